@@ -1,0 +1,30 @@
+# Compiler flags shared by every target.
+
+# ccache, set up so that a fresh clone in another folder still hits the cache:
+# paths are rewritten relative to the source root, the working directory is not
+# hashed, and -ffile-prefix-map keeps the clone's folder out of the objects.
+find_program(YVD_CCACHE ccache)
+if(YVD_CCACHE)
+    set(launcher ${CMAKE_COMMAND} -E env
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${YVD_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+add_compile_options(
+    -Wall -Wextra
+    # Exact predicates and fixtures depend on unfused arithmetic.
+    -ffp-contract=off
+    -fno-fast-math
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+    -ffile-prefix-map=${CMAKE_BINARY_DIR}/=build/
+)
+
+if(YVD_SANITIZE)
+    set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                 -fno-omit-frame-pointer)
+    add_compile_options(${sanitize})
+    add_link_options(${sanitize})
+endif()

@@ -1,0 +1,32 @@
+# Outside libraries, found once. Each is wrapped in a yvd:: target so the
+# layers name what they use without repeating how it is found.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Test)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+find_package(GDAL 3.6 REQUIRED)
+find_package(PROJ 9 REQUIRED CONFIG)
+
+# The plain "hdf5" pkg-config name follows an alternative that VTK's dev
+# package switches to the MPI build; VTK's libraries and GDAL use the serial
+# one, so we name it explicitly.
+pkg_check_modules(HDF5_SERIAL REQUIRED IMPORTED_TARGET hdf5-serial)
+add_library(yvd_hdf5 INTERFACE)
+target_link_libraries(yvd_hdf5 INTERFACE PkgConfig::HDF5_SERIAL)
+add_library(yvd::hdf5 ALIAS yvd_hdf5)
+
+# Only the VTK modules we use: none of them pulls MPI.
+find_package(VTK 9.1 REQUIRED COMPONENTS CommonCore CommonDataModel FiltersCore IOXML)
+add_library(yvd_vtk INTERFACE)
+target_link_libraries(yvd_vtk INTERFACE VTK::CommonCore VTK::CommonDataModel VTK::FiltersCore
+                                        VTK::IOXML)
+add_library(yvd::vtk ALIAS yvd_vtk)
+
+if(YVD_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(YVD_BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Configures and builds one of the two build trees:
+#   scripts/build.sh release   the program, optimised       (build/release)
+#   scripts/build.sh test      tests under ASan and UBSan   (build/test)
+# Further arguments go to the build tool, e.g. a target name.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-release}
+shift || true
+case "$mode" in
+release) options=(-DCMAKE_BUILD_TYPE=Release -DYVD_BUILD_TESTS=OFF -DYVD_BUILD_BENCHMARKS=ON) ;;
+test) options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DYVD_SANITIZE=ON) ;;
+*) echo "usage: $0 release|test [build tool arguments]" >&2; exit 2 ;;
+esac
+
+build_dir=build/$mode
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S . -B "$build_dir" -G Ninja "${options[@]}"
+fi
+cmake --build "$build_dir" -- "$@"
