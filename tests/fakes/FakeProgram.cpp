@@ -23,6 +23,11 @@ std::string ShellQuoted(const std::string &text) {
     return quoted + "'";
 }
 
+// The fake program is built beside the test executables.
+std::filesystem::path FakeProgramExecutable() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "yvd_fake_program";
+}
+
 } // namespace
 
 FakeProgram::FakeProgram(std::filesystem::path folder, std::string name)
@@ -72,7 +77,7 @@ std::filesystem::path FakeProgram::Create() const {
 
     // exec keeps the process id, so signals and waits reach the fake itself.
     std::ofstream script(program, std::ios::trunc);
-    script << "#!/bin/sh\nexec " << ShellQuoted(YVD_FAKE_PROGRAM) << ' '
+    script << "#!/bin/sh\nexec " << ShellQuoted(FakeProgramExecutable().string()) << ' '
            << ShellQuoted(steps.string()) << " \"$@\"\n";
     if (!script.flush())
         throw std::runtime_error("cannot write " + program.string());

@@ -1,5 +1,5 @@
 #include "fakes/FakeProgram.h"
-#include "support/ScratchFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

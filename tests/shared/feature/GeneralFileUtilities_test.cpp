@@ -1,5 +1,5 @@
 #include "shared/feature/GeneralFileUtilities.h"
-#include "support/ScratchFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "source/Main/CommandLine.h"
 
 #include "BuildTexts.h"
-#include "support/ScratchFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

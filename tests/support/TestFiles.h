@@ -44,4 +44,14 @@ inline std::string ReadWholeFile(const std::filesystem::path &path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The path of a fixture in tests/data; ctest names the folder, and a test
+// executable run by hand in build/<tree>/tests finds it from its own place.
+inline std::filesystem::path DataPath(const std::string &name) {
+    const char *folder = std::getenv("YVD_TEST_DATA_DIR");
+    if (folder && *folder)
+        return std::filesystem::path(folder) / name;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../../tests/data" /
+           name;
+}
+
 } // namespace yvd_test
