@@ -2,13 +2,6 @@
 
 namespace zyl {
 
-struct ThreadLoop::impl {
-    int32_t firstIndex = -1;
-    int32_t itemCount = -1;
-    int32_t currentIndex = -1;
-    std::atomic<int32_t> *progressCounter = nullptr;
-};
-
 ThreadLoop::ThreadLoop() : m_impl(std::make_shared<impl>()) {}
 
 ThreadLoop::ThreadLoop(const ThreadLoop &) : m_impl(std::make_shared<impl>()) {}
@@ -16,8 +9,6 @@ ThreadLoop::ThreadLoop(const ThreadLoop &) : m_impl(std::make_shared<impl>()) {}
 ThreadLoop &ThreadLoop::operator=(const ThreadLoop &) { return *this; }
 
 ThreadLoop::~ThreadLoop() = default;
-
-int32_t ThreadLoop::CurrentIndex() const { return m_impl->currentIndex; }
 
 void ThreadLoop::SetRange(int32_t a_firstIndex, int32_t a_itemCount) {
     m_impl->firstIndex = a_firstIndex;
@@ -31,15 +22,18 @@ void ThreadLoop::SetProgressCounter(std::atomic<int32_t> *a_counter) {
 void ThreadLoop::RunRange(const std::atomic<bool> &a_stopRequested) {
     impl &state = *m_impl;
     std::atomic<int32_t> *counter = state.progressCounter;
+    const int32_t itemCount = state.itemCount;
+    // This thread is the counter's only writer.
+    const int32_t doneBefore = counter ? counter->load(std::memory_order_relaxed) : 0;
     state.currentIndex = state.firstIndex;
-    for (int32_t i = 0; i < state.itemCount; ++i) {
-        if (a_stopRequested.load(std::memory_order_relaxed))
+    for (int32_t i = 0; i < itemCount; ++i) {
+        // A failure elsewhere stops this range within a few hundred items.
+        if (i % 256 == 0 && a_stopRequested.load(std::memory_order_relaxed))
             return;
         ProcessItem();
         ++state.currentIndex;
-        // This thread is the counter's only writer.
         if (counter)
-            counter->store(counter->load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+            counter->store(doneBefore + i + 1, std::memory_order_relaxed);
     }
 }
 

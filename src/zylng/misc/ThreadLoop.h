@@ -21,13 +21,19 @@ class ThreadLoop {
     // Processes the item that CurrentIndex gives.
     virtual void ProcessItem() = 0;
 
-    int32_t CurrentIndex() const;
+    int32_t CurrentIndex() const { return m_impl->currentIndex; }
     void SetRange(int32_t a_firstIndex, int32_t a_itemCount);
     void SetProgressCounter(std::atomic<int32_t> *a_counter);
     // Processes the range, stopping early once a_stopRequested is set.
     void RunRange(const std::atomic<bool> &a_stopRequested);
 
-    struct impl;
+    // On a cache line of its own: each worker writes its current index per item.
+    struct alignas(64) impl {
+        int32_t firstIndex = -1;
+        int32_t itemCount = -1;
+        int32_t currentIndex = -1;
+        std::atomic<int32_t> *progressCounter = nullptr;
+    };
 
   private:
     std::shared_ptr<impl> m_impl;

@@ -48,8 +48,8 @@ class ThreadMgrImpl : public ThreadMgr {
 
     // Run control: a failed item stops the others and its exception is kept
     // for the caller; the monitor wakes when the last worker ends.
-    std::atomic<bool> m_stopRequested{false};
-    std::mutex m_mutex;
+    alignas(64) std::atomic<bool> m_stopRequested{false};
+    alignas(64) std::mutex m_mutex;
     std::condition_variable m_workerEnded;
     int32_t m_workersRunning = 0;
     std::exception_ptr m_failure;
