@@ -1,6 +1,7 @@
 #include "Shared1/filesystem/TempDirectory.h"
 
 #include "Shared1/filesystem/Directories.h"
+#include "Shared1/filesystem/NativePath.h"
 
 #include <boost/uuid/uuid.hpp>
 #include <boost/uuid/uuid_generators.hpp>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,8 +87,12 @@ TempDirectoryHooks &GetTempDirectoryHooks() {
 void LoadUserTempDirectorySetting() {
     if (!StoredTempDirectorySetting)
         return;
+    // The setting keeps the system's form; a folder that has no place on
+    // this machine is left out, and the base is found as without it.
+    std::filesystem::path native;
     if (const std::optional<std::string> folder = StoredTempDirectorySetting())
-        SetUserTempDirectory(folder->c_str());
+        if (NativePath(*folder, native))
+            SetUserTempDirectory(native.string().c_str());
 }
 
 std::string UserTempDirectory(const char *text) {

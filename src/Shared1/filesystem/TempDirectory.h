@@ -24,7 +24,8 @@ TempDirectoryHooks &GetTempDirectoryHooks();
 // "SystemTempDirectory"); nothing when it is not stored. Filled by the
 // settings access.
 extern std::function<std::optional<std::string>()> StoredTempDirectorySetting;
-// Start-up: makes the stored folder, when there is one, the user folder.
+// Start-up: makes the stored folder, when there is one and it has a place on
+// this machine, the user folder.
 void LoadUserTempDirectorySetting();
 
 // The user's folder for temporary files, "__NOT_DEFINED__" while none is

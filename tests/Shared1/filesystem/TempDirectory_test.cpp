@@ -222,6 +222,12 @@ TEST_F(TempFolder, StoredSettingBecomesTheUserFolder) {
     zyl_filesystem::LoadUserTempDirectorySetting();
     EXPECT_EQ(zyl_filesystem::UserTempDirectory(nullptr), "__NOT_DEFINED__");
 
+    zyl_filesystem::StoredTempDirectorySetting = [] {
+        return std::optional<std::string>("Q:\\scratch");
+    };
+    zyl_filesystem::LoadUserTempDirectorySetting();
+    EXPECT_EQ(zyl_filesystem::UserTempDirectory(nullptr), "__NOT_DEFINED__") << "no drive Q:";
+
     const std::string stored = scratch.Path().string();
     zyl_filesystem::StoredTempDirectorySetting = [stored] {
         return std::optional<std::string>(stored);
