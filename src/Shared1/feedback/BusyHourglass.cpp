@@ -2,6 +2,8 @@
 
 #include "Shared1/feedback/FeedbackHooks.h"
 
+#include <sstream>
+
 namespace zyl::feedback {
 
 struct BusyHourglass::Impl {

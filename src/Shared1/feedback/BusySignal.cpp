@@ -2,6 +2,8 @@
 
 #include "Shared1/feedback/BusyHourglass.h"
 
+#include <sstream>
+
 namespace zyl::feedback {
 
 void BusySignal::AddAction(const BusyAction &prototype) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
-#include <sstream>
 
 namespace zyl::feedback {
 

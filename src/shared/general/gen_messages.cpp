@@ -1,6 +1,7 @@
 #include "shared/general/gen_messages.h"
 
 #include "Shared1/errorstack/ErrorStack.h"
+#include "Shared1/filesystem/PathParts.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 
 #include <sstream>
@@ -17,12 +18,6 @@ void ShowError(const std::string &text) {
 void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
-}
-
-// The file name with extension; both separators end a folder.
-std::string FileNameOf(const std::string &path) {
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 } // namespace
@@ -45,7 +40,7 @@ void gnReportOutOfMemory(const char *routine) {
 }
 
 void gnReportCannotOpenFile(const std::string &path) {
-    ShowError("ERROR:  Could not open file: '" + FileNameOf(path) + "'");
+    ShowError("ERROR:  Could not open file: '" + zyl_filesystem::FilenameFromPath(path) + "'");
 }
 
 void gnReportCannotOpenFileChars(const char *path) { gnReportCannotOpenFile(path ? path : ""); }
