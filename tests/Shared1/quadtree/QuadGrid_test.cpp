@@ -247,7 +247,17 @@ TEST(QuadGrid, LevelsThatOverflowTheFinestCountsAreRefused) {
     EXPECT_EQ(grid.GetNumFinestI(), 12);
     grid.SetNumLevels(29);
     EXPECT_EQ(grid.GetNumFinestI(), 3 << 29);
-    EXPECT_EQ(log.Messages().size(), 3u);
+    // Counts that overflow with the current levels, or in their product, are
+    // refused too; the grid stays as it was.
+    grid.Initialize(4, 2, 1);
+    grid.Initialize(100000, 100000, 1);
+    grid.Initialize(-1, 2, 1);
+    EXPECT_EQ(grid.GetNumFinestI(), 3 << 29);
+    EXPECT_EQ(grid.GetNumBaseCells(), 6);
+    grid.SetNumLevels(0);
+    grid.Initialize(100000, 100000, 1);
+    EXPECT_EQ(grid.GetNumBaseCells(), 6);
+    EXPECT_EQ(log.Messages().size(), 7u);
 
     // A level above L splits down to L only.
     QuadGrid small;
