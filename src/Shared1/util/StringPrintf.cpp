@@ -67,12 +67,17 @@ Spec ParseHead(const std::string &head) {
 
 std::string CSpec(const Spec &spec, bool withWidth, long long fieldLimit, const char *size,
                   char letter) {
-    std::string text = "%" + spec.flags;
+    std::string text = "%";
+    text += spec.flags;
     if (withWidth && spec.width >= 0)
         text += std::to_string(std::min(spec.width, fieldLimit));
-    if (spec.precision >= 0)
-        text += "." + std::to_string(std::min(spec.precision, fieldLimit));
-    return text + size + letter;
+    if (spec.precision >= 0) {
+        text += '.';
+        text += std::to_string(std::min(spec.precision, fieldLimit));
+    }
+    text += size;
+    text += letter;
+    return text;
 }
 
 // snprintf under the "C" locale, whatever the process's locale is.
