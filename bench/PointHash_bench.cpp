@@ -2,6 +2,7 @@
 // (a tenth of them near-duplicates of earlier ones) and 200 000 segments,
 // against boost.geometry's R-tree answering the same questions.
 #include "Shared1/hash/ut_hash.h"
+#include "support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
@@ -18,8 +19,8 @@ namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
 constexpr double kTol = 1e-3;
-constexpr int kPoints = 1000000;
-constexpr int kSegments = 200000;
+const int kPoints = static_cast<int>(yvd_bench::BenchSize(1000000));
+const int kSegments = static_cast<int>(yvd_bench::BenchSize(200000));
 const utPoint kOrigin{0, 0, 0};
 const utPoint kSize{1000, 1000, 100};
 
