@@ -124,24 +124,22 @@ std::vector<double> ReadWithGdal(const std::string &path) {
     return values;
 }
 
-template <std::vector<double> (*Read)(const std::string &)> void ReadGrid(benchmark::State &state) {
-    const std::string &path =
-        Grids().Get(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Read(path));
-    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+// Columns and rows; the size stays out of the benchmark names, which pair by "/yvd" and "/peer".
+std::pair<int, int> GridSize() {
+    const char *full = std::getenv("YVD_BENCH_FULL");
+    return full && std::string(full) == "1" ? std::pair{10000, 5000} : std::pair{1000, 500};
 }
 
-void Sizes(benchmark::internal::Benchmark *benchmark) {
-    const char *full = std::getenv("YVD_BENCH_FULL");
-    if (full && std::string(full) == "1")
-        benchmark->Args({10000, 5000});
-    else
-        benchmark->Args({1000, 500});
-    benchmark->Unit(benchmark::kMillisecond);
+template <std::vector<double> (*Read)(const std::string &)> void ReadGrid(benchmark::State &state) {
+    const auto [columns, rows] = GridSize();
+    const std::string &path = Grids().Get(columns, rows);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Read(path));
+    state.SetItemsProcessed(state.iterations() * columns * rows);
+    state.SetLabel(std::to_string(columns) + " x " + std::to_string(rows));
 }
 
 } // namespace
 
-BENCHMARK(ReadGrid<ReadWithYvd>)->Name("AsciiGrid/yvd")->Apply(Sizes);
-BENCHMARK(ReadGrid<ReadWithGdal>)->Name("AsciiGrid/peer")->Apply(Sizes);
+BENCHMARK(ReadGrid<ReadWithYvd>)->Name("AsciiGrid/yvd")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadGrid<ReadWithGdal>)->Name("AsciiGrid/peer")->Unit(benchmark::kMillisecond);
