@@ -1,4 +1,5 @@
 #include "platform/gl/SurfacelessGlContext.h"
+#include "support/HalfRedScene.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -20,27 +21,9 @@ TEST(SurfacelessGlContext, DrawsAnOpenGl1DisplayListAndReadsItBack) {
     context.MakeCurrent();
     EXPECT_FALSE(context.Renderer().empty());
 
-    // A red square over the left half of the view, in a display list.
-    const GLuint list = glGenLists(1);
+    const GLuint list = yvd_test::CompileHalfRedList();
     ASSERT_NE(list, 0u);
-    glNewList(list, GL_COMPILE);
-    glColor3ub(255, 0, 0);
-    glBegin(GL_QUADS);
-    glVertex2f(-1.0f, -1.0f);
-    glVertex2f(0.0f, -1.0f);
-    glVertex2f(0.0f, 1.0f);
-    glVertex2f(-1.0f, 1.0f);
-    glEnd();
-    glEndList();
-
-    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glCallList(list);
-    glFinish();
+    yvd_test::DrawHalfRedScene(list);
 
     EXPECT_EQ(ReadPixel(10, 24), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(ReadPixel(50, 24), (Pixel{0, 0, 255, 255}));

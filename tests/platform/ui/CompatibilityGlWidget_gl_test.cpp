@@ -1,4 +1,5 @@
 #include "platform/ui/CompatibilityGlFormat.h"
+#include "support/HalfRedScene.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -6,11 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
 namespace {
 
-// Draws the left half red over a blue background through a display list.
+// Draws the half-red scene through a display list.
 class DisplayListWidget : public QOpenGLWidget {
   public:
     DisplayListWidget() { setFormat(platform::CompatibilityGlFormat()); }
@@ -18,19 +17,8 @@ class DisplayListWidget : public QOpenGLWidget {
 
   protected:
     void paintGL() override {
-        const GLuint list = glGenLists(1);
-        glNewList(list, GL_COMPILE);
-        glColor3ub(255, 0, 0);
-        glBegin(GL_QUADS);
-        glVertex2f(-1.0f, -1.0f);
-        glVertex2f(0.0f, -1.0f);
-        glVertex2f(0.0f, 1.0f);
-        glVertex2f(-1.0f, 1.0f);
-        glEnd();
-        glEndList();
-        glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glCallList(list);
+        const GLuint list = yvd_test::CompileHalfRedList();
+        yvd_test::DrawHalfRedScene(list);
         glDeleteLists(list, 1);
         drawn = true;
     }

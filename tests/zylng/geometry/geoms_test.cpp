@@ -1,0 +1,190 @@
+#include "zylng/geometry/geoms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+// Sets the shared XY tolerance for one test and puts the old one back.
+class XyTolScope {
+  public:
+    explicit XyTolScope(double a_tol) : m_old(gmXyTol()) { gmXyTol(true, a_tol); }
+    ~XyTolScope() { gmXyTol(true, m_old); }
+
+  private:
+    double m_old;
+};
+
+} // namespace
+
+TEST(geoms, XyToleranceStartsAtOneNanoAndFollowsTheLastSet) {
+    EXPECT_EQ(gmXyTol(), 1e-9);
+    EXPECT_FALSE(gmEqualPointsXY(0, 0, 2e-6, 0));
+    {
+        XyTolScope scope(1e-5);
+        EXPECT_EQ(gmXyTol(), 1e-5);
+        EXPECT_EQ(gmXyTol(false, 3.0), 1e-5) << "the value is ignored without set";
+        EXPECT_TRUE(gmEqualPointsXY(0, 0, 2e-6, 0));
+        EXPECT_TRUE(gmEqualPointsXY(0, 0, 0, 0));
+        // A disc in XY, a box in XYZ.
+        EXPECT_FALSE(gmEqualPointsXY(0, 0, 1e-5, 1e-5));
+        EXPECT_TRUE(gmEqualPointsXYZ(0, 0, 0, 1e-5, 1e-5, 1e-5));
+        EXPECT_FALSE(gmEqualPointsXYZ(0, 0, 0, 0, 0, 2e-5));
+    }
+    EXPECT_EQ(gmXyTol(), 1e-9);
+    EXPECT_FALSE(gmEqualPointsXY(0, 0, 2e-6, 0));
+}
+
+TEST(geoms, ToleranceComparisonsAreInclusive) {
+    EXPECT_TRUE(EQ_TOL(1.0, 1.5, 0.5));
+    EXPECT_FALSE(EQ_TOL(1.0, 1.5001, 0.5));
+    EXPECT_FALSE(GT_TOL(1.5, 1.0, 0.5));
+    EXPECT_TRUE(GT_TOL(1.5001, 1.0, 0.5));
+    EXPECT_TRUE(gmEqualPointsXY(Pt3d(0, 0, 5), Pt3d(0.3, 0.4, -5), 0.5));
+    EXPECT_FALSE(gmEqualPointsXY(Pt3d(0, 0, 0), Pt3d(0.3, 0.41, 0), 0.5));
+    EXPECT_TRUE(gmEqualPointsXYZ(Pt3d(0, 0, 0), Pt3d(0.5, 0.5, 0.5), 0.5));
+}
+
+TEST(geoms, AnglesBetweenVectorsRunCounterClockwise) {
+    struct Case {
+        double dx1, dy1, dx2, dy2, degrees;
+    };
+    const Case cases[] = {
+        {10, 0, 5, 5, 45},
+        {5, 5, 10, 0, 315},
+        {10, 0, 0, 10, 90},
+        {10, 0, 10, 5, 26.565051},
+        {10, 5, 10, 0, 333.434949},
+        {0, 5, -10, 0, 90},
+        {-10, 0, 0, 5, 270},
+        {-10, -5, 0, -5, 63.434949},
+        {0, -5, -10, -5, 296.565051},
+        {0, 0, 5, 5, 0},
+        {5, 5, 0, 0, 0},
+        {3, 4, 6, 8, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_NEAR(gmAngleBetween2DVectors(c.dx1, c.dy1, c.dx2, c.dy2) * kDegrees, c.degrees, 1e-5)
+            << c.dx1 << "," << c.dy1 << " to " << c.dx2 << "," << c.dy2;
+    }
+    // Given lengths are used as they are: the second vector's comes first.
+    EXPECT_NEAR(gmAngleBetween2DVectors(10, 0, 0, 10, 10, 10) * kDegrees, 90, 1e-9);
+    EXPECT_EQ(gmAngleBetween2DVectors(10, 0, 0, 10, 0, 10), 0.0);
+    EXPECT_NEAR(gmAngleBetweenEdges(Pt3d(11, 1, 0), Pt3d(1, 1, 0), Pt3d(1, 11, 0)) * kDegrees, 90,
+                1e-9);
+}
+
+TEST(geoms, TurnDirections) {
+    const Pt3d p1(0, 0, 0), p2(1, 0, 0);
+    struct Case {
+        Pt3d p3;
+        int expected;
+    };
+    const Case cases[] = {{{1, 1}, 0},
+                          {{1, -1}, 1},
+                          {{2, 0}, 2},
+                          {{0.5, 0}, 3},
+                          {{1, 0}, 3},
+                          // within the sine tolerance of the line
+                          {{2, 0.001}, 2}};
+    for (const Case &c : cases)
+        EXPECT_EQ(gmTurnDirection(p1, p2, c.p3, 0.0017453), c.expected) << c.p3.x << "," << c.p3.y;
+    EXPECT_EQ(gmTurnDirection(p2, p2, Pt3d(5, 5), 0.0017453), 3);
+    EXPECT_TRUE(gmCounterClockwiseTri(Pt3d(0, 0), Pt3d(10, 0), Pt3d(0, 10)));
+    EXPECT_FALSE(gmCounterClockwiseTri(Pt3d(0, 0), Pt3d(0, 10), Pt3d(10, 0)));
+    EXPECT_FALSE(gmCounterClockwiseTri(Pt3d(0, 0), Pt3d(5, 5), Pt3d(10, 10)));
+}
+
+TEST(geoms, PointsOnLinesAndSegments) {
+    const Pt3d a(0, 0, 0), b(10, 0, 0);
+    EXPECT_TRUE(gmPointOnSegmentWithTol(a, b, 10.005, 0.005, 0.01));
+    EXPECT_FALSE(gmPointOnSegmentWithTol(a, b, 10.02, 0, 0.01));
+    EXPECT_FALSE(gmPointOnSegmentWithTol(a, b, 5, 0.02, 0.01));
+    EXPECT_TRUE(gmPointOnLineWithTol(a, b, 50, 0.01, 0.01));
+    // A segment within the tolerance is its first point under the XY tolerance.
+    const Pt3d tiny(1e-12, 0, 0);
+    EXPECT_FALSE(gmPointOnLineWithTol(a, tiny, 1e-7, 0, 1e-6));
+    EXPECT_TRUE(gmPointOnLineWithTol(a, tiny, 1e-10, 0, 1e-6));
+}
+
+TEST(geoms, PolygonAreaIsSignedAndIgnoresTheClosingPoint) {
+    std::vector<Pt3d> square{{0, 0, 3}, {5, 0, -1}, {5, 5, 8}, {0, 5, 0}};
+    EXPECT_EQ(gmPolygonArea(square.data(), 4), 25.0);
+    std::vector<Pt3d> reversed(square.rbegin(), square.rend());
+    EXPECT_EQ(gmPolygonArea(reversed.data(), 4), -25.0);
+    square.push_back({0, 0, 0});
+    EXPECT_EQ(gmPolygonArea(square.data(), 5), 25.0);
+    EXPECT_EQ(gmPolygonArea(square.data(), 1), 0.0);
+}
+
+TEST(geoms, CentroidsOfPointsAndOfPolygons) {
+    const std::vector<Pt3d> pts{{0, 0, 1}, {10, 0, 1}, {10, 5, 1}, {10, 10, 1}, {0, 10, 1}};
+    const Pt3d mean = gmComputeCentroid(pts);
+    EXPECT_DOUBLE_EQ(mean.x, 6);
+    EXPECT_DOUBLE_EQ(mean.y, 5);
+    EXPECT_DOUBLE_EQ(mean.z, 1);
+    const Pt3d area = gmComputePolygonCentroid(pts);
+    EXPECT_DOUBLE_EQ(area.x, 5);
+    EXPECT_DOUBLE_EQ(area.y, 5);
+    EXPECT_EQ(area.z, 0);
+    // Far from the origin the box-centred sums keep the precision.
+    std::vector<Pt3d> far;
+    for (const Pt3d &p : pts)
+        far.push_back(p + Pt3d(4.5e6, 3.2e6, 0));
+    const Pt3d farArea = gmComputePolygonCentroid(far);
+    EXPECT_NEAR(farArea.x, 4.5e6 + 5, 1e-8);
+    EXPECT_NEAR(farArea.y, 3.2e6 + 5, 1e-8);
+    const Pt3d empty = gmComputePolygonCentroid({});
+    EXPECT_EQ(empty.x, 0);
+    EXPECT_EQ(empty.y, 0);
+}
+
+TEST(geoms, PolygonCentroidWithoutAreaIsTheMeanOfThePoints) {
+    const std::vector<std::vector<Pt3d>> degenerate{
+        {{2, 3, 7}},
+        {{0, 0, 0}, {4, 2, 0}},
+        {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}},
+        {{4.5e6 + 0.1, 3.2e6 + 0.3, 0}, {4.5e6 + 0.7, 3.2e6 + 2.1, 0}, {4.5e6 + 1.3, 3.2e6 + 3.9}},
+        {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}},
+    };
+    for (const auto &pts : degenerate) {
+        const Pt3d c = gmComputePolygonCentroid(pts);
+        const Pt3d mean = gmComputeCentroid(pts);
+        EXPECT_NEAR(c.x, mean.x, 1e-9);
+        EXPECT_NEAR(c.y, mean.y, 1e-9);
+        EXPECT_EQ(c.z, 0);
+    }
+}
+
+TEST(geoms, ExtentsRangesAndDistances) {
+    Pt3d lo(0, 0, 0), hi(0, 0, 0);
+    gmAddToExtents(Pt3d(1, 0, 0), lo, hi);
+    gmAddToExtents(Pt3d(0, 0, -1), lo, hi);
+    gmAddToExtents(Pt3d(0.5, 0, -0.5), lo, hi);
+    EXPECT_EQ(lo.z, -1);
+    EXPECT_EQ(hi.x, 1);
+    EXPECT_EQ(lo.x, 0);
+    EXPECT_EQ(gmZRangeMidpoint({}), 0.0);
+    EXPECT_EQ(gmZRangeMidpoint({{0, 0, 2}, {0, 0, 10}, {0, 0, 4}}), 6.0);
+    EXPECT_EQ(gmXyDistance(Pt3d(0, 0, 9), Pt3d(3, 4, -9)), 5.0);
+    EXPECT_EQ(gmSquaredXyDistance(Pt3d(0, 0, 9), Pt3d(3, 4, -9)), 25.0);
+    EXPECT_EQ(gmDeterminant2x2(1, 2, 3, 4), -2.0);
+}
+
+TEST(geoms, PointArithmeticAndText) {
+    const Pt3d sum = (Pt3d(1, 2, 3) + Pt3d(4, 5, 6) - Pt3d(1, 1, 1)) / 2.0;
+    EXPECT_EQ(sum.x, 2);
+    EXPECT_EQ(sum.y, 3);
+    EXPECT_EQ(sum.z, 4);
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << std::setw(20) << std::setfill('*')
+         << Pt3d(1, 2.5, -3) << "|" << Pt3d(0, 0, 0);
+    EXPECT_EQ(text.str(), "*****1.00,2.50,-3.00|0.00,0.00,0.00");
+    EXPECT_TRUE(Pt2i(3, -4) == Pt2i(3, -4));
+    EXPECT_FALSE(Pt2i(3, -4) == Pt2i(3, 4));
+}
