@@ -1,5 +1,6 @@
 #include "Shared1/num_util/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -67,22 +68,23 @@ void DecimalDigits::AppendFixed(int decimals, std::string &out) const {
         count = carry ? keep + 1 : keep;
         top = carry ? m_exponent + 1 : m_exponent;
     }
-    const int integerPlaces = (top > 0 ? top : 0) + 1;
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(integerPlaces) +
-               (decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0));
-    char *p = out.data() + start;
-    // Places from the highest power down: zeros, then the digits, then zeros.
-    const auto writePlaces = [&](int from, int to) {
-        for (int power = from; power >= to; --power) {
-            const int index = top - power;
-            *p++ = index >= 0 && index < count ? digits[index] : '0';
-        }
+    // Places from the highest power down, as runs: digits where the rounded
+    // digits have them, zeros elsewhere.
+    const auto appendPlaces = [&](int from, int to) { // powers, from >= to
+        const int places = from - to + 1;
+        const int firstIndex = top - from; // index of the digit at power `from`
+        const int leadingZeros = std::clamp(-firstIndex, 0, places);
+        out.append(static_cast<std::size_t>(leadingZeros), '0');
+        const int digitStart = firstIndex + leadingZeros;
+        const int digitCount = std::clamp(count - digitStart, 0, places - leadingZeros);
+        if (digitCount > 0)
+            out.append(digits + digitStart, static_cast<std::size_t>(digitCount));
+        out.append(static_cast<std::size_t>(places - leadingZeros - digitCount), '0');
     };
-    writePlaces(integerPlaces - 1, 0);
+    appendPlaces(top > 0 ? top : 0, 0);
     if (decimals > 0) {
-        *p++ = '.';
-        writePlaces(-1, -decimals);
+        out.push_back('.');
+        appendPlaces(-1, -decimals);
     }
 }
 

@@ -49,16 +49,15 @@ std::string &ProbeText() {
     return text;
 }
 
-void Trim(std::string &text) {
-    const std::size_t e = text.find_first_of("eE");
-    if (e == std::string::npos) {
+void Trim(std::string &text, bool exponential) {
+    if (!exponential) {
         const std::size_t last = text.find_last_not_of('0');
         text.erase(last + 1);
         if (text.back() == '.')
             text.push_back('0');
         return;
     }
-    std::size_t position = e - 1;
+    std::size_t position = text.rfind('e') - 1;
     while (position > 0 && text[position] == '0' && text[position - 1] != '.') {
         text.erase(position, 1);
         --position;
@@ -103,8 +102,8 @@ std::string Format(double value, int decimals, int width, unsigned flags) {
             // An unusable locale in the environment: no grouping.
         }
     }
-    if ((decimals == -1 || (flags & NUM_MAX_DECIMALS)) && text.find('.') != std::string::npos)
-        Trim(text);
+    if ((decimals == -1 || (flags & NUM_MAX_DECIMALS)) && precision > 0)
+        Trim(text, (flags & NUM_EXPONENTIAL) != 0); // only a text with a point is trimmed
     if ((flags & NUM_RIGHT_ALIGN) && static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     if (text == "-0.0")
