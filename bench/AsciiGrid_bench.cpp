@@ -1,8 +1,8 @@
-// Reading an ESRI ASCII grid into doubles through the ASCII file reader,
-// against GDAL's AAIGrid driver on the same file. The full 10000 x 5000 grid
-// (about 400 MB) is made only when YVD_BENCH_FULL=1; otherwise a 1000 x 500
-// grid keeps the smoke pass short.
+// Reading an ESRI ASCII grid of 10000 x 5000 values (about 400 MB) into
+// doubles through the ASCII file reader, against GDAL's AAIGrid driver on
+// the same file, made once in a private temporary folder.
 #include "Shared1/dataio/EAsciiFileReader.h"
+#include "support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal_priv.h>
@@ -126,8 +126,8 @@ std::vector<double> ReadWithGdal(const std::string &path) {
 
 // Columns and rows; the size stays out of the benchmark names, which pair by "/yvd" and "/peer".
 std::pair<int, int> GridSize() {
-    const char *full = std::getenv("YVD_BENCH_FULL");
-    return full && std::string(full) == "1" ? std::pair{10000, 5000} : std::pair{1000, 500};
+    return {static_cast<int>(yvd_bench::BenchSize(10000)),
+            static_cast<int>(yvd_bench::BenchSize(5000))};
 }
 
 template <std::vector<double> (*Read)(const std::string &)> void ReadGrid(benchmark::State &state) {

@@ -1,23 +1,19 @@
-// Formatting doubles as the program writes them (automatic decimals, width
-// 15), against std::to_chars's shortest form of the same values. 1e7 values
-// when YVD_BENCH_FULL=1, 1e5 otherwise to keep the smoke pass short.
+// Formatting 1e7 doubles as the program writes them (automatic decimals,
+// width 15), against std::to_chars's shortest form of the same values.
 #include "Shared1/num_util/NumberToString.h"
+#include "support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
 
 const std::vector<double> &Values() {
     static const std::vector<double> values = [] {
-        const char *full = std::getenv("YVD_BENCH_FULL");
-        const std::size_t count = full && std::string(full) == "1" ? 10000000 : 100000;
-        std::vector<double> generated(count);
+        std::vector<double> generated(yvd_bench::BenchSize(10000000));
         unsigned seed = 4242;
         const auto draw = [&seed] {
             seed = seed * 214013u + 2531011u;

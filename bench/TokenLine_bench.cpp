@@ -3,6 +3,7 @@
 // each against a plain strtod loop over the same text.
 #include "Shared1/dataio/EAsciiStreamReader.h"
 #include "Shared1/dataio/LineTokenReaders.h"
+#include "support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,8 @@ const std::string &Line() {
     static const std::string line = [] {
         std::string text;
         unsigned seed = 777;
-        for (int i = 0; i < 100000; ++i) {
+        const std::size_t count = yvd_bench::BenchSize(100000);
+        for (std::size_t i = 0; i < count; ++i) {
             seed = seed * 214013u + 2531011u;
             text += std::to_string(static_cast<int>((seed >> 16) & 0x7FFF) - 16000);
             text += i % 3 ? ".25 " : ".5, ";
