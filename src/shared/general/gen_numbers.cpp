@@ -1,5 +1,6 @@
 #include "shared/general/gen_numbers.h"
 
+#include "Shared1/num_util/Rounding.h"
 #include "Shared1/util/Random15.h"
 
 #include <cmath>
@@ -198,7 +199,7 @@ double gnRandomNormal(double mean, double sd, double lo, double hi, bool *ok) {
 
 double gnRoundToDecimals(double &value, int decimals) {
     const double factor = std::pow(10.0, decimals);
-    value = std::round(value * factor) / factor;
+    value = zyl::RoundToInteger(value * factor) / factor;
     return value;
 }
 
