@@ -2,6 +2,7 @@
 
 #include "Shared1/dataio/NumberScan.h"
 #include "Shared1/filesystem/TempDirectory.h"
+#include "Shared1/num_util/NumberToString.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/settings/SettingsFile.h"
 
@@ -25,6 +26,8 @@ bool ScanIntegers(const std::string &text, int *values, int count) {
     }
     return true;
 }
+
+std::string DoubleText(double value) { return zyl::NumberToStdString(value, -1, 15, 0); }
 
 std::string WithoutQuotes(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
@@ -116,6 +119,19 @@ bool stGetIntSetting(const std::string &module, const std::string &variable, int
            ScanIntegers(text, &value, 1);
 }
 
+bool stGetDoubleSetting(const std::string &module, const std::string &variable, double &value,
+                        bool write, bool useRegistry) {
+    if (write)
+        return stWriteSettingsValue(module, variable, DoubleText(value), useRegistry);
+    std::string text;
+    double number = 0;
+    if (!stReadSettingsValue(module, variable, text, useRegistry) ||
+        !daiScanDecimal(text.data(), text.data() + text.size(), number))
+        return false;
+    value = number;
+    return true;
+}
+
 bool stGetStringSetting(const std::string &module, const std::string &variable, CString &value,
                         bool write, bool useRegistry) {
     if (write)
@@ -190,6 +206,10 @@ bool stSetIntSetting(const std::string &module, const std::string &variable, con
     return value && stSetIntSetting(module, variable, *value);
 }
 
+bool stSetDoubleSetting(const std::string &module, const std::string &variable, double value) {
+    return stWriteSettingsValue(module, variable, DoubleText(value), false);
+}
+
 bool stSetBoolSetting(const std::string &module, const std::string &variable, bool value) {
     return stWriteSettingsValue(module, variable, value ? "1" : "0", false);
 }
@@ -201,6 +221,10 @@ bool stSetFontSetting(const std::string &module, const std::string &variable,
 
 bool stLookupSetting(const std::string &module, const std::string &variable, int &value) {
     return stGetIntSetting(module, variable, value, false, false);
+}
+
+bool stLookupSettingAlt(const std::string &module, const std::string &variable, double &value) {
+    return stGetDoubleSetting(module, variable, value, false, false);
 }
 
 bool stLookupStringSetting(const std::string &module, const std::string &variable, CString &value) {

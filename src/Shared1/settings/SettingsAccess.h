@@ -29,6 +29,10 @@ bool stGetIntSetting(const std::string &module, const std::string &variable, int
                      bool useRegistry);
 bool stSetIntSettingImpl(const std::string &module, const std::string &variable, int value,
                          bool useRegistry);
+// Written by the number formatter (automatic decimals, width 15), so at
+// most 14 significant digits survive.
+bool stGetDoubleSetting(const std::string &module, const std::string &variable, double &value,
+                        bool write, bool useRegistry);
 // Reading removes every double quote.
 bool stGetStringSetting(const std::string &module, const std::string &variable, CString &value,
                         bool write, bool useRegistry);
@@ -55,12 +59,14 @@ bool stGetFontSetting(const std::string &module, const std::string &variable, zy
 // Writers into the store, creating module and variable.
 bool stSetIntSetting(const std::string &module, const std::string &variable, int value);
 bool stSetIntSetting(const std::string &module, const std::string &variable, const int *value);
+bool stSetDoubleSetting(const std::string &module, const std::string &variable, double value);
 bool stSetBoolSetting(const std::string &module, const std::string &variable, bool value);
 bool stSetFontSetting(const std::string &module, const std::string &variable,
                       const zyl::Font &value);
 
 // Reads: the store while it holds anything, else the profile.
 bool stLookupSetting(const std::string &module, const std::string &variable, int &value);
+bool stLookupSettingAlt(const std::string &module, const std::string &variable, double &value);
 bool stLookupStringSetting(const std::string &module, const std::string &variable, CString &value);
 bool stLookupBoolSetting(const std::string &module, const std::string &variable, bool &value);
 bool stLookupFontSetting(const std::string &module, const std::string &variable, zyl::Font &value);

@@ -134,6 +134,29 @@ TEST_F(SettingsAccess, TextsFlagsAndNumbers) {
     EXPECT_EQ(stLookupVariable("M", "Int")->value, "-17");
 }
 
+TEST_F(SettingsAccess, DoublesKeepTheFormattersDigits) {
+    double value = 1e12;
+    EXPECT_TRUE(stGetDoubleSetting("M", "Big", value, true, false));
+    EXPECT_EQ(stLookupVariable("M", "Big")->value, "1.0e+012");
+    value = 0;
+    EXPECT_TRUE(stLookupSettingAlt("M", "Big", value));
+    EXPECT_EQ(value, 1e12);
+
+    EXPECT_TRUE(stSetDoubleSetting("M", "Third", 1.0 / 3));
+    EXPECT_TRUE(stGetDoubleSetting("M", "Third", value, false, false));
+    EXPECT_NE(value, 1.0 / 3);
+    EXPECT_NEAR(value, 1.0 / 3, 1e-12);
+
+    stWriteSettingsValue("M", "Word", "abc", false);
+    value = 2.5;
+    EXPECT_FALSE(stLookupSettingAlt("M", "Word", value));
+    EXPECT_EQ(value, 2.5);
+    EXPECT_TRUE(stGetDoubleSetting("M", "Reg", value, true, true));
+    value = 0;
+    EXPECT_TRUE(stGetDoubleSetting("M", "Reg", value, false, true));
+    EXPECT_EQ(value, 2.5);
+}
+
 TEST_F(SettingsAccess, Fonts) {
     zyl::Font font;
     EXPECT_FALSE(stLookupFontSetting("M", "Missing", font));
