@@ -64,8 +64,7 @@ TEST(TimeZones, NamesAreSortedByOffsetThenName) {
     EXPECT_EQ(zones.ZoneNames().size(), list.size());
     EXPECT_EQ(zones.Zone("America/Phoenix").DisplayName(),
               "(GMT-07:00:00) America/Phoenix (Mountain Standard Time)");
-    EXPECT_EQ(zones.Zone("Asia/Tokyo").DisplayName(),
-              "(GMT+09:00:00) Asia/Tokyo (JST)");
+    EXPECT_EQ(zones.Zone("Asia/Tokyo").DisplayName(), "(GMT+09:00:00) Asia/Tokyo (JST)");
     EXPECT_EQ(zones.Zone("Africa/Abidjan").DisplayName(), "(GMT) Africa/Abidjan (GMT)");
 }
 
