@@ -3,6 +3,7 @@
 #include "Shared1/dataio/LineTokenReaders.h"
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
+#include "Shared1/num_util/NumberToString.h"
 
 #include <sys/stat.h>
 
@@ -20,8 +21,9 @@ bool CountOn(std::string &text) {
     int number = 0;
     if (!daReadIntFromLine(inner, number))
         return false;
-    text = text.substr(0, open + 1) +
-           std::to_string(static_cast<int>(static_cast<unsigned>(number) + 1u)) + ")";
+    CString next;
+    zyl::IntToCString(next, static_cast<int>(static_cast<unsigned>(number) + 1u), 0, 0);
+    text = text.substr(0, open + 1) + next.ToStdString() + ")";
     return true;
 }
 
