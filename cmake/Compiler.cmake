@@ -22,6 +22,10 @@ add_compile_options(
     -ffile-prefix-map=${CMAKE_BINARY_DIR}/=build/
 )
 
+# Each test case runs in a process of its own: libraries nobody calls yet
+# should not be loaded into every one of them.
+add_link_options(-Wl,--as-needed)
+
 if(YVD_SANITIZE)
     set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=undefined
                  -fno-omit-frame-pointer)

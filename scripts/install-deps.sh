@@ -27,6 +27,8 @@ packages=(
     unixodbc-dev libsqliteodbc libcurl4-openssl-dev uuid-dev
     # outside readers used by tests to check our output
     libxml2-utils unzip ffmpeg
+    # locales with a decimal comma, to test that number texts ignore the locale
+    locales-all
     # test oracles and benchmark peers only; never linked into the program
     libcgal-dev libnanoflann-dev libqhull-dev
 )

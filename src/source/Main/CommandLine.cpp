@@ -2,6 +2,7 @@
 
 #include "BuildTexts.h"
 #include "shared/feature/GeneralFileUtilities.h"
+#include "shared/general/gen_messages.h"
 
 #include <algorithm>
 #include <array>
@@ -209,6 +210,7 @@ void cmdLinePrintVendorInfo() {
             while (lines.size() < kMaxLines && ReadCutLine(file.get(), kMaxLineLength, line))
                 lines.push_back(line);
         } catch (const std::bad_alloc &) {
+            gnReportOutOfMemory("wsiEchoVendorInformation");
             return;
         }
         if (!lines.empty()) {

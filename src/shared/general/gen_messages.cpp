@@ -1,0 +1,69 @@
+#include "shared/general/gen_messages.h"
+
+#include "Shared1/errorstack/ErrorStack.h"
+#include "Shared1/filesystem/PathParts.h"
+#include "shared/mfc/EGraphicsWindowRefreshPauser.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr int kErrorKind = 3;
+
+void ShowError(const std::string &text) {
+    if (gnGetMessageHooks().showMessage)
+        gnGetMessageHooks().showMessage(kErrorKind, text);
+}
+
+void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+gnMessageHooks &gnGetMessageHooks() {
+    static gnMessageHooks hooks;
+    return hooks;
+}
+
+void gnReportOutOfMemory(const char *routine) {
+    const gnMessageHooks &hooks = gnGetMessageHooks();
+    for (int i = 0; i < 2; ++i) {
+        if (hooks.beep)
+            hooks.beep();
+        if (hooks.flushDrawing)
+            hooks.flushDrawing();
+    }
+    ShowError(std::string("This machine does not have enough memory to continue ") +
+              "this operation.  Save your data and exit. (" + (routine ? routine : "") + ")");
+}
+
+void gnReportCannotOpenFile(const std::string &path) {
+    ShowError("ERROR:  Could not open file: '" + zyl_filesystem::FilenameFromPath(path) + "'");
+}
+
+void gnReportCannotOpenFileChars(const char *path) { gnReportCannotOpenFile(path ? path : ""); }
+
+bool gnShowText(const char *text, const char *caption, const char *heading) {
+    std::string shown = text ? text : "";
+    ReplaceAll(shown, "\r\n", "\n");
+    ReplaceAll(shown, "\n", "\r\n");
+    if (gnGetMessageHooks().showText)
+        gnGetMessageHooks().showText(shown, caption ? caption : "", heading ? heading : "");
+    return true;
+}
+
+bool gnShowErrorList(bool show) {
+    zyl::ErrorStack &stack = zyl::ErrorStack::Instance();
+    if (stack.Empty())
+        return false;
+    zyl::EGraphicsWindowRefreshPauser pauser;
+    pauser.TakePendingRefreshes();
+    if (show) {
+        std::ostringstream errors;
+        stack.Print(errors);
+        gnShowText(errors.str().c_str(), "Errors", "The following errors were encountered:");
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The screen-side services the reports below use; the ui layer installs them
+// at start-up. A report whose service is not installed shows nothing.
+struct gnMessageHooks {
+    // Plays the default system sound.
+    std::function<void()> beep;
+    // Ends open OpenGL drawing and waits for it to finish.
+    std::function<void()> flushDrawing;
+    // A message box with an OK button and the kind's icon (0 information,
+    // 1 question, 2 warning, 3 error), captioned with the application's name.
+    std::function<void(int kind, const std::string &text)> showMessage;
+    // A modal dialog with a read-only, scrollable text under a heading.
+    std::function<void(const std::string &text, const std::string &caption,
+                       const std::string &heading)>
+        showText;
+};
+
+gnMessageHooks &gnGetMessageHooks();
+
+// Tells the user that the named routine ran out of memory; the caller then
+// abandons its operation.
+void gnReportOutOfMemory(const char *routine);
+// The standard error for a file that cannot be opened, naming its file name.
+void gnReportCannotOpenFile(const std::string &path);
+void gnReportCannotOpenFileChars(const char *path);
+// Shows a long text in the text dialog; line ends reach it as "\r\n".
+bool gnShowText(const char *text, const char *caption, const char *heading);
+// Shows the texts collected on the error stack, which is emptied by it; with
+// `show` false they stay. False when the stack holds nothing.
+bool gnShowErrorList(bool show);

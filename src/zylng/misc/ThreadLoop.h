@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace zyl {
+
+// The work of one worker thread: a contiguous range of item indices. Callers
+// derive from it; the manager clones the prototype once per thread.
+class ThreadLoop {
+  public:
+    ThreadLoop();
+    // A copy refers to the same inputs and outputs but has a fresh state, so
+    // Clone can be written as make_shared<Derived>(*this).
+    ThreadLoop(const ThreadLoop &a_other);
+    ThreadLoop &operator=(const ThreadLoop &a_other);
+    virtual ~ThreadLoop();
+
+    virtual std::shared_ptr<ThreadLoop> Clone() const = 0;
+    // Processes the item that CurrentIndex gives.
+    virtual void ProcessItem() = 0;
+
+    int32_t CurrentIndex() const { return m_impl->currentIndex; }
+    void SetRange(int32_t a_firstIndex, int32_t a_itemCount);
+    void SetProgressCounter(std::atomic<int32_t> *a_counter);
+    // Processes the range, stopping early once a_stopRequested is set.
+    void RunRange(const std::atomic<bool> &a_stopRequested);
+
+    // On a cache line of its own: each worker writes its current index per item.
+    struct alignas(64) impl {
+        int32_t firstIndex = -1;
+        int32_t itemCount = -1;
+        int32_t currentIndex = -1;
+        std::atomic<int32_t> *progressCounter = nullptr;
+    };
+
+  private:
+    std::shared_ptr<impl> m_impl;
+};
+
+} // namespace zyl
