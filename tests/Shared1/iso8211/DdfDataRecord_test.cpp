@@ -1,5 +1,7 @@
 #include "Shared1/iso8211/DdfTestFile.h"
+#include "support/SdtsDemWriter.h"
 
+#include <gdal.h>
 #include <gtest/gtest.h>
 
 using namespace yvd_test;
@@ -295,4 +297,53 @@ TEST(DdfDataRecord, EveryTruncationOfAFileFailsCleanly) {
         file.ReadAll(status);
         EXPECT_NE(status, DDF_IN_FIELD);
     }
+}
+
+TEST(DdfDataRecord, AnSdtsDemReadsAsGdalReadsIt) {
+    SdtsDem dem;
+    dem.rows = 7;
+    dem.columns = 9;
+    dem.left = 500015;
+    dem.top = 4200015;
+    for (int i = 0; i < dem.rows * dem.columns; ++i)
+        dem.elevations.push_back(static_cast<int16_t>((i * 7919) % 3001 - 800));
+    ScratchFolder folder;
+    const std::string catalogue = WriteSdtsDem(folder.Path(), dem).string();
+
+    // Our reader walks the cell module subfield by subfield, as the
+    // elevation import does.
+    DdfTestFile cells(ReadWholeFile(folder.Path() / "DEMCEL0.DDF"));
+    int status = -1;
+    ASSERT_TRUE(cells.OpenDescriptive(status));
+    std::vector<int16_t> ours;
+    for (const DdfSubfieldRead &read : cells.ReadAll(status)) {
+        if (read.tag != "CVLS")
+            continue;
+        EXPECT_EQ(read.format, "B(16)");
+        EXPECT_EQ(read.label, "!ELEVATION");
+        ASSERT_EQ(read.length, 2);
+        ours.push_back(static_cast<int16_t>((static_cast<unsigned char>(read.value[0]) << 8) |
+                                            static_cast<unsigned char>(read.value[1])));
+    }
+    EXPECT_EQ(status, DDF_FILE_END);
+    EXPECT_EQ(ours, dem.elevations);
+
+    // GDAL's SDTS driver reads the same transfer.
+    GDALAllRegister();
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    GDALDatasetH dataset = GDALOpen(catalogue.c_str(), GA_ReadOnly);
+    CPLPopErrorHandler();
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(GDALGetRasterXSize(dataset), dem.columns);
+    EXPECT_EQ(GDALGetRasterYSize(dataset), dem.rows);
+    std::vector<int16_t> theirs(dem.elevations.size());
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, 0, 0, dem.columns, dem.rows,
+                           theirs.data(), dem.columns, dem.rows, GDT_Int16, 0, 0),
+              CE_None);
+    double transform[6] = {};
+    GDALGetGeoTransform(dataset, transform);
+    EXPECT_EQ(transform[0], dem.left - dem.spacing / 2);
+    EXPECT_EQ(transform[3], dem.top + dem.spacing / 2);
+    GDALClose(dataset);
+    EXPECT_EQ(theirs, dem.elevations);
 }
