@@ -10,12 +10,13 @@ namespace {
 // Decodes the fields of one record's field area in directory order.
 class FieldDecoder {
   public:
-    FieldDecoder(std::string_view a_area, std::vector<DdfSubfield> &a_out)
-        : m_area(a_area), m_out(a_out) {}
+    FieldDecoder(std::string_view a_area, std::vector<DdfSubfield> &a_out, std::string &a_values)
+        : m_area(a_area), m_out(a_out), m_values(a_values) {}
 
     bool Field(const DdfFieldDesc &a_desc, const DdfDirEntry &a_entry, size_t a_entryIndex) {
         m_entry = a_entryIndex;
-        m_values = 0;
+        m_desc = &a_desc;
+        m_valueCount = 0;
         AlignToByte();
         m_fieldStart = m_pos;
         if (m_pos > m_area.size() || static_cast<size_t>(a_entry.length) > m_area.size() - m_pos)
@@ -47,23 +48,31 @@ class FieldDecoder {
     }
 
   private:
-    void Emit(std::string a_bytes, const DdfFormat *a_format = nullptr,
-              DdfSubfield::Kind a_kind = DdfSubfield::Value) {
+    // Adds a subfield whose bytes are the last a_size of the value buffer.
+    void Add(size_t a_size, const DdfFormat *a_format, DdfSubfield::Kind a_kind) {
         DdfSubfield subfield;
         subfield.kind = a_kind;
-        subfield.bytes = std::move(a_bytes);
+        subfield.offset = m_values.size() - a_size;
+        subfield.size = a_size;
         subfield.entry = m_entry;
+        subfield.desc = m_desc;
         subfield.format = a_format;
         if (a_kind == DdfSubfield::Value)
-            subfield.valueIndex = m_values++;
-        m_out.push_back(std::move(subfield));
+            subfield.valueIndex = m_valueCount++;
+        m_out.push_back(subfield);
+    }
+
+    void Emit(std::string_view a_bytes, const DdfFormat *a_format = nullptr,
+              DdfSubfield::Kind a_kind = DdfSubfield::Value) {
+        m_values.append(a_bytes);
+        Add(a_bytes.size(), a_format, a_kind);
     }
 
     // A field without controls: its bytes less the terminator are one value.
     bool WholeField() {
         if (m_fieldEnd == m_fieldStart || m_fieldEnd - m_fieldStart - 1 > kDdfWorkArea)
             return false;
-        Emit(std::string(m_area.substr(m_pos, m_fieldEnd - m_fieldStart - 1)));
+        Emit((m_area.substr(m_pos, m_fieldEnd - m_fieldStart - 1)));
         m_pos = m_fieldEnd;
         return true;
     }
@@ -78,7 +87,7 @@ class FieldDecoder {
             if (i - start > kDdfWorkArea)
                 return false;
             if (i > start)
-                Emit(std::string(m_area.substr(start, i - start)));
+                Emit((m_area.substr(start, i - start)));
             start = i + 1;
         }
         m_pos = m_fieldEnd;
@@ -94,7 +103,7 @@ class FieldDecoder {
         size_t start = m_pos;
         for (size_t i = m_pos; i <= stop; ++i)
             if (i == stop || m_area[i] == kDdfUnitTerminator) {
-                Emit(std::string(m_area.substr(start, i - start)));
+                Emit((m_area.substr(start, i - start)));
                 start = i + 1;
             }
         m_pos = end == std::string_view::npos ? m_area.size() : end + 1;
@@ -190,10 +199,10 @@ class FieldDecoder {
                 return false;
             m_pos += width;
             if (terminator != std::string_view::npos) {
-                Emit(std::string(text.substr(0, width - 1)), &a_format);
+                Emit(text.substr(0, width - 1), &a_format);
                 a_ended = true;
             } else {
-                Emit(std::string(text), &a_format);
+                Emit(text, &a_format);
             }
             return true;
         }
@@ -203,7 +212,7 @@ class FieldDecoder {
             ++i;
         if (i - m_pos > kDdfWorkArea)
             return false;
-        Emit(std::string(m_area.substr(m_pos, i - m_pos)), &a_format);
+        Emit((m_area.substr(m_pos, i - m_pos)), &a_format);
         a_ended = i >= m_area.size() || m_area[i] == kDdfFieldTerminator;
         m_pos = std::min(i + 1, m_area.size());
         return true;
@@ -223,7 +232,7 @@ class FieldDecoder {
             const size_t total = 1 + static_cast<size_t>(digits) + (bits + 7) / 8;
             if (total > kDdfWorkArea || total > m_area.size() - m_pos)
                 return false;
-            Emit(std::string(m_area.substr(m_pos, total)), &a_format);
+            Emit((m_area.substr(m_pos, total)), &a_format);
             m_pos += total;
             return true;
         }
@@ -233,26 +242,35 @@ class FieldDecoder {
         const size_t bytesSpanned = (m_bits + width + 7) / 8;
         if ((width + 7) / 8 > kDdfWorkArea || bytesSpanned > m_area.size() - m_pos)
             return false;
-        std::string value((width + 7) / 8, '\0');
-        for (size_t bit = 0; bit < width; ++bit) {
-            const size_t source = m_bits + bit;
-            const auto byte = static_cast<unsigned char>(m_area[m_pos + source / 8]);
-            if ((byte >> (7 - source % 8)) & 1)
-                value[bit / 8] = static_cast<char>(value[bit / 8] | (0x80 >> (bit % 8)));
+        const size_t size = (width + 7) / 8;
+        if (m_bits == 0 && width % 8 == 0) {
+            m_values.append(m_area.substr(m_pos, size));
+        } else {
+            const size_t start = m_values.size();
+            m_values.append(size, '\0');
+            for (size_t bit = 0; bit < width; ++bit) {
+                const size_t source = m_bits + bit;
+                const auto byte = static_cast<unsigned char>(m_area[m_pos + source / 8]);
+                if ((byte >> (7 - source % 8)) & 1)
+                    m_values[start + bit / 8] =
+                        static_cast<char>(m_values[start + bit / 8] | (0x80 >> (bit % 8)));
+            }
         }
         const size_t consumed = m_bits + width;
         m_pos += consumed / 8;
         m_bits = consumed % 8;
-        Emit(std::move(value), &a_format);
+        Add(size, &a_format, DdfSubfield::Value);
         return true;
     }
 
     std::string_view m_area;
     std::vector<DdfSubfield> &m_out;
+    std::string &m_values;
     size_t m_pos = 0;
     size_t m_bits = 0; // bits of the byte at m_pos already read
     size_t m_entry = 0;
-    size_t m_values = 0;
+    const DdfFieldDesc *m_desc = nullptr;
+    size_t m_valueCount = 0;
     size_t m_fieldStart = 0;
     size_t m_fieldEnd = 0;
 };
@@ -261,6 +279,7 @@ class FieldDecoder {
 // broken (a_ended tells the end of the file apart).
 bool ReadDataRecord(DdfFile &a_file, bool &a_ended) {
     a_file.subfields.clear();
+    a_file.values.clear();
     a_file.nextSubfield = 0;
     if (a_file.AtEnd()) {
         a_ended = true;
@@ -289,7 +308,7 @@ bool ReadDataRecord(DdfFile &a_file, bool &a_ended) {
     std::string area;
     if (!a_file.ReadBytes(static_cast<size_t>(leader.recordLength - leader.baseAddress), area))
         return false;
-    FieldDecoder decoder(area, a_file.subfields);
+    FieldDecoder decoder(area, a_file.subfields, a_file.values);
     for (size_t i = 0; i < a_file.directory.size(); ++i) {
         const DdfFieldDesc *desc = a_file.FindDescription(a_file.directory[i].tag);
         if (desc == nullptr || !decoder.Field(*desc, a_file.directory[i], i))
@@ -300,17 +319,16 @@ bool ReadDataRecord(DdfFile &a_file, bool &a_ended) {
 
 // The labels at a value's place, one per list, joined with '!': the first
 // list moves fastest and every list starts again when it runs out.
-std::string LabelText(const DdfFieldDesc &a_desc, size_t a_valueIndex) {
-    std::string text;
+void LabelText(const DdfFieldDesc &a_desc, size_t a_valueIndex, std::string &a_text) {
+    a_text.clear();
     size_t place = a_valueIndex;
     for (size_t i = 0; i < a_desc.labels.size(); ++i) {
         const auto &list = a_desc.labels[i];
         if (i > 0)
-            text += '!';
-        text += list[place % list.size()];
+            a_text += '!';
+        a_text += list[place % list.size()];
         place /= list.size();
     }
-    return text;
 }
 
 } // namespace
@@ -338,7 +356,9 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
     const size_t index = file->nextSubfield;
     const DdfSubfield &subfield = all[index];
     const std::string &tag = file->directory[subfield.entry].tag;
-    if (!ddfCopyOut(tag, a_tag) || !ddfCopyOut(subfield.bytes, a_value))
+    const std::string_view bytes =
+        std::string_view(file->values).substr(subfield.offset, subfield.size);
+    if (!ddfCopyOut(tag, a_tag) || !ddfCopyOut(bytes, a_value))
         return 0;
     file->nextSubfield = index + 1;
 
@@ -354,7 +374,7 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
         status = DDF_FIELD_END;
     }
     a_leaderId = file->recordLeader.identifier;
-    a_length = subfield.kind == DdfSubfield::Value ? static_cast<int>(subfield.bytes.size()) : 0;
+    a_length = subfield.kind == DdfSubfield::Value ? static_cast<int>(subfield.size) : 0;
     a_status = status;
     return 1;
 }
@@ -362,12 +382,18 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
 int ddfCheckSubfield(FILE *a_fp, const char *a_tag, std::span<char> a_label,
                      std::span<char> a_format) {
     DdfFile *file = ddfFindFile(a_fp);
-    if (file == nullptr || a_tag == nullptr || !file->FindDescription(a_tag))
+    if (file == nullptr || a_tag == nullptr)
         return 0;
-    std::string label, format;
-    if (file->nextSubfield > 0 && file->nextSubfield <= file->subfields.size()) {
-        const DdfSubfield &subfield = file->subfields[file->nextSubfield - 1];
-        const DdfFieldDesc *desc = file->FindDescription(file->directory[subfield.entry].tag);
+    const DdfSubfield *current =
+        file->nextSubfield > 0 && file->nextSubfield <= file->subfields.size()
+            ? &file->subfields[file->nextSubfield - 1]
+            : nullptr;
+    // Usually the tag is the current field's own.
+    if ((current == nullptr || current->desc->tag != a_tag) && !file->FindDescription(a_tag))
+        return 0;
+    std::string_view label, format;
+    if (current) {
+        const DdfSubfield &subfield = *current;
         switch (subfield.kind) {
         case DdfSubfield::DimensionCount:
             label = "NUMBER OF DIMENSIONS";
@@ -378,8 +404,10 @@ int ddfCheckSubfield(FILE *a_fp, const char *a_tag, std::span<char> a_label,
             format = "I";
             break;
         case DdfSubfield::Value:
-            label = LabelText(*desc, subfield.valueIndex);
-            format = subfield.format ? subfield.format->Text() : "";
+            LabelText(*subfield.desc, subfield.valueIndex, file->label);
+            label = file->label;
+            if (subfield.format)
+                format = subfield.format->text;
             break;
         }
     }

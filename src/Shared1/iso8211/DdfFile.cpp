@@ -170,7 +170,8 @@ bool ddfReadLeaderAndDirectory(DdfFile &a_file, bool a_descriptive, DdfLeader &a
 bool ddfCopyOut(std::string_view a_text, std::span<char> a_out) {
     if (a_out.size() < a_text.size() + 1)
         return false;
-    std::memcpy(a_out.data(), a_text.data(), a_text.size());
+    if (!a_text.empty())
+        std::memcpy(a_out.data(), a_text.data(), a_text.size());
     a_out[a_text.size()] = '\0';
     return true;
 }

@@ -51,8 +51,10 @@ struct DdfFieldDesc {
 struct DdfSubfield {
     enum Kind { Value, DimensionCount, DimensionLength };
     Kind kind = Value;
-    std::string bytes;
-    size_t entry = 0;      // directory entry of its field
+    size_t offset = 0; // its bytes in the record's value buffer
+    size_t size = 0;
+    size_t entry = 0; // directory entry of its field
+    const DdfFieldDesc *desc = nullptr;
     size_t valueIndex = 0; // among the values of its field, for the labels
     const DdfFormat *format = nullptr;
 };
@@ -77,7 +79,9 @@ struct DdfFile {
     bool reuse = false;
     bool ended = false;
     std::vector<DdfSubfield> subfields;
+    std::string values; // the bytes of every subfield of the record
     size_t nextSubfield = 0;
+    std::string label; // room for ddfCheckSubfield's label
 
     const DdfFieldDesc *FindDescription(std::string_view a_tag, size_t a_from = 0,
                                         size_t *a_index = nullptr) const;

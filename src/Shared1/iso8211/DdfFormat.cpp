@@ -89,12 +89,14 @@ class FormatParser {
         if (!std::isalpha(static_cast<unsigned char>(m_text[m_pos])))
             return false;
         a_item.type = m_text[m_pos++];
+        a_item.text = std::string(1, a_item.type);
         if (m_pos >= m_text.size() || m_text[m_pos] != '(')
             return true;
         if (m_pos + 2 < m_text.size() &&
             !std::isdigit(static_cast<unsigned char>(m_text[m_pos + 1])) &&
             m_text[m_pos + 2] == ')') {
             a_item.delimiter = m_text[m_pos + 1];
+            a_item.text += std::string("(") + a_item.delimiter + ")";
             m_pos += 3;
             return true;
         }
@@ -103,6 +105,7 @@ class FormatParser {
             m_text[m_pos] != ')')
             return false;
         ++m_pos;
+        a_item.text += "(" + std::to_string(a_item.width) + ")";
         return true;
     }
 
@@ -111,15 +114,6 @@ class FormatParser {
 };
 
 } // namespace
-
-std::string DdfFormat::Text() const {
-    std::string text(1, type);
-    if (width > 0)
-        text += "(" + std::to_string(width) + ")";
-    else if (delimiter != 0)
-        text += std::string("(") + delimiter + ")";
-    return text;
-}
 
 bool ddfParseFormats(std::string_view a_text, DdfFormat &a_root) {
     while (!a_text.empty() && a_text.front() == ' ')

@@ -15,9 +15,9 @@ struct DdfFormat {
     char delimiter = 0;
     std::vector<DdfFormat> children;
 
+    std::string text; // the type letter, then the width or the delimiter in parentheses
+
     bool IsGroup() const { return type == 0; }
-    // The type letter, then the width or the delimiter in parentheses.
-    std::string Text() const;
 };
 
 // Parses "(...)" format controls into the outer list; false when the text is

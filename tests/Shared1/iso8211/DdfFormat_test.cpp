@@ -14,7 +14,7 @@ std::string Walk(const std::string &a_controls, int a_count) {
     DdfFormatWalk walk(&root);
     std::string formats;
     for (int i = 0; i < a_count; ++i)
-        formats += (i ? " " : "") + walk.Next().Text();
+        formats += (i ? " " : "") + walk.Next().text;
     return formats;
 }
 
