@@ -3,6 +3,7 @@
 // as the grid code asks. Peer: GEOS, an STRtree of the cells queried with
 // each segment, candidates tested with prepared geometry, and the segment
 // intersected with every cell it meets.
+#include "support/BenchSize.h"
 #include "zylng/geometry/GmMultiPolyIntersectionSorterTerse.h"
 #include "zylng/geometry/GmMultiPolyIntersector.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kCells = 100;
 constexpr double kSide = 10.0;
-constexpr int kSegments = 10000;
+const int kSegments = static_cast<int>(yvd_bench::BenchSize(10000));
 
 struct Segment {
     double x1, y1, x2, y2;

@@ -3,6 +3,7 @@
 // as the elevation import does, and keeps the elevations; the peer is
 // GDAL's SDTS driver opening the transfer and reading the band.
 #include "Shared1/iso8211/iso8211.h"
+#include "support/BenchSize.h"
 #include "support/SdtsDemWriter.h"
 #include "support/TestFiles.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kSize = 600;
+const int kSize = static_cast<int>(yvd_bench::BenchSize(600));
 
 struct Transfer {
     yvd_test::ScratchFolder folder;
