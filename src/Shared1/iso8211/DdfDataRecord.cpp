@@ -50,7 +50,7 @@ class FieldDecoder {
   private:
     // Adds a subfield whose bytes are the last a_size of the value buffer.
     void Add(size_t a_size, const DdfFormat *a_format, DdfSubfield::Kind a_kind) {
-        DdfSubfield subfield;
+        DdfSubfield &subfield = m_out.emplace_back();
         subfield.kind = a_kind;
         subfield.offset = m_values.size() - a_size;
         subfield.size = a_size;
@@ -59,7 +59,6 @@ class FieldDecoder {
         subfield.format = a_format;
         if (a_kind == DdfSubfield::Value)
             subfield.valueIndex = m_valueCount++;
-        m_out.push_back(subfield);
     }
 
     void Emit(std::string_view a_bytes, const DdfFormat *a_format = nullptr,
@@ -404,7 +403,13 @@ int ddfCheckSubfield(FILE *a_fp, const char *a_tag, std::span<char> a_label,
             format = "I";
             break;
         case DdfSubfield::Value:
-            LabelText(*subfield.desc, subfield.valueIndex, file->label);
+            const size_t cycle = subfield.desc->labelCycle;
+            if (cycle == 0 || file->labelDesc != subfield.desc ||
+                file->labelPlace != subfield.valueIndex % cycle) {
+                LabelText(*subfield.desc, subfield.valueIndex, file->label);
+                file->labelDesc = subfield.desc;
+                file->labelPlace = cycle == 0 ? 0 : subfield.valueIndex % cycle;
+            }
             label = file->label;
             if (subfield.format)
                 format = subfield.format->text;

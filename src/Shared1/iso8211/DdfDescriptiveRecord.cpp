@@ -90,6 +90,10 @@ bool ParseDescription(const DdfLeader &a_leader, std::string_view a_bytes, DdfFi
                 return false;
         } else {
             a_desc.labels = Labels(descriptor);
+            for (const auto &list : a_desc.labels)
+                a_desc.labelCycle = a_desc.labelCycle > (1u << 20) || list.size() > (1u << 20)
+                                        ? 0
+                                        : a_desc.labelCycle * list.size();
         }
     }
     if (!formats.empty()) {
@@ -125,6 +129,7 @@ bool ValidTags(const std::vector<DdfFieldDesc> &a_descriptions) {
 
 bool LoadDescriptive(DdfFile &a_file, bool &a_ended) {
     a_file.descriptions.clear();
+    a_file.labelDesc = nullptr;
     std::rewind(a_file.file.get());
     std::vector<DdfDirEntry> directory;
     DdfLeader &leader = a_file.leader;

@@ -43,6 +43,7 @@ struct DdfFieldDesc {
     std::string name;
     std::vector<int32_t> fixedDimensions;
     std::vector<std::vector<std::string>> labels; // an empty label stands for none
+    size_t labelCycle = 1; // values after which the labels start again; 0: too many
     bool hasFormats = false;
     DdfFormat formats;
 };
@@ -81,7 +82,10 @@ struct DdfFile {
     std::vector<DdfSubfield> subfields;
     std::string values; // the bytes of every subfield of the record
     size_t nextSubfield = 0;
-    std::string label; // room for ddfCheckSubfield's label
+    // ddfCheckSubfield's last label and where in its field's cycle it stands.
+    std::string label;
+    const DdfFieldDesc *labelDesc = nullptr;
+    size_t labelPlace = 0;
 
     const DdfFieldDesc *FindDescription(std::string_view a_tag, size_t a_from = 0,
                                         size_t *a_index = nullptr) const;
