@@ -229,3 +229,20 @@ TEST(GmMultiPolyIntersector, PointsAndOrdinarySegmentsLogNothing) {
         EXPECT_TRUE(std::isfinite(t));
     EXPECT_EQ(ids.back(), -1);
 }
+
+TEST(GmMultiPolyIntersector, BrokenInputNeitherCrashesNorThrows) {
+    const std::vector<Pt3d> points{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {NAN, 3}, {1e308, 1e308}};
+    const auto intersector =
+        Intersector(points, {{}, {0}, {0, 1}, {0, 2, 1, 3}, {0, 1, 4}, {0, 5, 3}, {0, -1, 2}});
+    const double segments[][4] = {{-1, 5, 11, 5}, {-1, 0, 11, 0},      {0, 0, 10, 10},
+                                  {NAN, 1, 2, 3}, {1, 1, INFINITY, 3}, {-1e308, 0, 1e308, 0}};
+    for (const auto &s : segments) {
+        std::vector<int> ids;
+        std::vector<double> ts;
+        EXPECT_NO_THROW(intersector->TraverseLineSegment(s[0], s[1], s[2], s[3], ids, ts));
+        EXPECT_EQ(ids.size(), ts.size());
+        if (!ids.empty()) {
+            EXPECT_EQ(ids.back(), -1);
+        }
+    }
+}
