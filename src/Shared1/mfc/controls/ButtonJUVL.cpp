@@ -2,6 +2,8 @@
 
 #include "Shared1/mfc/controls/ControlIds.h"
 
+#include <QMouseEvent>
+
 namespace zyl {
 
 CButtonJUVL::CButtonJUVL(const QString &text, QWidget *parent) : QPushButton(text, parent) {
@@ -13,6 +15,8 @@ void CButtonJUVL::ShowControl(bool show) { setVisible(show); }
 void CButtonJUVL::mouseMoveEvent(QMouseEvent *event) {
     mfc::NotifyControlHover(this);
     QPushButton::mouseMoveEvent(event);
+    // The move belongs to the control, not to the dialog around it.
+    event->accept();
 }
 
 CRadioButtonJUVL::CRadioButtonJUVL(const QString &text, QWidget *parent)
@@ -25,6 +29,8 @@ void CRadioButtonJUVL::ShowControl(bool show) { setVisible(show); }
 void CRadioButtonJUVL::mouseMoveEvent(QMouseEvent *event) {
     mfc::NotifyControlHover(this);
     QRadioButton::mouseMoveEvent(event);
+    // The move belongs to the control, not to the dialog around it.
+    event->accept();
 }
 
 } // namespace zyl

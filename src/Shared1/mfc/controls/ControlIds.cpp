@@ -26,9 +26,11 @@ int GetDlgCtrlID(const QWidget *control) {
 QWidget *GetDlgItem(const QWidget *dialog, int id) {
     if (!dialog)
         return nullptr;
-    for (QWidget *child : dialog->findChildren<QWidget *>())
-        if (GetDlgCtrlID(child) == id)
+    for (QWidget *child : dialog->findChildren<QWidget *>()) {
+        const QVariant own = child->property(kIdProperty);
+        if (own.isValid() && own.toInt() == id)
             return child;
+    }
     return nullptr;
 }
 

@@ -32,9 +32,8 @@ CDialogJUVL::CDialogJUVL(QWidget *parent)
 }
 
 CDialogJUVL::CDialogJUVL(const char *templateName, QWidget *parent)
-    : QDialog(parent),
-      m_position(std::make_shared<MfcDialog>(this, templateName,
-                                             MfcDialog::NameNumber(templateName))) {
+    : QDialog(parent), m_position(std::make_shared<MfcDialog>(
+                           this, templateName, MfcDialog::NameNumber(templateName))) {
     setMouseTracking(true);
 }
 
@@ -141,10 +140,10 @@ QHBoxLayout *CDialogJUVL::MakeButtonRow(std::initializer_list<int> ids) {
     auto *row = new QHBoxLayout;
     row->addStretch();
     for (int id : ids) {
-        const char *text = id == mfc::IDOK         ? "OK"
-                           : id == mfc::IDCANCEL   ? "Cancel"
+        const char *text = id == mfc::IDOK             ? "OK"
+                           : id == mfc::IDCANCEL       ? "Cancel"
                            : id == mfc::ID_HELP_BUTTON ? "Help"
-                                                   : "";
+                                                       : "";
         row->addWidget(AddButton(id, text));
     }
     return row;
@@ -157,6 +156,11 @@ void CDialogJUVL::setVisible(bool visible) {
         OnInitDialog();
     }
     QDialog::setVisible(visible);
+    // The frame's size is known once the window is shown.
+    if (visible && m_restorePending) {
+        m_restorePending = false;
+        m_position->RestorePosition();
+    }
 }
 
 bool CDialogJUVL::OnInitDialog() {
@@ -185,9 +189,8 @@ bool CDialogJUVL::OnInitDialog() {
         if (m_position->m_mode == 2)
             m_position->m_mode = 1;
     }
-    if (!exchanged)
-        return false;
-    return m_position->RestorePosition();
+    m_restorePending = exchanged;
+    return exchanged;
 }
 
 void CDialogJUVL::DoDataExchange(CDataExchange *) {}

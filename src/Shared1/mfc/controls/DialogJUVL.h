@@ -107,6 +107,7 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     std::vector<DialogPage *> m_pages;
     bool m_resizable = false;
     bool m_initialised = false;
+    bool m_restorePending = false;
     QSize m_lastClientSize{-1, -1};
     QSize m_minimumTracking{-1, -1};
     QSize m_accumulatedChange{0, 0};

@@ -41,8 +41,8 @@ bool ReadInt(const QString &text, int &value) {
 int TruncateToInt(double value) {
     if (std::isnan(value))
         return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN),
-                                       static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 } // namespace
@@ -114,6 +114,8 @@ void CEditJUVL::mouseMoveEvent(QMouseEvent *event) {
     mfc::NotifyControlHover(this);
     m_tip->OnMouseMove(event->position().toPoint());
     QLineEdit::mouseMoveEvent(event);
+    // The move belongs to the control, not to the dialog around it.
+    event->accept();
 }
 
 CEditJUVLFloat::CEditJUVLFloat(QWidget *parent) : CEditJUVLFloat("1234567890-+eE.", parent) {}
@@ -131,7 +133,8 @@ bool CEditJUVLFloat::IsAcceptableText(const QString &text) const {
     bool point = false;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.unicode() > 127 || m_allowed.find(static_cast<char>(c.unicode())) == std::string::npos)
+        if (c.unicode() > 127 ||
+            m_allowed.find(static_cast<char>(c.unicode())) == std::string::npos)
             return false;
         if (c == '+' || c == '-') {
             if (i != 0 && i != exponent + 1)
@@ -202,7 +205,8 @@ void CEditJUVLFloat::UpdateText() {
     if (m_allowBlank && text().isEmpty())
         return;
     if (m_trimmedDecimals >= 0) {
-        const std::string shown = NumberToStdString(m_value, m_trimmedDecimals, 15, NUM_MAX_DECIMALS);
+        const std::string shown =
+            NumberToStdString(m_value, m_trimmedDecimals, 15, NUM_MAX_DECIMALS);
         ReadReal(QString::fromStdString(shown), m_value);
         SetTextChecked(qt::ToQString(shown));
     } else {
