@@ -209,3 +209,19 @@ TEST(ThreadMgr, AnObserverThatThrowsJoinsTheWorkersFirst) {
     for (int hit : hits)
         EXPECT_LE(hit, 1);
 }
+
+TEST(ThreadMgr, ASecondRunRebuildsTheLoops) {
+    std::vector<int> hits(12, 0);
+    const std::shared_ptr<ThreadMgr> manager = ThreadMgr::New();
+    manager->SetLoopPrototype(RecordingLoop(hits).Clone());
+    manager->SetThreadCount(2);
+    manager->Run(4);
+    manager->SetThreadCount(3);
+    manager->Run(12);
+    const auto loops = manager->GetLoops();
+    ASSERT_EQ(loops.size(), 3u);
+    EXPECT_EQ(std::static_pointer_cast<RecordingLoop>(loops[2])->m_ranges,
+              (std::vector<std::pair<int, int>>{{10, 2}}));
+    EXPECT_EQ(std::count(hits.begin(), hits.begin() + 4, 2), 4);
+    EXPECT_EQ(std::count(hits.begin() + 4, hits.end(), 1), 8);
+}
