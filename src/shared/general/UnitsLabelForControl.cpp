@@ -10,12 +10,12 @@ struct UnitRange {
 };
 
 constexpr UnitRange kRanges[] = {
-    {20000, 20049, "ft", "m"},         {20050, 20099, "in", "mm"},
-    {20100, 20149, "mi^2", "km^2"},    {20150, 20199, "cfs", "cms"},
-    {20200, 20249, "ft/ft", "m/m"},    {20250, 20299, "F", "C"},
-    {20300, 20349, "in/hr", "mm/hr"},  {20350, 20399, "ft^2", "m^2"},
+    {20000, 20049, "ft", "m"},           {20050, 20099, "in", "mm"},
+    {20100, 20149, "mi^2", "km^2"},      {20150, 20199, "cfs", "cms"},
+    {20200, 20249, "ft/ft", "m/m"},      {20250, 20299, "F", "C"},
+    {20300, 20349, "in/hr", "mm/hr"},    {20350, 20399, "ft^2", "m^2"},
     {20400, 20449, "ac-ft", "1000 m^3"}, {20500, 20549, "ft/s", "m/s"},
-    {20550, 20599, "mi", "km"},        {20600, 20648, "cfs/ac", "cms/ac"},
+    {20550, 20599, "mi", "km"},          {20600, 20648, "cfs/ac", "cms/ac"},
 };
 
 } // namespace
@@ -38,7 +38,8 @@ bool GetUnitsLabelForControl(int controlId, std::string &text) {
     }
     for (const auto &range : kRanges) {
         if (controlId >= range.first && controlId <= range.last) {
-            text = std::string("(") + (system == UnitsLabelSystem::English ? range.english : range.metric) + ")";
+            text = std::string("(") +
+                   (system == UnitsLabelSystem::English ? range.english : range.metric) + ")";
             return true;
         }
     }

@@ -104,8 +104,8 @@ void DDX_Check(CDataExchange *pDX, int id, int &value) {
 
 void DDX_Radio(CDataExchange *pDX, int id, int &value) {
     std::vector<QRadioButton *> group;
-    while (auto *radio = qobject_cast<QRadioButton *>(
-               pDX->PrepareCtrl(id + static_cast<int>(group.size()))))
+    while (auto *radio =
+               qobject_cast<QRadioButton *>(pDX->PrepareCtrl(id + static_cast<int>(group.size()))))
         group.push_back(radio);
     if (pDX->m_bSaveAndValidate) {
         value = -1;

@@ -40,7 +40,9 @@ bool ShowDlgItem(QWidget *dialog, int id, bool show) {
     return true;
 }
 
-bool ShowDlgItemInt(QWidget *dialog, int id, int show) { return ShowDlgItem(dialog, id, show != 0); }
+bool ShowDlgItemInt(QWidget *dialog, int id, int show) {
+    return ShowDlgItem(dialog, id, show != 0);
+}
 
 bool ShowDlgItemOn(QWidget *dialog, int id) { return ShowDlgItem(dialog, id, true); }
 

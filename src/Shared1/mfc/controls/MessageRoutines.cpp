@@ -63,7 +63,8 @@ std::vector<std::pair<QMessageBox::StandardButton, int>> ButtonsOf(unsigned type
     case MB_OKCANCEL:
         return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_YESNOCANCEL:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        return {
+            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_YESNO:
         return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
     default:
@@ -176,8 +177,8 @@ bool AskOkCancelCustom(int kind, const char *text, const char *first, const char
     return Show(kind, text ? text : "", MB_OKCANCEL, nullptr, nullptr, {first, second}) == IDOK;
 }
 
-signed char AskYesNoCancelCustom(int kind, const char *text, const char *first,
-                                 const char *second, const char *third) {
+signed char AskYesNoCancelCustom(int kind, const char *text, const char *first, const char *second,
+                                 const char *third) {
     const auto scope = BeginMessage();
     if (QuestionsSuppressed())
         return static_cast<signed char>(PresetAnswer());

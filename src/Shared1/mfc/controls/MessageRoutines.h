@@ -51,7 +51,7 @@ int AskYesNoCancel(int kind, const char *text);
 // True when the first button was pressed.
 bool AskOkCancelCustom(int kind, const char *text, const char *first, const char *second);
 // 1 first, 0 second, -1 third or closed.
-signed char AskYesNoCancelCustom(int kind, const char *text, const char *first,
-                                 const char *second, const char *third);
+signed char AskYesNoCancelCustom(int kind, const char *text, const char *first, const char *second,
+                                 const char *third);
 
 } // namespace zyl::mfc

@@ -26,7 +26,8 @@ MfcDialog::MfcDialog(QWidget *dialog, std::string name, int id)
 int MfcDialog::NameNumber(const std::string &name) {
     std::uint64_t seed = 0;
     for (char c : name) {
-        const auto widened = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<signed char>(c)));
+        const auto widened =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<signed char>(c)));
         seed ^= widened + 0x9E3779B9u + (seed << 6) + (seed >> 2);
     }
     const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(seed));

@@ -23,8 +23,9 @@ class CToolTipJUVL : public QWidget {
     // The lines of a text: split at newlines, and a piece wider than the
     // width is cut at its last blank (else its last backslash), dropping the
     // character at the cut.
-    static std::vector<std::string> WrapLines(const std::string &text, int width,
-                                              const std::function<int(const std::string &)> &measure);
+    static std::vector<std::string>
+    WrapLines(const std::string &text, int width,
+              const std::function<int(const std::string &)> &measure);
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,11 +5,18 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
 using zyl::mfc::ModalDialogScript;
+
+// Types into the dialog's name box and presses its accept button, as a user does.
+void Choose(QFileDialog &dialog, const QString &typed) {
+    dialog.findChild<QLineEdit *>("fileNameEdit")->setText(typed);
+    static_cast<QDialog &>(dialog).accept();
+}
 
 class FileChoosersTest : public ::testing::Test {
   protected:
@@ -34,8 +41,7 @@ TEST_F(FileChoosersTest, OpenChooserQuotesNamesOnlyWithMultipleSelection) {
             auto &chooser = dynamic_cast<QFileDialog &>(dialog);
             EXPECT_EQ(chooser.nameFilters(), QStringList({"Text (*.txt)", "All Files (*.*) (*)"}));
             EXPECT_EQ(chooser.directory().absolutePath().toStdString(), folder.Path().string());
-            chooser.selectFile("a.txt");
-            static_cast<QDialog &>(chooser).accept();
+            Choose(chooser, "a.txt");
         };
         std::string chosenFolder = Folder(), name;
         int index = 0;
@@ -67,8 +73,7 @@ TEST_F(FileChoosersTest, SaveChooserTakesTheExtensionOfTheChosenType) {
         auto &chooser = dynamic_cast<QFileDialog &>(dialog);
         EXPECT_FALSE(chooser.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(chooser.defaultSuffix(), "prj");
-        chooser.selectFile("model.prj");
-        static_cast<QDialog &>(chooser).accept();
+        Choose(chooser, "model");
     };
     std::string chosenFolder = Folder(), name;
     int index = 0;
@@ -83,8 +88,7 @@ TEST_F(FileChoosersTest, FolderChooserAnswersTheFolderWithItsSeparator) {
     ModalDialogScript() = [&](QDialog &dialog) {
         auto &chooser = dynamic_cast<QFileDialog &>(dialog);
         EXPECT_EQ(chooser.directory().absolutePath().toStdString(), folder.Path().string());
-        chooser.selectFile(QString::fromStdString(folder.Path().string()));
-        static_cast<QDialog &>(chooser).accept();
+        Choose(chooser, QString::fromStdString(folder.Path().string()));
     };
     std::string chosen = Folder();
     ASSERT_TRUE(zyl_filesystem::BrowseForFolderStd("Select directory", chosen, false));
