@@ -6,7 +6,7 @@
 #include <vector>
 
 int main(int argc, char **argv) {
-    stInstallTempDirectorySetting();
+    stInstallProfile();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (frameParseCommandLine(arguments))
         return 0;

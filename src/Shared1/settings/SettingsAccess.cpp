@@ -3,7 +3,7 @@
 #include "Shared1/dataio/NumberScan.h"
 #include "Shared1/filesystem/TempDirectory.h"
 #include "Shared1/num_util/NumberToString.h"
-#include "Shared1/settings/Profile.h"
+#include "Shared1/settings/ProfileFile.h"
 #include "Shared1/settings/SettingsFile.h"
 
 #include <algorithm>
@@ -72,7 +72,8 @@ bool stReadSettingsValue(const std::string &module, const std::string &variable,
         value = found->value;
         return true;
     }
-    std::string text = zyl::settings::GetProfileString(module, variable, stNotFoundText);
+    std::string text =
+        zyl::settings::ProfileFile::Instance()->GetString(module, variable, stNotFoundText);
     if (text == stNotFoundText)
         return false;
     value = std::move(text);
@@ -82,7 +83,7 @@ bool stReadSettingsValue(const std::string &module, const std::string &variable,
 bool stWriteSettingsValue(const std::string &module, const std::string &variable,
                           const std::string &value, bool useRegistry) {
     if (useRegistry)
-        return zyl::settings::WriteProfileString(module, variable, value);
+        return zyl::settings::ProfileFile::Instance()->Write(module, variable, value);
     stvariablerec *entry = stFindVariable(stFindModule(module, true), variable, true);
     if (!entry)
         return false;
@@ -244,7 +245,8 @@ bool stLookupColorSetting(const std::string &module, const std::string &variable
     return ReadColor(module, variable, false, value);
 }
 
-void stInstallTempDirectorySetting() {
+void stInstallProfile() {
+    zyl::SetAppProfile(zyl::settings::ProfileFile::Instance());
     zyl_filesystem::StoredTempDirectorySetting = []() -> std::optional<std::string> {
         std::string folder;
         if (!stReadSettingsValue("Miscellaneous", "SystemTempDirectory", folder, true))

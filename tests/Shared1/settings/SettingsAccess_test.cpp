@@ -1,6 +1,6 @@
 #include "Shared1/filesystem/TempDirectory.h"
 #include "Shared1/settings/ConfigFolder.h"
-#include "Shared1/settings/Profile.h"
+#include "Shared1/settings/ProfileFile.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
 #include "support/TestFiles.h"
@@ -41,10 +41,11 @@ TEST_F(SettingsAccess, ProfileLivesInTheConfigFolder) {
     EXPECT_TRUE(stWriteSettingsValue("Preferences", "CheckForUpdates", "1", true));
     EXPECT_EQ(yvd_test::ReadWholeFile(folder.Path() / "JUVL" / "Profile.ini"),
               "[Preferences]\nCheckForUpdates=1\n\n");
-    EXPECT_TRUE(zyl::settings::WriteProfileInt("Generals", "AskEd", -3));
-    EXPECT_EQ(zyl::settings::GetProfileInt("Generals", "AskEd", 7), -3);
-    EXPECT_EQ(zyl::settings::GetProfileInt("Generals", "Missing", 7), 7);
-    EXPECT_EQ(zyl::settings::GetProfileString("Preferences", "CheckForUpdates", "x"), "1");
+    auto profile = zyl::settings::ProfileFile::Instance();
+    profile->SetInt("Generals", "AskEd", -3);
+    EXPECT_EQ(profile->GetInt("Generals", "AskEd", 7), -3);
+    EXPECT_EQ(profile->GetInt("Generals", "Missing", 7), 7);
+    EXPECT_EQ(profile->GetString("Preferences", "CheckForUpdates", "x"), "1");
     // Only the two files: nothing is left behind by the rewrites.
     int files = 0;
     for ([[maybe_unused]] const auto &entry :
@@ -210,13 +211,18 @@ TEST_F(SettingsAccess, SelectingModules) {
     EXPECT_TRUE(stCloseFile());
 }
 
-TEST_F(SettingsAccess, StoredTempDirectoryComesFromTheProfile) {
-    stInstallTempDirectorySetting();
+TEST_F(SettingsAccess, InstalledProfileServesTheTemporaryFolderAndTheDialogs) {
+    stInstallProfile();
     EXPECT_FALSE(zyl_filesystem::StoredTempDirectorySetting().has_value());
     ASSERT_TRUE(stWriteSettingsValue("Miscellaneous", "SystemTempDirectory", "/var/tmp/", true));
     EXPECT_EQ(zyl_filesystem::StoredTempDirectorySetting(),
               std::optional<std::string>("/var/tmp/"));
+    zyl::WriteProfileInt("Dialogs", "Left", 120);
+    int left = 0;
+    EXPECT_TRUE(stGetIntSetting("Dialogs", "Left", left, false, true));
+    EXPECT_EQ(left, 120);
     zyl_filesystem::StoredTempDirectorySetting = nullptr;
+    zyl::SetAppProfile(nullptr);
 }
 
 TEST(SettingsClamp, NumbersAndEnumerations) {

@@ -1,4 +1,4 @@
-#include "Shared1/settings/Profile.h"
+#include "Shared1/settings/ProfileFile.h"
 
 #include "Shared1/dataio/NumberScan.h"
 #include "Shared1/filesystem/AtomicFileWrite.h"
@@ -38,23 +38,33 @@ class ProfileLock {
 
 } // namespace
 
-std::string ProfilePath() {
+std::shared_ptr<ProfileFile> ProfileFile::Instance() {
+    static const std::shared_ptr<ProfileFile> profile = std::make_shared<ProfileFile>();
+    return profile;
+}
+
+std::string ProfileFile::Path() {
     const std::string folder = ConfigFolder();
     return folder.empty() ? std::string() : folder + "Profile.ini";
 }
 
-std::string GetProfileString(const std::string &section, const std::string &entry,
-                             const std::string &fallback) {
+std::string ProfileFile::GetString(const std::string &section, const std::string &entry,
+                                   const std::string &fallback) {
     SettingsTable profile;
-    if (profile.Load(ProfilePath()) != SettingsTable::LoadResult::Loaded)
+    if (profile.Load(Path()) != SettingsTable::LoadResult::Loaded)
         return fallback;
     const stvariablerec *found = profile.Lookup(section, entry);
     return found ? found->value : fallback;
 }
 
-bool WriteProfileString(const std::string &section, const std::string &entry,
+void ProfileFile::SetString(const std::string &section, const std::string &entry,
+                            const std::string &value) {
+    Write(section, entry, value);
+}
+
+bool ProfileFile::Write(const std::string &section, const std::string &entry,
                         const std::string &value) {
-    const std::string path = ProfilePath();
+    const std::string path = Path();
     if (path.empty())
         return false;
     ProfileLock lock;
@@ -68,8 +78,8 @@ bool WriteProfileString(const std::string &section, const std::string &entry,
     return file && profile.Write(file) && write.Commit();
 }
 
-int GetProfileInt(const std::string &section, const std::string &entry, int fallback) {
-    const std::string text = GetProfileString(section, entry, std::string());
+int ProfileFile::GetInt(const std::string &section, const std::string &entry, int fallback) {
+    const std::string text = GetString(section, entry, std::string());
     std::int64_t value = 0;
     if (!daiScanInteger(text.data(), text.data() + text.size(), value) ||
         value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
@@ -77,8 +87,8 @@ int GetProfileInt(const std::string &section, const std::string &entry, int fall
     return static_cast<int>(value);
 }
 
-bool WriteProfileInt(const std::string &section, const std::string &entry, int value) {
-    return WriteProfileString(section, entry, std::to_string(value));
+void ProfileFile::SetInt(const std::string &section, const std::string &entry, int value) {
+    Write(section, entry, std::to_string(value));
 }
 
 } // namespace zyl::settings
