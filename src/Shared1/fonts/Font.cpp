@@ -1,6 +1,7 @@
 #include "Shared1/fonts/Font.h"
 
 #include "Shared1/dataio/LineTokenReaders.h"
+#include "Shared1/dataio/TokenReaderMode.h"
 #include "Shared1/fonts/FontData.h"
 
 #include <cmath>
@@ -82,6 +83,8 @@ void ToTextBuffer(const Font &font, char *buffer) {
 }
 
 bool FromText(const std::string &text, Font &font) {
+    // A broken text is answered by the result, whatever mode the caller set.
+    const daTokenReaderMode quiet(0);
     std::string line = text;
     double first = 0;
     if (!daReadDoubleFromLine(line, first))

@@ -1,6 +1,7 @@
 #include "shared/general/gnUniqueNames.h"
 
 #include "Shared1/dataio/LineTokenReaders.h"
+#include "Shared1/dataio/TokenReaderMode.h"
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
 #include "Shared1/num_util/NumberToString.h"
@@ -18,6 +19,7 @@ bool CountOn(std::string &text) {
     if (open == std::string::npos)
         return false;
     CString inner(text.substr(open + 1, text.size() - open - 2));
+    const daTokenReaderMode quiet(0); // "a(b)" is a name, not an error
     int number = 0;
     if (!daReadIntFromLine(inner, number))
         return false;

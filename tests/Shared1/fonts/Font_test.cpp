@@ -1,3 +1,4 @@
+#include "Shared1/dataio/LineTokenReaders.h"
 #include "Shared1/fonts/Font.h"
 #include "Shared1/fonts/FontData.h"
 #include "Shared1/fonts/FontFileFinder.h"
@@ -90,7 +91,12 @@ TEST(FontRecord, TextForms) {
         EXPECT_EQ(font.kind, c.kind);
     }
     zyl::Font unchanged = bold;
+    daThrowExceptions = 1; // the caller's mode does not make it throw
     EXPECT_FALSE(zyl::FontRecord::FromText("", unchanged));
+    zyl::Font broken;
+    EXPECT_FALSE(zyl::FontRecord::FromText("-16 0 0 0 x", broken));
+    EXPECT_EQ(daThrowExceptions, 1);
+    daThrowExceptions = 0;
     EXPECT_TRUE(zyl::FontRecord::IsEqual(unchanged, bold));
 
     for (const zyl::Font &font : {bold, Custom("Arial", 400, 1, 0), Custom("Nowhere", 400, 0, 0)}) {

@@ -1,3 +1,4 @@
+#include "Shared1/dataio/LineTokenReaders.h"
 #include "shared/general/gnUniqueNames.h"
 #include "support/TestFiles.h"
 
@@ -36,6 +37,13 @@ TEST(gnMakeUniqueName, NumberingChains) {
         {"(a)", "(a) (2)"}, {"()a", "()a (2)"},   {"a()", "a() (2)"},   {"a (2)", "a (3)"}};
     for (const auto &[name, result] : cases)
         EXPECT_EQ(Unique(kNames, name), result) << name;
+}
+
+TEST(gnMakeUniqueName, StrictReadersDoNotMatter) {
+    daThrowExceptions = 1;
+    EXPECT_EQ(Unique({"a(b)"}, "a(b)"), "a(b) (2)");
+    EXPECT_EQ(daThrowExceptions, 1);
+    daThrowExceptions = 0;
 }
 
 TEST(gnMakeUniqueName, FreeNamesStay) {
