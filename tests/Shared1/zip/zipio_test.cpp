@@ -348,3 +348,60 @@ TEST(zipio, MissingOrBrokenArchivesChangeNothing) {
     }
     EXPECT_EQ(zyl_zip::OpenArchive(notZip.string()), nullptr);
 }
+
+TEST(zipio, BrokenOrEncryptedEntriesFailAloneAndAreNotListed) {
+    ScratchFolder scratch;
+    const fs::path archive = scratch.Path() / "mixed.zip";
+    WriteArchive(archive, {{"first.txt", "one"}, {"second.txt", "two"}});
+    // The first local header names another compression method than its
+    // central record.
+    std::string bytes = ReadWholeFile(archive);
+    ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+    bytes[8] = 12;
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+
+    const fs::path secret = scratch.Path() / "secret.zip";
+    {
+        zipFile writer = zipOpen64(secret.c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(writer, nullptr);
+        zip_fileinfo info{};
+        const std::string data = "hidden";
+        ASSERT_EQ(zipOpenNewFileInZip3(writer, "hidden.txt", &info, nullptr, 0, nullptr, 0, nullptr,
+                                       Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
+                                       DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, "password",
+                                       crc32(0, reinterpret_cast<const Bytef *>(data.data()),
+                                             static_cast<uInt>(data.size()))),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(writer, data.data(), static_cast<unsigned>(data.size())),
+                  ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(writer), ZIP_OK);
+        ASSERT_EQ(zipOpenNewFileInZip(writer, "plain.txt", &info, nullptr, 0, nullptr, 0, nullptr,
+                                      Z_DEFLATED, Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(writer, "open", 4), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(writer), ZIP_OK);
+        ASSERT_EQ(zipClose(writer, nullptr), ZIP_OK);
+    }
+
+    zyl_zip::ArchiveReader reader;
+    ASSERT_EQ(reader.Open(archive.string(), scratch.Path().string()), zyl_zip::ARCHIVE_OK);
+    zyl_zip::ArchiveEntry entry;
+    EXPECT_EQ(reader.GetEntry(0, entry), zyl_zip::ARCHIVE_BAD_LOCAL_HEADER);
+    EXPECT_EQ(reader.ExtractEntry(0, "first.txt"), zyl_zip::ARCHIVE_BAD_LOCAL_HEADER);
+    EXPECT_EQ(reader.ExtractEntry(1, "second.txt"), zyl_zip::ARCHIVE_OK);
+    reader.Close();
+    zyl_zip::ArchiveReader secretReader;
+    ASSERT_EQ(secretReader.Open(secret.string(), scratch.Path().string()), zyl_zip::ARCHIVE_OK);
+    EXPECT_EQ(secretReader.ExtractEntry(0, "hidden.txt"), zyl_zip::ARCHIVE_ENCRYPTED);
+    EXPECT_FALSE(fs::exists(scratch.Path() / "hidden.txt"));
+
+    for (const fs::path &path : {archive, secret}) {
+        const fs::path target = scratch.Path() / ("out-" + path.stem().string());
+        fs::create_directory(target);
+        std::vector<std::string> files;
+        zyl_zip::UnzipFiles(path.string(), Folder(target), files);
+        ASSERT_EQ(files.size(), 1u) << path;
+        EXPECT_EQ(Contents(target).size(), 1u);
+        EXPECT_EQ(ReadWholeFile(files[0]), path == archive ? "two" : "open");
+    }
+}
