@@ -4,23 +4,108 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace zyl {
 
 namespace {
 
+struct XY {
+    double x;
+    double y;
+    bool operator==(const XY &) const = default;
+};
+
+bool XThenY(const XY &a_a, const XY &a_b) {
+    return a_a.x < a_b.x || (a_a.x == a_b.x && a_a.y < a_b.y);
+}
+
+// The points without NaN in x or y (a NaN breaks the ordering), their z left
+// out, sorted by x and then y. Large sets are first spread into buckets of
+// equal width in x while they are copied (bucket numbers never decrease with
+// x), and then each bucket is sorted: far fewer comparisons than one sort of
+// the whole set, and no array besides the result.
+void SortedXY(const std::vector<Pt3d> &a_points, std::vector<XY> &a_sorted) {
+    const auto usable = [](const Pt3d &a_point) {
+        return !std::isnan(a_point.x) && !std::isnan(a_point.y);
+    };
+    size_t n = 0;
+    double minX = std::numeric_limits<double>::infinity();
+    double maxX = -minX;
+    for (const Pt3d &point : a_points) {
+        if (usable(point)) {
+            ++n;
+            minX = std::min(minX, point.x);
+            maxX = std::max(maxX, point.x);
+        }
+    }
+    const size_t bucketCount = n / 256;
+    const double scale = static_cast<double>(bucketCount) / (maxX - minX);
+    a_sorted.clear();
+    if (bucketCount < 16 || !std::isfinite(maxX - minX) || !std::isfinite(scale)) {
+        a_sorted.reserve(n);
+        for (const Pt3d &point : a_points)
+            if (usable(point))
+                a_sorted.push_back({point.x, point.y});
+        std::sort(a_sorted.begin(), a_sorted.end(), XThenY);
+        return;
+    }
+    const auto bucketOf = [&](const Pt3d &a_point) {
+        return std::min(bucketCount - 1, static_cast<size_t>((a_point.x - minX) * scale));
+    };
+    std::vector<size_t> next(bucketCount + 1, 0);
+    for (const Pt3d &point : a_points)
+        if (usable(point))
+            ++next[bucketOf(point) + 1];
+    for (size_t b = 0; b < bucketCount; ++b)
+        next[b + 1] += next[b];
+    const std::vector<size_t> start = next;
+    a_sorted.resize(n);
+    for (const Pt3d &point : a_points)
+        if (usable(point))
+            a_sorted[next[bucketOf(point)]++] = {point.x, point.y};
+    for (size_t b = 0; b < bucketCount; ++b)
+        std::sort(a_sorted.begin() + start[b], a_sorted.begin() + start[b + 1], XThenY);
+}
+
+// gmTurnDirection's answer. Where the sine is clear of the tolerance, on
+// either side, by far more than rounding, squares decide it without roots or
+// a division; near the tolerance (and for extreme magnitudes) it is asked.
+int TurnDirection(const XY &a_p1, const XY &a_p2, const XY &a_p3) {
+    constexpr double toleranceSquared = hullAngleTolerance * hullAngleTolerance;
+    const double vx = a_p1.x - a_p2.x;
+    const double vy = a_p1.y - a_p2.y;
+    const double wx = a_p3.x - a_p2.x;
+    const double wy = a_p3.y - a_p2.y;
+    const double cross = vy * wx - vx * wy;
+    const double bound = toleranceSquared * ((vx * vx + vy * vy) * (wx * wx + wy * wy));
+    if (bound > 1e-250 && bound < 1e250) {
+        const double crossSquared = cross * cross;
+        if (crossSquared > bound * (1.0 + 1e-9))
+            return cross > 0.0 ? 0 : 1;
+        // Straight within the tolerance: the cosine's sign is the dot product's.
+        if (crossSquared < bound * (1.0 - 1e-9))
+            return vx * wx + vy * wy < 0.0 ? 2 : 3;
+    }
+    return gmTurnDirection(Pt3d(a_p1.x, a_p1.y), Pt3d(a_p2.x, a_p2.y), Pt3d(a_p3.x, a_p3.y),
+                           hullAngleTolerance);
+}
+
 // Adds a_point to the chain that starts at a_chainStart, first removing the
 // points it turns right from (and, without a_includeOnHull, straight on from).
-void ExtendChain(std::vector<Pt3d> &a_chain, size_t a_chainStart, const Pt3d &a_point,
+void ExtendChain(std::vector<XY> &a_chain, size_t a_chainStart, const XY &a_point,
                  bool a_includeOnHull) {
     while (a_chain.size() - a_chainStart >= 2) {
         const size_t last = a_chain.size() - 1;
-        const Pt3d &before = a_chain[last - 1];
-        const Pt3d &corner = a_chain[last];
-        const int turn = gmTurnDirection(before, corner, a_point, hullAngleTolerance);
+        const XY &before = a_chain[last - 1];
+        const XY &corner = a_chain[last];
+        const int turn = TurnDirection(before, corner, a_point);
         // The sine cannot tell a path that doubles back from a straight one:
         // a spike out of the chain (a clockwise corner) goes, a notch stays.
-        const bool spike = turn == 3 && gmCounterClockwiseTri(a_point, corner, before);
+        const bool spike =
+            turn == 3 && gmCounterClockwiseTri(Pt3d(a_point.x, a_point.y), Pt3d(corner.x, corner.y),
+                                               Pt3d(before.x, before.y));
         if (turn == 1 || (turn == 2 && !a_includeOnHull) || spike)
             a_chain.pop_back();
         else
@@ -34,26 +119,25 @@ void ExtendChain(std::vector<Pt3d> &a_chain, size_t a_chainStart, const Pt3d &a_
 void gmConvexHull(const std::vector<Pt3d> &a_points, std::vector<Pt3d> &a_hull,
                   bool a_includeOnHull) {
     a_hull.clear();
-    std::vector<Pt3d> sorted;
-    sorted.reserve(a_points.size());
-    // A NaN breaks the sort's ordering, so such points are left out.
-    for (const Pt3d &point : a_points)
-        if (!std::isnan(point.x) && !std::isnan(point.y))
-            sorted.emplace_back(point.x, point.y, 0.0);
-    std::sort(sorted.begin(), sorted.end());
+    std::vector<XY> sorted;
+    SortedXY(a_points, sorted);
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    if (sorted.size() < 3) {
-        a_hull = sorted;
-        return;
-    }
 
-    for (const Pt3d &point : sorted)
-        ExtendChain(a_hull, 0, point, a_includeOnHull);
-    a_hull.pop_back();
-    const size_t upperStart = a_hull.size();
-    for (auto point = sorted.rbegin(); point != sorted.rend(); ++point)
-        ExtendChain(a_hull, upperStart, *point, a_includeOnHull);
-    a_hull.pop_back();
+    std::vector<XY> chain;
+    if (sorted.size() < 3) {
+        chain = sorted;
+    } else {
+        for (const XY &point : sorted)
+            ExtendChain(chain, 0, point, a_includeOnHull);
+        chain.pop_back();
+        const size_t upperStart = chain.size();
+        for (auto point = sorted.rbegin(); point != sorted.rend(); ++point)
+            ExtendChain(chain, upperStart, *point, a_includeOnHull);
+        chain.pop_back();
+    }
+    a_hull.reserve(chain.size());
+    for (const XY &point : chain)
+        a_hull.emplace_back(point.x, point.y, 0.0);
 }
 
 void gmPtsInsideHull(const std::vector<Pt3d> &a_points, std::vector<int> &a_inside) {
