@@ -35,8 +35,28 @@ class ThreadLoop {
         std::atomic<int32_t> *progressCounter = nullptr;
     };
 
+  protected:
+    // Processes a_count items from CurrentIndex on and leaves CurrentIndex
+    // after them: one call per block of items, so that a loop can do without
+    // a virtual call per item (ThreadLoopOf).
+    virtual void ProcessItems(int32_t a_count);
+    void AdvanceIndex() { ++m_impl->currentIndex; }
+
   private:
     std::shared_ptr<impl> m_impl;
+};
+
+// A base for loops whose ProcessItem the compiler may inline into the loop
+// over a block: derive as `class MyLoop : public ThreadLoopOf<MyLoop>`.
+template <class Derived> class ThreadLoopOf : public ThreadLoop {
+  protected:
+    void ProcessItems(int32_t a_count) final {
+        Derived &self = static_cast<Derived &>(*this);
+        for (int32_t i = 0; i < a_count; ++i) {
+            self.Derived::ProcessItem();
+            AdvanceIndex();
+        }
+    }
 };
 
 } // namespace zyl
