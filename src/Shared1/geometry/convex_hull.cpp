@@ -17,9 +17,13 @@ struct XY {
     bool operator==(const XY &) const = default;
 };
 
-bool XThenY(const XY &a_a, const XY &a_b) {
-    return a_a.x < a_b.x || (a_a.x == a_b.x && a_a.y < a_b.y);
-}
+// A function object, so that the sorts inline it.
+struct XThenYOrder {
+    bool operator()(const XY &a_a, const XY &a_b) const {
+        return a_a.x < a_b.x || (a_a.x == a_b.x && a_a.y < a_b.y);
+    }
+};
+constexpr XThenYOrder XThenY;
 
 // The points without NaN in x or y (a NaN breaks the ordering), their z left
 // out, sorted by x and then y. Large sets are first spread into buckets of
@@ -40,7 +44,9 @@ void SortedXY(const std::vector<Pt3d> &a_points, std::vector<XY> &a_sorted) {
             maxX = std::max(maxX, point.x);
         }
     }
-    const size_t bucketCount = n / 256;
+    // About eight points a bucket for spread-out points: each is sorted by
+    // insertion, and the bucket table stays small beside the points.
+    const size_t bucketCount = n / 8;
     const double scale = static_cast<double>(bucketCount) / (maxX - minX);
     a_sorted.clear();
     if (bucketCount < 16 || !std::isfinite(maxX - minX) || !std::isfinite(scale)) {
@@ -60,13 +66,13 @@ void SortedXY(const std::vector<Pt3d> &a_points, std::vector<XY> &a_sorted) {
             ++next[bucketOf(point) + 1];
     for (size_t b = 0; b < bucketCount; ++b)
         next[b + 1] += next[b];
-    const std::vector<size_t> start = next;
     a_sorted.resize(n);
     for (const Pt3d &point : a_points)
         if (usable(point))
             a_sorted[next[bucketOf(point)]++] = {point.x, point.y};
-    for (size_t b = 0; b < bucketCount; ++b)
-        std::sort(a_sorted.begin() + start[b], a_sorted.begin() + start[b + 1], XThenY);
+    // Bucket b now ends where b + 1 began.
+    for (size_t b = 0, begin = 0; b < bucketCount; begin = next[b++])
+        std::sort(a_sorted.begin() + begin, a_sorted.begin() + next[b], XThenY);
 }
 
 // gmTurnDirection's answer. Where the sine is clear of the tolerance, on
