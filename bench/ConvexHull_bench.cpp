@@ -1,6 +1,7 @@
 // The convex hull of a million random points (fixed seed) through our
 // monotone chain, against CGAL's convex_hull_2 and against Qhull.
 #include "Shared1/geometry/convex_hull.h"
+#include "support/BenchSize.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/convex_hull_2.h>
@@ -18,14 +19,12 @@ namespace {
 
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 
-constexpr int pointCount = 1000000;
-
 // Made once per process and shared by every benchmark.
 const std::vector<Pt3d> &Points() {
     static const std::vector<Pt3d> points = [] {
         std::mt19937_64 random(20261217);
         std::uniform_real_distribution<double> coordinate(-1000.0, 1000.0);
-        std::vector<Pt3d> made(pointCount);
+        std::vector<Pt3d> made(yvd_bench::BenchSize(1000000));
         for (Pt3d &point : made)
             point = Pt3d(coordinate(random), coordinate(random), coordinate(random));
         return made;
@@ -67,8 +66,8 @@ void PeerQhull(benchmark::State &state) {
     for (auto _ : state) {
         qhT qhull;
         qh_zero(&qhull, stderr);
-        const int failed = qh_new_qhull(&qhull, 2, pointCount, coordinates.data(), False, options,
-                                        nullptr, stderr);
+        const int failed = qh_new_qhull(&qhull, 2, static_cast<int>(coordinates.size() / 2),
+                                        coordinates.data(), False, options, nullptr, stderr);
         if (failed)
             state.SkipWithError("qhull failed");
         vertexCount = qhull.num_vertices;

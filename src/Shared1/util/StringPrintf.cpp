@@ -14,7 +14,7 @@ constexpr std::size_t kTextReserve = 511;
 // Widths and precisions beyond these cannot change what survives the cut.
 constexpr long long kMaxNumberField = 1100;
 
-// A conversion specification taken apart. Size prefixes (h, l, ll, L, I64,
+// A conversion taken apart. Size prefixes (h, l, ll, L, I64,
 // ...) are dropped: each value is passed with the type the letter expects.
 struct Spec {
     std::string flags;
@@ -35,7 +35,7 @@ long long ReadDigits(const std::string &text, std::size_t &position) {
     return value;
 }
 
-// head is the specification without its letter, starting with '%'.
+// head is the conversion without its letter, starting with '%'.
 Spec ParseHead(const std::string &head) {
     Spec spec;
     std::size_t position = 1;
@@ -67,12 +67,17 @@ Spec ParseHead(const std::string &head) {
 
 std::string CSpec(const Spec &spec, bool withWidth, long long fieldLimit, const char *size,
                   char letter) {
-    std::string text = "%" + spec.flags;
+    std::string text = "%";
+    text += spec.flags;
     if (withWidth && spec.width >= 0)
         text += std::to_string(std::min(spec.width, fieldLimit));
-    if (spec.precision >= 0)
-        text += "." + std::to_string(std::min(spec.precision, fieldLimit));
-    return text + size + letter;
+    if (spec.precision >= 0) {
+        text += '.';
+        text += std::to_string(std::min(spec.precision, fieldLimit));
+    }
+    text += size;
+    text += letter;
+    return text;
 }
 
 // snprintf under the "C" locale, whatever the process's locale is.
@@ -165,7 +170,7 @@ std::string PrintfArg::Format(const std::string &spec) const {
 
 std::string PrintfArg::FormatNumber(const std::string &spec) const {
     const Spec parsed = ParseHead(spec.substr(0, std::min<std::size_t>(spec.size() - 1, 14)));
-    // A specification the C formatter cannot take is left as written.
+    // A conversion the C formatter cannot take is left as written.
     if (!parsed.valid)
         return spec;
     char letter = spec.back();

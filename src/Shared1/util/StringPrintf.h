@@ -40,7 +40,7 @@ class PrintfArg {
 
     Type GetType() const { return m_type; }
 
-    // The argument formatted by one conversion specification, from its '%'
+    // The argument formatted by one conversion, from its '%'
     // through its conversion letter.
     std::string Format(const std::string &spec) const;
 

@@ -217,4 +217,16 @@ void convert_symbols(std::string &text, bool toSymbols) {
     }
 }
 
+void to_std_strings(const std::vector<CString> &input, std::vector<std::string> &output) {
+    output.clear();
+    for (const CString &text : input)
+        output.push_back(text.ToStdString());
+}
+
+void to_cstrings(const std::vector<std::string> &input, std::vector<CString> &output) {
+    output.clear();
+    for (const std::string &text : input)
+        output.push_back(CString(text));
+}
+
 } // namespace zus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
+
 #include <cstddef>
 #include <set>
 #include <string>
@@ -55,5 +57,9 @@ bool to_int(const std::string &text, int &value);
 bool MakeUnique(const std::set<std::string> &names, std::string &name);
 // Superscript two and three and the degree sign to "^2", "^3", "deg_", or back.
 void convert_symbols(std::string &text, bool toSymbols);
+
+// Convert lists between the two string types; the output is emptied first.
+void to_std_strings(const std::vector<CString> &input, std::vector<std::string> &output);
+void to_cstrings(const std::vector<std::string> &input, std::vector<CString> &output);
 
 } // namespace zus

@@ -188,3 +188,16 @@ TEST(zus, SymbolsToAsciiAndBack) {
         EXPECT_EQ(text, symbol);
     }
 }
+
+TEST(zus, ListsConvertBetweenStringTypes) {
+    const Strings texts{"a", "", std::string("b\0c", 3)};
+    std::vector<CString> cstrings{CString("stale")};
+    zus::to_cstrings(texts, cstrings);
+    ASSERT_EQ(cstrings.size(), 3u);
+    EXPECT_EQ(cstrings[2].GetLength(), 3);
+    Strings back{"stale"};
+    zus::to_std_strings(cstrings, back);
+    EXPECT_EQ(back, texts);
+    zus::to_std_strings({}, back);
+    EXPECT_TRUE(back.empty());
+}
