@@ -86,13 +86,15 @@ int TurnDirection(const XY &a_p1, const XY &a_p2, const XY &a_p3) {
     const double wy = a_p3.y - a_p2.y;
     const double cross = vy * wx - vx * wy;
     const double bound = toleranceSquared * ((vx * vx + vy * vy) * (wx * wx + wy * wy));
-    if (bound > 1e-250 && bound < 1e250) {
+    if (bound > 1e-250 && bound < 1e200) {
         const double crossSquared = cross * cross;
         if (crossSquared > bound * (1.0 + 1e-9))
             return cross > 0.0 ? 0 : 1;
-        // Straight within the tolerance: the cosine's sign is the dot product's.
-        if (crossSquared < bound * (1.0 - 1e-9))
-            return vx * wx + vy * wy < 0.0 ? 2 : 3;
+        // Straight within the tolerance: the cosine has the dot product's
+        // sign, unless a dot product this tiny makes the cosine underflow.
+        const double dot = vx * wx + vy * wy;
+        if (crossSquared < bound * (1.0 - 1e-9) && (dot == 0.0 || std::fabs(dot) > 1e-200))
+            return dot < 0.0 ? 2 : 3;
     }
     return gmTurnDirection(Pt3d(a_p1.x, a_p1.y), Pt3d(a_p2.x, a_p2.y), Pt3d(a_p3.x, a_p3.y),
                            hullAngleTolerance);
