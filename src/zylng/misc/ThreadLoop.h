@@ -24,7 +24,8 @@ class ThreadLoop {
     int32_t CurrentIndex() const { return m_impl->currentIndex; }
     void SetRange(int32_t a_firstIndex, int32_t a_itemCount);
     void SetProgressCounter(std::atomic<int32_t> *a_counter);
-    // Processes the range, stopping early once a_stopRequested is set.
+    // Processes the range in blocks of items, stopping early once
+    // a_stopRequested is set; the progress counter moves on after each block.
     void RunRange(const std::atomic<bool> &a_stopRequested);
 
     // On a cache line of its own: each worker writes its current index per item.
