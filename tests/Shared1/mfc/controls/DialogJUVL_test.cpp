@@ -225,3 +225,82 @@ TEST_F(DialogJUVLTest, MouseOverButtonsShowsTheirHelpAndLeavingClearsIt) {
 }
 
 } // namespace
+
+namespace {
+
+class CanvasDialog : public zyl::CDialogJUVL {
+  public:
+    void OnCanvasButtonDown(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("down", id, x, y, event);
+    }
+    void OnCanvasButtonUp(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("up", id, x, y, event);
+    }
+    void OnCanvasDrag(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("drag", id, x, y, event);
+    }
+    void OnCanvasMove(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("move", id, x, y, event);
+    }
+    void OnCanvasChar(int id, unsigned key, unsigned, unsigned) override {
+        log.push_back("char " + std::to_string(id) + " " + std::to_string(key));
+    }
+    void Record(const char *what, int id, int x, int y, const zyl::CanvasMouseEvent *e) {
+        log.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(x) + "," +
+                      std::to_string(y) + " b" + std::to_string(e->button) + " d" +
+                      std::to_string(e->doubleClick) + " s" + std::to_string(e->shift) + " c" +
+                      std::to_string(e->control) + " a" + std::to_string(e->alt));
+    }
+    std::vector<std::string> log;
+};
+
+TEST(CanvasHooks, CanvasReportsCallTheirHooksWithButtonAndModifiers) {
+    CanvasDialog dialog;
+    dialog.OnCanvasMouseMessage(1037, 5, 0x4, QPoint(1, 2));
+    dialog.OnCanvasMouseMessage(1042, 5, 0x28, QPoint(3, 4));
+    dialog.OnCanvasMouseMessage(1044, 5, 0, QPoint(5, 6));
+    dialog.OnCanvasMouseMessage(1046, 5, 0x10 | 0x2, QPoint(7, 8));
+    dialog.OnCanvasMouseMessage(1046, 5, 0, QPoint(9, 9));
+    dialog.OnCanvasKeyMessage(1049, 5, 'a', 1, 0);
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::string>{"down 5 1,2 b1 d1 s1 c0 a0", "up 5 3,4 b2 d0 s0 c1 a1",
+                                        "down 5 5,6 b3 d0 s0 c0 a0", "drag 5 7,8 b2 d0 s0 c0 a0",
+                                        "move 5 9,9 b0 d0 s0 c0 a0", "char 5 97"}));
+}
+
+} // namespace
+
+namespace {
+
+class EnterPage : public zyl::CControlPageJUVL {
+  public:
+    explicit EnterPage(QWidget *parent) : CControlPageJUVL("IDD_ENTER_PAGE", parent) {
+        auto *layout = new QVBoxLayout(this);
+        edit = Control(30, new QLineEdit);
+        layout->addWidget(edit);
+    }
+    bool OnInitDialog() override {
+        initialised = true;
+        return CControlPageJUVL::OnInitDialog();
+    }
+    QLineEdit *edit;
+    bool initialised = false;
+};
+
+TEST(CControlPageJUVL, EmbeddedPageStartsWithItsDialogAndKeepsEnterToItself) {
+    zyl::CDialogJUVL dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *page = new EnterPage(&dialog);
+    layout->addWidget(page);
+    layout->addLayout(dialog.MakeButtonRow({zyl::mfc::IDOK}));
+    page->m_forwardEnter = true;
+    dialog.show();
+    EXPECT_TRUE(page->initialised);
+    QTest::keyClick(page->edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    page->m_forwardEnter = false;
+    QTest::keyClick(page->edit, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
