@@ -9,6 +9,8 @@ find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(GDAL 3.6 REQUIRED)
 find_package(PROJ 9 REQUIRED CONFIG)
 find_package(ZLIB REQUIRED)
+pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
+find_package(Fontconfig REQUIRED)
 
 # The plain "hdf5" pkg-config name follows an alternative that VTK's dev
 # package switches to the MPI build; VTK's libraries and GDAL use the serial

@@ -1,6 +1,6 @@
 #include "Shared1/binary_io/FieldValueReaders.h"
 
-#include "Shared1/num_util/FloatToCString.h"
+#include "Shared1/num_util/NumberToString.h"
 
 #include <charconv>
 #include <cmath>
@@ -56,7 +56,9 @@ void VariantToDouble(const FieldValue &a_value, double &a_result) {
         Overloaded{[](std::monostate) -> std::optional<double> { return 0.0; },
                    [](int32_t v) -> std::optional<double> { return v; },
                    [](int64_t v) -> std::optional<double> { return static_cast<double>(v); },
-                   [](float v) -> std::optional<double> { return ParseNumber(FloatToCString(v)); },
+                   [](float v) -> std::optional<double> {
+                       return ParseNumber(FloatToCString(v).ToStdString());
+                   },
                    [](double v) -> std::optional<double> { return v; },
                    [](const std::string &v) { return ParseNumber(v); }},
         a_value);

@@ -1,7 +1,6 @@
 #include "Shared1/dataio/NumberScan.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -86,10 +85,8 @@ const char *daiScanReal(const char *first, const char *last, double &value) {
     if (digits < last && (*digits == '+' || *digits == '-'))
         ++digits;
     const bool special =
-        digits < last && (std::tolower(static_cast<unsigned char>(*digits)) == 'i' ||
-                          std::tolower(static_cast<unsigned char>(*digits)) == 'n' ||
-                          (*digits == '0' && digits + 1 < last &&
-                           std::tolower(static_cast<unsigned char>(digits[1])) == 'x'));
+        digits < last && ((*digits | 0x20) == 'i' || (*digits | 0x20) == 'n' ||
+                          (*digits == '0' && digits + 1 < last && (digits[1] | 0x20) == 'x'));
     if (!special) {
         const char *end = DecimalEnd(digits, last);
         if (end == digits)

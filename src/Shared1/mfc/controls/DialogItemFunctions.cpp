@@ -3,7 +3,7 @@
 #include "Shared1/mfc/controls/BuddyValue.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
-#include "Shared1/units/NumberToCString.h"
+#include "Shared1/num_util/NumberToString.h"
 
 using zyl::mfc::GetDlgItem;
 
@@ -72,7 +72,7 @@ bool SetDlgItemIntValue(QWidget *dialog, int id, int value) {
     if (auto *edit = dynamic_cast<zyl::CEditJUVLFloat *>(control))
         edit->SetValue(value);
     else
-        zyl::mfc::SetWindowText(control, zyl::IntToStdString(value));
+        zyl::mfc::SetWindowText(control, zyl::IntToStdString(value, 0, 15, 0));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
+#include "Shared1/num_util/NumberToString.h"
 #include "Shared1/qt/TextConversion.h"
-#include "Shared1/units/NumberToCString.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -59,7 +59,7 @@ void CEditJUVL::SetValue(double value, int decimals) {
     setText(qt::ToQString(NumberToStdString(value, decimals, 15, 0)));
 }
 
-void CEditJUVL::SetValue(int value) { setText(qt::ToQString(IntToStdString(value))); }
+void CEditJUVL::SetValue(int value) { setText(qt::ToQString(IntToStdString(value, 0, 15, 0))); }
 
 void CEditJUVL::SetSmallFont(bool on) {
     if (on == m_smallFont)
@@ -321,7 +321,9 @@ void CEditJUVLInt::SetRange(int a, int b) {
 
 void CEditJUVLInt::SetRange(double a, double b) { SetRange(TruncateToInt(a), TruncateToInt(b)); }
 
-void CEditJUVLInt::UpdateText() { SetTextChecked(qt::ToQString(IntToStdString(m_value))); }
+void CEditJUVLInt::UpdateText() {
+    SetTextChecked(qt::ToQString(IntToStdString(m_value, 0, 15, 0)));
+}
 
 void CEditJUVLInt::CommitText() {
     int value = 0;

@@ -2,8 +2,8 @@
 
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
+#include "Shared1/num_util/NumberToString.h"
 #include "Shared1/qt/TextConversion.h"
-#include "Shared1/units/NumberToCString.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

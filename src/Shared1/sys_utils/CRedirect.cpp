@@ -1,0 +1,333 @@
+#include "Shared1/sys_utils/CRedirect.h"
+
+#include "Shared1/sys_utils/CommandLineArguments.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace zyl {
+
+namespace {
+
+constexpr std::size_t kPieceSize = 256;
+
+void CloseDescriptor(int &fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Joins a thread, or lets it go when it is the calling thread (a run ended
+// from OnChildEnded).
+void Finish(std::thread &thread) {
+    if (!thread.joinable())
+        return;
+    if (thread.get_id() == std::this_thread::get_id())
+        thread.detach();
+    else
+        thread.join();
+}
+
+// Spawn settings released on every way out.
+class SpawnSettings {
+  public:
+    SpawnSettings() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSettings() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSettings(const SpawnSettings &) = delete;
+    SpawnSettings &operator=(const SpawnSettings &) = delete;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+};
+
+} // namespace
+
+CRedirect::~CRedirect() { TerminateChildProcess(true); }
+
+void CRedirect::OnChildStarted(const char *) {}
+void CRedirect::OnChildStdout(const char *) {}
+void CRedirect::OnChildStderr(const char *) {}
+void CRedirect::OnChildEnded() {}
+
+BOOL CRedirect::StartChildProcess(const char *commandLine, const char *workingDirectory, int) {
+    const std::string text = commandLine ? commandLine : "";
+    // The hooks see the caller's own text.
+    return Launch(SplitCommandLine(text), text, workingDirectory);
+}
+
+BOOL CRedirect::StartChildProcess(const std::vector<std::string> &arguments,
+                                  const char *workingDirectory, int) {
+    return Launch(arguments, JoinCommandLine(arguments), workingDirectory);
+}
+
+BOOL CRedirect::Launch(const std::vector<std::string> &arguments, const std::string &commandLine,
+                       const char *workingDirectory) {
+    if (m_started || m_stdinWrite >= 0 || m_stdoutRead >= 0 || m_stderrRead >= 0)
+        TerminateChildProcess(false);
+
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    int error[2] = {-1, -1};
+    bool ready = !arguments.empty() && ::pipe2(input, O_CLOEXEC) == 0 &&
+                 ::pipe2(output, O_CLOEXEC) == 0 && ::pipe2(error, O_CLOEXEC) == 0;
+    pid_t pid = -1;
+    if (ready) {
+        SpawnSettings spawn;
+        posix_spawn_file_actions_adddup2(&spawn.actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&spawn.actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&spawn.actions, error[1], STDERR_FILENO);
+        if (workingDirectory && std::strlen(workingDirectory) >= 2)
+            posix_spawn_file_actions_addchdir_np(&spawn.actions, workingDirectory);
+        // A group of its own, so ending the run reaches everything the child started.
+        posix_spawnattr_setpgroup(&spawn.attributes, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&spawn.attributes, &none);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&spawn.attributes, &defaults);
+        posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                                        POSIX_SPAWN_SETSIGDEF);
+        std::vector<char *> argv;
+        for (const std::string &argument : arguments)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        argv.push_back(nullptr);
+        const bool searchPath = arguments[0].find('/') == std::string::npos;
+        const int result = searchPath ? posix_spawnp(&pid, argv[0], &spawn.actions,
+                                                     &spawn.attributes, argv.data(), environ)
+                                      : posix_spawn(&pid, argv[0], &spawn.actions,
+                                                    &spawn.attributes, argv.data(), environ);
+        ready = result == 0;
+    }
+    // The child's ends belong to the child alone: while the runner holds them
+    // the readers would never see the end of the output.
+    CloseDescriptor(input[0]);
+    CloseDescriptor(output[1]);
+    CloseDescriptor(error[1]);
+    if (ready)
+        m_stopEvent = ::eventfd(0, EFD_CLOEXEC);
+    if (!ready || m_stopEvent < 0) {
+        if (ready) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        CloseDescriptor(input[1]);
+        CloseDescriptor(output[0]);
+        CloseDescriptor(error[0]);
+        OnChildStdout(("Unable to start " + commandLine + "\n").c_str());
+        return 0;
+    }
+    // Writes wait with a time-out of their own instead of blocking.
+    ::fcntl(input[1], F_SETFL, ::fcntl(input[1], F_GETFL) | O_NONBLOCK);
+
+    {
+        std::lock_guard lock(m_mutex);
+        m_pid = pid;
+        m_started = true;
+        m_exited = false;
+        m_reaped = false;
+        m_stopping = false;
+        m_exitCode = -1;
+        m_readersRunning = 2;
+    }
+    m_stdinWrite = input[1];
+    m_stdoutRead = output[0];
+    m_stderrRead = error[0];
+    m_running = 1;
+    try {
+        m_stdoutReader = std::thread(&CRedirect::ReadPipe, this, m_stdoutRead, true);
+        m_stderrReader = std::thread(&CRedirect::ReadPipe, this, m_stderrRead, false);
+        m_watcher = std::thread(&CRedirect::WatchChild, this);
+    } catch (const std::system_error &) {
+        // Without its threads the run cannot be watched: end it at once.
+        {
+            std::lock_guard lock(m_mutex);
+            m_readersRunning -= !m_stdoutReader.joinable() + !m_stderrReader.joinable();
+        }
+        const bool watched = m_watcher.joinable();
+        TerminateChildProcess(false);
+        if (!watched) {
+            ::waitpid(pid, nullptr, 0);
+            std::lock_guard lock(m_mutex);
+            m_reaped = true;
+        }
+        OnChildStdout(("Unable to start " + commandLine + "\n").c_str());
+        return 0;
+    }
+    OnChildStarted(commandLine.c_str());
+    return 1;
+}
+
+void CRedirect::ReadPipe(int fd, bool standardOutput) {
+    char piece[kPieceSize + 1];
+    pollfd waits[2] = {{fd, POLLIN, 0}, {m_stopEvent, POLLIN, 0}};
+    for (;;) {
+        if (::poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (waits[0].revents != 0) {
+            const ssize_t count = ::read(fd, piece, kPieceSize);
+            if (count > 0) {
+                piece[count] = '\0';
+                if (standardOutput)
+                    OnChildStdout(piece);
+                else
+                    OnChildStderr(piece);
+                continue;
+            }
+            if (count < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            break; // the end of the output: every writer has closed the pipe
+        }
+        if (waits[1].revents != 0)
+            break; // the run is being ended and nothing is left to read now
+    }
+    std::lock_guard lock(m_mutex);
+    --m_readersRunning;
+    m_changed.notify_all();
+}
+
+void CRedirect::WatchChild() {
+    pid_t pid;
+    {
+        std::lock_guard lock(m_mutex);
+        pid = m_pid;
+    }
+    // The child stays a zombie until both outputs are drained, so its
+    // process group id stays valid for ending whatever else holds the pipes.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 &&
+           errno == EINTR) {
+    }
+    std::unique_lock lock(m_mutex);
+    m_exited = true;
+    m_exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_readersRunning == 0 || m_stopping; });
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    m_reaped = true;
+    m_running = 0;
+    m_changed.notify_all();
+    lock.unlock();
+    OnChildEnded();
+}
+
+void CRedirect::SignalGroup(int signal) {
+    // Only while the child is unreaped: its pid, and so the group id, is still ours.
+    if (m_started && !m_reaped)
+        ::kill(-m_pid, signal);
+}
+
+bool CRedirect::TerminateChildProcess(bool wait) {
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_started) {
+            const auto finished = [this] { return m_exited && m_readersRunning == 0; };
+            if (!finished()) {
+                if (wait) {
+                    SignalGroup(SIGTERM);
+                    m_changed.wait_for(lock, std::chrono::seconds(1), finished);
+                }
+                if (!finished())
+                    SignalGroup(SIGKILL);
+            }
+            m_stopping = true;
+            m_changed.notify_all();
+        }
+    }
+    if (m_stopEvent >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_stopEvent, &one, sizeof one);
+    }
+    Finish(m_stdoutReader);
+    Finish(m_stderrReader);
+    Finish(m_watcher);
+    {
+        std::lock_guard lock(m_mutex);
+        m_started = false;
+    }
+    m_running = 0;
+    CloseDescriptors();
+    return true;
+}
+
+void CRedirect::CloseDescriptors() {
+    CloseDescriptor(m_stdinWrite);
+    CloseDescriptor(m_stdoutRead);
+    CloseDescriptor(m_stderrRead);
+    CloseDescriptor(m_stopEvent);
+}
+
+bool CRedirect::IsChildRunning() const {
+    std::lock_guard lock(m_mutex);
+    return m_started && !m_exited;
+}
+
+int CRedirect::ChildExitCode() const {
+    std::lock_guard lock(m_mutex);
+    return m_exitCode;
+}
+
+void CRedirect::WriteChildStdin(const char *text) {
+    if (m_stdinWrite < 0 || !text || !*text)
+        return;
+    // A child that closed its input would raise SIGPIPE; it is held back on
+    // this thread and taken away, so the write just fails.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t saved;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &saved);
+    const bool wasPending = [&] {
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGPIPE) == 1;
+    }();
+    const char *p = text;
+    std::size_t left = std::strlen(text);
+    bool broken = false;
+    while (left > 0) {
+        // A child that reads nothing must not hang the caller.
+        pollfd wait{m_stdinWrite, POLLOUT, 0};
+        if (::poll(&wait, 1, 1000) <= 0)
+            break;
+        const ssize_t count = ::write(m_stdinWrite, p, left);
+        if (count < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            broken = errno == EPIPE;
+            break;
+        }
+        p += count;
+        left -= static_cast<std::size_t>(count);
+    }
+    if (broken && !wasPending) {
+        const timespec zero{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &zero);
+    }
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+} // namespace zyl

@@ -1,0 +1,50 @@
+#include "shared/graphics/GisSdkFileType.h"
+
+#include "Shared1/filesystem/PathParts.h"
+
+#include <gdal.h>
+
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Capable(GDALDriverH driver, const char *capability) {
+    const char *value = GDALGetMetadataItem(driver, capability, nullptr);
+    return value && std::string(value) == "YES";
+}
+
+// The extensions of every raster or vector driver that opens files, asked once.
+const std::set<std::string> &ReadableExtensions() {
+    static const std::set<std::string> extensions = [] {
+        GDALAllRegister();
+        std::set<std::string> found;
+        for (int i = 0; i < GDALGetDriverCount(); ++i) {
+            GDALDriverH driver = GDALGetDriver(i);
+            if (!Capable(driver, GDAL_DCAP_OPEN) ||
+                !(Capable(driver, GDAL_DCAP_RASTER) || Capable(driver, GDAL_DCAP_VECTOR)))
+                continue;
+            const char *list = GDALGetMetadataItem(driver, GDAL_DMD_EXTENSIONS, nullptr);
+            std::istringstream words(list ? list : "");
+            std::string extension;
+            while (words >> extension)
+                found.insert(Lower(extension));
+        }
+        return found;
+    }();
+    return extensions;
+}
+
+} // namespace
+
+bool IsGisSdkFileType(const std::string &path) {
+    const std::string extension = Lower(zyl_filesystem::Extension(path));
+    return !extension.empty() && ReadableExtensions().count(extension) > 0;
+}

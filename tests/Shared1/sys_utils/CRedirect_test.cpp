@@ -1,0 +1,259 @@
+#include "Shared1/sys_utils/CRedirect.h"
+
+#include "fakes/FakeProgram.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Records every hook call; waits for the end of a run.
+class RecordingRedirect : public zyl::CRedirect {
+  public:
+    ~RecordingRedirect() override { TerminateChildProcess(true); }
+
+    // Waits until `count` runs have ended.
+    bool WaitForEnd(std::chrono::milliseconds limit = 20s, int count = 1) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, limit, [&] { return m_ended >= count; });
+    }
+    // Waits until the child's output holds `text`.
+    bool WaitForStdout(const std::string &text, std::chrono::milliseconds limit = 20s) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, limit,
+                                  [&] { return m_stdout.find(text) != std::string::npos; });
+    }
+    std::string Stdout() {
+        std::lock_guard lock(m_mutex);
+        return m_stdout;
+    }
+    std::string Stderr() {
+        std::lock_guard lock(m_mutex);
+        return m_stderr;
+    }
+    std::vector<std::size_t> PieceSizes() {
+        std::lock_guard lock(m_mutex);
+        return m_pieceSizes;
+    }
+    int Ended() {
+        std::lock_guard lock(m_mutex);
+        return m_ended;
+    }
+    std::string Started() {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+    bool RunningWhenEnded() {
+        std::lock_guard lock(m_mutex);
+        return m_runningWhenEnded;
+    }
+
+  protected:
+    void OnChildStarted(const char *commandLine) override {
+        std::lock_guard lock(m_mutex);
+        m_started = commandLine;
+    }
+    void OnChildStdout(const char *text) override {
+        std::lock_guard lock(m_mutex);
+        m_stdout += text;
+        m_pieceSizes.push_back(std::strlen(text));
+        m_changed.notify_all();
+    }
+    void OnChildStderr(const char *text) override {
+        std::lock_guard lock(m_mutex);
+        m_stderr += text;
+        m_pieceSizes.push_back(std::strlen(text));
+    }
+    void OnChildEnded() override {
+        const bool running = IsChildRunning();
+        std::lock_guard lock(m_mutex);
+        m_runningWhenEnded = running;
+        ++m_ended;
+        m_changed.notify_all();
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_started;
+    std::string m_stdout;
+    std::string m_stderr;
+    std::vector<std::size_t> m_pieceSizes;
+    int m_ended = 0;
+    bool m_runningWhenEnded = false;
+};
+
+std::string Quoted(const std::filesystem::path &path) { return "\"" + path.string() + "\""; }
+
+bool ProcessGone(pid_t pid) {
+    // Gone, or a zombie nobody in this container reaps.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
+        return true;
+    const auto close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
+
+} // namespace
+
+TEST(CRedirect, MissingProgramIsReported) {
+    RecordingRedirect run;
+    EXPECT_EQ(run.StartChildProcess("/no/such/program -x", "", 1), 0);
+    EXPECT_EQ(run.Stdout(), "Unable to start /no/such/program -x\n");
+    EXPECT_FALSE(run.IsChildRunning());
+    EXPECT_EQ(run.Ended(), 0);
+    EXPECT_EQ(run.StartChildProcess("", "", 1), 0);
+    run.WriteChildStdin("ignored\n"); // no pipe: nothing happens
+}
+
+TEST(CRedirect, LongOutputArrivesInPiecesAndWhole) {
+    yvd_test::ScratchFolder folder;
+    std::string out(1000, 'o');
+    out += "\nand a last line without a line feed";
+    const std::string err(700, 'e');
+    // More than a pipe holds, so the readers must keep reading while it runs.
+    const std::string bulk(300000, 'b');
+    const auto program = yvd_test::FakeProgram(folder.Path(), "model")
+                             .Print(out)
+                             .PrintError(err)
+                             .Print(bulk)
+                             .Exit(0)
+                             .Create();
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess(Quoted(program).c_str(), "", 0), 1);
+    EXPECT_EQ(run.Started(), Quoted(program));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Stdout(), out + bulk);
+    EXPECT_EQ(run.Stderr(), err);
+    EXPECT_FALSE(run.RunningWhenEnded());
+    for (std::size_t size : run.PieceSizes())
+        EXPECT_LE(size, 256u);
+    EXPECT_GT(run.PieceSizes().size(), 3u);
+    EXPECT_EQ(run.ChildExitCode(), 0);
+    EXPECT_EQ(run.Ended(), 1);
+}
+
+TEST(CRedirect, TailWithoutLineFeedIsNeverLost) {
+    yvd_test::ScratchFolder folder;
+    const auto program =
+        yvd_test::FakeProgram(folder.Path(), "tail").Print("first\nlast words").Exit(0).Create();
+    for (int i = 0; i < 20; ++i) {
+        RecordingRedirect run;
+        ASSERT_EQ(run.StartChildProcess({program.string()}, nullptr, 0), 1);
+        ASSERT_TRUE(run.WaitForEnd());
+        ASSERT_EQ(run.Stdout(), "first\nlast words") << "run " << i;
+    }
+}
+
+TEST(CRedirect, RealExitStatus) {
+    yvd_test::ScratchFolder folder;
+    for (const auto &[code, expected] : {std::pair{0, 0}, {3, 3}, {259, 3}, {255, 255}}) {
+        const auto program =
+            yvd_test::FakeProgram(folder.Path(), "exit" + std::to_string(code)).Exit(code).Create();
+        RecordingRedirect run;
+        ASSERT_EQ(run.StartChildProcess({program.string()}, nullptr, 0), 1);
+        ASSERT_TRUE(run.WaitForEnd());
+        EXPECT_EQ(run.ChildExitCode(), expected) << code;
+        EXPECT_FALSE(run.IsChildRunning()) << code;
+    }
+}
+
+TEST(CRedirect, TerminatingASleepingChild) {
+    yvd_test::ScratchFolder folder;
+    const auto program =
+        yvd_test::FakeProgram(folder.Path(), "sleeper").Print("started\n").Sleep(60000).Create();
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({program.string()}, nullptr, 0), 1);
+    // Terminate only once the child has surely started sleeping.
+    ASSERT_TRUE(run.WaitForStdout("started\n"));
+    EXPECT_TRUE(run.IsChildRunning());
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(run.TerminateChildProcess(true));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    EXPECT_EQ(run.Ended(), 1);
+    EXPECT_FALSE(run.IsChildRunning());
+    EXPECT_EQ(run.ChildExitCode(), 128 + SIGTERM);
+    EXPECT_EQ(run.Stdout(), "started\n");
+    run.TerminateChildProcess(true); // a second end changes nothing
+    EXPECT_EQ(run.Ended(), 1);
+}
+
+TEST(CRedirect, TerminationReachesTheWholeProcessGroup) {
+    yvd_test::ScratchFolder folder;
+    const auto pidFile = folder.Path() / "grandchild.pid";
+    // A model that starts a helper of its own, which holds the output pipe.
+    const auto script = folder.Write("spawner.sh", "#!/bin/sh\nsleep 60 &\necho $! > \"" +
+                                                       pidFile.string() + "\"\nwait\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
+    pid_t grandchild = 0;
+    for (int i = 0; i < 200 && grandchild == 0; ++i) {
+        std::this_thread::sleep_for(10ms);
+        std::ifstream(pidFile) >> grandchild;
+    }
+    ASSERT_GT(grandchild, 0);
+    EXPECT_FALSE(ProcessGone(grandchild));
+    run.TerminateChildProcess(true);
+    EXPECT_EQ(run.Ended(), 1);
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        gone = ProcessGone(grandchild);
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(gone);
+}
+
+TEST(CRedirect, ArgumentsWorkingDirectoryAndInput) {
+    yvd_test::ScratchFolder folder;
+    const auto work = folder.Path() / "work dir";
+    std::filesystem::create_directories(work);
+    const auto program = yvd_test::FakeProgram(folder.Path() / "bin folder", "model")
+                             .RecordArguments(folder.Path() / "args.txt")
+                             .WriteFile("relative.out", "written")
+                             .Exit(0)
+                             .Create();
+    RecordingRedirect run;
+    const std::string line = Quoted(program) + " plain \"two words\" say\\\"hi\\\"";
+    ASSERT_EQ(run.StartChildProcess(line.c_str(), work.c_str(), 0), 1);
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(yvd_test::ReadWholeFile(folder.Path() / "args.txt"), "plain\ntwo words\nsay\"hi\"\n");
+    EXPECT_EQ(yvd_test::ReadWholeFile(work / "relative.out"), "written");
+
+    // A child that answers a prompt from its standard input.
+    const auto echo = folder.Write("echo.sh", "#!/bin/sh\nread answer\necho \"got $answer\"\n");
+    std::filesystem::permissions(echo, std::filesystem::perms::owner_all);
+    RecordingRedirect prompt;
+    prompt.WriteChildStdin("before any start\n");
+    ASSERT_EQ(prompt.StartChildProcess({echo.string()}, nullptr, 0), 1);
+    prompt.WriteChildStdin("");
+    prompt.WriteChildStdin("yes\n");
+    ASSERT_TRUE(prompt.WaitForEnd());
+    EXPECT_EQ(prompt.Stdout(), "got yes\n");
+    prompt.WriteChildStdin("after the end\n"); // the reader is gone: ignored, no SIGPIPE
+}
+
+TEST(CRedirect, SecondStartEndsTheFirstRun) {
+    yvd_test::ScratchFolder folder;
+    const auto sleeper = yvd_test::FakeProgram(folder.Path(), "sleeper").Sleep(60000).Create();
+    const auto quick = yvd_test::FakeProgram(folder.Path(), "quick").Print("quick\n").Create();
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({sleeper.string()}, nullptr, 0), 1);
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_EQ(run.StartChildProcess({quick.string()}, nullptr, 0), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    ASSERT_TRUE(run.WaitForEnd(20s, 2));
+    run.TerminateChildProcess(true);
+    EXPECT_EQ(run.Ended(), 2);
+    EXPECT_EQ(run.Stdout(), "quick\n");
+}
