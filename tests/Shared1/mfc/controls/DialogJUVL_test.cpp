@@ -4,7 +4,7 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "shared/mfc/FrameStatusText.h"
-#include "support/RecordingProfile.h"
+#include "support/ScratchProfile.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using yvd_test::RecordingProfile;
 
 // A dialog with one text box taking an integer, OK and Cancel.
 class NumberDialog : public zyl::CDialogJUVL {
@@ -62,7 +60,6 @@ class RecordingPage : public zyl::DialogPage {
 class DialogJUVLTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zyl::SetAppProfile(profile);
         mainWindow.setGeometry(100, 100, 800, 600);
         mainWindow.show();
         zyl::mfc::MessageBoxFunctionSlot() = [this](zyl::mfc::MessageBoxRequest &request) {
@@ -71,17 +68,13 @@ class DialogJUVLTest : public ::testing::Test {
         };
     }
     void TearDown() override {
-        zyl::SetAppProfile(nullptr);
         zyl::mfc::ModalDialogScript() = nullptr;
         zyl::mfc::MessageBoxFunctionSlot() = zyl::mfc::ShowQtMessageBox;
         FrameStatusTextHook() = nullptr;
     }
-    int Stored(const std::string &key) const {
-        auto found = profile->ints.find("DlgPos/" + key);
-        return found == profile->ints.end() ? -999999 : found->second;
-    }
+    int Stored(const std::string &key) const { return profile.Int("DlgPos", key); }
 
-    std::shared_ptr<RecordingProfile> profile = std::make_shared<RecordingProfile>();
+    yvd_test::ScratchProfile profile;
     QWidget mainWindow;
     std::vector<std::string> messages;
 };
@@ -108,7 +101,7 @@ TEST_F(DialogJUVLTest, PositionIsRememberedRelativeToTheParentCentreByTemplateId
     EXPECT_EQ(Stored("xPos123"), 40);
     EXPECT_EQ(Stored("yPos123"), -70);
     // Not resizable: the size is not remembered.
-    EXPECT_EQ(profile->ints.count("DlgPos/xSize123"), 0u);
+    EXPECT_EQ(Stored("xSize123"), yvd_test::ScratchProfile::kMissing);
 
     NumberDialog again(123, &mainWindow);
     zyl::mfc::ModalDialogScript() = [&](QDialog &shown) {
@@ -148,7 +141,7 @@ TEST_F(DialogJUVLTest, DefaultConstructedDialogRemembersNothing) {
     zyl::CDialogJUVL dialog(&mainWindow);
     zyl::mfc::ModalDialogScript() = [](QDialog &shown) { shown.accept(); };
     dialog.DoModal();
-    EXPECT_TRUE(profile->ints.empty());
+    EXPECT_TRUE(profile.Untouched());
 }
 
 TEST_F(DialogJUVLTest, PagesAreValidatedInOrderAndTheFirstRefusalKeepsTheDialogOpen) {
@@ -162,7 +155,7 @@ TEST_F(DialogJUVLTest, PagesAreValidatedInOrderAndTheFirstRefusalKeepsTheDialogO
         QTest::mouseClick(dialog.GetDlgItem(zyl::mfc::IDOK), Qt::LeftButton);
         EXPECT_TRUE(shown.isVisible());
         EXPECT_EQ(log, (std::vector<std::string>{"validate 1", "validate 2"}));
-        EXPECT_TRUE(profile->ints.empty());
+        EXPECT_TRUE(profile.Untouched());
         log.clear();
         QTest::keyClick(&shown, Qt::Key_Escape);
     };
