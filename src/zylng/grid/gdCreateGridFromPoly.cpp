@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <stdexcept>
 
@@ -66,7 +65,7 @@ class CellToucher {
         if (known != kUnknown)
             return known;
         const int c = a_corner % (m_cols + 1), r = a_corner / (m_cols + 1);
-        if (m_nearCorner[a_corner]) {
+        if (m_nearCorner[a_corner] && NearAnEdge(c, r)) {
             const Pt3d &p = m_corners[a_corner];
             known = static_cast<signed char>(
                 gmPointInPolygon2D(m_poly.data(), m_poly.size(), p.x, p.y));
@@ -76,6 +75,36 @@ class CellToucher {
             known = right % 2 ? 1 : -1;
         }
         return known;
+    }
+
+    // Whether a corner lies so close to an edge of the cells around it that
+    // only the exact test can tell its side; beyond that distance rounding
+    // cannot change the crossing count.
+    bool NearAnEdge(int a_c, int a_r) const {
+        const Pt3d &p = m_corners[Corner(a_c, a_r)];
+        const double limit =
+            2.0 * gmXyTol() + 1e-9 * (std::fabs(p.x) + std::fabs(p.y) + m_xs.back() - m_xs[0] +
+                                      m_ys.back() - m_ys[0] + 1.0);
+        for (int r = std::max(0, a_r - 1); r <= std::min(m_rows - 1, a_r); ++r)
+            for (int c = std::max(0, a_c - 1); c <= std::min(m_cols - 1, a_c); ++c) {
+                const int cell = r * m_cols + c;
+                for (int e = m_binStart[cell]; e < m_binStart[cell + 1]; ++e) {
+                    const size_t k = size_t(m_binEdges[e]);
+                    if (SquaredDistanceToSegment(p, m_poly[k], m_poly[(k + 1) % m_poly.size()]) <=
+                        limit * limit)
+                        return true;
+                }
+            }
+        return false;
+    }
+
+    static double SquaredDistanceToSegment(const Pt3d &a_p, const Pt3d &a_a, const Pt3d &a_b) {
+        const double dx = a_b.x - a_a.x, dy = a_b.y - a_a.y;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0.0 ? ((a_p.x - a_a.x) * dx + (a_p.y - a_a.y) * dy) / length2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ex = a_p.x - (a_a.x + t * dx), ey = a_p.y - (a_a.y + t * dy);
+        return ex * ex + ey * ey;
     }
 
     // Each polygon edge goes into every cell its box reaches, widened by the
@@ -231,7 +260,7 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
     CellToucher toucher(a_poly, *geom, local, corners);
 
     // Point (i, j) of the rows counted from the top has id j + (cols + 1)(i - 1).
-    std::map<int, int> pointPosition;
+    std::vector<int> pointPosition(size_t(rows + 1) * (cols + 1) + 1, -1);
     std::vector<int> active;
     const double numCells = double(rows) * cols;
     int examined = 0;
@@ -241,7 +270,7 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
             if (toucher.Touches(j - 1, r)) {
                 for (int id : {j + (cols + 1) * (i - 1), j + (cols + 1) * i, j + 1 + (cols + 1) * i,
                                j + 1 + (cols + 1) * (i - 1)})
-                    pointPosition.emplace(id, 0);
+                    pointPosition[id] = 0;
                 active.push_back(geom->CellIdFromIJ(i, j));
             }
             if (a_observer)
@@ -250,8 +279,10 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
     }
 
     std::vector<Pt3d> points;
-    points.reserve(pointPosition.size());
-    for (auto &[id, position] : pointPosition) {
+    for (int id = 1; id < int(pointPosition.size()); ++id) {
+        int &position = pointPosition[id];
+        if (position < 0)
+            continue;
         position = int(points.size());
         const int i = (id - 1) / (cols + 1) + 1, j = (id - 1) % (cols + 1) + 1;
         points.push_back(corners[size_t(rows + 1 - i) * (cols + 1) + (j - 1)]);
