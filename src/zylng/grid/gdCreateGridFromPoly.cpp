@@ -18,7 +18,7 @@ namespace zyl {
 namespace {
 
 // Beyond this many cells a grid is refused rather than allocated.
-constexpr double kMaxCells = 1.0e8;
+constexpr double kMaxCells = 1.0e7;
 
 // Which cells touch the polygon: a corner inside or on the boundary, or a
 // cell edge meeting a polygon edge. The exact tests run only near the
@@ -27,10 +27,10 @@ constexpr double kMaxCells = 1.0e8;
 class CellToucher {
   public:
     CellToucher(const std::vector<Pt3d> &a_poly, const GridGeometry &a_geom,
-                const std::vector<Pt3d> &a_local, const std::vector<Pt3d> &a_corners)
-        : m_poly(a_poly), m_local(a_local), m_corners(a_corners), m_xs(a_geom.GetSteps(1)),
+                const std::vector<Pt3d> &a_local)
+        : m_poly(a_poly), m_local(a_local), m_geom(a_geom), m_xs(a_geom.GetSteps(1)),
           m_ys(a_geom.GetSteps(2)), m_cols(int(m_xs.size()) - 1), m_rows(int(m_ys.size()) - 1),
-          m_cornerClass(m_corners.size(), kUnknown) {
+          m_cornerClass(size_t(m_rows + 1) * (m_cols + 1), kUnknown) {
         BinEdges();
         FindCrossings();
     }
@@ -43,12 +43,16 @@ class CellToucher {
         for (int k : corner)
             if (Classify(k) >= 0)
                 return true;
+        if (m_binStart[cell] == m_binStart[cell + 1])
+            return false;
+        const Pt3d world[4] = {WorldCorner(corner[0]), WorldCorner(corner[1]),
+                               WorldCorner(corner[2]), WorldCorner(corner[3])};
         for (int e = m_binStart[cell]; e < m_binStart[cell + 1]; ++e) {
             const size_t p = size_t(m_binEdges[e]);
             const Pt3d &a = m_poly[p];
             const Pt3d &b = m_poly[(p + 1) % m_poly.size()];
             for (int k = 0; k < 4; ++k)
-                if (gmSegmentsIntersect(m_corners[corner[k]], m_corners[corner[(k + 1) % 4]], a, b))
+                if (gmSegmentsIntersect(world[k], world[(k + 1) % 4], a, b))
                     return true;
         }
         return false;
@@ -59,6 +63,14 @@ class CellToucher {
 
     int Corner(int a_c, int a_r) const { return a_r * (m_cols + 1) + a_c; }
 
+  public:
+    // World location of corner (x step c, y step r), as the geometry places it.
+    Pt3d WorldCorner(int a_corner) const {
+        return m_geom.LocalToWorld(
+            Pt3d(m_xs[a_corner % (m_cols + 1)], m_ys[a_corner / (m_cols + 1)], 0.0));
+    }
+
+  private:
     // 1 inside, 0 on the boundary, -1 outside, as gmPointInPolygon2D says.
     int Classify(int a_corner) {
         signed char &known = m_cornerClass[a_corner];
@@ -66,7 +78,7 @@ class CellToucher {
             return known;
         const int c = a_corner % (m_cols + 1), r = a_corner / (m_cols + 1);
         if (m_nearCorner[a_corner] && NearAnEdge(c, r)) {
-            const Pt3d &p = m_corners[a_corner];
+            const Pt3d p = WorldCorner(a_corner);
             known = static_cast<signed char>(
                 gmPointInPolygon2D(m_poly.data(), m_poly.size(), p.x, p.y));
         } else {
@@ -81,7 +93,7 @@ class CellToucher {
     // only the exact test can tell its side; beyond that distance rounding
     // cannot change the crossing count.
     bool NearAnEdge(int a_c, int a_r) const {
-        const Pt3d &p = m_corners[Corner(a_c, a_r)];
+        const Pt3d p = WorldCorner(Corner(a_c, a_r));
         const double limit =
             2.0 * gmXyTol() + 1e-9 * (std::fabs(p.x) + std::fabs(p.y) + m_xs.back() - m_xs[0] +
                                       m_ys.back() - m_ys[0] + 1.0);
@@ -113,7 +125,7 @@ class CellToucher {
         const size_t n = m_poly.size();
         const double dx = m_xs[1] - m_xs[0], dy = m_ys[1] - m_ys[0];
         std::vector<std::pair<int, int>> cellEdge;
-        m_nearCorner.assign(m_corners.size(), false);
+        m_nearCorner.assign(m_cornerClass.size(), false);
         for (size_t p = 0; p < n; ++p) {
             const Pt3d &a = m_local[p];
             const Pt3d &b = m_local[(p + 1) % n];
@@ -174,7 +186,7 @@ class CellToucher {
 
     const std::vector<Pt3d> &m_poly;
     const std::vector<Pt3d> &m_local;
-    const std::vector<Pt3d> &m_corners;
+    const GridGeometry &m_geom;
     const std::vector<double> &m_xs;
     const std::vector<double> &m_ys;
     const int m_cols;
@@ -251,13 +263,7 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
         a_observer->ReportProgress(0.0);
     }
 
-    // World corners by step indexes (x step c, y step r).
-    std::vector<Pt3d> corners(size_t(rows + 1) * (cols + 1));
-    for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c <= cols; ++c)
-            corners[size_t(r) * (cols + 1) + c] =
-                geom->LocalToWorld(Pt3d(xSteps[c], ySteps[r], 0.0));
-    CellToucher toucher(a_poly, *geom, local, corners);
+    CellToucher toucher(a_poly, *geom, local);
 
     // Point (i, j) of the rows counted from the top has id j + (cols + 1)(i - 1).
     std::vector<int> pointPosition(size_t(rows + 1) * (cols + 1) + 1, -1);
@@ -285,7 +291,7 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
             continue;
         position = int(points.size());
         const int i = (id - 1) / (cols + 1) + 1, j = (id - 1) % (cols + 1) + 1;
-        points.push_back(corners[size_t(rows + 1 - i) * (cols + 1) + (j - 1)]);
+        points.push_back(toucher.WorldCorner((rows + 1 - i) * (cols + 1) + (j - 1)));
     }
     std::vector<int> stream;
     stream.reserve(active.size() * 6);
