@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vtkUnstructuredGrid.h>
 
 using namespace zyl;
 
@@ -66,4 +67,21 @@ TEST(gdWriteGrassGrid, UnwritablePathThrowsWithItsName) {
                             " for writing.  Check file permissions and make sure the file is "
                             "closed in all other applications.");
     }
+}
+
+TEST(gdWriteGrassGrid, TurnedGridMarksExactlyItsActiveCells) {
+    const yvd_test::ScratchFolder folder;
+    const auto grid =
+        gdCreateGridFromPoly({{0, 50}, {50, 100}, {100, 50}, {50, 0}}, 10, 7, 30, nullptr);
+    const std::string path = (folder.Path() / "turned.asc").string();
+    gdWriteGrassGrid(grid, path, nullptr);
+    const std::string text = yvd_test::ReadWholeFile(path);
+    size_t ones = 0, zeros = 0;
+    for (size_t pos = text.find("\n", text.find("cols: ")); pos < text.size(); ++pos) {
+        ones += text.compare(pos, 2, "1 ") == 0;
+        zeros += text.compare(pos, 2, "0 ") == 0;
+    }
+    EXPECT_EQ(ones, size_t(grid->GetUGrid()->GetNumberOfCells()));
+    EXPECT_EQ(ones + zeros, size_t(grid->GetGeometry()->GetNumCells()));
+    EXPECT_GT(zeros, 0u);
 }
