@@ -63,3 +63,4 @@ template <class T> std::ostream &operator<<(std::ostream &a_os, const Pt3<T> &a_
 using Pt3d = zyl::Pt3<double>;
 using Pt2d = zyl::Pt2<double>;
 using Pt2i = zyl::Pt2<std::int32_t>;
+using Pt2f = zyl::Pt2<float>;
