@@ -1,9 +1,11 @@
 #include "Shared1/latlon/GisSdk.h"
 
+#include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
 #include "zylng/misc/ZyLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -52,6 +54,9 @@ struct CandidateOperation {
     }
 };
 
+// Metres; the accuracy EPSG gives the NAD 83 / WGS 84 equivalence.
+constexpr double kCoarsestShift = 4.0;
+
 // One pair's transformation. Where the best operation for a point needs a
 // missing grid, the point fails rather than taking a worse shift.
 struct Transformation {
@@ -59,11 +64,16 @@ struct Transformation {
     std::vector<CandidateOperation> candidates; // empty when no grid is missing
 
     bool NeedsMissingGrid(double a_x, double a_y) const {
-        const CandidateOperation *best = nullptr;
+        double bestMissing = HUGE_VAL;
+        double bestAvailable = HUGE_VAL;
         for (const CandidateOperation &candidate : candidates)
-            if (candidate.Covers(a_x, a_y) && (!best || candidate.accuracy < best->accuracy))
-                best = &candidate;
-        return best && !best->available;
+            if (candidate.Covers(a_x, a_y)) {
+                double &best = candidate.available ? bestAvailable : bestMissing;
+                best = std::min(best, candidate.accuracy);
+            }
+        // A shift within the few metres by which EPSG equates NAD 83 and
+        // WGS 84 is taken; anything coarser in place of a missing grid is not.
+        return bestMissing < bestAvailable && bestAvailable > kCoarsestShift;
     }
 };
 
@@ -329,7 +339,9 @@ int GM_LoadProjectionText(const std::string &a_wkt, GmProjection *a_projection) 
     PJ_CONTEXT *ctx = Engine().Context();
     PROJ_STRING_LIST warnings = nullptr;
     PROJ_STRING_LIST errors = nullptr;
-    PjPtr crs(proj_create_from_wkt(ctx, a_wkt.c_str(), nullptr, &warnings, &errors));
+    // The program's own vertical part is no WKT PROJ reads.
+    std::string horizontal = zyl::LaHorizontalPartOfPrj(a_wkt);
+    PjPtr crs(proj_create_from_wkt(ctx, horizontal.c_str(), nullptr, &warnings, &errors));
     proj_string_list_destroy(warnings);
     proj_string_list_destroy(errors);
     GmProjection record;
