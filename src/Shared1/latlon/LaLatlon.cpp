@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 
 namespace zyl {
 
@@ -73,6 +74,30 @@ void ProjectWithEngine(std::vector<Pt3d> &a_points, const GmProjection &a_source
     }
 }
 
+// The copy a conversion works on. Its memory is kept for the thread's next
+// conversion at the same depth (a datum shift converts points within a
+// conversion), so large conversions do not fault in fresh pages each time.
+class ScratchPoints {
+  public:
+    ScratchPoints() : points(Buffer(t_depth++)) {}
+    ~ScratchPoints() { --t_depth; }
+    ScratchPoints(const ScratchPoints &) = delete;
+    ScratchPoints &operator=(const ScratchPoints &) = delete;
+
+    std::vector<Pt3d> &points;
+
+  private:
+    static std::vector<Pt3d> &Buffer(size_t a_depth) {
+        thread_local std::deque<std::vector<Pt3d>> buffers;
+        while (buffers.size() <= a_depth)
+            buffers.emplace_back();
+        return buffers[a_depth];
+    }
+    static thread_local size_t t_depth;
+};
+
+thread_local size_t ScratchPoints::t_depth = 0;
+
 } // namespace
 
 std::shared_ptr<LaCallbacks> LaGetCallbacks(std::shared_ptr<LaCallbacks> a_callbacks,
@@ -132,7 +157,9 @@ void LaLatlon::ShiftVerticalDatum(std::vector<Pt3d> &a_points, const LaCoordinat
 bool LaLatlon::ConvertCoords(std::vector<Pt3d> &a_points, const LaCoordinateSystem &a_from,
                              const LaCoordinateSystem &a_to) {
     // Work on a copy, so that a failure part-way leaves the caller's points.
-    std::vector<Pt3d> points = a_points;
+    ScratchPoints scratch;
+    std::vector<Pt3d> &points = scratch.points;
+    points.assign(a_points.begin(), a_points.end());
     int32_t fromDatum = a_from.VertDatum();
     int32_t toDatum = a_to.VertDatum();
     if (fromDatum != toDatum && fromDatum != LAVERT_NOVERT && toDatum != LAVERT_NOVERT) {
@@ -154,7 +181,7 @@ bool LaLatlon::ConvertCoords(std::vector<Pt3d> &a_points, const LaCoordinateSyst
                 point.x *= factor;
                 point.y *= factor;
             }
-            a_points.swap(points);
+            std::copy(points.begin(), points.end(), a_points.begin());
             return true;
         }
     }
@@ -165,7 +192,7 @@ bool LaLatlon::ConvertCoords(std::vector<Pt3d> &a_points, const LaCoordinateSyst
     a_from.GetProjection(source);
     a_to.GetProjection(target);
     ProjectWithEngine(points, source, target);
-    a_points.swap(points);
+    std::copy(points.begin(), points.end(), a_points.begin());
     return true;
 }
 
