@@ -3,10 +3,13 @@
 #include "Shared1/latlon/GmProjection.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
 namespace zyl {
+
+class LaICoordSys;
 
 // The coordinate system of the display and of every data object with
 // coordinates. Unset (follows the current display system), local (planar,
@@ -47,6 +50,20 @@ class LaCoordinateSystem {
     bool SetProjectionFromWKT(const std::string &a_wkt);
     std::string ProjectionString() const;
     bool SaveProjectionFile(const std::string &a_path) const;
+
+    // Projection files of data files (LaProjectionFiles.cpp).
+    bool ReadVerticalProjection(std::istream &a_in);
+    bool ReadVerticalProjection(const std::string &a_path);
+    // From the ".coordinates" or ".prj" companion of a data file.
+    bool ReadProjectionFile(const std::string &a_dataFilePath);
+    // Run after a data file with its own system was read.
+    bool CheckCompatibleWithCurrent(bool a_force, const std::string &a_dataFilePath,
+                                    bool a_readProjection);
+    // True when the object's data may be edited in the display system now.
+    static bool CanEditWithDisplay(const std::shared_ptr<LaICoordSys> &a_holder,
+                                   bool a_interactive);
+    // The system of a data file's ".coordinates" companion.
+    bool ReadCoordinatesFile(const std::string &a_dataFilePath);
 
     struct impl;
 

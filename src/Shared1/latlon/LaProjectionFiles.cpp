@@ -1,8 +1,14 @@
 #include "Shared1/latlon/LaProjectionFiles.h"
 
+#include "Shared1/filesystem/Directories.h"
 #include "Shared1/filesystem/NativePath.h"
+#include "Shared1/filesystem/PathParts.h"
+#include "Shared1/latlon/GisSdk.h"
 #include "Shared1/latlon/LaCoordinateSystem.h"
+#include "Shared1/latlon/LaICoordSys.h"
+#include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "shared/general/gen_messages.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -252,6 +258,121 @@ const LaCoordinateSystem &csSPCS() {
         ReferenceSystem(GM_PRJ_STATE_PLANE, GM_DATUM_NAD83, GM_PRJ_UNIT_US_FEET,
                         {{GM_ATTR_ZONE, 4302}, {GM_ATTR_STATE_PLANE, 1}}, 2, 1);
     return system;
+}
+
+namespace {
+
+void Warn(const std::string &a_text) {
+    if (const auto &show = gnGetMessageHooks().showMessage)
+        show(2, a_text);
+}
+
+std::string WithExtension(const std::string &a_path, const char *a_extension) {
+    return zyl_filesystem::RemoveExtension(a_path) + a_extension;
+}
+
+} // namespace
+
+bool LaCoordinateSystem::ReadVerticalProjection(std::istream &a_in) {
+    int32_t datum = VertDatum();
+    int16_t units = LocalHorizUnits();
+    bool found = iReadVerticalProjection(a_in, datum, units);
+    if (units != GM_PRJ_UNIT_UNKNOWN) {
+        SetVertDatum(datum);
+        SetVertUnits(units);
+    }
+    return found;
+}
+
+bool LaCoordinateSystem::ReadVerticalProjection(const std::string &a_path) {
+    std::string text;
+    if (!ReadWhole(a_path, text))
+        return false;
+    std::istringstream in(text);
+    return ReadVerticalProjection(in);
+}
+
+bool LaCoordinateSystem::ReadCoordinatesFile(const std::string &) {
+    // The model data file's coordinate group is not read yet: no such file.
+    return false;
+}
+
+bool LaCoordinateSystem::ReadProjectionFile(const std::string &a_dataFilePath) {
+    if (a_dataFilePath.empty())
+        return false;
+    if (zyl_filesystem::FileExists(WithExtension(a_dataFilePath, ".coordinates")) &&
+        ReadCoordinatesFile(a_dataFilePath))
+        return true;
+    const std::string prj = WithExtension(a_dataFilePath, ".prj");
+    std::string text;
+    if (!ReadWhole(prj, text))
+        return false;
+    if (LaPrjIsLocal(prj)) {
+        SetUndefined();
+    } else {
+        GmProjection record;
+        if (GM_LoadProjectionText(text, &record) != 0)
+            return false;
+        if (record.mProjSys != GM_PRJ_NONE)
+            SetProjection(record);
+    }
+    std::istringstream in(text);
+    ReadVerticalProjection(in);
+    return true;
+}
+
+bool LaCoordinateSystem::CheckCompatibleWithCurrent(bool a_force, const std::string &a_dataFilePath,
+                                                    bool a_readProjection) {
+    bool result = a_readProjection && ReadProjectionFile(a_dataFilePath);
+    LaCoordinateSystem &current = LaLatlon::CurrentCoordSys();
+    if (current.IsGlobalProjection() || LaDisplayProjectionChosen || a_force) {
+        if (!GetProjected()) {
+            if (current.IsGlobalProjection()) {
+                *this = current;
+                SetUndefined();
+            }
+        } else if (!current.IsGlobalProjection() && IsGlobalProjection()) {
+            std::string text = "The global projection of the object being created/edited is "
+                               "incompatible with the local display projection.\nPlease choose the "
+                               "global display projection you wish to work in.";
+            if (!a_dataFilePath.empty())
+                text += "\nObject from File: " + a_dataFilePath;
+            Warn(text);
+            if (const auto &dialog = LaGetProjectionFileHooks().currentProjectionDialog) {
+                LaCoordinateSystem chosen(*this);
+                chosen.SetVertUnits(current.VertUnits());
+                dialog(chosen);
+                LaGetLatlon().SetCurrentCoordSys(chosen);
+            }
+        }
+    } else if (GetProjected()) {
+        LaGetLatlon().SetCurrentCoordSys(*this);
+    }
+    return result;
+}
+
+bool LaCoordinateSystem::CanEditWithDisplay(const std::shared_ptr<LaICoordSys> &a_holder,
+                                            bool a_interactive) {
+    if (!a_holder || !a_holder->HasCoordSys() || a_holder->IsSameAsCurrent())
+        return true;
+    bool offered = a_holder->IsCompatibleWithCurrent();
+    if (!offered) {
+        std::shared_ptr<LaCallbacks> callbacks = LaGetCallbacks(nullptr, false);
+        offered = callbacks && !callbacks->DisplayProjectionInUse();
+    }
+    if (!a_interactive)
+        return false;
+    if (offered) {
+        const auto &ask = LaGetProjectionFileHooks().askYesNo;
+        if (ask && ask("Editing requires the display projection to match the edited object's "
+                       "projection. Change the display projection to match now?"))
+            LaGetLatlon().SetCurrentCoordSys(LaCoordinateSystem(*a_holder->CoordSys()));
+    } else {
+        Warn("This edit cannot be performed because the display projection is global and the "
+             "projection of the object being edited is not. You must first convert the object's "
+             "projection to a global projection in order to edit.");
+    }
+    return false;
 }
 
 } // namespace zyl
