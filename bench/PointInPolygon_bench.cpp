@@ -3,6 +3,7 @@
 // Peers on the same points: GEOS prepared geometry ("PointInPolygon") and
 // boost.geometry's covered-by test ("PointInPolygonBoost"). Both peers answer
 // inside-or-on, which is what the counts compare.
+#include "support/BenchSize.h"
 #include "zylng/geometry/gmPointInPolygon.h"
 
 #include <benchmark/benchmark.h>
@@ -41,10 +42,11 @@ const Data &Generated() {
         Data d;
         d.outer = Star(53, 30.0123, 20.0371, 16.0, 0.15);
         d.hole = Star(20, 27.0457, 21.0219, 5.0, 0.1);
-        d.grid.reserve(600 * 400);
-        for (int row = 0; row < 400; ++row)
-            for (int column = 0; column < 600; ++column)
-                d.grid.emplace_back(column * 0.1, row * 0.1, 0.0);
+        // The smoke pass takes an even sample of the grid.
+        const size_t stride = 600 * 400 / yvd_bench::BenchSize(600 * 400);
+        for (size_t i = 0; i < 600 * 400; i += stride)
+            d.grid.emplace_back(static_cast<double>(i % 600) * 0.1,
+                                static_cast<double>(i / 600) * 0.1, 0.0);
         return d;
     }();
     return data;
