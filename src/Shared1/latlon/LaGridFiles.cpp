@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace zyl {
@@ -24,6 +25,43 @@ const char *const kHpgnAreas[] = {
     "wmhpgn", "kshpgn", "kyhpgn", "lahpgn", "mehpgn", "mdhpgn", "mihpgn", "mshpgn", "nbhpgn",
     "nehpgn", "nmhpgn", "nyhpgn", "ndhpgn", "ohhpgn", "okhpgn", "pvhpgn", "sdhpgn", "tnhpgn",
     "ethpgn", "wthpgn", "uthpgn", "vahpgn", "wohpgn", "wvhpgn", "wihpgn", "wyhpgn"};
+
+const char *const kHpgnRegionNames[] = {"Alabama",
+                                        "Arizona",
+                                        "California (Northern)",
+                                        "California (Southern)",
+                                        "Colorado",
+                                        "Florida",
+                                        "Georgia",
+                                        "Hawaii",
+                                        "Idaho/Montana (Eastern)",
+                                        "Idaho/Montana (Western)",
+                                        "Kansas",
+                                        "Kentucky",
+                                        "Louisiana",
+                                        "Maine",
+                                        "Maryland/Delware",
+                                        "Michigan",
+                                        "Mississippi",
+                                        "Nebraska",
+                                        "New England (CT,MA,NH,VT)",
+                                        "New Mexico",
+                                        "New York",
+                                        "North Dakota",
+                                        "Ohio",
+                                        "Oklahoma",
+                                        "Puerto Rico/Virgin Islands",
+                                        "South Dakota",
+                                        "Tennessee",
+                                        "Texas (East)",
+                                        "Texas (West)",
+                                        "Utah",
+                                        "Virginia",
+                                        "Washington/Oregon",
+                                        "West Virginia",
+                                        "Wisconsin",
+                                        "Wyoming"};
+static_assert(std::size(kHpgnRegionNames) == std::size(kHpgnAreas));
 
 std::string &GridFolderText() {
     static std::string folder;
@@ -132,6 +170,12 @@ double ShiftFactor(int16_t a_units) {
 LaGridFileHooks &LaGetGridFileHooks() {
     static LaGridFileHooks hooks;
     return hooks;
+}
+
+std::string LaHpgnRegionName(int a_index) {
+    if (a_index < 0 || a_index >= static_cast<int>(std::size(kHpgnRegionNames)))
+        return {};
+    return kHpgnRegionNames[a_index];
 }
 
 void LaSetGridFolder(const std::string &a_folder) { GridFolderText() = a_folder; }

@@ -75,6 +75,9 @@ class LaGridFiles {
     bool m_doNotAsk = false;
 };
 
+// The name of an HPGN region by its index (0..34); empty beyond.
+std::string LaHpgnRegionName(int a_index);
+
 // The VERTCON grids in search order and the east margin cut from each.
 struct LaVertconGrid {
     const char *file;

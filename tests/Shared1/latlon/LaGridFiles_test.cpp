@@ -165,6 +165,21 @@ TEST(LaGridFilesReal, VertconShiftWithThePublishedGrids) {
     EXPECT_NEAR(-112, points[0].x, 0.001);
 }
 
+TEST(LaGridFinders, HpgnRegionsPairNamesWithGrids) {
+    EXPECT_EQ("Alabama", zyl::LaHpgnRegionName(0));
+    EXPECT_EQ("Kentucky", zyl::LaHpgnRegionName(11));
+    EXPECT_EQ("Wyoming", zyl::LaHpgnRegionName(34));
+    EXPECT_EQ("", zyl::LaHpgnRegionName(35));
+    yvd_test::ScratchFolder folder;
+    folder.Write("kyhpgn.las", "k");
+    folder.Write("kyhpgn.los", "y");
+    zyl::LaSetGridFolder(folder.Path().string() + "/");
+    std::ifstream las, los;
+    EXPECT_TRUE(zyl::FindGridFilePair(false, 11, las, los));
+    EXPECT_EQ('k', las.get());
+    EXPECT_FALSE(zyl::FindGridFilePair(false, 35, las, los));
+}
+
 TEST(LaGridFinders, GridFolderWorkingFolderThenTheUser) {
     yvd_test::ScratchFolder folder;
     folder.Write("conus.las", "a");
