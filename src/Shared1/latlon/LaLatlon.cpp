@@ -1,10 +1,10 @@
 #include "Shared1/latlon/LaLatlon.h"
 
 #include "Shared1/errorstack/ErrorStack.h"
-#include "Shared1/filesystem/Directories.h"
 #include "Shared1/latlon/GisSdk.h"
 #include "Shared1/latlon/LaGridFiles.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "Shared1/logging/DebugLog.h"
 #include "Shared1/util/CustomMessageException.h"
 
 #include <algorithm>
@@ -31,22 +31,11 @@ std::shared_ptr<LaCallbacks> &InstalledCallbacks() {
     return callbacks;
 }
 
-// The developer switch that sends points to the engine one at a time: a
-// marker file in the user's debug folder, looked for once per process.
+// The developer switch that sends points to the engine one at a time
+// (marker "debug_zyl_projectpoint.dbg"), looked for once per process.
 bool LaDebugProjectPointMarker() {
-    static const bool exists = [] {
-        const char *config = std::getenv("XDG_CONFIG_HOME");
-        const char *home = std::getenv("HOME");
-        std::string folder;
-        if (config && *config)
-            folder = config;
-        else if (home && *home)
-            folder = std::string(home) + "/.config";
-        else
-            return false;
-        return zyl_filesystem::FileExists(folder + "/JUVL/debug/debug_zyl_projectpoint.dbg");
-    }();
-    return exists;
+    static const bool on = DebugSwitchIsOn("zyl_projectpoint");
+    return on;
 }
 
 void ProjectWithEngine(std::vector<Pt3d> &a_points, const GmProjection &a_source,
