@@ -17,7 +17,7 @@ packages=(
     # VTK, serial HDF5, compression
     libvtk9-dev libhdf5-dev hdf5-tools zlib1g-dev libminizip-dev
     # GIS and projections
-    libgdal-dev gdal-bin gdal-data libproj-dev proj-bin proj-data libgeos-dev
+    libgdal-dev gdal-bin gdal-data libproj-dev proj-bin proj-data libgeos-dev sqlite3
     # fonts
     libfreetype-dev libftgl-dev libfontconfig-dev fonts-liberation2
     # OpenGL through Mesa, and an X server for the gl tier

@@ -1,0 +1,176 @@
+#include "Shared1/latlon/GisSdk.h"
+
+#include "Shared1/latlon/ProjectionDefinitions.h"
+#include "Shared1/latlon/StatePlaneZoneNames.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <thread>
+
+namespace {
+
+GmProjection Record(int16_t projSys, int16_t datum, int16_t unit, std::vector<double> zone = {}) {
+    GmProjection record;
+    record.mProjSys = projSys;
+    record.mDatum = datum;
+    record.mUnit = unit;
+    if (!zone.empty()) {
+        record.mAttrList[0] = {GM_ATTR_ZONE, zone[0]};
+        record.mNumAttrs = 1;
+    }
+    if (projSys == GM_PRJ_STATE_PLANE) {
+        record.mAttrList[1] = {GM_ATTR_STATE_PLANE, 1};
+        record.mNumAttrs = 2;
+    }
+    return record;
+}
+
+const GmProjection kUtm12 = Record(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {12});
+const GmProjection kGeoWgs84 = Record(GM_PRJ_GEO, GM_DATUM_WGS_84, 4);
+
+} // namespace
+
+TEST(GisSdk, ProjectsUtmToGeographicInLongitudeLatitudeOrder) {
+    double xy[4] = {440000, 4450000, 500000, 0};
+    ASSERT_EQ(0, GM_ProjectPointList(xy, 2, 0, &kUtm12, &kGeoWgs84));
+    EXPECT_NEAR(-111.7049477, xy[0], 1e-7);
+    EXPECT_NEAR(40.1982531, xy[1], 1e-7);
+    EXPECT_NEAR(-111, xy[2], 1e-9);
+    EXPECT_NEAR(0, xy[3], 1e-9);
+
+    double x = 0, y = 0;
+    ASSERT_EQ(0, GM_ProjectPoint(-111.7049477, 40.1982531, &x, &y, &kGeoWgs84, &kUtm12));
+    EXPECT_NEAR(440000, x, 0.01);
+    EXPECT_NEAR(4450000, y, 0.01);
+}
+
+TEST(GisSdk, EachThreadProjectsOnItsOwnContext) {
+    std::vector<std::thread> threads;
+    std::vector<double> results(8);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            double xy[2] = {440000, 4450000};
+            if (GM_ProjectPointList(xy, 1, 0, &kUtm12, &kGeoWgs84) == 0) {
+                results[2 * t] = xy[0];
+                results[2 * t + 1] = xy[1];
+            }
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_NEAR(-111.7049477, results[2 * t], 1e-7);
+        EXPECT_NEAR(40.1982531, results[2 * t + 1], 1e-7);
+    }
+}
+
+TEST(GisSdk, RefusesAShiftWhoseGridIsMissing) {
+    // NAD 27 to NAD 83 in the United States needs the NADCON grids, which
+    // are not installed; PROJ's ballpark guess must not be taken instead.
+    if (std::getenv("YVD_DATUM_GRIDS"))
+        GTEST_SKIP() << "datum grids are installed";
+    GmProjection nad27 = Record(GM_PRJ_GEO, GM_DATUM_NAD27, 4);
+    GmProjection nad83 = Record(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
+    double xy[2] = {-100, 40};
+    EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &nad27, &nad83));
+}
+
+TEST(GisSdk, FailsForUnknownRecordsAndPointsOutOfRange) {
+    double xy[2] = {1, 2};
+    GmProjection none;
+    EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &none, &kGeoWgs84));
+    GmProjection badZone = Record(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {61});
+    EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &badZone, &kGeoWgs84));
+    double farAway[2] = {1e30, 1e30};
+    EXPECT_NE(0, GM_ProjectPointList(farAway, 1, 0, &kUtm12, &kGeoWgs84));
+}
+
+TEST(GisSdk, StatePlaneTableCoversTheZoneListsButAFew) {
+    std::set<int> missing27, missing83;
+    for (const auto &[fips, name] : zyl::latlon::Nad27ZoneNames())
+        if (!zyl::latlon::FindStatePlaneCrs(GM_DATUM_NAD27, fips))
+            missing27.insert(fips);
+    for (const auto &[fips, name] : zyl::latlon::Nad83ZoneNames())
+        if (!zyl::latlon::FindStatePlaneCrs(GM_DATUM_NAD83, fips))
+            missing83.insert(fips);
+    EXPECT_EQ(std::set<int>({5300}), missing27);
+    EXPECT_EQ(std::set<int>({5202, 5300}), missing83);
+}
+
+TEST(GisSdk, EveryTabledStatePlaneZoneMakesASystemInEachUnit) {
+    PJ_CONTEXT *ctx = proj_context_create();
+    for (const zyl::latlon::StatePlaneCrs &zone : zyl::latlon::kStatePlaneCrsTable) {
+        int16_t datum = zone.datum == 27 ? GM_DATUM_NAD27 : GM_DATUM_NAD83;
+        for (int16_t unit : {1, 2, 5}) {
+            GmProjection record = Record(GM_PRJ_STATE_PLANE, datum, unit, {double(zone.fips)});
+            zyl::latlon::PjPtr crs = zyl::latlon::CreateCrsOfRecord(ctx, record);
+            ASSERT_TRUE(crs) << zone.datum << " " << zone.fips;
+            GmProjection back;
+            ASSERT_TRUE(zyl::latlon::RecordOfCrs(ctx, crs.get(), back)) << zone.fips;
+            EXPECT_EQ(GM_PRJ_STATE_PLANE, back.mProjSys) << zone.fips;
+            EXPECT_EQ(datum, back.mDatum) << zone.fips;
+            EXPECT_EQ(unit, back.mUnit) << zone.fips;
+            EXPECT_EQ(zone.fips, GmAttrValue(back, GM_ATTR_ZONE, 0));
+        }
+    }
+    proj_context_destroy(ctx);
+}
+
+TEST(GisSdk, ProjectionTextsGoThereAndBack) {
+    const GmProjection records[] = {
+        kGeoWgs84,
+        kUtm12,
+        Record(GM_PRJ_UTM, GM_DATUM_NAD83, 1, {-33}),
+        Record(GM_PRJ_STATE_PLANE, GM_DATUM_NAD83, 1, {101}),
+        Record(GM_PRJ_STATE_PLANE, GM_DATUM_NAD27, 2, {4302}),
+    };
+    yvd_test::ScratchFolder folder;
+    for (const GmProjection &record : records) {
+        char text[3000];
+        ASSERT_EQ(0, GM_SaveProjectionToString(&record, text, sizeof text, 0));
+        EXPECT_EQ(nullptr, std::strchr(text, '\n'));
+        GmProjection back;
+        ASSERT_EQ(0, GM_LoadProjectionText(text, &back)) << text;
+        EXPECT_EQ(record.mProjSys, back.mProjSys) << text;
+        EXPECT_EQ(record.mDatum, back.mDatum) << text;
+        EXPECT_EQ(record.mUnit, back.mUnit) << text;
+        EXPECT_EQ(GmAttrValue(record, GM_ATTR_ZONE, 0), GmAttrValue(back, GM_ATTR_ZONE, 0));
+
+        std::string path = (folder.Path() / "a.prj").string();
+        ASSERT_EQ(0, GM_SaveProjectionToFile(path.c_str(), &record, 0));
+        EXPECT_EQ(text, yvd_test::ReadWholeFile(path));
+        GmProjection fromFile;
+        ASSERT_EQ(0, GM_LoadProjectionFile(path.c_str(), &fromFile));
+        EXPECT_EQ(back.mProjSys, fromFile.mProjSys);
+    }
+    char small[10];
+    EXPECT_NE(0, GM_SaveProjectionToString(&kUtm12, small, sizeof small, 0));
+    GmProjection untouched = kUtm12;
+    EXPECT_NE(0, GM_LoadProjectionText("PROJCS[broken", &untouched));
+    EXPECT_EQ(GM_PRJ_UTM, untouched.mProjSys);
+}
+
+TEST(GisSdk, OtherSystemsTravelByTheirEpsgCode) {
+    GmProjection lambert93;
+    ASSERT_EQ(0,
+              GM_LoadProjectionText(
+                  "PROJCS[\"RGF93_Lambert_93\",GEOGCS[\"GCS_RGF_1993\",DATUM[\"D_RGF_1993\","
+                  "SPHEROID[\"GRS_1980\",6378137.0,298.257222101]],PRIMEM[\"Greenwich\",0.0],"
+                  "UNIT[\"Degree\",0.0174532925199433]],PROJECTION[\"Lambert_Conformal_Conic\"],"
+                  "PARAMETER[\"False_Easting\",700000.0],PARAMETER[\"False_Northing\",6600000.0],"
+                  "PARAMETER[\"Central_Meridian\",3.0],PARAMETER[\"Standard_Parallel_1\",49.0],"
+                  "PARAMETER[\"Standard_Parallel_2\",44.0],PARAMETER[\"Latitude_Of_Origin\",46.5],"
+                  "UNIT[\"Meter\",1.0]]",
+                  &lambert93));
+    EXPECT_EQ(GM_PRJ_EPSG, lambert93.mProjSys);
+    EXPECT_EQ(2154, GmAttrValue(lambert93, GM_ATTR_EPSG_CODE, 0));
+    double xy[2] = {3, 46.5};
+    GmProjection rgf93 = Record(GM_PRJ_EPSG, -1, 4);
+    rgf93.mAttrList[0] = {GM_ATTR_EPSG_CODE, 4171};
+    rgf93.mNumAttrs = 1;
+    ASSERT_EQ(0, GM_ProjectPointList(xy, 1, 0, &rgf93, &lambert93));
+    EXPECT_NEAR(700000, xy[0], 1e-3);
+    EXPECT_NEAR(6600000, xy[1], 1e-3);
+}

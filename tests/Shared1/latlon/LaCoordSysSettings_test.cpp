@@ -1,0 +1,127 @@
+#include "Shared1/latlon/LaCoordSysSettings.h"
+
+#include "Shared1/latlon/GisSdk.h"
+#include "Shared1/latlon/LaLatlon.h"
+#include "Shared1/latlon/LaProjectionFiles.h"
+#include "Shared1/latlon/LaUnits.h"
+#include "Shared1/settings/SettingsAccess.h"
+#include "Shared1/settings/SettingsFile.h"
+#include "support/TestFiles.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Settings in a store of their own; the profile in a scratch folder.
+class CoordSysSettings : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char *old = std::getenv("XDG_CONFIG_HOME"))
+            savedConfig = old;
+        setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+        stClearModules(false);
+        // A store that is loaded, so reads do not go to the profile.
+        stWriteSettingsValue("Other", "x", "1", false);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override {
+        stClearModules(false);
+        QLocale::setDefault(QLocale::c());
+        if (savedConfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    }
+    void Store(const std::string &key, const std::string &value) {
+        stWriteSettingsValue("Coords", key, value, false);
+    }
+    const zyl::LaCoordinateSystem &Current() { return zyl::LaLatlon::CurrentCoordSys(); }
+
+    yvd_test::ScratchFolder folder;
+    std::string savedConfig;
+};
+
+} // namespace
+
+TEST_F(CoordSysSettings, LocaleChoosesTheUnitsOfAFreshInstallation) {
+    zyl::LaCoordSysSettings(false);
+    EXPECT_FALSE(Current().IsGlobalProjection());
+    EXPECT_EQ(GM_PRJ_UNIT_US_FEET, Current().HorizUnits());
+    EXPECT_EQ(GM_PRJ_UNIT_US_FEET, Current().VertUnits());
+    EXPECT_EQ(LAVERT_NOVERT, Current().VertDatum());
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    zyl::LaCoordSysSettings(false);
+    EXPECT_EQ(GM_PRJ_UNIT_METERS, Current().HorizUnits());
+    EXPECT_EQ(GM_PRJ_UNIT_METERS, Current().VertUnits());
+}
+
+TEST_F(CoordSysSettings, WrittenSystemsReadBackEqual) {
+    zyl::LaCoordinateSystem spcs = zyl::csSPCS();
+    zyl::LaCoordinateSystem local;
+    local.SetLocal(LA_UNIT_INTL_FEET);
+    local.SetVertUnits(GM_PRJ_UNIT_METERS);
+    for (const zyl::LaCoordinateSystem &system : {spcs, local, zyl::csUTM()}) {
+        LaGetLatlon().SetCurrentCoordSys(system);
+        zyl::LaCoordSysSettings(true);
+        LaGetLatlon().SetCurrentCoordSys(zyl::csGeo());
+        zyl::LaCoordSysSettings(false);
+        EXPECT_TRUE(Current() == system) << Current().DescriptionText();
+    }
+    // The engine follows the display system.
+    GmProjection pushed, utm;
+    GM_GetProjection(&pushed);
+    zyl::csUTM().GetProjection(utm);
+    EXPECT_EQ(utm.mProjSys, pushed.mProjSys);
+    EXPECT_EQ(12, GmAttrValue(pushed, GM_ATTR_ZONE, 0));
+    LaGetLatlon().SetCurrentCoordSys(zyl::csGeo());
+    GM_GetProjection(&pushed);
+    EXPECT_EQ(GM_PRJ_GEO, pushed.mProjSys);
+}
+
+TEST_F(CoordSysSettings, StoredTextsAndTheirFallbacks) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> keys;
+        bool global;
+        int16_t horiz, vert;
+    } cases[] = {
+        // Missing vertical units default to the locale's.
+        {{{"local", "1"}, {"horizunits", "1"}, {"mProjSys", "1"}, {"mDatum", "23"}},
+         false,
+         LA_UNIT_INTL_FEET,
+         GM_PRJ_UNIT_US_FEET},
+        {{{"horizunits", "-1"}, {"vertunits", "0"}},
+         false,
+         GM_PRJ_UNIT_US_FEET,
+         GM_PRJ_UNIT_US_FEET},
+        {{{"horizunits", "-1"}, {"vertunits", "3"}}, false, GM_PRJ_UNIT_METERS, GM_PRJ_UNIT_METERS},
+        {{{"local", "0"},
+          {"mProjSys", "1"},
+          {"mDatum", "131095"},
+          {"mUnit", "2"},
+          {"mNumAttrs", "1"},
+          {"mAttrStr0", "31"},
+          {"mValueStr0", "12"},
+          {"vertunits", "2"}},
+         true,
+         GM_PRJ_UNIT_METERS,
+         GM_PRJ_UNIT_METERS},
+    };
+    for (const auto &c : cases) {
+        stClearModules(false);
+        stWriteSettingsValue("Other", "x", "1", false);
+        for (const auto &[key, value] : c.keys)
+            Store(key, value);
+        zyl::LaCoordSysSettings(false);
+        EXPECT_EQ(c.global, Current().IsGlobalProjection()) << c.keys[0].first;
+        EXPECT_EQ(c.horiz, Current().HorizUnits()) << c.keys[0].first;
+        EXPECT_EQ(c.vert, Current().VertUnits()) << c.keys[0].first;
+    }
+    GmProjection record;
+    Current().GetProjection(record);
+    EXPECT_EQ(GM_DATUM_WGS_84, record.mDatum); // 131095 keeps its low 16 bits
+    EXPECT_EQ(12, GmAttrValue(record, GM_ATTR_ZONE, 0));
+}
