@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 namespace {
 
@@ -14,6 +13,9 @@ std::vector<std::unique_ptr<DdfFile>> &OpenFiles() {
     return files;
 }
 
+// The file of the last call; callers read one file for many calls in a row.
+DdfFile *g_current = nullptr;
+
 constexpr size_t kBlock = 32767;
 
 } // namespace
@@ -21,9 +23,11 @@ constexpr size_t kBlock = 32767;
 DdfFile *ddfFindFile(FILE *a_fp) {
     if (a_fp == nullptr)
         return nullptr;
+    if (g_current != nullptr && g_current->file.get() == a_fp)
+        return g_current;
     for (const auto &file : OpenFiles())
         if (file->file.get() == a_fp)
-            return file.get();
+            return g_current = file.get();
     return nullptr;
 }
 
@@ -167,15 +171,6 @@ bool ddfReadLeaderAndDirectory(DdfFile &a_file, bool a_descriptive, DdfLeader &a
     return true;
 }
 
-bool ddfCopyOut(std::string_view a_text, std::span<char> a_out) {
-    if (a_out.size() < a_text.size() + 1)
-        return false;
-    if (!a_text.empty())
-        std::memcpy(a_out.data(), a_text.data(), a_text.size());
-    a_out[a_text.size()] = '\0';
-    return true;
-}
-
 int ddfOpen(const char *a_path, char a_mode, int &a_level, std::span<char> a_ice,
             std::span<char> a_ccs, FILE *&a_fp) {
     if (a_path == nullptr || (a_mode != 'r' && a_mode != 'R'))
@@ -214,6 +209,8 @@ int ddfClose(FILE **a_fp) {
     });
     if (*a_fp == nullptr || found == files.end())
         return 0;
+    if (g_current == found->get())
+        g_current = nullptr;
     const int closed = std::fclose((*found)->file.release());
     files.erase(found);
     *a_fp = nullptr;

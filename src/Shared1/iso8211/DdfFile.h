@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,15 +49,19 @@ struct DdfFieldDesc {
     DdfFormat formats;
 };
 
-// One subfield of the current record, as ddfReadSubfield hands it out.
+// A run of subfields of one field, as ddfReadSubfield hands them out: count
+// values of equal size and format lying one after another (a long binary
+// grid is one run).
 struct DdfSubfield {
     enum Kind { Value, DimensionCount, DimensionLength };
     Kind kind = Value;
-    size_t offset = 0; // its bytes in the record's value buffer
-    size_t size = 0;
+    bool inArea = false; // bytes in the record's field area, else in its value buffer
+    size_t offset = 0;   // the first value's bytes
+    size_t size = 0;     // of each value
+    size_t count = 1;
     size_t entry = 0; // directory entry of its field
     const DdfFieldDesc *desc = nullptr;
-    size_t valueIndex = 0; // among the values of its field, for the labels
+    size_t valueIndex = 0; // of the first value among the values of its field, for the labels
     const DdfFormat *format = nullptr;
 };
 
@@ -79,9 +84,11 @@ struct DdfFile {
     std::vector<DdfDirEntry> directory;
     bool reuse = false;
     bool ended = false;
+    std::string area; // the field area as read
     std::vector<DdfSubfield> subfields;
-    std::string values; // the bytes of every subfield of the record
-    size_t nextSubfield = 0;
+    std::string values;      // bytes of subfields that are not a piece of the area
+    size_t nextSubfield = 0; // the run of the next subfield, and its place in it
+    size_t nextInRun = 0;
     // ddfCheckSubfield's last label and where in its field's cycle it stands.
     std::string label;
     const DdfFieldDesc *labelDesc = nullptr;
@@ -113,4 +120,11 @@ long ddfTagValue(std::string_view a_tag);
 bool ddfReadLeaderAndDirectory(DdfFile &a_file, bool a_descriptive, DdfLeader &a_leader,
                                std::vector<DdfDirEntry> &a_directory, bool &a_ended);
 // Copies a_text and a NUL into a_out; false when it does not fit.
-bool ddfCopyOut(std::string_view a_text, std::span<char> a_out);
+inline bool ddfCopyOut(std::string_view a_text, std::span<char> a_out) {
+    if (a_out.size() < a_text.size() + 1)
+        return false;
+    if (!a_text.empty())
+        std::memcpy(a_out.data(), a_text.data(), a_text.size());
+    a_out[a_text.size()] = '\0';
+    return true;
+}

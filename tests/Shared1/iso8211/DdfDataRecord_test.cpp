@@ -166,6 +166,26 @@ TEST(DdfDataRecord, LabelsAndFormatsOfEachSubfield) {
     EXPECT_EQ(read[0].format, "");
 }
 
+TEST(DdfDataRecord, BackToBackValuesOfOneFormatKeepTheirLabelsAndStatuses) {
+    // Equal fixed-width values lie one after another in the record.
+    int last = -1;
+    const auto read = ReadModule(Module(DdfDescription("1600;&", "DATA", "X!Y!Z", "(A(2))"),
+                                        {Record(1, "aabbccddeeff" + FT), Record(2, "gghhii" + FT)}),
+                                 last);
+    ASSERT_EQ(read.size(), 11u);
+    const char *values[] = {"1", "aa", "bb", "cc", "dd", "ee", "ff", "2", "gg", "hh", "ii"};
+    const char *labels[] = {"", "X", "Y", "Z", "X", "Y", "Z", "", "X", "Y", "Z"};
+    const int statuses[] = {DDF_RECORD_START, DDF_FIELD_START, DDF_IN_FIELD,   DDF_IN_FIELD,
+                            DDF_IN_FIELD,     DDF_IN_FIELD,    DDF_RECORD_END, DDF_RECORD_START,
+                            DDF_FIELD_START,  DDF_IN_FIELD,    DDF_FILE_END};
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].value, values[i]) << i;
+        EXPECT_EQ(read[i].label, labels[i]) << i;
+        EXPECT_EQ(read[i].status, statuses[i]) << i;
+    }
+    EXPECT_EQ(read[4].format, "A(2)");
+}
+
 TEST(DdfDataRecord, ArrayDimensionsFromTheData) {
     std::string data = "2" + UT + "3" + UT + "4" + UT;
     for (int i = 1; i <= 12; ++i)
