@@ -177,8 +177,13 @@ class FieldDecoder {
     // which may end after any subfield).
     bool ByFormats(const DdfFormat &a_formats, size_t a_rowLength) {
         DdfFormatWalk walk(&a_formats);
+        // A list of one elementary item, such as a grid's (B(16)), yields it
+        // for every subfield without walking.
+        const DdfFormat *only = a_formats.children.size() == 1 && !a_formats.children[0].IsGroup()
+                                    ? &a_formats.children[0]
+                                    : nullptr;
         for (size_t inRow = 1;; ++inRow) {
-            const DdfFormat &format = walk.Next();
+            const DdfFormat &format = only ? *only : walk.Next();
             bool ended = false;
             bool binary = format.type == 'B';
             if (!(binary ? Binary(format) : Characters(format, ended)))
@@ -380,9 +385,10 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
     const size_t inRun = file->nextInRun;
     const DdfSubfield &subfield = all[run];
     const std::string &tag = file->directory[subfield.entry].tag;
-    const std::string_view bytes =
-        std::string_view(subfield.inArea ? file->area : file->values)
-            .substr(subfield.offset + inRun * subfield.size, subfield.size);
+    // Runs lie inside their buffer by construction.
+    const std::string_view bytes((subfield.inArea ? file->area : file->values).data() +
+                                     subfield.offset + inRun * subfield.size,
+                                 subfield.size);
     if (!ddfCopyOut(tag, a_tag) || !ddfCopyOut(bytes, a_value))
         return 0;
     const bool lastOfRun = inRun + 1 == subfield.count;

@@ -13,21 +13,18 @@ std::vector<std::unique_ptr<DdfFile>> &OpenFiles() {
     return files;
 }
 
-// The file of the last call; callers read one file for many calls in a row.
-DdfFile *g_current = nullptr;
-
 constexpr size_t kBlock = 32767;
 
 } // namespace
 
-DdfFile *ddfFindFile(FILE *a_fp) {
+DdfFile *g_ddfCurrentFile = nullptr;
+
+DdfFile *ddfSearchFiles(FILE *a_fp) {
     if (a_fp == nullptr)
         return nullptr;
-    if (g_current != nullptr && g_current->file.get() == a_fp)
-        return g_current;
     for (const auto &file : OpenFiles())
         if (file->file.get() == a_fp)
-            return g_current = file.get();
+            return g_ddfCurrentFile = file.get();
     return nullptr;
 }
 
@@ -178,6 +175,9 @@ int ddfOpen(const char *a_path, char a_mode, int &a_level, std::span<char> a_ice
     FILE *handle = std::fopen(a_path, "rb");
     if (handle == nullptr)
         return 0;
+    // Records are read through the stream's buffer: one block read of our
+    // block size serves many of them.
+    std::setvbuf(handle, nullptr, _IOFBF, kBlock);
     auto entry = std::make_unique<DdfFile>();
     entry->file.reset(handle);
     entry->path = a_path;
@@ -209,8 +209,8 @@ int ddfClose(FILE **a_fp) {
     });
     if (*a_fp == nullptr || found == files.end())
         return 0;
-    if (g_current == found->get())
-        g_current = nullptr;
+    if (g_ddfCurrentFile == found->get())
+        g_ddfCurrentFile = nullptr;
     const int closed = std::fclose((*found)->file.release());
     files.erase(found);
     *a_fp = nullptr;

@@ -105,8 +105,16 @@ struct DdfFile {
     bool AtEnd();
 };
 
+// The file of the last call, which callers usually make again on the same file.
+extern DdfFile *g_ddfCurrentFile;
+// The open file whose handle this is, or null, searched in the list of them.
+DdfFile *ddfSearchFiles(FILE *a_fp);
 // The open file whose handle this is, or null.
-DdfFile *ddfFindFile(FILE *a_fp);
+inline DdfFile *ddfFindFile(FILE *a_fp) {
+    if (a_fp != nullptr && g_ddfCurrentFile != nullptr && g_ddfCurrentFile->file.get() == a_fp)
+        return g_ddfCurrentFile;
+    return ddfSearchFiles(a_fp);
+}
 
 // A counted number read like atol: leading blanks, digits up to the first
 // other character. False when the text is shorter than a_count or a field
@@ -121,10 +129,32 @@ bool ddfReadLeaderAndDirectory(DdfFile &a_file, bool a_descriptive, DdfLeader &a
                                std::vector<DdfDirEntry> &a_directory, bool &a_ended);
 // Copies a_text and a NUL into a_out; false when it does not fit.
 inline bool ddfCopyOut(std::string_view a_text, std::span<char> a_out) {
-    if (a_out.size() < a_text.size() + 1)
+    const size_t size = a_text.size();
+    if (a_out.size() < size + 1)
         return false;
-    if (!a_text.empty())
-        std::memcpy(a_out.data(), a_text.data(), a_text.size());
-    a_out[a_text.size()] = '\0';
+    const char *in = a_text.data();
+    char *out = a_out.data();
+    // Tags, labels, formats and most values are short: two overlapping
+    // fixed-size copies cost less than a call.
+    if (size >= 8 && size <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, in, 8);
+        std::memcpy(&tail, in + size - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, in, 4);
+        std::memcpy(&tail, in + size - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + size - 4, &tail, 4);
+    } else if (size > 0 && size < 4) {
+        out[0] = in[0];
+        out[size / 2] = in[size / 2];
+        out[size - 1] = in[size - 1];
+    } else if (size > 16) {
+        std::memcpy(out, in, size);
+    }
+    out[size] = '\0';
     return true;
 }
