@@ -3,6 +3,7 @@
 #include "Shared1/iso8211/DdfFile.h"
 #include "Shared1/iso8211/iso8211.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -50,14 +51,14 @@ class FieldDecoder {
   private:
     // Adds a subfield, joining the run of the one before when it continues it.
     void Add(bool a_inArea, size_t a_offset, size_t a_size, const DdfFormat *a_format,
-             DdfSubfield::Kind a_kind) {
+             DdfSubfield::Kind a_kind, size_t a_count = 1) {
         if (a_kind == DdfSubfield::Value && !m_out.empty()) {
             DdfSubfield &last = m_out.back();
             if (last.kind == DdfSubfield::Value && last.entry == m_entry &&
                 last.format == a_format && last.size == a_size && last.inArea == a_inArea &&
                 last.offset + last.count * last.size == a_offset) {
-                ++last.count;
-                ++m_valueCount;
+                last.count += a_count;
+                m_valueCount += a_count;
                 return;
             }
         }
@@ -69,8 +70,11 @@ class FieldDecoder {
         subfield.entry = m_entry;
         subfield.desc = m_desc;
         subfield.format = a_format;
-        if (a_kind == DdfSubfield::Value)
-            subfield.valueIndex = m_valueCount++;
+        subfield.count = a_count;
+        if (a_kind == DdfSubfield::Value) {
+            subfield.valueIndex = m_valueCount;
+            m_valueCount += a_count;
+        }
     }
 
     // A value that is a piece of the field area.
@@ -182,6 +186,9 @@ class FieldDecoder {
         const DdfFormat *only = a_formats.children.size() == 1 && !a_formats.children[0].IsGroup()
                                     ? &a_formats.children[0]
                                     : nullptr;
+        if (only && only->type == 'B' && only->width > 0 && only->width % 8 == 0 &&
+            a_rowLength <= 1)
+            return WholeBytes(*only);
         for (size_t inRow = 1;; ++inRow) {
             const DdfFormat &format = only ? *only : walk.Next();
             bool ended = false;
@@ -208,6 +215,22 @@ class FieldDecoder {
             if (m_pos >= m_area.size())
                 return true;
         }
+    }
+
+    // Whole-byte binary values in a field that may end after any of them:
+    // all of them at once, as many as the loop above would read one by one
+    // (at least one, then until no more than the terminator is left).
+    bool WholeBytes(const DdfFormat &a_format) {
+        const size_t size = a_format.width / 8;
+        if (size > kDdfWorkArea)
+            return false;
+        const size_t left = m_fieldEnd > m_pos + 1 ? m_fieldEnd - m_pos - 1 : 0;
+        const size_t count = std::max<size_t>(1, (left + size - 1) / size);
+        if (count > (m_area.size() - m_pos) / size)
+            return false;
+        Add(true, m_pos, size, &a_format, DdfSubfield::Value, count);
+        m_pos = std::max(m_fieldEnd, m_pos + count * size);
+        return true;
     }
 
     bool Characters(const DdfFormat &a_format, bool &a_ended) {

@@ -125,6 +125,9 @@ TEST(DdfDataRecord, BinarySubfields) {
     };
     const Case cases[] = {
         {"(B(16))", "\x12\x34\xAB\xCD" + FT, {"12 34", "AB CD"}},
+        // an odd byte before the terminator: the last value takes the terminator too
+        {"(B(16))", "\xAB\xCD\xEF" + FT, {"AB CD", "EF 1E"}},
+        {"(3B(8))", "\x01\x02\x03\x04" + FT, {"01", "02", "03", "04"}},
         {"(2B(4),B(8))", "\xAB\xCD" + FT, {"A0", "B0", "CD"}},
         {"(B(12),B(12))", "\xAB\xCD\xEF" + FT, {"AB C0", "DE F0"}},
         // a binary value may hold the terminator's byte
