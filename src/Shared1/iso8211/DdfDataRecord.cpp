@@ -357,6 +357,11 @@ bool ReadDataRecord(DdfFile &a_file, bool &a_ended) {
         if (desc == nullptr || !decoder.Field(*desc, a_file.directory[i], i))
             return false;
     }
+    // The buffers are complete now, so the runs can point into them.
+    for (DdfSubfield &run : a_file.subfields) {
+        run.bytes = (run.inArea ? a_file.area : a_file.values).data() + run.offset;
+        run.tag = a_file.directory[run.entry].tag;
+    }
     return true;
 }
 
@@ -375,7 +380,7 @@ void LabelText(const DdfFieldDesc &a_desc, size_t a_valueIndex, std::string &a_t
 }
 
 // Whether the NUL-terminated a_other is a_tag, without measuring it first.
-bool SameTag(const std::string &a_tag, const char *a_other) {
+bool SameTag(std::string_view a_tag, const char *a_other) {
     for (size_t i = 0; i < a_tag.size(); ++i)
         if (a_other[i] != a_tag[i] || a_other[i] == '\0')
             return false;
@@ -407,12 +412,9 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
     const size_t run = file->nextSubfield;
     const size_t inRun = file->nextInRun;
     const DdfSubfield &subfield = all[run];
-    const std::string &tag = file->directory[subfield.entry].tag;
     // Runs lie inside their buffer by construction.
-    const std::string_view bytes((subfield.inArea ? file->area : file->values).data() +
-                                     subfield.offset + inRun * subfield.size,
-                                 subfield.size);
-    if (!ddfCopyOut(tag, a_tag) || !ddfCopyOut(bytes, a_value))
+    const std::string_view bytes(subfield.bytes + inRun * subfield.size, subfield.size);
+    if (!ddfCopyOut(subfield.tag, a_tag) || !ddfCopyOut(bytes, a_value))
         return 0;
     const bool lastOfRun = inRun + 1 == subfield.count;
     file->nextSubfield = lastOfRun ? run + 1 : run;
@@ -453,8 +455,7 @@ int ddfCheckSubfield(FILE *a_fp, const char *a_tag, std::span<char> a_label,
         inRun = current->count - 1;
     }
     // Usually the tag is the current field's own.
-    if ((current == nullptr || !SameTag(current->desc->tag, a_tag)) &&
-        !file->FindDescription(a_tag))
+    if ((current == nullptr || !SameTag(current->tag, a_tag)) && !file->FindDescription(a_tag))
         return 0;
     std::string_view label, format;
     if (current) {

@@ -63,6 +63,9 @@ struct DdfSubfield {
     const DdfFieldDesc *desc = nullptr;
     size_t valueIndex = 0; // of the first value among the values of its field, for the labels
     const DdfFormat *format = nullptr;
+    // Set once the record is decoded: the first value's bytes and the field's tag.
+    const char *bytes = nullptr;
+    std::string_view tag;
 };
 
 struct DdfFile {
