@@ -1,7 +1,8 @@
 // Reading an SDTS DEM transfer of 600 x 600 cells: our ISO 8211 reader walks
 // every subfield of every module, asking each subfield's label and format
-// as the elevation import does, and keeps the elevations; the peer is
-// GDAL's SDTS driver opening the transfer and reading the band.
+// as the elevation import does, and keeps the elevations as doubles; the
+// peer is GDAL's SDTS driver opening the transfer and reading the band into
+// doubles.
 #include "Shared1/iso8211/iso8211.h"
 #include "support/BenchSize.h"
 #include "support/SdtsDemWriter.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ const int kSize = static_cast<int>(yvd_bench::BenchSize(600));
 struct Transfer {
     yvd_test::ScratchFolder folder;
     std::string catalogue;
-    long long sum = 0;
+    double sum = 0;
 
     Transfer() {
         yvd_test::SdtsDem dem;
@@ -44,23 +46,23 @@ const Transfer &Generated() {
     return transfer;
 }
 
-void Check(const char *a_who, long long a_sum) {
+void Check(const char *a_who, double a_sum) {
     if (a_sum != Generated().sum) {
-        std::fprintf(stderr, "%s read a sum of %lld instead of %lld\n", a_who, a_sum,
+        std::fprintf(stderr, "%s read a sum of %.0f instead of %.0f\n", a_who, a_sum,
                      Generated().sum);
         std::abort();
     }
 }
 
 // Walks one module; the elevations of its CVLS fields go to a_elevations.
-bool ReadModule(const std::string &a_path, std::vector<int16_t> &a_elevations) {
+bool ReadModule(const std::string &a_path, std::span<char> a_descriptive,
+                std::vector<double> &a_elevations) {
     int level = 0;
     char ice[2], ccs[4];
     FILE *fp = nullptr;
-    std::vector<char> descriptive(100000);
     int status = 0;
     bool ok = ddfOpen(a_path.c_str(), 'r', level, ice, ccs, fp) == 1 &&
-              ddfReadDescriptive(fp, descriptive, status) == 1;
+              ddfReadDescriptive(fp, a_descriptive, status) == 1;
     char tag[16], value[4096], label[256], format[64];
     char leader;
     int length = 0;
@@ -77,45 +79,46 @@ bool ReadModule(const std::string &a_path, std::vector<int16_t> &a_elevations) {
     return ok;
 }
 
-long long ReadYvd(const Transfer &a_transfer) {
-    std::vector<int16_t> elevations;
+double ReadYvd(const Transfer &a_transfer) {
+    std::vector<double> elevations;
     elevations.reserve(kSize * kSize);
+    std::vector<char> descriptive(100000);
     for (const char *module : {"CATD", "IREF", "XREF", "LDEF", "RSDF", "DDSH", "CEL0"})
         if (!ReadModule(
                 (a_transfer.folder.Path() / ("DEM" + std::string(module) + ".DDF")).string(),
-                elevations))
+                descriptive, elevations))
             return -1;
-    long long sum = 0;
-    for (int16_t elevation : elevations)
+    double sum = 0;
+    for (double elevation : elevations)
         sum += elevation;
     return sum;
 }
 
 void Yvd(benchmark::State &a_state) {
     const Transfer &transfer = Generated();
-    long long sum = 0;
+    double sum = 0;
     for (auto _ : a_state) {
-        const long long read = ReadYvd(transfer);
+        const double read = ReadYvd(transfer);
         benchmark::DoNotOptimize(read);
         sum = read;
     }
     Check("yvd", sum);
 }
 
-long long ReadGdal(const Transfer &a_transfer) {
+double ReadGdal(const Transfer &a_transfer) {
     const char *const drivers[] = {"SDTS", nullptr};
     GDALDatasetH dataset =
         GDALOpenEx(a_transfer.catalogue.c_str(), GDAL_OF_RASTER, drivers, nullptr, nullptr);
     if (dataset == nullptr)
         return -1;
-    std::vector<int16_t> elevations(kSize * kSize);
+    std::vector<double> elevations(kSize * kSize);
     const CPLErr read = GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, 0, 0, kSize, kSize,
-                                     elevations.data(), kSize, kSize, GDT_Int16, 0, 0);
+                                     elevations.data(), kSize, kSize, GDT_Float64, 0, 0);
     GDALClose(dataset);
     if (read != CE_None)
         return -1;
-    long long sum = 0;
-    for (int16_t elevation : elevations)
+    double sum = 0;
+    for (double elevation : elevations)
         sum += elevation;
     return sum;
 }
@@ -123,9 +126,9 @@ long long ReadGdal(const Transfer &a_transfer) {
 void Gdal(benchmark::State &a_state) {
     GDALAllRegister();
     const Transfer &transfer = Generated();
-    long long sum = 0;
+    double sum = 0;
     for (auto _ : a_state) {
-        const long long read = ReadGdal(transfer);
+        const double read = ReadGdal(transfer);
         benchmark::DoNotOptimize(read);
         sum = read;
     }

@@ -3,7 +3,8 @@
 #include "Shared1/iso8211/DdfFile.h"
 #include "Shared1/iso8211/iso8211.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -48,30 +49,50 @@ class FieldDecoder {
     }
 
   private:
-    // Adds a subfield whose bytes are the last a_size of the value buffer.
-    void Add(size_t a_size, const DdfFormat *a_format, DdfSubfield::Kind a_kind) {
+    // Adds a subfield, joining the run of the one before when it continues it.
+    void Add(bool a_inArea, size_t a_offset, size_t a_size, const DdfFormat *a_format,
+             DdfSubfield::Kind a_kind, size_t a_count = 1) {
+        if (a_kind == DdfSubfield::Value && !m_out.empty()) {
+            DdfSubfield &last = m_out.back();
+            if (last.kind == DdfSubfield::Value && last.entry == m_entry &&
+                last.format == a_format && last.size == a_size && last.inArea == a_inArea &&
+                last.offset + last.count * last.size == a_offset) {
+                last.count += a_count;
+                m_valueCount += a_count;
+                return;
+            }
+        }
         DdfSubfield &subfield = m_out.emplace_back();
         subfield.kind = a_kind;
-        subfield.offset = m_values.size() - a_size;
+        subfield.inArea = a_inArea;
+        subfield.offset = a_offset;
         subfield.size = a_size;
         subfield.entry = m_entry;
         subfield.desc = m_desc;
         subfield.format = a_format;
-        if (a_kind == DdfSubfield::Value)
-            subfield.valueIndex = m_valueCount++;
+        subfield.count = a_count;
+        if (a_kind == DdfSubfield::Value) {
+            subfield.valueIndex = m_valueCount;
+            m_valueCount += a_count;
+        }
     }
 
-    void Emit(std::string_view a_bytes, const DdfFormat *a_format = nullptr,
-              DdfSubfield::Kind a_kind = DdfSubfield::Value) {
+    // A value that is a piece of the field area.
+    void Slice(size_t a_start, size_t a_size, const DdfFormat *a_format = nullptr) {
+        Add(true, a_start, a_size, a_format, DdfSubfield::Value);
+    }
+
+    // A value made here, kept in the value buffer.
+    void Emit(std::string_view a_bytes, DdfSubfield::Kind a_kind) {
         m_values.append(a_bytes);
-        Add(a_bytes.size(), a_format, a_kind);
+        Add(false, m_values.size() - a_bytes.size(), a_bytes.size(), nullptr, a_kind);
     }
 
     // A field without controls: its bytes less the terminator are one value.
     bool WholeField() {
         if (m_fieldEnd == m_fieldStart || m_fieldEnd - m_fieldStart - 1 > kDdfWorkArea)
             return false;
-        Emit((m_area.substr(m_pos, m_fieldEnd - m_fieldStart - 1)));
+        Slice(m_pos, m_fieldEnd - m_fieldStart - 1);
         m_pos = m_fieldEnd;
         return true;
     }
@@ -86,7 +107,7 @@ class FieldDecoder {
             if (i - start > kDdfWorkArea)
                 return false;
             if (i > start)
-                Emit((m_area.substr(start, i - start)));
+                Slice(start, i - start);
             start = i + 1;
         }
         m_pos = m_fieldEnd;
@@ -102,7 +123,7 @@ class FieldDecoder {
         size_t start = m_pos;
         for (size_t i = m_pos; i <= stop; ++i)
             if (i == stop || m_area[i] == kDdfUnitTerminator) {
-                Emit((m_area.substr(start, i - start)));
+                Slice(start, i - start);
                 start = i + 1;
             }
         m_pos = end == std::string_view::npos ? m_area.size() : end + 1;
@@ -142,7 +163,9 @@ class FieldDecoder {
             return false;
         if (!ddfReadNumber(m_area, m_pos, end - m_pos, a_value))
             return false;
-        Emit(std::to_string(a_value), nullptr, a_kind);
+        char text[16];
+        const auto written = std::to_chars(text, text + sizeof text, a_value);
+        Emit(std::string_view(text, static_cast<size_t>(written.ptr - text)), a_kind);
         m_pos = end + 1;
         return true;
     }
@@ -158,8 +181,16 @@ class FieldDecoder {
     // which may end after any subfield).
     bool ByFormats(const DdfFormat &a_formats, size_t a_rowLength) {
         DdfFormatWalk walk(&a_formats);
+        // A list of one elementary item, such as a grid's (B(16)), yields it
+        // for every subfield without walking.
+        const DdfFormat *only = a_formats.children.size() == 1 && !a_formats.children[0].IsGroup()
+                                    ? &a_formats.children[0]
+                                    : nullptr;
+        if (only && only->type == 'B' && only->width > 0 && only->width % 8 == 0 &&
+            a_rowLength <= 1)
+            return WholeBytes(*only);
         for (size_t inRow = 1;; ++inRow) {
-            const DdfFormat &format = walk.Next();
+            const DdfFormat &format = only ? *only : walk.Next();
             bool ended = false;
             bool binary = format.type == 'B';
             if (!(binary ? Binary(format) : Characters(format, ended)))
@@ -186,6 +217,22 @@ class FieldDecoder {
         }
     }
 
+    // Whole-byte binary values in a field that may end after any of them:
+    // all of them at once, as many as the loop above would read one by one
+    // (at least one, then until no more than the terminator is left).
+    bool WholeBytes(const DdfFormat &a_format) {
+        const size_t size = a_format.width / 8;
+        if (size > kDdfWorkArea)
+            return false;
+        const size_t left = m_fieldEnd > m_pos + 1 ? m_fieldEnd - m_pos - 1 : 0;
+        const size_t count = std::max<size_t>(1, (left + size - 1) / size);
+        if (count > (m_area.size() - m_pos) / size)
+            return false;
+        Add(true, m_pos, size, &a_format, DdfSubfield::Value, count);
+        m_pos = std::max(m_fieldEnd, m_pos + count * size);
+        return true;
+    }
+
     bool Characters(const DdfFormat &a_format, bool &a_ended) {
         AlignToByte();
         if (a_format.width > 0) {
@@ -196,13 +243,9 @@ class FieldDecoder {
             const size_t terminator = text.find(kDdfFieldTerminator);
             if (terminator != std::string_view::npos && terminator + 1 != width)
                 return false;
+            a_ended = terminator != std::string_view::npos;
+            Slice(m_pos, a_ended ? width - 1 : width, &a_format);
             m_pos += width;
-            if (terminator != std::string_view::npos) {
-                Emit(text.substr(0, width - 1), &a_format);
-                a_ended = true;
-            } else {
-                Emit(text, &a_format);
-            }
             return true;
         }
         const char delimiter = a_format.delimiter != 0 ? a_format.delimiter : kDdfUnitTerminator;
@@ -211,7 +254,7 @@ class FieldDecoder {
             ++i;
         if (i - m_pos > kDdfWorkArea)
             return false;
-        Emit((m_area.substr(m_pos, i - m_pos)), &a_format);
+        Slice(m_pos, i - m_pos, &a_format);
         a_ended = i >= m_area.size() || m_area[i] == kDdfFieldTerminator;
         m_pos = std::min(i + 1, m_area.size());
         return true;
@@ -231,7 +274,7 @@ class FieldDecoder {
             const size_t total = 1 + static_cast<size_t>(digits) + (bits + 7) / 8;
             if (total > kDdfWorkArea || total > m_area.size() - m_pos)
                 return false;
-            Emit((m_area.substr(m_pos, total)), &a_format);
+            Slice(m_pos, total, &a_format);
             m_pos += total;
             return true;
         }
@@ -243,7 +286,7 @@ class FieldDecoder {
             return false;
         const size_t size = (width + 7) / 8;
         if (m_bits == 0 && width % 8 == 0) {
-            m_values.append(m_area.substr(m_pos, size));
+            Slice(m_pos, size, &a_format);
         } else {
             const size_t start = m_values.size();
             m_values.append(size, '\0');
@@ -254,11 +297,11 @@ class FieldDecoder {
                     m_values[start + bit / 8] =
                         static_cast<char>(m_values[start + bit / 8] | (0x80 >> (bit % 8)));
             }
+            Add(false, start, size, &a_format, DdfSubfield::Value);
         }
         const size_t consumed = m_bits + width;
         m_pos += consumed / 8;
         m_bits = consumed % 8;
-        Add(size, &a_format, DdfSubfield::Value);
         return true;
     }
 
@@ -280,6 +323,7 @@ bool ReadDataRecord(DdfFile &a_file, bool &a_ended) {
     a_file.subfields.clear();
     a_file.values.clear();
     a_file.nextSubfield = 0;
+    a_file.nextInRun = 0;
     if (a_file.AtEnd()) {
         a_ended = true;
         return false;
@@ -304,14 +348,19 @@ bool ReadDataRecord(DdfFile &a_file, bool &a_ended) {
                     return false;
         }
     }
-    std::string area;
-    if (!a_file.ReadBytes(static_cast<size_t>(leader.recordLength - leader.baseAddress), area))
+    if (!a_file.ReadBytes(static_cast<size_t>(leader.recordLength - leader.baseAddress),
+                          a_file.area))
         return false;
-    FieldDecoder decoder(area, a_file.subfields, a_file.values);
+    FieldDecoder decoder(a_file.area, a_file.subfields, a_file.values);
     for (size_t i = 0; i < a_file.directory.size(); ++i) {
         const DdfFieldDesc *desc = a_file.FindDescription(a_file.directory[i].tag);
         if (desc == nullptr || !decoder.Field(*desc, a_file.directory[i], i))
             return false;
+    }
+    // The buffers are complete now, so the runs can point into them.
+    for (DdfSubfield &run : a_file.subfields) {
+        run.bytes = (run.inArea ? a_file.area : a_file.values).data() + run.offset;
+        run.tag = a_file.directory[run.entry].tag;
     }
     return true;
 }
@@ -328,6 +377,14 @@ void LabelText(const DdfFieldDesc &a_desc, size_t a_valueIndex, std::string &a_t
         a_text += list[place % list.size()];
         place /= list.size();
     }
+}
+
+// Whether the NUL-terminated a_other is a_tag, without measuring it first.
+bool SameTag(std::string_view a_tag, const char *a_other) {
+    for (size_t i = 0; i < a_tag.size(); ++i)
+        if (a_other[i] != a_tag[i] || a_other[i] == '\0')
+            return false;
+    return a_other[a_tag.size()] == '\0';
 }
 
 } // namespace
@@ -352,25 +409,29 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
         }
     }
     const std::vector<DdfSubfield> &all = file->subfields;
-    const size_t index = file->nextSubfield;
-    const DdfSubfield &subfield = all[index];
-    const std::string &tag = file->directory[subfield.entry].tag;
-    const std::string_view bytes =
-        std::string_view(file->values).substr(subfield.offset, subfield.size);
-    if (!ddfCopyOut(tag, a_tag) || !ddfCopyOut(bytes, a_value))
+    const size_t run = file->nextSubfield;
+    const size_t inRun = file->nextInRun;
+    const DdfSubfield &subfield = all[run];
+    // Runs lie inside their buffer by construction.
+    const std::string_view bytes(subfield.bytes + inRun * subfield.size, subfield.size);
+    if (!ddfCopyOut(subfield.tag, a_tag) || !ddfCopyOut(bytes, a_value))
         return 0;
-    file->nextSubfield = index + 1;
+    const bool lastOfRun = inRun + 1 == subfield.count;
+    file->nextSubfield = lastOfRun ? run + 1 : run;
+    file->nextInRun = lastOfRun ? 0 : inRun + 1;
 
     int status = DDF_IN_FIELD;
-    if (index == 0)
+    if (run == 0 && inRun == 0)
         status = DDF_RECORD_START;
-    else if (all[index - 1].entry != subfield.entry)
+    else if (inRun == 0 && all[run - 1].entry != subfield.entry)
         status = DDF_FIELD_START;
-    if (index + 1 == all.size()) {
-        status = file->AtEnd() ? DDF_FILE_END : DDF_RECORD_END;
-        file->ended = status == DDF_FILE_END;
-    } else if (all[index + 1].entry != subfield.entry && status != DDF_RECORD_START) {
-        status = DDF_FIELD_END;
+    if (lastOfRun) {
+        if (run + 1 == all.size()) {
+            status = file->AtEnd() ? DDF_FILE_END : DDF_RECORD_END;
+            file->ended = status == DDF_FILE_END;
+        } else if (all[run + 1].entry != subfield.entry && status != DDF_RECORD_START) {
+            status = DDF_FIELD_END;
+        }
     }
     a_leaderId = file->recordLeader.identifier;
     a_length = subfield.kind == DdfSubfield::Value ? static_cast<int>(subfield.size) : 0;
@@ -383,12 +444,18 @@ int ddfCheckSubfield(FILE *a_fp, const char *a_tag, std::span<char> a_label,
     DdfFile *file = ddfFindFile(a_fp);
     if (file == nullptr || a_tag == nullptr)
         return 0;
-    const DdfSubfield *current =
-        file->nextSubfield > 0 && file->nextSubfield <= file->subfields.size()
-            ? &file->subfields[file->nextSubfield - 1]
-            : nullptr;
+    // The run of the subfield read last, and its place in the run.
+    const DdfSubfield *current = nullptr;
+    size_t inRun = 0;
+    if (file->nextInRun > 0) {
+        current = &file->subfields[file->nextSubfield];
+        inRun = file->nextInRun - 1;
+    } else if (file->nextSubfield > 0 && file->nextSubfield <= file->subfields.size()) {
+        current = &file->subfields[file->nextSubfield - 1];
+        inRun = current->count - 1;
+    }
     // Usually the tag is the current field's own.
-    if ((current == nullptr || current->desc->tag != a_tag) && !file->FindDescription(a_tag))
+    if ((current == nullptr || !SameTag(current->tag, a_tag)) && !file->FindDescription(a_tag))
         return 0;
     std::string_view label, format;
     if (current) {
@@ -403,12 +470,13 @@ int ddfCheckSubfield(FILE *a_fp, const char *a_tag, std::span<char> a_label,
             format = "I";
             break;
         case DdfSubfield::Value:
+            const size_t valueIndex = subfield.valueIndex + inRun;
             const size_t cycle = subfield.desc->labelCycle;
-            if (cycle == 0 || file->labelDesc != subfield.desc ||
-                file->labelPlace != subfield.valueIndex % cycle) {
-                LabelText(*subfield.desc, subfield.valueIndex, file->label);
+            const size_t place = cycle == 1 ? 0 : cycle == 0 ? valueIndex : valueIndex % cycle;
+            if (cycle == 0 || file->labelDesc != subfield.desc || file->labelPlace != place) {
+                LabelText(*subfield.desc, valueIndex, file->label);
                 file->labelDesc = subfield.desc;
-                file->labelPlace = cycle == 0 ? 0 : subfield.valueIndex % cycle;
+                file->labelPlace = place;
             }
             label = file->label;
             if (subfield.format)

@@ -188,6 +188,7 @@ int ddfReadDescriptive(FILE *a_fp, std::span<char> a_buffer, int &a_status) {
     file->directory.clear();
     file->subfields.clear();
     file->nextSubfield = 0;
+    file->nextInRun = 0;
     a_status = file->AtEnd() ? DDF_FILE_END : DDF_RECORD_END;
     return 1;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 namespace {
 
@@ -18,12 +17,14 @@ constexpr size_t kBlock = 32767;
 
 } // namespace
 
-DdfFile *ddfFindFile(FILE *a_fp) {
+DdfFile *g_ddfCurrentFile = nullptr;
+
+DdfFile *ddfSearchFiles(FILE *a_fp) {
     if (a_fp == nullptr)
         return nullptr;
     for (const auto &file : OpenFiles())
         if (file->file.get() == a_fp)
-            return file.get();
+            return g_ddfCurrentFile = file.get();
     return nullptr;
 }
 
@@ -167,15 +168,6 @@ bool ddfReadLeaderAndDirectory(DdfFile &a_file, bool a_descriptive, DdfLeader &a
     return true;
 }
 
-bool ddfCopyOut(std::string_view a_text, std::span<char> a_out) {
-    if (a_out.size() < a_text.size() + 1)
-        return false;
-    if (!a_text.empty())
-        std::memcpy(a_out.data(), a_text.data(), a_text.size());
-    a_out[a_text.size()] = '\0';
-    return true;
-}
-
 int ddfOpen(const char *a_path, char a_mode, int &a_level, std::span<char> a_ice,
             std::span<char> a_ccs, FILE *&a_fp) {
     if (a_path == nullptr || (a_mode != 'r' && a_mode != 'R'))
@@ -183,6 +175,9 @@ int ddfOpen(const char *a_path, char a_mode, int &a_level, std::span<char> a_ice
     FILE *handle = std::fopen(a_path, "rb");
     if (handle == nullptr)
         return 0;
+    // Records are read through the stream's buffer: one block read of our
+    // block size serves many of them.
+    std::setvbuf(handle, nullptr, _IOFBF, kBlock);
     auto entry = std::make_unique<DdfFile>();
     entry->file.reset(handle);
     entry->path = a_path;
@@ -214,6 +209,8 @@ int ddfClose(FILE **a_fp) {
     });
     if (*a_fp == nullptr || found == files.end())
         return 0;
+    if (g_ddfCurrentFile == found->get())
+        g_ddfCurrentFile = nullptr;
     const int closed = std::fclose((*found)->file.release());
     files.erase(found);
     *a_fp = nullptr;

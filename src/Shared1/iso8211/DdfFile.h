@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,16 +49,23 @@ struct DdfFieldDesc {
     DdfFormat formats;
 };
 
-// One subfield of the current record, as ddfReadSubfield hands it out.
+// A run of subfields of one field, as ddfReadSubfield hands them out: count
+// values of equal size and format lying one after another (a long binary
+// grid is one run).
 struct DdfSubfield {
     enum Kind { Value, DimensionCount, DimensionLength };
     Kind kind = Value;
-    size_t offset = 0; // its bytes in the record's value buffer
-    size_t size = 0;
+    bool inArea = false; // bytes in the record's field area, else in its value buffer
+    size_t offset = 0;   // the first value's bytes
+    size_t size = 0;     // of each value
+    size_t count = 1;
     size_t entry = 0; // directory entry of its field
     const DdfFieldDesc *desc = nullptr;
-    size_t valueIndex = 0; // among the values of its field, for the labels
+    size_t valueIndex = 0; // of the first value among the values of its field, for the labels
     const DdfFormat *format = nullptr;
+    // Set once the record is decoded: the first value's bytes and the field's tag.
+    const char *bytes = nullptr;
+    std::string_view tag;
 };
 
 struct DdfFile {
@@ -79,9 +87,11 @@ struct DdfFile {
     std::vector<DdfDirEntry> directory;
     bool reuse = false;
     bool ended = false;
+    std::string area; // the field area as read
     std::vector<DdfSubfield> subfields;
-    std::string values; // the bytes of every subfield of the record
-    size_t nextSubfield = 0;
+    std::string values;      // bytes of subfields that are not a piece of the area
+    size_t nextSubfield = 0; // the run of the next subfield, and its place in it
+    size_t nextInRun = 0;
     // ddfCheckSubfield's last label and where in its field's cycle it stands.
     std::string label;
     const DdfFieldDesc *labelDesc = nullptr;
@@ -98,8 +108,16 @@ struct DdfFile {
     bool AtEnd();
 };
 
+// The file of the last call, which callers usually make again on the same file.
+extern DdfFile *g_ddfCurrentFile;
+// The open file whose handle this is, or null, searched in the list of them.
+DdfFile *ddfSearchFiles(FILE *a_fp);
 // The open file whose handle this is, or null.
-DdfFile *ddfFindFile(FILE *a_fp);
+inline DdfFile *ddfFindFile(FILE *a_fp) {
+    if (a_fp != nullptr && g_ddfCurrentFile != nullptr && g_ddfCurrentFile->file.get() == a_fp)
+        return g_ddfCurrentFile;
+    return ddfSearchFiles(a_fp);
+}
 
 // A counted number read like atol: leading blanks, digits up to the first
 // other character. False when the text is shorter than a_count or a field
@@ -113,4 +131,33 @@ long ddfTagValue(std::string_view a_tag);
 bool ddfReadLeaderAndDirectory(DdfFile &a_file, bool a_descriptive, DdfLeader &a_leader,
                                std::vector<DdfDirEntry> &a_directory, bool &a_ended);
 // Copies a_text and a NUL into a_out; false when it does not fit.
-bool ddfCopyOut(std::string_view a_text, std::span<char> a_out);
+inline bool ddfCopyOut(std::string_view a_text, std::span<char> a_out) {
+    const size_t size = a_text.size();
+    if (a_out.size() < size + 1)
+        return false;
+    const char *in = a_text.data();
+    char *out = a_out.data();
+    // Tags, labels, formats and most values are short: two overlapping
+    // fixed-size copies cost less than a call.
+    if (size >= 8 && size <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, in, 8);
+        std::memcpy(&tail, in + size - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, in, 4);
+        std::memcpy(&tail, in + size - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + size - 4, &tail, 4);
+    } else if (size > 0 && size < 4) {
+        out[0] = in[0];
+        out[size / 2] = in[size / 2];
+        out[size - 1] = in[size - 1];
+    } else if (size > 16) {
+        std::memcpy(out, in, size);
+    }
+    out[size] = '\0';
+    return true;
+}

@@ -105,7 +105,9 @@ class FormatParser {
             m_text[m_pos] != ')')
             return false;
         ++m_pos;
-        a_item.text += "(" + std::to_string(a_item.width) + ")";
+        a_item.text += '(';
+        a_item.text += std::to_string(a_item.width);
+        a_item.text += ')';
         return true;
     }
 
@@ -140,22 +142,22 @@ const DdfFormat &DdfFormatWalk::Next() {
     // Every list holds at least one item (the parser refuses empty ones), so
     // each turn of this loop moves towards an elementary item.
     for (;;) {
-        if (m_stack.empty()) {
-            if (!m_cycle) {
-                m_cycle = m_root;
-                for (auto it = m_root->children.rbegin(); it != m_root->children.rend(); ++it)
-                    if (it->IsGroup()) {
-                        m_cycle = &*it;
-                        break;
-                    }
-            }
-            Push(m_cycle->children);
-        }
         Frame &frame = m_stack.back();
         if (frame.index >= frame.items->size()) {
-            m_stack.pop_back();
-            if (m_stack.empty())
+            if (m_stack.size() == 1) {
+                // The outer list is used up: its cycle starts again in place.
+                if (!m_cycle) {
+                    m_cycle = m_root;
+                    for (auto it = m_root->children.rbegin(); it != m_root->children.rend(); ++it)
+                        if (it->IsGroup()) {
+                            m_cycle = &*it;
+                            break;
+                        }
+                }
+                frame = {&m_cycle->children, 0, m_cycle->children.front().count};
                 continue;
+            }
+            m_stack.pop_back();
             Frame &parent = m_stack.back();
             if (--parent.remaining > 0) {
                 Push((*parent.items)[parent.index].children);

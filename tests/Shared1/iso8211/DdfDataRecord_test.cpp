@@ -125,6 +125,9 @@ TEST(DdfDataRecord, BinarySubfields) {
     };
     const Case cases[] = {
         {"(B(16))", "\x12\x34\xAB\xCD" + FT, {"12 34", "AB CD"}},
+        // an odd byte before the terminator: the last value takes the terminator too
+        {"(B(16))", "\xAB\xCD\xEF" + FT, {"AB CD", "EF 1E"}},
+        {"(3B(8))", "\x01\x02\x03\x04" + FT, {"01", "02", "03", "04"}},
         {"(2B(4),B(8))", "\xAB\xCD" + FT, {"A0", "B0", "CD"}},
         {"(B(12),B(12))", "\xAB\xCD\xEF" + FT, {"AB C0", "DE F0"}},
         // a binary value may hold the terminator's byte
@@ -164,6 +167,26 @@ TEST(DdfDataRecord, LabelsAndFormatsOfEachSubfield) {
     }
     EXPECT_EQ(read[0].label, "");
     EXPECT_EQ(read[0].format, "");
+}
+
+TEST(DdfDataRecord, BackToBackValuesOfOneFormatKeepTheirLabelsAndStatuses) {
+    // Equal fixed-width values lie one after another in the record.
+    int last = -1;
+    const auto read = ReadModule(Module(DdfDescription("1600;&", "DATA", "X!Y!Z", "(A(2))"),
+                                        {Record(1, "aabbccddeeff" + FT), Record(2, "gghhii" + FT)}),
+                                 last);
+    ASSERT_EQ(read.size(), 11u);
+    const char *values[] = {"1", "aa", "bb", "cc", "dd", "ee", "ff", "2", "gg", "hh", "ii"};
+    const char *labels[] = {"", "X", "Y", "Z", "X", "Y", "Z", "", "X", "Y", "Z"};
+    const int statuses[] = {DDF_RECORD_START, DDF_FIELD_START, DDF_IN_FIELD,   DDF_IN_FIELD,
+                            DDF_IN_FIELD,     DDF_IN_FIELD,    DDF_RECORD_END, DDF_RECORD_START,
+                            DDF_FIELD_START,  DDF_IN_FIELD,    DDF_FILE_END};
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].value, values[i]) << i;
+        EXPECT_EQ(read[i].label, labels[i]) << i;
+        EXPECT_EQ(read[i].status, statuses[i]) << i;
+    }
+    EXPECT_EQ(read[4].format, "A(2)");
 }
 
 TEST(DdfDataRecord, ArrayDimensionsFromTheData) {
