@@ -1,0 +1,31 @@
+#pragma once
+// Sibson natural-neighbour interpolation over a Delaunay triangulation,
+// located through a triangle search.
+#include "zylng/geometry/Pt.h"
+
+#include <memory>
+#include <vector>
+
+namespace zyl {
+
+class NodalFunc;
+class TriSearch;
+
+class InterpNatNeigh {
+  public:
+    // The lists are borrowed: the triangle search owns them and discards
+    // this object when they change.
+    static std::shared_ptr<InterpNatNeigh> New(const std::vector<Pt3d> *a_pts,
+                                               const std::vector<int> *a_tris,
+                                               const std::vector<float> *a_scalars,
+                                               TriSearch *a_triSearch);
+    // 0 outside every active triangle.
+    virtual float InterpToPt(const Pt3d &a_pt) = 0;
+    // The natural neighbours of data point a_ptIdx, ascending.
+    virtual void GetNeighbors(int a_ptIdx, std::vector<int> &a_neighbors) = 0;
+    virtual void SetNodalFunc(std::shared_ptr<NodalFunc> a_nodalFunc) = 0;
+    virtual void SetBlendWeights(bool a_blend) = 0;
+    virtual ~InterpNatNeigh() = default;
+};
+
+} // namespace zyl
