@@ -10,6 +10,8 @@ find_package(GDAL 3.6 REQUIRED)
 find_package(PROJ 9 REQUIRED CONFIG)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+find_package(Fontconfig REQUIRED)
 
 # The plain "hdf5" pkg-config name follows an alternative that VTK's dev
 # package switches to the MPI build; VTK's libraries and GDAL use the serial

@@ -1,3 +1,4 @@
+#include "Shared1/settings/SettingsAccess.h"
 #include "source/Main/CommandLine.h"
 
 #include <cstdio>
@@ -5,6 +6,7 @@
 #include <vector>
 
 int main(int argc, char **argv) {
+    stInstallProfile();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (frameParseCommandLine(arguments))
         return 0;

@@ -26,6 +26,12 @@ class RecordingRedirect : public zyl::CRedirect {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, limit, [&] { return m_ended >= count; });
     }
+    // Waits until the child's output holds `text`.
+    bool WaitForStdout(const std::string &text, std::chrono::milliseconds limit = 20s) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, limit,
+                                  [&] { return m_stdout.find(text) != std::string::npos; });
+    }
     std::string Stdout() {
         std::lock_guard lock(m_mutex);
         return m_stdout;
@@ -60,6 +66,7 @@ class RecordingRedirect : public zyl::CRedirect {
         std::lock_guard lock(m_mutex);
         m_stdout += text;
         m_pieceSizes.push_back(std::strlen(text));
+        m_changed.notify_all();
     }
     void OnChildStderr(const char *text) override {
         std::lock_guard lock(m_mutex);
@@ -167,8 +174,9 @@ TEST(CRedirect, TerminatingASleepingChild) {
         yvd_test::FakeProgram(folder.Path(), "sleeper").Print("started\n").Sleep(60000).Create();
     RecordingRedirect run;
     ASSERT_EQ(run.StartChildProcess({program.string()}, nullptr, 0), 1);
+    // Terminate only once the child has surely started sleeping.
+    ASSERT_TRUE(run.WaitForStdout("started\n"));
     EXPECT_TRUE(run.IsChildRunning());
-    EXPECT_FALSE(run.WaitForEnd(300ms));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(run.TerminateChildProcess(true));
     EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);

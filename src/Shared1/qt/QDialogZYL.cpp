@@ -1,0 +1,97 @@
+#include "Shared1/qt/QDialogZYL.h"
+
+#include "Shared1/filesystem/ProgramAbbreviation.h"
+#include "Shared1/mfc/controls/KeepOnScreen.h"
+#include "Shared1/qt/AppMainWindow.h"
+#include "Shared1/util/AppProfile.h"
+#include "zylng/misc/ZyEnsure.h"
+
+#include <QIcon>
+
+namespace zyl {
+
+namespace {
+constexpr const char *kSection = "DlgPos";
+
+QPoint Centre(const QRect &rect) {
+    return {(rect.left() + rect.left() + rect.width()) / 2,
+            (rect.top() + rect.top() + rect.height()) / 2};
+}
+} // namespace
+
+class QDialogZYL::Impl {
+  public:
+    explicit Impl(QDialog *dialog) : m_dialog(dialog) {}
+
+    void Store() const {
+        QWidget *main = qt::GetMainWindow();
+        if (!main)
+            return;
+        const std::string n = m_dialog->objectName().toStdString();
+        const QRect frame = m_dialog->frameGeometry();
+        const QPoint centre = Centre(main->frameGeometry());
+        WriteProfileInt(kSection, "xPos" + n, frame.left() - centre.x());
+        WriteProfileInt(kSection, "yPos" + n, frame.top() - centre.y());
+        WriteProfileInt(kSection, "xSize" + n, frame.width());
+        WriteProfileInt(kSection, "ySize" + n, frame.height());
+    }
+
+    void Restore() const {
+        QWidget *main = qt::GetMainWindow();
+        if (!main)
+            return;
+        const std::string n = m_dialog->objectName().toStdString();
+        const int dx = GetProfileInt(kSection, "xPos" + n, 0);
+        const int dy = GetProfileInt(kSection, "yPos" + n, 0);
+        if (dx == 0 && dy == 0)
+            return;
+        const QPoint centre = Centre(main->frameGeometry());
+        const QRect frame = m_dialog->frameGeometry();
+        QRect wanted(centre.x() + dx, centre.y() + dy,
+                     GetProfileInt(kSection, "xSize" + n, frame.width()),
+                     GetProfileInt(kSection, "ySize" + n, frame.height()));
+        wanted = mfc::KeepRectOnScreen(wanted);
+        const QRect inside = m_dialog->geometry();
+        m_dialog->setGeometry(wanted.left() + (inside.left() - frame.left()),
+                              wanted.top() + (inside.top() - frame.top()),
+                              wanted.width() - frame.width() + inside.width(),
+                              wanted.height() - frame.height() + inside.height());
+    }
+
+  private:
+    QDialog *m_dialog;
+};
+
+std::function<void(const std::string &)> &QtHelpHandler() {
+    static std::function<void(const std::string &)> handler;
+    return handler;
+}
+
+QDialogZYL::QDialogZYL(QWidget *parent) : QDialog(parent), m_impl(std::make_shared<Impl>(this)) {
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowIcon(QIcon(":/icons/" +
+                        QString::fromStdString(zyl_filesystem::GetProgramAbbreviation()).toLower() +
+                        ".ico"));
+}
+
+QDialogZYL::~QDialogZYL() { m_impl->Store(); }
+
+void QDialogZYL::showEvent(QShowEvent *event) {
+    m_impl->Restore();
+    QDialog::showEvent(event);
+}
+
+void QDialogZYL::OnHelp() {
+    if (auto &handler = QtHelpHandler())
+        handler(m_helpTopic.empty() ? iGetDialogClassName(this) : m_helpTopic);
+}
+
+std::string iGetDialogClassName(const QDialog *a_dlg) {
+    ZY_ENSURE_TRUE(a_dlg, "");
+    const std::string name = a_dlg->metaObject()->className();
+    const auto colon = name.rfind(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+} // namespace zyl

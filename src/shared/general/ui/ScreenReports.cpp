@@ -1,0 +1,21 @@
+#include "shared/general/ui/ScreenReports.h"
+
+#include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/MoveControl.h"
+#include "shared/general/gen_messages.h"
+#include "shared/general/ui/DlgShowText.h"
+
+namespace zyl {
+
+void InstallScreenReports() {
+    gnMessageHooks &hooks = gnGetMessageHooks();
+    hooks.beep = [] { mfc::Beep(); };
+    hooks.showMessage = [](int kind, const std::string &text) { mfc::ShowMessage(kind, text); };
+    hooks.showText = [](const std::string &text, const std::string &caption,
+                        const std::string &heading) {
+        CDlgShowText dialog(text.c_str(), caption.c_str(), heading.c_str());
+        dialog.DoModal();
+    };
+}
+
+} // namespace zyl

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zyl {
+
+// Gives the reports of the general helpers (out of memory, files that cannot
+// be opened, error lists, long texts) their boxes and dialogs.
+void InstallScreenReports();
+
+} // namespace zyl
