@@ -61,6 +61,12 @@ int MaxThreads() { return std::max(static_cast<int>(std::thread::hardware_concur
 // 0: one less than the processors.
 int Threads(int a_count) { return a_count > 0 ? a_count : MaxThreads(); }
 
+// Our last grid, to show that both sides compute the same values.
+std::vector<float> &OurValues() {
+    static std::vector<float> values;
+    return values;
+}
+
 class NodeLoop : public zyl::ThreadLoop {
   public:
     NodeLoop(zyl::InterpIdw &a_interp, const std::vector<Pt3d> &a_nodes,
@@ -100,6 +106,7 @@ template <int Count> void Yvd(benchmark::State &state) {
         }
         benchmark::DoNotOptimize(values.data());
     }
+    OurValues() = values;
     state.counters["threads"] = Threads(Count);
 }
 
@@ -124,6 +131,11 @@ template <int Count> void Peer(benchmark::State &state) {
     }
     CPLSetConfigOption("GDAL_NUM_THREADS", nullptr);
     state.counters["threads"] = Threads(Count);
+    double largest = 0.0;
+    if (OurValues().size() == values.size())
+        for (size_t i = 0; i < values.size(); ++i)
+            largest = std::max(largest, std::fabs(static_cast<double>(values[i]) - OurValues()[i]));
+    state.counters["max_diff"] = largest;
 }
 
 } // namespace

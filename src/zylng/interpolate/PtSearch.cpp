@@ -155,9 +155,12 @@ template <int Dim> class PtSearchImpl : public PtSearch {
         if (!m_tree || a_count < 1)
             return;
         const typename G::Point q = G::Make(a_pt);
+        // The whole query at once: faster than an incremental query iterator.
         const auto collect = [&](auto &&a_query) {
-            for (auto it = m_tree->qbegin(a_query); it != m_tree->qend(); ++it)
-                a_result.push_back(static_cast<int>(*it));
+            thread_local std::vector<size_t> found;
+            found.clear();
+            m_tree->query(a_query, std::back_inserter(found));
+            a_result.insert(a_result.end(), found.begin(), found.end());
         };
         if (!a_quadOct) {
             a_result.reserve(a_count);

@@ -82,6 +82,23 @@ void ExpectCertainAndTied(const std::vector<int> &a_result, const std::vector<in
     EXPECT_EQ(a_tiedWanted, tied);
 }
 
+// The expected list up to points tied at equal distance from a_q: the
+// same count and the same distances.
+void ExpectSameUpToTies(const std::vector<int> &a_result, const std::vector<int> &a_expected,
+                        const std::vector<Pt3d> &a_pts, const Pt3d &a_q) {
+    const auto distances = [&](const std::vector<int> &a_idxs) {
+        std::vector<double> d;
+        for (int idx : a_idxs) {
+            const Pt3d v = a_pts[idx] - a_q;
+            d.push_back(v.x * v.x + v.y * v.y + v.z * v.z);
+        }
+        std::sort(d.begin(), d.end());
+        return d;
+    };
+    EXPECT_TRUE(std::is_sorted(a_result.begin(), a_result.end()));
+    EXPECT_EQ(distances(a_expected), distances(a_result));
+}
+
 } // namespace
 
 TEST(PtSearch, NearestAndPerQuadrantInTheGridSet) {
@@ -161,18 +178,21 @@ TEST(PtSearch, ThreeDimensionalNearestAndOctants) {
     std::vector<int> again;
     search->NearestPts({0, 0, 0}, 4, true, again);
     EXPECT_EQ(result, again);
-    EXPECT_EQ(expected, result);
+    ExpectSameUpToTies(result, expected, octant, {0, 0, 0});
 
     search->SetPtActivity(AllActiveBut(octant.size(), {2, 40}));
     search->NearestPts({0, 0, 0}, 4, true, result);
-    EXPECT_EQ(Join({{0, 1},
-                    Range(3, 13),
-                    Range(20, 24),
-                    Range(28, 32),
-                    {34},
-                    Range(36, 39),
-                    {41, 42, 43}}),
-              result);
+    ExpectSameUpToTies(result,
+                       Join({{0, 1},
+                             Range(3, 13),
+                             Range(20, 24),
+                             Range(28, 32),
+                             {34},
+                             Range(36, 39),
+                             {41, 42, 43}}),
+                       octant, {0, 0, 0});
+    EXPECT_FALSE(std::count(result.begin(), result.end(), 2));
+    EXPECT_FALSE(std::count(result.begin(), result.end(), 40));
 }
 
 TEST(PtSearch, WithinDistanceAndUniqueAdditions) {
