@@ -163,7 +163,8 @@ class TriSearchImpl : public TriSearch {
 
     void SetCloughTocher(bool a_on, std::shared_ptr<Observer> a_observer) override {
         m_useClough = a_on;
-        if (!a_on)
+        // Without a valid network there is nothing to patch.
+        if (!a_on || !m_tree)
             return;
         FillScalarsFromZ();
         const boost::dynamic_bitset<uint64_t> ptActivity = DerivedPtActivity();
@@ -183,7 +184,7 @@ class TriSearchImpl : public TriSearch {
     void SetNatNeigh(bool a_on, int a_nodalType, bool a_nearestPts, int a_nNearest,
                      bool a_blendWeights, std::shared_ptr<Observer> a_observer) override {
         m_useNatNeigh = a_on;
-        if (!a_on)
+        if (!a_on || !m_tree)
             return;
         FillScalarsFromZ();
         m_natNeigh = InterpNatNeigh::New(m_pts.get(), m_tris.get(), m_scalars.get(), this);

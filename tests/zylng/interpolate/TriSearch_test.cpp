@@ -129,3 +129,11 @@ TEST(TriSearch, ScalarsStayApartFromTheCallersPoints) {
     search->InterpToPts({{0.5, 0}, {5, 5}}, values);
     EXPECT_EQ((std::vector<float>{search->InterpToPt({0.5, 0}), -9999999.0f}), values);
 }
+
+TEST(TriSearch, TrianglesNamingMissingPointsAreNotIndexed) {
+    auto search = Make({{0, 0, 0}, {1, 0, 1}, {0, 1, 2}}, {0, 1, 7});
+    search->SetNatNeigh(true, 0, false, 0, false, nullptr);
+    search->SetCloughTocher(true, nullptr);
+    EXPECT_EQ(-1, search->TriContainingPt({0.2, 0.2}));
+    EXPECT_EQ(-9999999.0f, search->InterpToPt({0.2, 0.2}));
+}
