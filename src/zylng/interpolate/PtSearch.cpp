@@ -15,12 +15,13 @@ namespace zyl {
 namespace {
 
 // Where the indexed points live: the caller's array or the growing vector,
-// read through its shared reference at every access since it may reallocate.
+// whose data the search follows after each addition since only the search
+// grows it while it is indexed.
 struct PointSource {
     const Pt3d *array = nullptr;
     std::shared_ptr<std::vector<Pt3d>> vector;
 
-    const Pt3d &At(size_t a_idx) const { return array ? array[a_idx] : (*vector)[a_idx]; }
+    const Pt3d &At(size_t a_idx) const { return array[a_idx]; }
 };
 
 // 2-D searches index points in the plane: a z common to every point would
@@ -77,6 +78,7 @@ template <int Dim> class PtSearchImpl : public PtSearch {
     void SetVectorThatGrows(std::shared_ptr<std::vector<Pt3d>> a_pts) override {
         m_source = std::make_unique<PointSource>();
         m_source->vector = std::move(a_pts);
+        m_source->array = m_source->vector->data();
         Rebuild(m_source->vector->size());
     }
     bool AddPtToVectorIfUnique(const Pt3d &a_pt, double a_tol, int &a_idx) override {
@@ -91,6 +93,7 @@ template <int Dim> class PtSearchImpl : public PtSearch {
         }
         a_idx = static_cast<int>(m_source->vector->size());
         m_source->vector->push_back(a_pt);
+        m_source->array = m_source->vector->data();
         m_tree->insert(static_cast<size_t>(a_idx));
         UpdateExtents(a_pt);
         return true;
