@@ -13,7 +13,7 @@ namespace {
 constexpr int itemCount = 1000000;
 constexpr int threadCount = 4;
 
-class DoubleLoop : public zyl::ThreadLoop {
+class DoubleLoop : public zyl::ThreadLoopOf<DoubleLoop> {
   public:
     DoubleLoop(const std::vector<double> &a_in, std::vector<double> &a_out)
         : m_in(a_in), m_out(a_out) {}

@@ -18,7 +18,7 @@ set(YVD_LAYERS platform core gl ui app)
 # What each layer may link besides the layer below it.
 set(YVD_LAYER_LINKS_platform Threads::Threads Boost::headers PkgConfig::UUID)
 set(YVD_LAYER_LINKS_core Qt6::Core yvd::hdf5 GDAL::GDAL PROJ::proj ZLIB::ZLIB Fontconfig::Fontconfig
-                         PkgConfig::MINIZIP)
+                         PkgConfig::MINIZIP yvd::vtk)
 set(YVD_LAYER_LINKS_gl OpenGL::GL OpenGL::GLU OpenGL::EGL)
 set(YVD_LAYER_LINKS_ui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
 

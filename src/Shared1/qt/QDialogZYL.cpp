@@ -3,7 +3,7 @@
 #include "Shared1/filesystem/ProgramAbbreviation.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/qt/AppMainWindow.h"
-#include "Shared1/util/AppProfile.h"
+#include "Shared1/settings/Profile.h"
 #include "zylng/misc/ZyEnsure.h"
 
 #include <QIcon>
@@ -30,10 +30,10 @@ class QDialogZYL::Impl {
         const std::string n = m_dialog->objectName().toStdString();
         const QRect frame = m_dialog->frameGeometry();
         const QPoint centre = Centre(main->frameGeometry());
-        WriteProfileInt(kSection, "xPos" + n, frame.left() - centre.x());
-        WriteProfileInt(kSection, "yPos" + n, frame.top() - centre.y());
-        WriteProfileInt(kSection, "xSize" + n, frame.width());
-        WriteProfileInt(kSection, "ySize" + n, frame.height());
+        settings::WriteProfileInt(kSection, "xPos" + n, frame.left() - centre.x());
+        settings::WriteProfileInt(kSection, "yPos" + n, frame.top() - centre.y());
+        settings::WriteProfileInt(kSection, "xSize" + n, frame.width());
+        settings::WriteProfileInt(kSection, "ySize" + n, frame.height());
     }
 
     void Restore() const {
@@ -41,15 +41,15 @@ class QDialogZYL::Impl {
         if (!main)
             return;
         const std::string n = m_dialog->objectName().toStdString();
-        const int dx = GetProfileInt(kSection, "xPos" + n, 0);
-        const int dy = GetProfileInt(kSection, "yPos" + n, 0);
+        const int dx = settings::GetProfileInt(kSection, "xPos" + n, 0);
+        const int dy = settings::GetProfileInt(kSection, "yPos" + n, 0);
         if (dx == 0 && dy == 0)
             return;
         const QPoint centre = Centre(main->frameGeometry());
         const QRect frame = m_dialog->frameGeometry();
         QRect wanted(centre.x() + dx, centre.y() + dy,
-                     GetProfileInt(kSection, "xSize" + n, frame.width()),
-                     GetProfileInt(kSection, "ySize" + n, frame.height()));
+                     settings::GetProfileInt(kSection, "xSize" + n, frame.width()),
+                     settings::GetProfileInt(kSection, "ySize" + n, frame.height()));
         wanted = mfc::KeepRectOnScreen(wanted);
         const QRect inside = m_dialog->geometry();
         m_dialog->setGeometry(wanted.left() + (inside.left() - frame.left()),

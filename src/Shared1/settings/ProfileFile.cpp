@@ -57,11 +57,6 @@ std::string ProfileFile::GetString(const std::string &section, const std::string
     return found ? found->value : fallback;
 }
 
-void ProfileFile::SetString(const std::string &section, const std::string &entry,
-                            const std::string &value) {
-    Write(section, entry, value);
-}
-
 bool ProfileFile::Write(const std::string &section, const std::string &entry,
                         const std::string &value) {
     const std::string path = Path();
@@ -87,8 +82,8 @@ int ProfileFile::GetInt(const std::string &section, const std::string &entry, in
     return static_cast<int>(value);
 }
 
-void ProfileFile::SetInt(const std::string &section, const std::string &entry, int value) {
-    Write(section, entry, std::to_string(value));
+bool ProfileFile::WriteInt(const std::string &section, const std::string &entry, int value) {
+    return Write(section, entry, std::to_string(value));
 }
 
 } // namespace zyl::settings

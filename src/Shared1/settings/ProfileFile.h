@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Shared1/util/AppProfile.h"
-
 #include <memory>
 #include <string>
 
@@ -12,22 +10,20 @@ namespace zyl::settings {
 // settings folder, in the settings-file syntax. Every write rewrites it
 // atomically under a lock, and every read sees what was written last, also
 // by another running copy of the program.
-class ProfileFile : public AppProfile {
+class ProfileFile {
   public:
     // The one the program uses.
     static std::shared_ptr<ProfileFile> Instance();
 
     std::string GetString(const std::string &section, const std::string &entry,
-                          const std::string &fallback) override;
-    void SetString(const std::string &section, const std::string &entry,
-                   const std::string &value) override;
+                          const std::string &fallback);
     // The entry read as a decimal integer, or fallback when it is missing or
     // not a number.
-    int GetInt(const std::string &section, const std::string &entry, int fallback) override;
-    void SetInt(const std::string &section, const std::string &entry, int value) override;
+    int GetInt(const std::string &section, const std::string &entry, int fallback);
 
-    // As SetString; false when the profile could not be written.
+    // False when the profile could not be written.
     bool Write(const std::string &section, const std::string &entry, const std::string &value);
+    bool WriteInt(const std::string &section, const std::string &entry, int value);
 
     static std::string Path();
 };

@@ -246,7 +246,6 @@ bool stLookupColorSetting(const std::string &module, const std::string &variable
 }
 
 void stInstallProfile() {
-    zyl::SetAppProfile(zyl::settings::ProfileFile::Instance());
     zyl_filesystem::StoredTempDirectorySetting = []() -> std::optional<std::string> {
         std::string folder;
         if (!stReadSettingsValue("Miscellaneous", "SystemTempDirectory", folder, true))

@@ -73,9 +73,8 @@ bool stLookupFontSetting(const std::string &module, const std::string &variable,
 bool stLookupColorSetting(const std::string &module, const std::string &variable,
                           zyl::Color4 &value);
 
-// Start-up: installs the profile file as the application profile, and as
-// the source of the temporary folder's stored folder (module
-// "Miscellaneous", variable "SystemTempDirectory").
+// Start-up: makes the settings the source of the temporary folder's stored
+// folder (module "Miscellaneous", variable "SystemTempDirectory").
 void stInstallProfile();
 
 template <typename T> T stClamp(const T &value, const T &low, const T &high) {

@@ -1,5 +1,7 @@
 #include "zylng/misc/ThreadLoop.h"
 
+#include <algorithm>
+
 namespace zyl {
 
 ThreadLoop::ThreadLoop() : m_impl(std::make_shared<impl>()) {}
@@ -19,21 +21,31 @@ void ThreadLoop::SetProgressCounter(std::atomic<int32_t> *a_counter) {
     m_impl->progressCounter = a_counter;
 }
 
+void ThreadLoop::ProcessItems(int32_t a_count) {
+    for (int32_t i = 0; i < a_count; ++i) {
+        ProcessItem();
+        AdvanceIndex();
+    }
+}
+
 void ThreadLoop::RunRange(const std::atomic<bool> &a_stopRequested) {
+    // Between blocks a failure elsewhere is noticed and the progress counter
+    // moves on; within a block nothing is shared with other threads.
+    constexpr int32_t blockSize = 256;
     impl &state = *m_impl;
     std::atomic<int32_t> *counter = state.progressCounter;
     const int32_t itemCount = state.itemCount;
     // This thread is the counter's only writer.
     const int32_t doneBefore = counter ? counter->load(std::memory_order_relaxed) : 0;
     state.currentIndex = state.firstIndex;
-    for (int32_t i = 0; i < itemCount; ++i) {
-        // A failure elsewhere stops this range within a few hundred items.
-        if (i % 256 == 0 && a_stopRequested.load(std::memory_order_relaxed))
+    for (int32_t done = 0; done < itemCount;) {
+        if (a_stopRequested.load(std::memory_order_relaxed))
             return;
-        ProcessItem();
-        ++state.currentIndex;
+        const int32_t block = std::min(blockSize, itemCount - done);
+        ProcessItems(block);
+        done += block;
         if (counter)
-            counter->store(doneBefore + i + 1, std::memory_order_relaxed);
+            counter->store(doneBefore + done, std::memory_order_relaxed);
     }
 }
 

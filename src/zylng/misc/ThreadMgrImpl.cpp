@@ -94,8 +94,9 @@ void ThreadMgrImpl::myThread::operator()() const {
             manager->m_failure = std::current_exception();
     }
     std::lock_guard lock(manager->m_mutex);
-    --manager->m_workersRunning;
-    manager->m_workerEnded.notify_all();
+    // The monitor waits for the last worker; earlier ends would only wake it.
+    if (--manager->m_workersRunning == 0)
+        manager->m_workerEnded.notify_all();
 }
 
 int64_t ThreadMgrImpl::ItemsDone() const {

@@ -2,7 +2,8 @@
 
 #include "Shared1/qt/AppMainWindow.h"
 #include "Shared1/qt/QvDoubleValidator.h"
-#include "support/RecordingProfile.h"
+#include "Shared1/settings/Profile.h"
+#include "support/ScratchProfile.h"
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -13,17 +14,12 @@ namespace {
 class QDialogZYLTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zyl::SetAppProfile(profile);
         mainWindow.setGeometry(200, 100, 800, 600);
         mainWindow.show();
         zyl::qt::SetMainWindow(&mainWindow);
     }
-    void TearDown() override {
-        zyl::qt::SetMainWindow(nullptr);
-        zyl::SetAppProfile(nullptr);
-    }
-    std::shared_ptr<yvd_test::RecordingProfile> profile =
-        std::make_shared<yvd_test::RecordingProfile>();
+    void TearDown() override { zyl::qt::SetMainWindow(nullptr); }
+    yvd_test::ScratchProfile profile;
     QWidget mainWindow;
 };
 
@@ -38,8 +34,8 @@ TEST_F(QDialogZYLTest, ReopensAtTheSameOffsetFromTheMainWindowWithTheSameSize) {
         dialog.resize(320, 210);
         frame = dialog.frameGeometry();
     }
-    EXPECT_EQ(profile->ints["DlgPos/xPosXyCurveEditor"], 350 - 600);
-    EXPECT_EQ(profile->ints["DlgPos/xSizeXyCurveEditor"], frame.width());
+    EXPECT_EQ(profile.Int("DlgPos", "xPosXyCurveEditor"), 350 - 600);
+    EXPECT_EQ(profile.Int("DlgPos", "xSizeXyCurveEditor"), frame.width());
 
     zyl::QDialogZYL again;
     again.setObjectName("XyCurveEditor");
@@ -48,10 +44,9 @@ TEST_F(QDialogZYLTest, ReopensAtTheSameOffsetFromTheMainWindowWithTheSameSize) {
 }
 
 TEST_F(QDialogZYLTest, StoredPositionOffTheScreenIsPulledBackWithItsSize) {
-    profile->ints = {{"DlgPos/xPosFar", 2000},
-                     {"DlgPos/yPosFar", 10},
-                     {"DlgPos/xSizeFar", 300},
-                     {"DlgPos/ySizeFar", 200}};
+    for (const auto &[key, value] :
+         {std::pair{"xPosFar", 2000}, {"yPosFar", 10}, {"xSizeFar", 300}, {"ySizeFar", 200}})
+        zyl::settings::WriteProfileInt("DlgPos", key, value);
     zyl::QDialogZYL dialog;
     dialog.setObjectName("Far");
     dialog.show();

@@ -1,5 +1,6 @@
 #include "Shared1/filesystem/TempDirectory.h"
 #include "Shared1/settings/ConfigFolder.h"
+#include "Shared1/settings/Profile.h"
 #include "Shared1/settings/ProfileFile.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
@@ -42,7 +43,7 @@ TEST_F(SettingsAccess, ProfileLivesInTheConfigFolder) {
     EXPECT_EQ(yvd_test::ReadWholeFile(folder.Path() / "JUVL" / "Profile.ini"),
               "[Preferences]\nCheckForUpdates=1\n\n");
     auto profile = zyl::settings::ProfileFile::Instance();
-    profile->SetInt("Generals", "AskEd", -3);
+    profile->WriteInt("Generals", "AskEd", -3);
     EXPECT_EQ(profile->GetInt("Generals", "AskEd", 7), -3);
     EXPECT_EQ(profile->GetInt("Generals", "Missing", 7), 7);
     EXPECT_EQ(profile->GetString("Preferences", "CheckForUpdates", "x"), "1");
@@ -217,12 +218,11 @@ TEST_F(SettingsAccess, InstalledProfileServesTheTemporaryFolderAndTheDialogs) {
     ASSERT_TRUE(stWriteSettingsValue("Miscellaneous", "SystemTempDirectory", "/var/tmp/", true));
     EXPECT_EQ(zyl_filesystem::StoredTempDirectorySetting(),
               std::optional<std::string>("/var/tmp/"));
-    zyl::WriteProfileInt("Dialogs", "Left", 120);
+    zyl::settings::WriteProfileInt("Dialogs", "Left", 120);
     int left = 0;
     EXPECT_TRUE(stGetIntSetting("Dialogs", "Left", left, false, true));
     EXPECT_EQ(left, 120);
     zyl_filesystem::StoredTempDirectorySetting = nullptr;
-    zyl::SetAppProfile(nullptr);
 }
 
 TEST(SettingsClamp, NumbersAndEnumerations) {

@@ -225,3 +225,35 @@ TEST(ThreadMgr, ASecondRunRebuildsTheLoops) {
     EXPECT_EQ(std::count(hits.begin(), hits.begin() + 4, 2), 4);
     EXPECT_EQ(std::count(hits.begin() + 4, hits.end(), 1), 8);
 }
+
+TEST(ThreadMgr, ALoopWithoutAVirtualCallPerItemSeesTheSameIndices) {
+    class SquaresLoop : public zyl::ThreadLoopOf<SquaresLoop> {
+      public:
+        explicit SquaresLoop(std::vector<int64_t> &a_out) : m_out(a_out) {}
+        std::shared_ptr<ThreadLoop> Clone() const override {
+            return std::make_shared<SquaresLoop>(m_out);
+        }
+        void ProcessItem() override {
+            const int64_t i = CurrentIndex();
+            m_out[i] += i * i + 1;
+        }
+
+      private:
+        std::vector<int64_t> &m_out;
+    };
+    // Not a multiple of the threads or of any block size.
+    const int items = 100003;
+    std::vector<int64_t> out(items, 0);
+    const std::shared_ptr<ThreadMgr> manager = ThreadMgr::New();
+    manager->SetLoopPrototype(std::make_shared<SquaresLoop>(out));
+    manager->SetThreadCount(3);
+    auto observer = std::make_shared<RecordingObserver>();
+    manager->SetProgressObserver(observer);
+    manager->Run(items);
+    for (int64_t i = 0; i < items; ++i)
+        ASSERT_EQ(out[i], i * i + 1) << i;
+    EXPECT_EQ(observer->fractions.size(), 100u);
+    const auto loops = manager->GetLoops();
+    ASSERT_EQ(loops.size(), 3u);
+    EXPECT_EQ(loops[2]->CurrentIndex(), items) << "the last range ends after the last item";
+}

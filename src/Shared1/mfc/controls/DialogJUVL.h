@@ -17,6 +17,19 @@ namespace zyl {
 class CButtonJUVL;
 class CScrollBarDrag;
 
+// A mouse report of a canvas control: modifier keys, double click, and the
+// button (0 none, 1 left, 2 middle, 3 right).
+struct CanvasMouseEvent {
+    int alt = 0;
+    int shift = 0;
+    int control = 0;
+    int doubleClick = 0;
+    int button = 0;
+};
+
+// The modifiers and the first held button (left, middle, right) of key flags.
+CanvasMouseEvent MakeCanvasMouseEvent(unsigned keyFlags);
+
 // A page embedded in a dialog that is validated, applied and cancelled
 // together with it, in registration order.
 class DialogPage {
@@ -70,6 +83,22 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     virtual bool AdjustStaticText(int controlId, std::string &text);
     virtual void ShowControlHelp(int controlId);
 
+    // Events of the OpenGL canvas controls inside the dialog.
+    virtual void OnCanvasDraw(int controlId, int width, int height);
+    virtual void OnCanvasButtonDown(int controlId, int x, int y, CanvasMouseEvent *event);
+    virtual void OnCanvasButtonUp(int controlId, int x, int y, CanvasMouseEvent *event);
+    virtual void OnCanvasDrag(int controlId, int x, int y, CanvasMouseEvent *event);
+    virtual void OnCanvasMove(int controlId, int x, int y, CanvasMouseEvent *event);
+    virtual void OnCanvasKeyDown(int controlId, unsigned key, unsigned repeat, unsigned flags);
+    virtual void OnCanvasKeyUp(int controlId, unsigned key, unsigned repeat, unsigned flags);
+    virtual void OnCanvasChar(int controlId, unsigned key, unsigned repeat, unsigned flags);
+
+    // What a canvas control reports (messages 1037 to 1049 and 1057) becomes
+    // the call of its hook.
+    void OnCanvasMouseMessage(int message, int controlId, unsigned keyFlags, QPoint point);
+    void OnCanvasKeyMessage(int message, int controlId, unsigned key, unsigned repeat,
+                            unsigned flags);
+
     // Registers the control under the id and makes it the dialog's child.
     template <class W> W *Control(int id, W *control) {
         mfc::SetDlgCtrlID(control, id);
@@ -98,8 +127,10 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     void OnControlHover(int controlId) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
+    void InitialiseOnce();
     void PlaceGrip();
 
     std::shared_ptr<MfcDialog> m_position;

@@ -12,6 +12,30 @@ constexpr int MSG_REGISTER_PAGE = 1075;
 constexpr int MSG_VALIDATE_PAGE = 1076;
 constexpr int MSG_APPLY_PAGE = 1077;
 constexpr int MSG_CANCEL_PAGE = 1078;
+// Canvas control reports to its dialog: button double click, down and up
+// for the left, middle and right buttons, mouse move, keys, draw request.
+constexpr int MSG_CANVAS_LEFT_DOUBLE = 1037;
+constexpr int MSG_CANVAS_LEFT_DOWN = 1038;
+constexpr int MSG_CANVAS_LEFT_UP = 1039;
+constexpr int MSG_CANVAS_MIDDLE_DOUBLE = 1040;
+constexpr int MSG_CANVAS_MIDDLE_DOWN = 1041;
+constexpr int MSG_CANVAS_MIDDLE_UP = 1042;
+constexpr int MSG_CANVAS_RIGHT_DOUBLE = 1043;
+constexpr int MSG_CANVAS_RIGHT_DOWN = 1044;
+constexpr int MSG_CANVAS_RIGHT_UP = 1045;
+constexpr int MSG_CANVAS_MOUSE_MOVE = 1046;
+constexpr int MSG_CANVAS_KEY_DOWN = 1047;
+constexpr int MSG_CANVAS_KEY_UP = 1048;
+constexpr int MSG_CANVAS_CHAR = 1049;
+constexpr int MSG_CANVAS_DRAW = 1057;
+// Key flags of canvas mouse reports.
+constexpr unsigned MK_LBUTTON = 0x1;
+constexpr unsigned MK_RBUTTON = 0x2;
+constexpr unsigned MK_SHIFT = 0x4;
+constexpr unsigned MK_CONTROL = 0x8;
+constexpr unsigned MK_MBUTTON = 0x10;
+constexpr unsigned MK_ALT = 0x20;
+
 // Buddy link and buddy value.
 constexpr int MSG_SET_BUDDY = 1325;
 constexpr int MSG_BUDDY_VALUE = 1326;

@@ -1,7 +1,7 @@
 #include "Shared1/mfc/controls/MfcDialog.h"
 
 #include "Shared1/mfc/controls/KeepOnScreen.h"
-#include "Shared1/util/AppProfile.h"
+#include "Shared1/settings/Profile.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,11 +62,11 @@ void MfcDialog::SavePosition() {
     const QPoint centre = Centre(ParentRect());
     std::string x, y, width, height;
     MakeKeys(x, y, width, height);
-    WriteProfileInt(kSection, x, frame.left() - centre.x());
-    WriteProfileInt(kSection, y, frame.top() - centre.y());
+    settings::WriteProfileInt(kSection, x, frame.left() - centre.x());
+    settings::WriteProfileInt(kSection, y, frame.top() - centre.y());
     if (m_mode == 2) {
-        WriteProfileInt(kSection, width, frame.width());
-        WriteProfileInt(kSection, height, frame.height());
+        settings::WriteProfileInt(kSection, width, frame.width());
+        settings::WriteProfileInt(kSection, height, frame.height());
     }
 }
 
@@ -78,15 +78,15 @@ bool MfcDialog::RestorePosition() {
     int height = frame.height();
     std::string xKey, yKey, widthKey, heightKey;
     MakeKeys(xKey, yKey, widthKey, heightKey);
-    int x = GetProfileInt(kSection, xKey, 0);
-    int y = GetProfileInt(kSection, yKey, 0);
+    int x = settings::GetProfileInt(kSection, xKey, 0);
+    int y = settings::GetProfileInt(kSection, yKey, 0);
     const QPoint centre = Centre(ParentRect());
     if (x != 0 || y != 0) {
         x += centre.x();
         y += centre.y();
         if (m_mode == 2) {
-            width = GetProfileInt(kSection, widthKey, width);
-            height = GetProfileInt(kSection, heightKey, height);
+            width = settings::GetProfileInt(kSection, widthKey, width);
+            height = settings::GetProfileInt(kSection, heightKey, height);
         }
     } else {
         x = centre.x() - width / 2;

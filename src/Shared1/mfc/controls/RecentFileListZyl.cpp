@@ -1,7 +1,7 @@
 #include "Shared1/mfc/controls/RecentFileListZyl.h"
 
 #include "Shared1/filesystem/NativePath.h"
-#include "Shared1/util/AppProfile.h"
+#include "Shared1/settings/Profile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,12 +23,12 @@ CRecentFileListZyl::CRecentFileListZyl() : m_entries(kSize) {}
 
 void CRecentFileListZyl::ReadList() {
     for (int i = 0; i < kSize; ++i)
-        m_entries[static_cast<std::size_t>(i)] = GetProfileString(kSection, Key(i), "");
+        m_entries[static_cast<std::size_t>(i)] = settings::GetProfileString(kSection, Key(i), "");
 }
 
 void CRecentFileListZyl::WriteList() const {
     for (int i = 0; i < kSize; ++i)
-        WriteProfileString(kSection, Key(i), m_entries[static_cast<std::size_t>(i)]);
+        settings::WriteProfileString(kSection, Key(i), m_entries[static_cast<std::size_t>(i)]);
 }
 
 void CRecentFileListZyl::Add(const std::string &path) {

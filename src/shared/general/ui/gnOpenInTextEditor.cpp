@@ -4,7 +4,7 @@
 #include "Shared1/filesystem/ui/FileChoosers.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
-#include "Shared1/util/AppProfile.h"
+#include "Shared1/settings/Profile.h"
 #include "shared/general/TextEditorPrograms.h"
 #include "shared/general/ui/DialogChooseTextEditor.h"
 
@@ -44,7 +44,7 @@ bool gnOpenFileInEditor(const std::string &path, bool &ask) {
             return false;
         file = folder + name;
     }
-    std::string editor = zyl::GetProfileString(kSection, "DefEd", "");
+    std::string editor = zyl::settings::GetProfileString(kSection, "DefEd", "");
     if (ask || editor.empty()) {
         zyl::CDialogChooseTextEditor dialog(file, editor);
         dialog.m_neverAsk = ask ? 0 : 1;
@@ -52,7 +52,7 @@ bool gnOpenFileInEditor(const std::string &path, bool &ask) {
             return false;
         editor = dialog.m_editor;
         ask = dialog.m_neverAsk == 0;
-        zyl::WriteProfileString(kSection, "DefEd", editor);
+        zyl::settings::WriteProfileString(kSection, "DefEd", editor);
     }
     if (!StartProgramWithFile(editor, file)) {
         zyl::mfc::ShowMessage(3, "The text editor could not be started: " + editor);
@@ -62,8 +62,8 @@ bool gnOpenFileInEditor(const std::string &path, bool &ask) {
 }
 
 bool gnOpenInTextEditor(const std::string &path) {
-    bool ask = zyl::GetProfileInt(kSection, "AskEd", 1) != 0;
+    bool ask = zyl::settings::GetProfileInt(kSection, "AskEd", 1) != 0;
     const bool started = gnOpenFileInEditor(path, ask);
-    zyl::WriteProfileInt(kSection, "AskEd", ask ? 1 : 0);
+    zyl::settings::WriteProfileInt(kSection, "AskEd", ask ? 1 : 0);
     return started;
 }

@@ -4,7 +4,7 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "shared/mfc/FrameStatusText.h"
-#include "support/RecordingProfile.h"
+#include "support/ScratchProfile.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using yvd_test::RecordingProfile;
 
 // A dialog with one text box taking an integer, OK and Cancel.
 class NumberDialog : public zyl::CDialogJUVL {
@@ -62,7 +60,6 @@ class RecordingPage : public zyl::DialogPage {
 class DialogJUVLTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zyl::SetAppProfile(profile);
         mainWindow.setGeometry(100, 100, 800, 600);
         mainWindow.show();
         zyl::mfc::MessageBoxFunctionSlot() = [this](zyl::mfc::MessageBoxRequest &request) {
@@ -71,17 +68,13 @@ class DialogJUVLTest : public ::testing::Test {
         };
     }
     void TearDown() override {
-        zyl::SetAppProfile(nullptr);
         zyl::mfc::ModalDialogScript() = nullptr;
         zyl::mfc::MessageBoxFunctionSlot() = zyl::mfc::ShowQtMessageBox;
         FrameStatusTextHook() = nullptr;
     }
-    int Stored(const std::string &key) const {
-        auto found = profile->ints.find("DlgPos/" + key);
-        return found == profile->ints.end() ? -999999 : found->second;
-    }
+    int Stored(const std::string &key) const { return profile.Int("DlgPos", key); }
 
-    std::shared_ptr<RecordingProfile> profile = std::make_shared<RecordingProfile>();
+    yvd_test::ScratchProfile profile;
     QWidget mainWindow;
     std::vector<std::string> messages;
 };
@@ -108,7 +101,7 @@ TEST_F(DialogJUVLTest, PositionIsRememberedRelativeToTheParentCentreByTemplateId
     EXPECT_EQ(Stored("xPos123"), 40);
     EXPECT_EQ(Stored("yPos123"), -70);
     // Not resizable: the size is not remembered.
-    EXPECT_EQ(profile->ints.count("DlgPos/xSize123"), 0u);
+    EXPECT_EQ(Stored("xSize123"), yvd_test::ScratchProfile::kMissing);
 
     NumberDialog again(123, &mainWindow);
     zyl::mfc::ModalDialogScript() = [&](QDialog &shown) {
@@ -148,7 +141,7 @@ TEST_F(DialogJUVLTest, DefaultConstructedDialogRemembersNothing) {
     zyl::CDialogJUVL dialog(&mainWindow);
     zyl::mfc::ModalDialogScript() = [](QDialog &shown) { shown.accept(); };
     dialog.DoModal();
-    EXPECT_TRUE(profile->ints.empty());
+    EXPECT_TRUE(profile.Untouched());
 }
 
 TEST_F(DialogJUVLTest, PagesAreValidatedInOrderAndTheFirstRefusalKeepsTheDialogOpen) {
@@ -162,7 +155,7 @@ TEST_F(DialogJUVLTest, PagesAreValidatedInOrderAndTheFirstRefusalKeepsTheDialogO
         QTest::mouseClick(dialog.GetDlgItem(zyl::mfc::IDOK), Qt::LeftButton);
         EXPECT_TRUE(shown.isVisible());
         EXPECT_EQ(log, (std::vector<std::string>{"validate 1", "validate 2"}));
-        EXPECT_TRUE(profile->ints.empty());
+        EXPECT_TRUE(profile.Untouched());
         log.clear();
         QTest::keyClick(&shown, Qt::Key_Escape);
     };
@@ -222,6 +215,85 @@ TEST_F(DialogJUVLTest, MouseOverButtonsShowsTheirHelpAndLeavingClearsIt) {
     moveOver(ok);
     EXPECT_EQ(status, (std::vector<std::string>{"Click to accept all changes.", "",
                                                 "Click to accept all changes."}));
+}
+
+} // namespace
+
+namespace {
+
+class CanvasDialog : public zyl::CDialogJUVL {
+  public:
+    void OnCanvasButtonDown(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("down", id, x, y, event);
+    }
+    void OnCanvasButtonUp(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("up", id, x, y, event);
+    }
+    void OnCanvasDrag(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("drag", id, x, y, event);
+    }
+    void OnCanvasMove(int id, int x, int y, zyl::CanvasMouseEvent *event) override {
+        Record("move", id, x, y, event);
+    }
+    void OnCanvasChar(int id, unsigned key, unsigned, unsigned) override {
+        log.push_back("char " + std::to_string(id) + " " + std::to_string(key));
+    }
+    void Record(const char *what, int id, int x, int y, const zyl::CanvasMouseEvent *e) {
+        log.push_back(std::string(what) + " " + std::to_string(id) + " " + std::to_string(x) + "," +
+                      std::to_string(y) + " b" + std::to_string(e->button) + " d" +
+                      std::to_string(e->doubleClick) + " s" + std::to_string(e->shift) + " c" +
+                      std::to_string(e->control) + " a" + std::to_string(e->alt));
+    }
+    std::vector<std::string> log;
+};
+
+TEST(CanvasHooks, CanvasReportsCallTheirHooksWithButtonAndModifiers) {
+    CanvasDialog dialog;
+    dialog.OnCanvasMouseMessage(1037, 5, 0x4, QPoint(1, 2));
+    dialog.OnCanvasMouseMessage(1042, 5, 0x28, QPoint(3, 4));
+    dialog.OnCanvasMouseMessage(1044, 5, 0, QPoint(5, 6));
+    dialog.OnCanvasMouseMessage(1046, 5, 0x10 | 0x2, QPoint(7, 8));
+    dialog.OnCanvasMouseMessage(1046, 5, 0, QPoint(9, 9));
+    dialog.OnCanvasKeyMessage(1049, 5, 'a', 1, 0);
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::string>{"down 5 1,2 b1 d1 s1 c0 a0", "up 5 3,4 b2 d0 s0 c1 a1",
+                                        "down 5 5,6 b3 d0 s0 c0 a0", "drag 5 7,8 b2 d0 s0 c0 a0",
+                                        "move 5 9,9 b0 d0 s0 c0 a0", "char 5 97"}));
+}
+
+} // namespace
+
+namespace {
+
+class EnterPage : public zyl::CControlPageJUVL {
+  public:
+    explicit EnterPage(QWidget *parent) : CControlPageJUVL("IDD_ENTER_PAGE", parent) {
+        auto *layout = new QVBoxLayout(this);
+        edit = Control(30, new QLineEdit);
+        layout->addWidget(edit);
+    }
+    bool OnInitDialog() override {
+        initialised = true;
+        return CControlPageJUVL::OnInitDialog();
+    }
+    QLineEdit *edit;
+    bool initialised = false;
+};
+
+TEST(CControlPageJUVL, EmbeddedPageStartsWithItsDialogAndKeepsEnterToItself) {
+    zyl::CDialogJUVL dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *page = new EnterPage(&dialog);
+    layout->addWidget(page);
+    layout->addLayout(dialog.MakeButtonRow({zyl::mfc::IDOK}));
+    page->m_forwardEnter = true;
+    dialog.show();
+    EXPECT_TRUE(page->initialised);
+    QTest::keyClick(page->edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    page->m_forwardEnter = false;
+    QTest::keyClick(page->edit, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "Shared1/mfc/controls/RecentFileListZyl.h"
 #include "Shared1/util/callback.h"
 #include "fakes/FakeProgram.h"
-#include "support/RecordingProfile.h"
+#include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
 
 #include <chrono>
@@ -59,8 +59,7 @@ TEST(CallExit, InstalledFunctionTakesTheCodes) {
 }
 
 TEST(RecentFileListZyl, KeepsTheDisplayCountNewestFirstInTheProfile) {
-    auto profile = std::make_shared<yvd_test::RecordingProfile>();
-    zyl::SetAppProfile(profile);
+    yvd_test::ScratchProfile profile;
     yvd_test::ScratchFolder folder;
     zyl::CRecentFileListZyl list;
     for (const char *name : {"1.gpr", "2.gpr", "3.gpr", "4.gpr", "5.gpr", "6.gpr", "3.gpr"})
@@ -70,8 +69,8 @@ TEST(RecentFileListZyl, KeepsTheDisplayCountNewestFirstInTheProfile) {
     EXPECT_EQ(list.Collect(),
               (std::vector<std::string>{base + "3.gpr", base + "6.gpr", base + "5.gpr",
                                         base + "4.gpr", base + "2.gpr"}));
-    EXPECT_EQ(profile->strings["Recent/File1"], base + "3.gpr");
-    EXPECT_EQ(profile->strings["Recent/File6"], "");
+    EXPECT_EQ(profile.String("Recent", "File1"), base + "3.gpr");
+    EXPECT_EQ(profile.String("Recent", "File6"), "");
 
     std::filesystem::remove(base + "6.gpr");
     std::filesystem::remove(base + "5.gpr");
@@ -80,7 +79,6 @@ TEST(RecentFileListZyl, KeepsTheDisplayCountNewestFirstInTheProfile) {
     EXPECT_EQ(reread.RemoveMissing(), 3);
     EXPECT_EQ(reread.Collect(),
               (std::vector<std::string>{base + "3.gpr", base + "4.gpr", base + "2.gpr"}));
-    zyl::SetAppProfile(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include "support/ScratchProfile.h"
+
 namespace {
 
 struct Shown {
@@ -18,6 +20,8 @@ struct Shown {
 
 class DlgShowTextTest : public ::testing::Test {
   protected:
+    // The dialogs remember their positions in this profile.
+    yvd_test::ScratchProfile profile;
     void SetUp() override {
         zyl::InstallScreenReports();
         zyl::ErrorStack::Instance().Clear();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ScratchProfile.h"
+
 namespace {
 
 using zyl::mfc::GetDlgItem;
@@ -19,6 +21,8 @@ using zyl::mfc::ModalDialogScript;
 
 class ChoiceDialogsTest : public ::testing::Test {
   protected:
+    // The dialogs remember their positions in this profile.
+    yvd_test::ScratchProfile profile;
     void TearDown() override {
         ModalDialogScript() = nullptr;
         zyl::GetTestSwitches() = {};

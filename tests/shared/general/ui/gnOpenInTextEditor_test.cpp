@@ -4,10 +4,10 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "Shared1/settings/Profile.h"
 #include "fakes/FakeProgram.h"
 #include "shared/general/TextEditorPrograms.h"
 #include "shared/general/ui/DialogChooseTextEditor.h"
-#include "support/RecordingProfile.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
 
 namespace {
@@ -27,7 +28,6 @@ using zyl::mfc::ModalDialogScript;
 class OpenInTextEditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zyl::SetAppProfile(profile);
         editor =
             yvd_test::FakeProgram(desktop.Path(), "fake editor").RecordArguments(record).Create();
         std::filesystem::create_directories(desktop.Path() / "config");
@@ -37,6 +37,9 @@ class OpenInTextEditorTest : public ::testing::Test {
         std::filesystem::create_directories(desktop.Path() / "data/applications");
         desktop.Write("data/applications/viewer.desktop",
                       "[Desktop Entry]\nName=Text Viewer\nExec=\"" + editor.string() + "\" %U\n");
+        for (const char *name : kDesktopVariables)
+            if (const char *old = std::getenv(name))
+                savedEnvironment[name] = old;
         for (const auto &[name, value] : {std::pair{"XDG_CONFIG_HOME", desktop.Path() / "config"},
                                           {"XDG_DATA_HOME", desktop.Path() / "data"},
                                           {"XDG_CONFIG_DIRS", desktop.Path() / "none"},
@@ -50,9 +53,13 @@ class OpenInTextEditorTest : public ::testing::Test {
         };
     }
     void TearDown() override {
+        for (const char *name : kDesktopVariables)
+            if (auto saved = savedEnvironment.find(name); saved != savedEnvironment.end())
+                setenv(name, saved->second.c_str(), 1);
+            else
+                unsetenv(name);
         ModalDialogScript() = nullptr;
         zyl::mfc::MessageBoxFunctionSlot() = zyl::mfc::ShowQtMessageBox;
-        zyl::SetAppProfile(nullptr);
     }
     std::string RecordedArguments() const {
         for (int i = 0; i < 100 && !std::filesystem::exists(record); ++i)
@@ -61,11 +68,12 @@ class OpenInTextEditorTest : public ::testing::Test {
         return yvd_test::ReadWholeFile(record);
     }
 
+    static constexpr const char *kDesktopVariables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                        "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"};
+    std::map<std::string, std::string> savedEnvironment;
     yvd_test::ScratchFolder desktop;
     std::filesystem::path record = desktop.Path() / "arguments.txt";
     std::filesystem::path editor;
-    std::shared_ptr<yvd_test::RecordingProfile> profile =
-        std::make_shared<yvd_test::RecordingProfile>();
     std::vector<std::string> messages;
 };
 
@@ -92,8 +100,9 @@ TEST_F(OpenInTextEditorTest, ChooserListsTheDesktopsProgramOnceAndThePathIsOneAr
     };
     EXPECT_TRUE(gnOpenInTextEditor(file));
     EXPECT_EQ(RecordedArguments(), file + "\n");
-    EXPECT_EQ(profile->ints["Generals/AskEd"], 0);
-    EXPECT_EQ(profile->strings["Generals/DefEd"], "\"" + editor.string() + "\"");
+    EXPECT_EQ(zyl::settings::GetProfileInt("Generals", "AskEd", -1), 0);
+    EXPECT_EQ(zyl::settings::GetProfileString("Generals", "DefEd", ""),
+              "\"" + editor.string() + "\"");
 
     // Not asked again: the stored editor opens the file at once.
     std::filesystem::remove(record);
@@ -103,7 +112,7 @@ TEST_F(OpenInTextEditorTest, ChooserListsTheDesktopsProgramOnceAndThePathIsOneAr
 }
 
 TEST_F(OpenInTextEditorTest, StoredEditorOutsideTheListIsAddedAndAFailedStartIsReported) {
-    profile->strings["Generals/DefEd"] = "/nonexistent/editor -n";
+    zyl::settings::WriteProfileString("Generals", "DefEd", "/nonexistent/editor -n");
     ModalDialogScript() = [](QDialog &dialog) {
         auto *list = qobject_cast<QComboBox *>(GetDlgItem(&dialog, 11));
         ASSERT_EQ(list->count(), 2);
@@ -114,7 +123,7 @@ TEST_F(OpenInTextEditorTest, StoredEditorOutsideTheListIsAddedAndAFailedStartIsR
     EXPECT_FALSE(gnOpenInTextEditor(desktop.Write("a.txt", "x").string()));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("/nonexistent/editor"), std::string::npos);
-    EXPECT_EQ(profile->ints["Generals/AskEd"], 1);
+    EXPECT_EQ(zyl::settings::GetProfileInt("Generals", "AskEd", -1), 1);
 }
 
 TEST_F(OpenInTextEditorTest, CancellingTheFileChooserStartsNothing) {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ScratchProfile.h"
+
 namespace {
 
 using zyl::mfc::ModalDialogScript;
@@ -26,6 +28,8 @@ void PressOk(QDialog &dialog) {
 
 class ValuePromptsTest : public ::testing::Test {
   protected:
+    // The dialogs remember their positions in this profile.
+    yvd_test::ScratchProfile profile;
     void TearDown() override {
         ModalDialogScript() = nullptr;
         zyl::mfc::MessageBoxFunctionSlot() = zyl::mfc::ShowQtMessageBox;

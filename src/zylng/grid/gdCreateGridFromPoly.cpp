@@ -1,0 +1,312 @@
+#include "zylng/grid/gdCreateGridFromPoly.h"
+
+#include "zylng/geometry/geoms.h"
+#include "zylng/geometry/gmPointInPolygon.h"
+#include "zylng/geometry/gmSegmentIntersection.h"
+#include "zylng/ugrid/UGridUtils.h"
+
+#include <boost/make_shared.hpp>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace zyl {
+
+namespace {
+
+// Beyond this many cells a grid is refused rather than allocated.
+constexpr double kMaxCells = 1.0e7;
+
+// Which cells touch the polygon: a corner inside or on the boundary, or a
+// cell edge meeting a polygon edge. The exact tests run only near the
+// polygon's edges; elsewhere all four corners lie clearly on one side, which
+// a crossing count along the grid line tells.
+class CellToucher {
+  public:
+    CellToucher(const std::vector<Pt3d> &a_poly, const GridGeometry &a_geom,
+                const std::vector<Pt3d> &a_local)
+        : m_poly(a_poly), m_local(a_local), m_geom(a_geom), m_xs(a_geom.GetSteps(1)),
+          m_ys(a_geom.GetSteps(2)), m_cols(int(m_xs.size()) - 1), m_rows(int(m_ys.size()) - 1),
+          m_cornerClass(size_t(m_rows + 1) * (m_cols + 1), kUnknown) {
+        BinEdges();
+        FindCrossings();
+    }
+
+    // Cell between x steps c, c + 1 and y steps r, r + 1.
+    bool Touches(int a_c, int a_r) {
+        const int cell = a_r * m_cols + a_c;
+        const int corner[4] = {Corner(a_c, a_r + 1), Corner(a_c, a_r), Corner(a_c + 1, a_r),
+                               Corner(a_c + 1, a_r + 1)};
+        for (int k : corner)
+            if (Classify(k) >= 0)
+                return true;
+        if (m_binStart[cell] == m_binStart[cell + 1])
+            return false;
+        const Pt3d world[4] = {WorldCorner(corner[0]), WorldCorner(corner[1]),
+                               WorldCorner(corner[2]), WorldCorner(corner[3])};
+        for (int e = m_binStart[cell]; e < m_binStart[cell + 1]; ++e) {
+            const size_t p = size_t(m_binEdges[e]);
+            const Pt3d &a = m_poly[p];
+            const Pt3d &b = m_poly[(p + 1) % m_poly.size()];
+            for (int k = 0; k < 4; ++k)
+                if (gmSegmentsIntersect(world[k], world[(k + 1) % 4], a, b))
+                    return true;
+        }
+        return false;
+    }
+
+  private:
+    static constexpr signed char kUnknown = 2;
+
+    int Corner(int a_c, int a_r) const { return a_r * (m_cols + 1) + a_c; }
+
+  public:
+    // World location of corner (x step c, y step r), as the geometry places it.
+    Pt3d WorldCorner(int a_corner) const {
+        return m_geom.LocalToWorld(
+            Pt3d(m_xs[a_corner % (m_cols + 1)], m_ys[a_corner / (m_cols + 1)], 0.0));
+    }
+
+  private:
+    // 1 inside, 0 on the boundary, -1 outside, as gmPointInPolygon2D says.
+    int Classify(int a_corner) {
+        signed char &known = m_cornerClass[a_corner];
+        if (known != kUnknown)
+            return known;
+        const int c = a_corner % (m_cols + 1), r = a_corner / (m_cols + 1);
+        if (m_nearCorner[a_corner] && NearAnEdge(c, r)) {
+            const Pt3d p = WorldCorner(a_corner);
+            known = static_cast<signed char>(
+                gmPointInPolygon2D(m_poly.data(), m_poly.size(), p.x, p.y));
+        } else {
+            const std::vector<double> &xs = m_crossings[r];
+            const auto right = xs.end() - std::upper_bound(xs.begin(), xs.end(), m_xs[c]);
+            known = right % 2 ? 1 : -1;
+        }
+        return known;
+    }
+
+    // Whether a corner lies so close to an edge of the cells around it that
+    // only the exact test can tell its side; beyond that distance rounding
+    // cannot change the crossing count.
+    bool NearAnEdge(int a_c, int a_r) const {
+        const Pt3d p = WorldCorner(Corner(a_c, a_r));
+        const double limit =
+            2.0 * gmXyTol() + 1e-9 * (std::fabs(p.x) + std::fabs(p.y) + m_xs.back() - m_xs[0] +
+                                      m_ys.back() - m_ys[0] + 1.0);
+        for (int r = std::max(0, a_r - 1); r <= std::min(m_rows - 1, a_r); ++r)
+            for (int c = std::max(0, a_c - 1); c <= std::min(m_cols - 1, a_c); ++c) {
+                const int cell = r * m_cols + c;
+                for (int e = m_binStart[cell]; e < m_binStart[cell + 1]; ++e) {
+                    const size_t k = size_t(m_binEdges[e]);
+                    if (SquaredDistanceToSegment(p, m_poly[k], m_poly[(k + 1) % m_poly.size()]) <=
+                        limit * limit)
+                        return true;
+                }
+            }
+        return false;
+    }
+
+    static double SquaredDistanceToSegment(const Pt3d &a_p, const Pt3d &a_a, const Pt3d &a_b) {
+        const double dx = a_b.x - a_a.x, dy = a_b.y - a_a.y;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0.0 ? ((a_p.x - a_a.x) * dx + (a_p.y - a_a.y) * dy) / length2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ex = a_p.x - (a_a.x + t * dx), ey = a_p.y - (a_a.y + t * dy);
+        return ex * ex + ey * ey;
+    }
+
+    // Each polygon edge goes into every cell its box reaches, widened by the
+    // tolerances of the exact tests (the segment test's relative 1e-6).
+    void BinEdges() {
+        const size_t n = m_poly.size();
+        const double dx = m_xs[1] - m_xs[0], dy = m_ys[1] - m_ys[0];
+        std::vector<std::pair<int, int>> cellEdge;
+        m_nearCorner.assign(m_cornerClass.size(), false);
+        for (size_t p = 0; p < n; ++p) {
+            const Pt3d &a = m_local[p];
+            const Pt3d &b = m_local[(p + 1) % n];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            const double margin = 4e-6 * (len + dx + dy + 1.0) +
+                                  1e-6 * (std::fabs(a.x) + std::fabs(a.y)) + 2.0 * gmXyTol();
+            const int c0 = ColumnOf(std::min(a.x, b.x) - margin, dx);
+            const int c1 = ColumnOf(std::max(a.x, b.x) + margin, dx);
+            const int r0 = RowOf(std::min(a.y, b.y) - margin, dy);
+            const int r1 = RowOf(std::max(a.y, b.y) + margin, dy);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    cellEdge.emplace_back(r * m_cols + c, int(p));
+            for (int r = r0; r <= r1 + 1; ++r)
+                for (int c = c0; c <= c1 + 1; ++c)
+                    m_nearCorner[Corner(c, r)] = true;
+        }
+        std::sort(cellEdge.begin(), cellEdge.end());
+        m_binStart.assign(size_t(m_rows) * m_cols + 1, 0);
+        m_binEdges.resize(cellEdge.size());
+        for (size_t k = 0; k < cellEdge.size(); ++k) {
+            ++m_binStart[cellEdge[k].first + 1];
+            m_binEdges[k] = cellEdge[k].second;
+        }
+        for (size_t k = 1; k < m_binStart.size(); ++k)
+            m_binStart[k] += m_binStart[k - 1];
+    }
+
+    int ColumnOf(double a_x, double a_dx) const {
+        return std::clamp(int(std::floor((a_x - m_xs[0]) / a_dx)), 0, m_cols - 1);
+    }
+    int RowOf(double a_y, double a_dy) const {
+        return std::clamp(int(std::floor((a_y - m_ys[0]) / a_dy)), 0, m_rows - 1);
+    }
+
+    // Where the polygon's edges cross each horizontal grid line, sorted.
+    void FindCrossings() {
+        m_crossings.assign(m_ys.size(), {});
+        const size_t n = m_poly.size();
+        const double dy = m_ys[1] - m_ys[0];
+        for (size_t p = 0; p < n; ++p) {
+            const Pt3d &a = m_local[p];
+            const Pt3d &b = m_local[(p + 1) % n];
+            if (a.y == b.y)
+                continue;
+            const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+            const int r0 = std::max(0, int(std::floor((lo - m_ys[0]) / dy)));
+            const int r1 = std::min(m_rows, int(std::ceil((hi - m_ys[0]) / dy)));
+            for (int r = r0; r <= r1; ++r) {
+                const double y = m_ys[r];
+                if ((a.y > y) != (b.y > y))
+                    m_crossings[r].push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+        }
+        for (std::vector<double> &xs : m_crossings)
+            std::sort(xs.begin(), xs.end());
+    }
+
+    const std::vector<Pt3d> &m_poly;
+    const std::vector<Pt3d> &m_local;
+    const GridGeometry &m_geom;
+    const std::vector<double> &m_xs;
+    const std::vector<double> &m_ys;
+    const int m_cols;
+    const int m_rows;
+    std::vector<signed char> m_cornerClass;
+    std::vector<bool> m_nearCorner;
+    std::vector<int> m_binStart;
+    std::vector<int> m_binEdges;
+    std::vector<std::vector<double>> m_crossings;
+};
+
+int CellCount(double a_extent, double a_size) {
+    return static_cast<int>(a_extent / a_size + 1.0 - 1e-6);
+}
+
+} // namespace
+
+Pt3d gdRotatePoint(const Pt3d &a_center, double a_cos, double a_sin, const Pt3d &a_pt) {
+    const double dx = a_pt.x - a_center.x, dy = a_pt.y - a_center.y;
+    return {a_center.x + dx * a_cos - dy * a_sin, a_center.y + dy * a_cos + dx * a_sin, a_pt.z};
+}
+
+boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, double a_xSize,
+                                               double a_ySize, double a_angle,
+                                               std::shared_ptr<Observer> a_observer) {
+    if (!(a_xSize > 0.0) || !(a_ySize > 0.0))
+        throw std::runtime_error("Unable to build grid from polygon: the cell size must be "
+                                 "greater than zero");
+    auto geom = boost::make_shared<GridGeometry>();
+    geom->SetOrientation(-2, 1, -3);
+    if (a_poly.empty()) {
+        geom->SetAngle(a_angle);
+        return boost::make_shared<GdGrid>(geom);
+    }
+
+    Pt3d origin(DBL_MAX, DBL_MAX, 0.0);
+    for (const Pt3d &p : a_poly) {
+        origin.x = std::min(origin.x, p.x);
+        origin.y = std::min(origin.y, p.y);
+    }
+    const double radians = -a_angle * std::numbers::pi / 180.0;
+    const double cosA = std::cos(radians), sinA = std::sin(radians);
+    std::vector<Pt3d> local;
+    local.reserve(a_poly.size());
+    Pt3d lo(DBL_MAX, DBL_MAX), hi(-DBL_MAX, -DBL_MAX);
+    for (const Pt3d &p : a_poly) {
+        const Pt3d t = gdRotatePoint(origin, cosA, sinA, p);
+        lo.x = std::min(lo.x, t.x);
+        lo.y = std::min(lo.y, t.y);
+        hi.x = std::max(hi.x, t.x);
+        hi.y = std::max(hi.y, t.y);
+        local.emplace_back(t.x - origin.x, t.y - origin.y, 0.0);
+    }
+    const double x0 = lo.x - a_xSize * 0.5 - origin.x, x1 = hi.x + a_xSize * 0.5 - origin.x;
+    const double y0 = lo.y - a_ySize * 0.5 - origin.y, y1 = hi.y + a_ySize * 0.5 - origin.y;
+    const double colsReal = (x1 - x0) / a_xSize, rowsReal = (y1 - y0) / a_ySize;
+    if (!std::isfinite(colsReal) || !std::isfinite(rowsReal) ||
+        (colsReal + 1.0) * (rowsReal + 1.0) > kMaxCells)
+        throw std::runtime_error("Unable to build grid from polygon: too many cells");
+    const int cols = CellCount(x1 - x0, a_xSize), rows = CellCount(y1 - y0, a_ySize);
+
+    std::vector<double> xSteps(cols + 1), ySteps(rows + 1);
+    for (int c = 0; c <= cols; ++c)
+        xSteps[c] = x0 + c * a_xSize;
+    for (int r = 0; r <= rows; ++r)
+        ySteps[r] = y0 + r * a_ySize;
+    geom->SetOrigin(origin);
+    geom->SetSteps(1, xSteps);
+    geom->SetSteps(2, ySteps);
+    geom->SetAngle(a_angle);
+
+    if (a_observer) {
+        a_observer->BeginOperation("Finding Polygon Cells...");
+        a_observer->ReportProgress(0.0);
+    }
+
+    CellToucher toucher(a_poly, *geom, local);
+
+    // Point (i, j) of the rows counted from the top has id j + (cols + 1)(i - 1).
+    std::vector<int> pointPosition(size_t(rows + 1) * (cols + 1) + 1, -1);
+    std::vector<int> active;
+    const double numCells = double(rows) * cols;
+    int examined = 0;
+    for (int i = 1; i <= rows; ++i) {
+        const int r = rows - i; // y step below row i
+        for (int j = 1; j <= cols; ++j) {
+            if (toucher.Touches(j - 1, r)) {
+                for (int id : {j + (cols + 1) * (i - 1), j + (cols + 1) * i, j + 1 + (cols + 1) * i,
+                               j + 1 + (cols + 1) * (i - 1)})
+                    pointPosition[id] = 0;
+                active.push_back(geom->CellIdFromIJ(i, j));
+            }
+            if (a_observer)
+                a_observer->ReportProgress(++examined / numCells);
+        }
+    }
+
+    std::vector<Pt3d> points;
+    for (int id = 1; id < int(pointPosition.size()); ++id) {
+        int &position = pointPosition[id];
+        if (position < 0)
+            continue;
+        position = int(points.size());
+        const int i = (id - 1) / (cols + 1) + 1, j = (id - 1) % (cols + 1) + 1;
+        points.push_back(toucher.WorldCorner((rows + 1 - i) * (cols + 1) + (j - 1)));
+    }
+    std::vector<int> stream;
+    stream.reserve(active.size() * 6);
+    for (int id : active) {
+        const int i = geom->IFromCellId(id), j = geom->JFromCellId(id);
+        stream.insert(stream.end(),
+                      {9, 4, pointPosition[j + (cols + 1) * (i - 1)],
+                       pointPosition[j + (cols + 1) * i], pointPosition[j + 1 + (cols + 1) * i],
+                       pointPosition[j + 1 + (cols + 1) * (i - 1)]});
+    }
+
+    auto grid = boost::make_shared<GdGrid>(geom);
+    if (!ugBuildUGrid(grid->GetUGrid(), points, stream, a_observer))
+        throw std::runtime_error("Unable to build grid from polygon");
+    return grid;
+}
+
+} // namespace zyl

@@ -1,0 +1,15 @@
+#pragma once
+// 4x4 matrices of doubles, row-major, applied to column vectors.
+
+namespace zyl {
+
+// Writes the inverse and returns 0; a singular matrix is logged and gives 1.
+int mxInvert4x4(const double a_in[4][4], double a_out[4][4]);
+
+} // namespace zyl
+
+// a_result = a_left * a_right; a_result may be one of the operands.
+void mxMult4x4(double a_result[4][4], const double a_left[4][4], const double a_right[4][4]);
+
+// The rotation by a_x, then a_y, then a_z degrees about the X, Y and Z axes.
+void mxRotationMatrix(double a_x, double a_y, double a_z, double a_out[4][4]);
