@@ -3,7 +3,7 @@
 #include "zylng/interpolate/IdwWeights.h"
 #include "zylng/interpolate/InterpNatNeigh.h"
 #include "zylng/interpolate/PtSearch.h"
-#include "zylng/matrices/matrix.h"
+#include "zylng/matrices/matrices.h"
 #include "zylng/misc/ThreadMgr.h"
 #include "zylng/misc/ZyLog.h"
 

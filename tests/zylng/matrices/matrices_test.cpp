@@ -1,4 +1,4 @@
-#include "zylng/matrices/matrix.h"
+#include "zylng/matrices/matrices.h"
 
 #include "zylng/misc/ZyLog.h"
 
