@@ -17,7 +17,9 @@ class PeerRatioReporter : public benchmark::ConsoleReporter {
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            const std::string name = run.benchmark_name();
+            // The name as given, without the suffixes that settings such as
+            // a fixed iteration count add.
+            const std::string name = run.run_name.function_name;
             const auto slash = name.rfind('/');
             if (slash == std::string::npos)
                 continue;
