@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared1/mfc/controls/BitmapButtonJUVL.h"
+#include "Shared1/mfc/controls/BitmapButtonJUVLEX.h"
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 
 #include <QPointer>
@@ -46,6 +47,11 @@ class CButtonJUVLReflect : public mfc::ReflectClicks<CButtonJUVL> {
 };
 
 class CBitmapButtonJUVLReflect : public mfc::ReflectClicks<CBitmapButtonJUVL> {
+  public:
+    using ReflectClicks::ReflectClicks;
+};
+
+class CBitmapButtonJUVLReflectEX : public mfc::ReflectClicks<CBitmapButtonJUVLEX> {
   public:
     using ReflectClicks::ReflectClicks;
 };

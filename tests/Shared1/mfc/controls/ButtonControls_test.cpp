@@ -1,4 +1,5 @@
 #include "Shared1/mfc/controls/BitmapButtonJUVL.h"
+#include "Shared1/mfc/controls/BitmapButtonJUVLEX.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
 #include "Shared1/mfc/controls/DialogJUVL.h"
@@ -113,26 +114,57 @@ TEST(BitmapButtonJUVL, ChoosesTheImageOfItsState) {
     QTest::qWait(1);
 }
 
+TEST(BitmapButtonJUVLEX, GreysItsCopyAndKeepsTheMaskColourTransparent) {
+    QImage source = Filled(4, 3, Qt::red);
+    source.setPixelColor(0, 0, Qt::magenta);
+    zyl::CBitmapButtonJUVLEX button;
+    EXPECT_TRUE(button.Image(0).isNull());
+    button.SetImage(source, Qt::magenta);
+    const QImage normal = button.Image(0).toImage();
+    const QImage greyed = button.Image(1).toImage();
+    EXPECT_EQ(normal.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(greyed.pixelColor(1, 1), QColor(164, 164, 164));
+    EXPECT_EQ(normal.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(greyed.pixelColor(0, 0).alpha(), 0);
+    button.setEnabled(false);
+    button.show();
+    QTest::qWait(1);
+}
+
+TEST(BitmapButtonJUVLEX, PlacesTheImageClippedToTheInside) {
+    using zyl::mfc::PlaceButtonImageEX;
+    EXPECT_EQ(PlaceButtonImageEX({40, 20}, {10, 10}, Qt::AlignCenter, false), QRect(15, 5, 10, 10));
+    EXPECT_EQ(PlaceButtonImageEX({40, 20}, {10, 10}, Qt::AlignCenter, true), QRect(16, 6, 10, 10));
+    EXPECT_EQ(PlaceButtonImageEX({40, 20}, {10, 10}, Qt::AlignLeft | Qt::AlignTop, false),
+              QRect(0, 0, 10, 10));
+    EXPECT_EQ(PlaceButtonImageEX({40, 20}, {10, 10}, Qt::AlignRight | Qt::AlignBottom, false),
+              QRect(28, 8, 10, 10));
+    EXPECT_EQ(PlaceButtonImageEX({20, 20}, {30, 30}, Qt::AlignCenter, false), QRect(2, 2, 16, 16));
+}
+
 TEST(ReflectButtons, ClicksGoToTheOwnerElseToTheParent) {
     RecordingWindow parent;
     RecordingWindow owner;
     auto *push = new zyl::CButtonJUVLReflect("Browse", &parent);
     auto *image = new zyl::CBitmapButtonJUVLReflect({}, &parent);
+    auto *listImage = new zyl::CBitmapButtonJUVLReflectEX({}, &parent);
     zyl::mfc::SetDlgCtrlID(push, 505);
     zyl::mfc::SetDlgCtrlID(image, 506);
+    zyl::mfc::SetDlgCtrlID(listImage, 507);
     parent.show();
 
     QTest::mouseClick(push, Qt::LeftButton);
     QTest::mouseClick(image, Qt::LeftButton);
-    EXPECT_EQ(parent.reflected, (std::vector<int>{505, 506}));
-    EXPECT_EQ(parent.lastButton, image);
+    QTest::mouseClick(listImage, Qt::LeftButton);
+    EXPECT_EQ(parent.reflected, (std::vector<int>{505, 506, 507}));
+    EXPECT_EQ(parent.lastButton, listImage);
 
     push->SetOwner(&owner);
     push->click();
     // Pressing without a release is no click.
     QTest::mousePress(image, Qt::LeftButton);
     EXPECT_EQ(owner.reflected, (std::vector<int>{505}));
-    EXPECT_EQ(parent.reflected.size(), 2u);
+    EXPECT_EQ(parent.reflected.size(), 3u);
     QTest::mouseRelease(image, Qt::LeftButton);
 }
 
