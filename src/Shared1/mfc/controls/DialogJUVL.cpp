@@ -112,14 +112,8 @@ void CDialogJUVL::ShowControlHelp(int controlId) {
         return;
     m_lastHovered = controlId;
     std::string text = LookupControlHelpText(GetTemplateId(), controlId);
-    if (text.empty()) {
-        if (controlId == mfc::ID_HELP_BUTTON)
-            text = "Click to get help.";
-        else if (controlId == mfc::IDOK)
-            text = "Click to accept all changes.";
-        else if (controlId == mfc::IDCANCEL)
-            text = "Click to cancel changes.";
-    }
+    if (text.empty())
+        text = DefaultControlHelpText(controlId);
     SetFrameStatusText(text.c_str());
 }
 

@@ -39,6 +39,8 @@ constexpr unsigned MK_ALT = 0x20;
 // Buddy link and buddy value.
 constexpr int MSG_SET_BUDDY = 1325;
 constexpr int MSG_BUDDY_VALUE = 1326;
+// Click of a reflect button to its owner.
+constexpr int MSG_BUTTON_REFLECT = 1329;
 // Redraw request to the graphics window (a posted, collapsing event).
 constexpr int MSG_REDRAW = 1332;
 // Status prompt to the main window.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace zyl::mfc {
+
+// The bitmap resource with that id: "bitmaps:<id>.bmp" (or .png) on the
+// "bitmaps" search path, which starts as the program's compiled-in
+// resources. A null image when there is none.
+QImage LoadBitmapResource(int id);
+
+} // namespace zyl::mfc
