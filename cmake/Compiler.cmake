@@ -22,6 +22,13 @@ add_compile_options(
     -ffile-prefix-map=${CMAKE_BINARY_DIR}/=build/
 )
 
+# GCC 12 reports overlapping copies inside std::string concatenation at -O2
+# that cannot happen (fixed in GCC 13); the warning would only teach us to
+# write strings oddly.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+endif()
+
 # Each test case runs in a process of its own: libraries nobody calls yet
 # should not be loaded into every one of them.
 add_link_options(-Wl,--as-needed)
