@@ -149,22 +149,6 @@ bool ReadWord(std::ifstream &a_file, bool a_swap, uint32_t &a_word) {
     return true;
 }
 
-// The metres per result unit of a shift.
-double ShiftFactor(int16_t a_units) {
-    switch (a_units) {
-    case GM_PRJ_UNIT_US_FEET:
-        return 3.28083333333354;
-    case LA_UNIT_INTL_FEET:
-        return 3.280839895013123;
-    case LA_UNIT_INCHES:
-        return 39.370000000002484;
-    case LA_UNIT_CENTIMETERS:
-        return 100;
-    default:
-        return 1;
-    }
-}
-
 } // namespace
 
 LaGridFileHooks &LaGetGridFileHooks() {
@@ -308,7 +292,7 @@ bool LaGridFiles::ConvertVerticalDatum(Pt3d &a_point, int16_t a_zUnits, int a_di
                          (corners[3] - corners[1] - corners[2] + corners[0]) * tx * ty;
     double metres = millimetres * 0.001;
     double thousandths = std::trunc((std::fabs(metres) + 0.0005) * 1000);
-    double shift = std::copysign(thousandths, metres) * 0.001 * ShiftFactor(a_resultUnits);
+    double shift = std::copysign(thousandths, metres) * 0.001 * LaUnitsPerMeter(a_resultUnits);
     a_point.z += a_direction == 1 ? shift : -shift;
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-// Meters per unit and units per meter, each as the program has always
+// Meters per unit (units per meter: LaUnitsPerMeter), as the program has always
 // written them, so that factors match older results to the last digit.
 double MetersPer(int16_t a_code) {
     switch (a_code) {
@@ -21,7 +21,21 @@ double MetersPer(int16_t a_code) {
     }
 }
 
-double PerMeter(int16_t a_code) {
+} // namespace
+
+bool LaUntfz(int16_t a_from, int16_t a_to, double *a_factor) {
+    if (!a_factor)
+        return false;
+    *a_factor = 1;
+    if (!zyl::LaIsLocalUnit(a_from) || !zyl::LaIsLocalUnit(a_to))
+        return false;
+    *a_factor = MetersPer(a_from) * zyl::LaUnitsPerMeter(a_to);
+    return true;
+}
+
+namespace zyl {
+
+double LaUnitsPerMeter(int16_t a_code) {
     switch (a_code) {
     case GM_PRJ_UNIT_US_FEET:
         return 3.28083333333354;
@@ -35,20 +49,6 @@ double PerMeter(int16_t a_code) {
         return 1;
     }
 }
-
-} // namespace
-
-bool LaUntfz(int16_t a_from, int16_t a_to, double *a_factor) {
-    if (!a_factor)
-        return false;
-    *a_factor = 1;
-    if (!zyl::LaIsLocalUnit(a_from) || !zyl::LaIsLocalUnit(a_to))
-        return false;
-    *a_factor = MetersPer(a_from) * PerMeter(a_to);
-    return true;
-}
-
-namespace zyl {
 
 bool LaIsLocalUnit(int16_t a_code) {
     return a_code == GM_PRJ_UNIT_US_FEET || a_code == GM_PRJ_UNIT_METERS ||

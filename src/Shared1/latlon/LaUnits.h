@@ -24,6 +24,10 @@ bool LaUntfz(int16_t a_from, int16_t a_to, double *a_factor);
 
 namespace zyl {
 
+// Units of the code in one metre (1 for metres and for codes that are no
+// local length unit).
+double LaUnitsPerMeter(int16_t a_code);
+
 // A local system's units and a vertical axis: 1, 2, 5, 11, 15.
 bool LaIsLocalUnit(int16_t a_code);
 void LaScaleByUnits(int16_t a_from, int16_t a_to, double &a_value);
