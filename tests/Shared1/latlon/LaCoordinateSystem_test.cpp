@@ -3,26 +3,14 @@
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaUnits.h"
 
+#include "support/ProjectionRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-GmProjection Record(int16_t projSys, int16_t datum, int16_t unit,
-                    std::initializer_list<GmProjAttrValue> attrs = {}) {
-    GmProjection record;
-    record.mProjSys = projSys;
-    record.mDatum = datum;
-    record.mUnit = unit;
-    for (const GmProjAttrValue &attr : attrs)
-        record.mAttrList[record.mNumAttrs++] = attr;
-    return record;
-}
-
-zyl::LaCoordinateSystem Global(const GmProjection &record) {
-    zyl::LaCoordinateSystem system;
-    system.SetProjection(record);
-    return system;
-}
+using yvd_test::Global;
+using yvd_test::Record;
 
 class LaCoordinateSystemTest : public ::testing::Test {
   protected:
