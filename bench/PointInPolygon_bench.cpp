@@ -3,7 +3,7 @@
 // Peers on the same points: GEOS prepared geometry ("PointInPolygon") and
 // boost.geometry's covered-by test ("PointInPolygonBoost"). Both peers answer
 // inside-or-on, which is what the counts compare.
-#include "support/BenchSize.h"
+#include "support/StarPolygonData.h"
 #include "zylng/geometry/gmPointInPolygon.h"
 
 #include <benchmark/benchmark.h>
@@ -21,36 +21,7 @@ namespace bg = boost::geometry;
 using BoostPoint = bg::model::d2::point_xy<double>;
 using BoostRing = bg::model::ring<BoostPoint, true, false>; // clockwise, open
 
-struct Data {
-    std::vector<Pt3d> outer;
-    std::vector<Pt3d> hole;
-    std::vector<Pt3d> grid;
-};
-
-std::vector<Pt3d> Star(int a_count, double a_cx, double a_cy, double a_radius, double a_wobble) {
-    std::vector<Pt3d> ring;
-    for (int i = 0; i < a_count; ++i) {
-        const double angle = 2.0 * M_PI * i / a_count;
-        const double r = a_radius * (1.0 + a_wobble * std::sin(7.0 * angle));
-        ring.emplace_back(a_cx + 1.4 * r * std::cos(angle), a_cy + r * std::sin(angle), 0.0);
-    }
-    return ring;
-}
-
-const Data &Generated() {
-    static const Data data = [] {
-        Data d;
-        d.outer = Star(53, 30.0123, 20.0371, 16.0, 0.15);
-        d.hole = Star(20, 27.0457, 21.0219, 5.0, 0.1);
-        // The smoke pass takes an even sample of the grid.
-        const size_t stride = 600 * 400 / yvd_bench::BenchSize(600 * 400);
-        for (size_t i = 0; i < 600 * 400; i += stride)
-            d.grid.emplace_back(static_cast<double>(i % 600) * 0.1,
-                                static_cast<double>(i / 600) * 0.1, 0.0);
-        return d;
-    }();
-    return data;
-}
+using Data = yvd_bench::StarPolygonData;
 
 // Inside-or-on answers over both rings.
 long CountYvd(const Data &a_d) {
@@ -71,7 +42,7 @@ void Check(const char *a_peer, long a_ours, long a_theirs) {
 }
 
 void Yvd(benchmark::State &a_state) {
-    const Data &d = Generated();
+    const Data &d = yvd_bench::GeneratedStarPolygon();
     for (auto _ : a_state)
         benchmark::DoNotOptimize(CountYvd(d));
     a_state.SetItemsProcessed(a_state.iterations() * 2 * d.grid.size());
@@ -80,7 +51,7 @@ void Yvd(benchmark::State &a_state) {
 class GeosPeer {
   public:
     GeosPeer() : m_context(GEOS_init_r()) {
-        const Data &d = Generated();
+        const Data &d = yvd_bench::GeneratedStarPolygon();
         m_outer = Polygon(d.outer);
         m_hole = Polygon(d.hole);
         m_preparedOuter = GEOSPrepare_r(m_context, m_outer);
@@ -131,10 +102,11 @@ class GeosPeer {
 
 void GeosPrepared(benchmark::State &a_state) {
     const GeosPeer peer;
-    Check("GEOS", CountYvd(Generated()), peer.Count());
+    Check("GEOS", CountYvd(yvd_bench::GeneratedStarPolygon()), peer.Count());
     for (auto _ : a_state)
         benchmark::DoNotOptimize(peer.Count());
-    a_state.SetItemsProcessed(a_state.iterations() * 2 * Generated().grid.size());
+    a_state.SetItemsProcessed(a_state.iterations() * 2 *
+                              yvd_bench::GeneratedStarPolygon().grid.size());
 }
 
 BoostRing ToBoost(const std::vector<Pt3d> &a_ring) {
@@ -146,7 +118,7 @@ BoostRing ToBoost(const std::vector<Pt3d> &a_ring) {
 }
 
 void BoostCoveredBy(benchmark::State &a_state) {
-    const Data &d = Generated();
+    const Data &d = yvd_bench::GeneratedStarPolygon();
     const BoostRing outer = ToBoost(d.outer);
     const BoostRing hole = ToBoost(d.hole);
     std::vector<BoostPoint> points;

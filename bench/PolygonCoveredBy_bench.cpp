@@ -2,7 +2,7 @@
 // 400 grid (spacing 0.1) against a 53-vertex polygon with a 20-vertex hole.
 // Peer: GEOS prepared geometry of the same polygon (intersects, which for a
 // point is covered-by).
-#include "support/BenchSize.h"
+#include "support/StarPolygonData.h"
 #include "zylng/geometry/GmPolygon.h"
 
 #include <benchmark/benchmark.h>
@@ -15,35 +15,7 @@
 
 namespace {
 
-struct Data {
-    std::vector<Pt3d> outer;
-    std::vector<Pt3d> hole;
-    std::vector<Pt3d> grid;
-};
-
-std::vector<Pt3d> Star(int a_count, double a_cx, double a_cy, double a_radius, double a_wobble) {
-    std::vector<Pt3d> ring;
-    for (int i = 0; i < a_count; ++i) {
-        const double angle = 2.0 * M_PI * i / a_count;
-        const double r = a_radius * (1.0 + a_wobble * std::sin(7.0 * angle));
-        ring.emplace_back(a_cx + 1.4 * r * std::cos(angle), a_cy + r * std::sin(angle), 0.0);
-    }
-    return ring;
-}
-
-const Data &Generated() {
-    static const Data data = [] {
-        Data d;
-        d.outer = Star(53, 30.0123, 20.0371, 16.0, 0.15);
-        d.hole = Star(20, 27.0457, 21.0219, 5.0, 0.1);
-        const size_t stride = 600 * 400 / yvd_bench::BenchSize(600 * 400);
-        for (size_t i = 0; i < 600 * 400; i += stride)
-            d.grid.emplace_back(static_cast<double>(i % 600) * 0.1,
-                                static_cast<double>(i / 600) * 0.1, 0.0);
-        return d;
-    }();
-    return data;
-}
+using Data = yvd_bench::StarPolygonData;
 
 long CountYvd(const zyl::GmPolygon &a_poly, const Data &a_d) {
     long count = 0;
@@ -53,7 +25,7 @@ long CountYvd(const zyl::GmPolygon &a_poly, const Data &a_d) {
 }
 
 void Yvd(benchmark::State &a_state) {
-    const Data &d = Generated();
+    const Data &d = yvd_bench::GeneratedStarPolygon();
     auto poly = zyl::GmPolygon::New();
     poly->Setup(d.outer, {d.hole});
     for (auto _ : a_state)
@@ -64,7 +36,7 @@ void Yvd(benchmark::State &a_state) {
 class GeosPeer {
   public:
     GeosPeer() : m_context(GEOS_init_r()) {
-        const Data &d = Generated();
+        const Data &d = yvd_bench::GeneratedStarPolygon();
         GEOSGeometry *hole = Ring(d.hole);
         m_polygon = GEOSGeom_createPolygon_r(m_context, Ring(d.outer), &hole, 1);
         m_prepared = GEOSPrepare_r(m_context, m_polygon);
@@ -108,15 +80,15 @@ class GeosPeer {
 void GeosPrepared(benchmark::State &a_state) {
     const GeosPeer peer;
     auto poly = zyl::GmPolygon::New();
-    poly->Setup(Generated().outer, {Generated().hole});
-    const long ours = CountYvd(*poly, Generated()), theirs = peer.Count();
+    poly->Setup(yvd_bench::GeneratedStarPolygon().outer, {yvd_bench::GeneratedStarPolygon().hole});
+    const long ours = CountYvd(*poly, yvd_bench::GeneratedStarPolygon()), theirs = peer.Count();
     if (ours != theirs) {
         std::fprintf(stderr, "GEOS disagrees: %ld against %ld\n", theirs, ours);
         std::abort();
     }
     for (auto _ : a_state)
         benchmark::DoNotOptimize(peer.Count());
-    a_state.SetItemsProcessed(a_state.iterations() * Generated().grid.size());
+    a_state.SetItemsProcessed(a_state.iterations() * yvd_bench::GeneratedStarPolygon().grid.size());
 }
 
 } // namespace
