@@ -4,6 +4,7 @@
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "shared/feature/coveragerec.h"
 #include "support/ListTransforms.h"
+#include "support/LocalDisplayTest.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,7 @@ const std::vector<Pt3d> kPoints{{1, 2, 3}, {4, 5, 6}};
 const std::vector<Pt3d> kNodes{{7, 8, 9}, {10, 11, 12}, {13, 14, 15}};
 const std::vector<Pt3d> kAll{kPoints[0], kPoints[1], kNodes[0], kNodes[1], kNodes[2]};
 
-class CovCoordSysTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        zyl::LaCoordinateSystem local;
-        local.SetLocal(GM_PRJ_UNIT_METERS);
-        LaGetLatlon().SetCurrentCoordSys(local);
-    }
-    void TearDown() override { SetUp(); }
-};
+class CovCoordSysTest : public yvd_test::LocalDisplayTest {};
 
 } // namespace
 

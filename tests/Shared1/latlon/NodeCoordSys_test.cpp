@@ -4,6 +4,8 @@
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/Transformers.h"
 
+#include "support/LocalDisplayTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,15 +39,8 @@ class PointsHolder : public zyl::latlon::NodeCoordSys {
 
 const std::vector<Pt3d> kNative{{-111.660833, 40.244444, 1387}, {-111.5, 40.5, 1000}};
 
-class NodeCoordSysTest : public ::testing::Test {
+class NodeCoordSysTest : public yvd_test::LocalDisplayTest {
   protected:
-    void SetUp() override {
-        zyl::LaCoordinateSystem local;
-        local.SetLocal(GM_PRJ_UNIT_METERS);
-        LaGetLatlon().SetCurrentCoordSys(local);
-    }
-    void TearDown() override { SetUp(); }
-
     std::shared_ptr<PointsHolder> GeographicHolder(const std::vector<Pt3d> &points = kNative) {
         auto holder = std::make_shared<PointsHolder>();
         holder->points = points;

@@ -4,6 +4,7 @@
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "source/terrain/tin/vertexset.h"
 #include "support/ListTransforms.h"
+#include "support/LocalDisplayTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,7 @@ class TestTin : public zyl::latlon::VertexListCoordSys {
 
 const std::vector<Pt3d> kVertices{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
 
-class VertexListCoordSysTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        zyl::LaCoordinateSystem local;
-        local.SetLocal(GM_PRJ_UNIT_METERS);
-        LaGetLatlon().SetCurrentCoordSys(local);
-    }
-    void TearDown() override { SetUp(); }
-};
+class VertexListCoordSysTest : public yvd_test::LocalDisplayTest {};
 
 } // namespace
 
