@@ -1,61 +1,65 @@
 #include "Shared1/cad_convert/KmzConverter.h"
 
-#include "Shared1/filesystem/NativePath.h"
-
-#include <gdal.h>
-#include <gdal_utils.h>
-
-#include <filesystem>
-#include <memory>
-#include <vector>
+#include "Shared1/feedback/BusySignal.h"
+#include "Shared1/filesystem/TempDirectory.h"
+#include "Shared1/latlon/GisSdkLayers.h"
+#include "Shared1/latlon/LaLatlon.h"
+#include "Shared1/opendwg/EOpenDWG.h"
+#include "shared/general/gen_messages.h"
+#include "shared/general/gnUniqueNames.h"
+#include "shared/opendwg/cadCurrentDrawing.h"
+#include "shared/view/vwProjectionKind.h"
 
 namespace zyl {
 
 namespace {
 
-struct DatasetCloser {
-    void operator()(void *a_dataset) const {
-        if (a_dataset)
-            GDALClose(a_dataset);
-    }
-};
-using Dataset = std::unique_ptr<void, DatasetCloser>;
+constexpr int kErrorKind = 3;
+constexpr uint32_t kLoadFlags = 2;
+constexpr uint32_t kExportFlags = 0x1C;
 
 } // namespace
 
-bool ConvertDrawingFileToKmz(std::string a_dxfPath, std::string a_kmzPath,
-                             const std::string &a_sourceWkt) {
-    std::filesystem::path dxf, kmz;
-    if (!zyl_filesystem::NativePath(a_dxfPath, dxf) || !zyl_filesystem::NativePath(a_kmzPath, kmz))
-        return false;
-    GDALAllRegister();
-    const char *const allowed[] = {"DXF", nullptr};
-    const Dataset source(
-        GDALOpenEx(dxf.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, allowed, nullptr, nullptr));
-    if (!source)
-        return false;
+bool ExportDrawingToKmz(std::shared_ptr<EOpenDWG> a_drawing, std::string a_kmzPath,
+                        bool a_releaseCurrentDrawing) {
+    std::string dxfName = "dxfToKmz.dxf";
+    std::string dxfPath;
+    std::string message;
+    bool dxfWritten = false;
+    if (vwGetProjectionKind() != vwPlanViewKind) {
+        message = "You must be in plan view to export a Google Earth© KMZ File.";
+    } else if (!LaLatlon::CurrentCoordSys().IsGlobalProjection()) {
+        message = "You must use a Global Projection to export a Google Earth© KMZ File.";
+    } else if (std::string folder; zyl_filesystem::TempDirectory(folder)) {
+        gnMakeUniqueFileName(folder, dxfName);
+        dxfPath = folder + dxfName;
+        const feedback::BusyScope busy(feedback::GetBusySignal());
+        dxfWritten = a_drawing && a_drawing->Save(dxfPath.c_str());
+    }
+    if (!message.empty())
+        if (const auto &show = gnGetMessageHooks().showMessage)
+            show(kErrorKind, message);
+    if (a_releaseCurrentDrawing) {
+        // Frees the drawing, when nothing else holds it, before the
+        // conversion needs the memory.
+        if (cadGetCurrent() == a_drawing)
+            cadSetCurrent(nullptr);
+        a_drawing.reset();
+    }
+    return dxfWritten && ConvertDrawingFileToKmz(dxfPath, a_kmzPath);
+}
 
-    // LIBKML zips a .kmz itself; the plain KML driver is the fallback for a
-    // GDAL built without it.
-    const char *driver = GDALGetDriverByName("LIBKML") ? "LIBKML" : "KML";
-    std::vector<std::string> options{"-f", driver, "-skipfailures"};
-    if (!a_sourceWkt.empty())
-        options.insert(options.end(), {"-s_srs", a_sourceWkt, "-t_srs", "EPSG:4326"});
-    std::vector<char *> argv;
-    for (std::string &option : options)
-        argv.push_back(option.data());
-    argv.push_back(nullptr);
-    GDALVectorTranslateOptions *translate = GDALVectorTranslateOptionsNew(argv.data(), nullptr);
-    if (!translate)
+bool ConvertDrawingFileToKmz(std::string a_dxfPath, std::string a_kmzPath) {
+    GmProjection projection;
+    LaLatlon::CurrentCoordSys().GetProjection(projection);
+    GM_LayerHandle_t layer = 0;
+    if (GM_LoadRectifiedLayer(a_dxfPath.c_str(), &layer, kLoadFlags, nullptr, 0, &projection) != 0)
         return false;
-    std::error_code ignored;
-    std::filesystem::remove(kmz, ignored);
-    GDALDatasetH sources[] = {source.get()};
-    int failed = 0;
-    const Dataset written(
-        GDALVectorTranslate(kmz.c_str(), nullptr, 1, sources, translate, &failed));
-    GDALVectorTranslateOptionsFree(translate);
-    return written && !failed;
+    // Only the drawing: other layers loaded meanwhile stay out of its file.
+    const int exported =
+        GM_ExportVector(a_kmzPath.c_str(), GM_EXPORT_KMZ, layer, nullptr, kExportFlags, nullptr);
+    GM_CloseLayer(layer);
+    return exported == 0;
 }
 
 } // namespace zyl

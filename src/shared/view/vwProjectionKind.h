@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// The current view's projection kind, for code below the drawing layer. The
+// view installs the provider; with none the answer is the view's default,
+// the plan view.
+constexpr int vwPlanViewKind = 2;
+
+using vwProjectionKindProvider = std::function<int()>;
+// An empty provider removes the installed one.
+void vwSetProjectionKindProvider(vwProjectionKindProvider a_provider);
+
+int vwGetProjectionKind();
