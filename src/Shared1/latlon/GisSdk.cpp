@@ -90,26 +90,28 @@ class EngineThread {
 
     PJ_CONTEXT *Context() const { return m_ctx; }
 
-    // Null when PROJ knows no transformation but a ballpark one.
+    // Null when a record names no system or PROJ knows no transformation
+    // but a ballpark one.
     const Transformation *Find(const GmProjection &a_from, const GmProjection &a_to) {
         std::string key = RecordKey(a_from) + RecordKey(a_to);
         auto found = m_transforms.find(key);
-        if (found == m_transforms.end())
-            found = m_transforms.emplace(std::move(key), Create(a_from, a_to)).first;
-        return found->second.get();
-    }
-
-  private:
-    std::unique_ptr<Transformation> Create(const GmProjection &a_from, const GmProjection &a_to) {
+        if (found != m_transforms.end())
+            return found->second.get();
         PjPtr from = zyl::latlon::CreateCrsOfRecord(m_ctx, a_from);
         PjPtr to = zyl::latlon::CreateCrsOfRecord(m_ctx, a_to);
         if (!from || !to) {
+            // Not kept: the WKT a record names may be registered later.
             Report("unknown projection");
             return nullptr;
         }
+        return m_transforms.emplace(std::move(key), Create(from.get(), to.get()))
+            .first->second.get();
+    }
+
+  private:
+    std::unique_ptr<Transformation> Create(const PJ *a_from, const PJ *a_to) {
         const char *const options[] = {"ALLOW_BALLPARK=NO", nullptr};
-        PjPtr operation(
-            proj_create_crs_to_crs_from_pj(m_ctx, from.get(), to.get(), nullptr, options));
+        PjPtr operation(proj_create_crs_to_crs_from_pj(m_ctx, a_from, a_to, nullptr, options));
         if (operation)
             operation.reset(proj_normalize_for_visualization(m_ctx, operation.get()));
         if (!operation) {
@@ -118,7 +120,7 @@ class EngineThread {
         }
         auto transformation = std::make_unique<Transformation>();
         transformation->operation = std::move(operation);
-        transformation->candidates = Candidates(from.get(), to.get());
+        transformation->candidates = Candidates(a_from, a_to);
         return transformation;
     }
 
@@ -251,13 +253,15 @@ std::vector<GmProjectionInfo> MakeProjectionList() {
     for (const zyl::latlon::LinearUnitDefinition &unit : zyl::latlon::LinearUnitDefinitions())
         linearUnits.push_back({static_cast<double>(unit.code), unit.name});
     std::vector<GmNamedCode> zoneAttr = {{GM_ATTR_ZONE, "ZONE"}};
+    std::vector<GmNamedCode> degrees = {{GM_PRJ_UNIT_ARC_DEGREES, "arc degrees"}};
+    std::vector<GmNamedCode> allUnits = degrees;
+    allUnits.insert(allUnits.end(), linearUnits.begin(), linearUnits.end());
+    std::vector<GmNamedCode> wktKeyAttrs;
+    for (int part = 0; part < GM_WKT_KEY_PARTS; ++part)
+        wktKeyAttrs.push_back(
+            {double(GM_ATTR_WKT_KEY + part), "WKT KEY " + std::to_string(part + 1)});
     return {
-        {GM_PRJ_GEO,
-         "Geographic (Latitude/Longitude)",
-         datums,
-         {{GM_PRJ_UNIT_ARC_DEGREES, "arc degrees"}},
-         {},
-         {}},
+        {GM_PRJ_GEO, "Geographic (Latitude/Longitude)", datums, degrees, {}, {}},
         {GM_PRJ_UTM, "UTM", datums, linearUnits, UtmZones(), zoneAttr},
         {GM_PRJ_STATE_PLANE,
          "State Plane Coordinate System (NAD27)",
@@ -266,6 +270,7 @@ std::vector<GmProjectionInfo> MakeProjectionList() {
          StatePlaneZones(),
          {{GM_ATTR_ZONE, "ZONE"}, {GM_ATTR_STATE_PLANE, "STATE PLANE SYSTEM"}}},
         {GM_PRJ_EPSG, "EPSG", {}, {}, {}, {{GM_ATTR_EPSG_CODE, "EPSG CODE"}}},
+        {GM_PRJ_WKT, "Custom (WKT)", datums, allUnits, {}, wktKeyAttrs},
     };
 }
 

@@ -13,6 +13,11 @@ constexpr int16_t GM_PRJ_UTM = 1;
 constexpr int16_t GM_PRJ_STATE_PLANE = 2;
 // Any other system: the attribute GM_ATTR_EPSG_CODE holds its EPSG code.
 constexpr int16_t GM_PRJ_EPSG = 9000;
+// A system only its WKT describes: the attributes GM_ATTR_WKT_KEY and the
+// codes after it hold the content key under which the process keeps the text
+// (WktRegistry.h), 16 bits each, so that the tolerant comparison of values
+// still tells any two keys apart.
+constexpr int16_t GM_PRJ_WKT = 9001;
 
 // Datums.
 constexpr int16_t GM_DATUM_NAD83 = 14;
@@ -29,6 +34,8 @@ constexpr int16_t GM_PRJ_UNIT_ARC_DEGREES = 4;
 constexpr int16_t GM_ATTR_ZONE = 31;
 constexpr int16_t GM_ATTR_STATE_PLANE = 32;
 constexpr int16_t GM_ATTR_EPSG_CODE = 100;
+constexpr int16_t GM_ATTR_WKT_KEY = 200;
+constexpr int GM_WKT_KEY_PARTS = 4;
 
 constexpr int GM_MAX_PROJ_ATTR = 16;
 

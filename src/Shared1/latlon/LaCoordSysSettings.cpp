@@ -1,12 +1,15 @@
 #include "Shared1/latlon/LaCoordSysSettings.h"
 
+#include "Shared1/latlon/GisSdk.h"
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "Shared1/latlon/WktRegistry.h"
 #include "Shared1/settings/SettingsAccess.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace zyl {
@@ -22,6 +25,22 @@ void Exchange16(const char *a_key, int16_t &a_value, bool a_write) {
     stGetIntSetting(kSection, a_key, value, a_write, false);
     if (!a_write)
         a_value = static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
+}
+
+// A record that names its system by the key of its WKT needs the text,
+// which lives in one process only: it is stored beside the record, and
+// reading registers it again (and takes the record it gives).
+void ExchangeWkt(GmProjection &a_projection, bool a_write) {
+    if (a_write) {
+        if (std::optional<latlon::WktSystem> system = latlon::WktSystemOfRecord(a_projection))
+            stGetStdStringSetting(kSection, "wkt", system->wkt, true, false);
+        return;
+    }
+    std::string wkt;
+    GmProjection loaded;
+    if (stGetStdStringSetting(kSection, "wkt", wkt, false, false) &&
+        GM_LoadProjectionText(wkt, &loaded) == 0)
+        a_projection = loaded;
 }
 
 bool LocaleIsImperial() {
@@ -85,13 +104,15 @@ void LaCoordSysSettings(bool a_write) {
     Exchange16("mDatum", projection.mDatum, a_write);
     int numAttrs = static_cast<int>(projection.mNumAttrs);
     stGetIntSetting(kSection, "mNumAttrs", numAttrs, a_write, false);
+    // A stored count beyond the record's entries would read past them.
+    projection.mNumAttrs = static_cast<uint32_t>(std::clamp(numAttrs, 0, GM_MAX_PROJ_ATTR));
     Exchange16("mProjSys", projection.mProjSys, a_write);
     Exchange16("mUnit", projection.mUnit, a_write);
+    if (projection.mProjSys == GM_PRJ_WKT)
+        ExchangeWkt(projection, a_write);
     if (a_write)
         return;
 
-    // A stored count beyond the record's entries would read past them.
-    projection.mNumAttrs = static_cast<uint32_t>(std::clamp(numAttrs, 0, GM_MAX_PROJ_ATTR));
     system.SetProjection(projection);
     if (local)
         system.SetLocal(horizUnits);

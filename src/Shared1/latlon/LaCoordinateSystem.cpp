@@ -5,10 +5,12 @@
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "Shared1/latlon/WktRegistry.h"
 #include "zylng/geometry/Pt.h"
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <strings.h>
 
@@ -183,7 +185,9 @@ std::string LaCoordinateSystem::ProjectionDescription(bool a_withVertical) const
     const GmProjectionInfo *info = FindProjectionSystem(projection.mProjSys);
     if (!info)
         return "Error: invalid projection system: " + std::to_string(projection.mProjSys);
-    std::string text = info->mName;
+    // A system known by its WKT is named by it.
+    std::optional<latlon::WktSystem> wkt = latlon::WktSystemOfRecord(projection);
+    std::string text = wkt && !wkt->name.empty() ? wkt->name : info->mName;
     if (text == "State Plane Coordinate System (NAD27)")
         text = "State Plane Coordinate System";
 
@@ -206,6 +210,8 @@ std::string LaCoordinateSystem::ProjectionDescription(bool a_withVertical) const
 
     if (const GmNamedCode *datum = FindCode(info->mDatums, projection.mDatum)) {
         text += ", \n" + datum->name;
+    } else if (wkt && !wkt->datumName.empty()) {
+        text += ", \n" + wkt->datumName;
     } else {
         const std::vector<GmProjectionInfo> &list = GM_GetAvailableProjectionList();
         const GmNamedCode *found = nullptr;

@@ -1,10 +1,13 @@
 #include "Shared1/latlon/ProjectionDefinitions.h"
 
+#include "Shared1/latlon/WktRegistry.h"
+
 #include <proj_experimental.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -233,6 +236,39 @@ PjPtr HorizontalOf(PJ_CONTEXT *a_ctx, const PJ *a_crs) {
     return crs;
 }
 
+PjPtr WktCrs(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
+    std::optional<WktSystem> system = WktSystemOfRecord(a_record);
+    if (!system)
+        return nullptr;
+    return Own(proj_create_from_wkt(a_ctx, system->wkt.c_str(), nullptr, nullptr, nullptr));
+}
+
+// A system known by its WKT alone, registered under the key of its
+// normalised text. A key that holds another text is refused rather than
+// letting two systems share one record.
+bool WktRecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) {
+    PJ_TYPE type = proj_get_type(a_crs);
+    bool geographic = type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
+    if (!geographic && type != PJ_TYPE_PROJECTED_CRS)
+        return false;
+    const char *const options[] = {"MULTILINE=NO", nullptr};
+    const char *wkt = proj_as_wkt(a_ctx, a_crs, PJ_WKT1_ESRI, options);
+    if (!wkt)
+        return false;
+    PjPtr geodetic = Own(proj_crs_get_geodetic_crs(a_ctx, a_crs));
+    PjPtr datum = Own(proj_crs_get_datum_forced(a_ctx, a_crs));
+    const char *name = proj_get_name(a_crs);
+    const char *datumName = datum ? proj_get_name(datum.get()) : nullptr;
+    WktSystem system{wkt, name ? name : "", datumName ? datumName : ""};
+    uint64_t key = WktContentKey(system.wkt);
+    if (!RegisterWktSystem(key, system))
+        return false;
+    SetRecord(a_record, GM_PRJ_WKT, geodetic ? DatumOfGeographic(a_ctx, geodetic.get()) : -1,
+              geographic ? GM_PRJ_UNIT_ARC_DEGREES : UnitOfCs(a_ctx, a_crs));
+    AddWktKeyAttrs(a_record, key);
+    return true;
+}
+
 } // namespace
 
 const std::vector<DatumDefinition> &DatumDefinitions() {
@@ -291,6 +327,8 @@ const StatePlaneCrs *FindStatePlaneCrs(int16_t a_datum, int a_fips) {
 
 PjPtr CreateCrsOfRecord(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
     switch (a_record.mProjSys) {
+    case GM_PRJ_WKT:
+        return WktCrs(a_ctx, a_record);
     case GM_PRJ_GEO:
         return GeographicOfDatum(a_ctx, a_record.mDatum);
     case GM_PRJ_UTM:
@@ -341,7 +379,7 @@ bool RecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) {
     }
     int epsg = IdentifyEpsg(a_ctx, crs.get(), 90);
     if (epsg <= 0)
-        return false;
+        return WktRecordOfCrs(a_ctx, crs.get(), a_record);
     bool geographic = type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
     SetRecord(a_record, GM_PRJ_EPSG, -1,
               geographic ? GM_PRJ_UNIT_ARC_DEGREES : UnitOfCs(a_ctx, crs.get()));

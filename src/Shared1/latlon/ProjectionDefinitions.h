@@ -10,7 +10,8 @@
 
 // The table that translates the program's coded projection record into PROJ
 // definitions and back: geographic and UTM by datum, State Plane by FIPS
-// code, datum and unit, anything else by its EPSG code.
+// code, datum and unit, anything else by its EPSG code or, when it has none,
+// by the key of its registered WKT.
 namespace zyl::latlon {
 
 struct PjDeleter {

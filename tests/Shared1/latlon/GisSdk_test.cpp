@@ -2,13 +2,17 @@
 
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
+#include "Shared1/latlon/WktRegistry.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -173,4 +177,132 @@ TEST(GisSdk, OtherSystemsTravelByTheirEpsgCode) {
     ASSERT_EQ(0, GM_ProjectPointList(xy, 1, 0, &rgf93, &lambert93));
     EXPECT_NEAR(700000, xy[0], 1e-3);
     EXPECT_NEAR(6600000, xy[1], 1e-3);
+}
+
+namespace {
+
+// The one-line ESRI form PROJ itself gives a text.
+std::string EsriWktOf(const std::string &wkt) {
+    PJ_CONTEXT *ctx = proj_context_create();
+    PJ *crs = proj_create(ctx, wkt.c_str());
+    const char *const options[] = {"MULTILINE=NO", nullptr};
+    const char *esri = crs ? proj_as_wkt(ctx, crs, PJ_WKT1_ESRI, options) : nullptr;
+    std::string result = esri ? esri : "";
+    proj_destroy(crs);
+    proj_context_destroy(ctx);
+    return result;
+}
+
+// The points converted by PROJ alone, in longitude-latitude / east-north order.
+std::vector<double> ProjTransform(const std::string &from, const std::string &to,
+                                  std::vector<double> xy) {
+    PJ_CONTEXT *ctx = proj_context_create();
+    PJ *raw = proj_create_crs_to_crs(ctx, from.c_str(), to.c_str(), nullptr);
+    PJ *transform = raw ? proj_normalize_for_visualization(ctx, raw) : nullptr;
+    for (size_t i = 0; transform && i + 1 < xy.size(); i += 2) {
+        PJ_COORD c = proj_trans(transform, PJ_FWD, proj_coord(xy[i], xy[i + 1], 0, 0));
+        xy[i] = c.xy.x;
+        xy[i + 1] = c.xy.y;
+    }
+    proj_destroy(transform);
+    proj_destroy(raw);
+    proj_context_destroy(ctx);
+    return transform ? xy : std::vector<double>{};
+}
+
+bool SameRecord(const GmProjection &a, const GmProjection &b) {
+    if (a.mProjSys != b.mProjSys || a.mDatum != b.mDatum || a.mUnit != b.mUnit ||
+        a.mNumAttrs != b.mNumAttrs)
+        return false;
+    for (uint32_t i = 0; i < a.mNumAttrs; ++i)
+        if (a.mAttrList[i].mAttr != b.mAttrList[i].mAttr ||
+            a.mAttrList[i].mValue != b.mAttrList[i].mValue)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(GisSdk, ACustomSystemTravelsByItsWkt) {
+    std::string prj = yvd_test::ReadWholeFile(yvd_test::DataPath("latlon/custom_lambert.prj"));
+    ASSERT_FALSE(prj.empty());
+    GmProjection custom;
+    ASSERT_EQ(0, GM_LoadProjectionText(prj, &custom));
+    EXPECT_EQ(GM_PRJ_WKT, custom.mProjSys);
+    EXPECT_EQ(GM_DATUM_NAD83, custom.mDatum);
+    EXPECT_EQ(GM_PRJ_UNIT_US_FEET, custom.mUnit);
+
+    // Saved and loaded again, as a string and as a file, it is the same record.
+    char text[3000];
+    ASSERT_EQ(0, GM_SaveProjectionToString(&custom, text, sizeof text, 0));
+    EXPECT_EQ(EsriWktOf(prj), text);
+    GmProjection back;
+    ASSERT_EQ(0, GM_LoadProjectionText(text, &back));
+    EXPECT_TRUE(SameRecord(custom, back));
+    yvd_test::ScratchFolder folder;
+    std::string path = (folder.Path() / "custom.prj").string();
+    ASSERT_EQ(0, GM_SaveProjectionToFile(path.c_str(), &custom, 0));
+    ASSERT_EQ(0, GM_LoadProjectionFile(path.c_str(), &back));
+    EXPECT_TRUE(SameRecord(custom, back));
+
+    // Points agree with PROJ's own conversion to UTM and to geographic.
+    const std::vector<double> points = {1000000, 200000, 2263000.5, 1875000.25};
+    const GmProjection utm14 = Record(GM_PRJ_UTM, GM_DATUM_NAD83, 2, {14});
+    const GmProjection geo = Record(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
+    for (auto [target, code] : {std::pair(utm14, "EPSG:26914"), std::pair(geo, "EPSG:4269")}) {
+        std::vector<double> expected = ProjTransform(prj, code, points);
+        ASSERT_EQ(points.size(), expected.size());
+        std::vector<double> xy = points;
+        ASSERT_EQ(0, GM_ProjectPointList(xy.data(), 2, 0, &custom, &target)) << code;
+        for (size_t i = 0; i < xy.size(); ++i)
+            EXPECT_NEAR(expected[i], xy[i], 1e-6 * std::max(1.0, std::fabs(expected[i]))) << code;
+        ASSERT_EQ(0, GM_ProjectPointList(xy.data(), 2, 0, &target, &custom)) << code;
+        for (size_t i = 0; i < xy.size(); ++i)
+            EXPECT_NEAR(points[i], xy[i], 1e-3) << code;
+    }
+}
+
+TEST(GisSdk, AWktKeyNamesNothingUntilItsTextIsRegistered) {
+    // A transverse Mercator no table row or EPSG code describes.
+    const std::string tm =
+        "PROJCS[\"Local_Grid\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\",SPHEROID["
+        "\"WGS_1984\",6378137.0,298.257223563]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\","
+        "0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"False_Easting\","
+        "50000.0],PARAMETER[\"False_Northing\",-4000000.0],PARAMETER[\"Central_Meridian\","
+        "-111.55],PARAMETER[\"Scale_Factor\",1.0002],PARAMETER[\"Latitude_Of_Origin\",0.0],"
+        "UNIT[\"Meter\",1.0]]";
+    GmProjection named = Record(GM_PRJ_WKT, GM_DATUM_WGS_84, 2);
+    zyl::latlon::AddWktKeyAttrs(named, zyl::latlon::WktContentKey(EsriWktOf(tm)));
+
+    double xy[2] = {-111.5, 40.5};
+    EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &kGeoWgs84, &named));
+    char text[3000];
+    EXPECT_NE(0, GM_SaveProjectionToString(&named, text, sizeof text, 0));
+    PJ_CONTEXT *ctx = proj_context_create();
+    EXPECT_FALSE(zyl::latlon::CreateCrsOfRecord(ctx, named));
+    proj_context_destroy(ctx);
+
+    GmProjection loaded;
+    ASSERT_EQ(0, GM_LoadProjectionText(tm, &loaded));
+    EXPECT_TRUE(SameRecord(named, loaded));
+    ASSERT_EQ(0, GM_ProjectPointList(xy, 1, 0, &kGeoWgs84, &named));
+    std::vector<double> expected = ProjTransform("EPSG:4326", tm, {-111.5, 40.5});
+    ASSERT_EQ(2u, expected.size());
+    EXPECT_NEAR(expected[0], xy[0], 1e-6);
+    EXPECT_NEAR(expected[1], xy[1], 1e-6);
+}
+
+TEST(GisSdk, ASystemWhoseKeyHoldsAnotherTextIsRefused) {
+    const std::string tm =
+        "PROJCS[\"Colliding_Grid\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\",SPHEROID["
+        "\"WGS_1984\",6378137.0,298.257223563]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\","
+        "0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"False_Easting\","
+        "70000.0],PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Central_Meridian\",12.25],"
+        "PARAMETER[\"Scale_Factor\",0.9999],PARAMETER[\"Latitude_Of_Origin\",0.0],"
+        "UNIT[\"Meter\",1.0]]";
+    ASSERT_TRUE(zyl::latlon::RegisterWktSystem(zyl::latlon::WktContentKey(EsriWktOf(tm)),
+                                               {"GEOGCS[\"Squatter\"]", "Squatter", ""}));
+    GmProjection untouched = kUtm12;
+    EXPECT_NE(0, GM_LoadProjectionText(tm, &untouched));
+    EXPECT_TRUE(SameRecord(kUtm12, untouched));
 }

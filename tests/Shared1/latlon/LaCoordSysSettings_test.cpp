@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,4 +127,69 @@ TEST_F(CoordSysSettings, StoredTextsAndTheirFallbacks) {
     Current().GetProjection(record);
     EXPECT_EQ(GM_DATUM_WGS_84, record.mDatum); // 131095 keeps its low 16 bits
     EXPECT_EQ(12, GmAttrValue(record, GM_ATTR_ZONE, 0));
+}
+
+TEST_F(CoordSysSettings, ASystemKnownByItsWktKeepsItsTextInTheFile) {
+    zyl::LaCoordinateSystem custom;
+    ASSERT_TRUE(custom.SetProjectionFromWKT(
+        yvd_test::ReadWholeFile(yvd_test::DataPath("latlon/custom_lambert.prj"))));
+    custom.SetVertUnits(GM_PRJ_UNIT_US_FEET);
+    LaGetLatlon().SetCurrentCoordSys(custom);
+    const std::string path = (folder.Path() / "YVD101.INI").string();
+    ASSERT_TRUE(stOpenFileForWrite(path));
+    zyl::LaCoordSysSettings(true);
+    ASSERT_TRUE(stCloseFile());
+    std::string stored;
+    ASSERT_TRUE(stReadSettingsValue("Coords", "wkt", stored, false));
+    EXPECT_EQ(custom.ProjectionString(), stored);
+
+    stClearModules(false);
+    ASSERT_TRUE(stLoadFile(path));
+    LaGetLatlon().SetCurrentCoordSys(zyl::csGeo());
+    zyl::LaCoordSysSettings(false);
+    EXPECT_TRUE(Current() == custom) << Current().DescriptionText();
+
+    // Only such a system writes the text.
+    stClearModules(false);
+    stWriteSettingsValue("Other", "x", "1", false);
+    LaGetLatlon().SetCurrentCoordSys(zyl::csUTM());
+    zyl::LaCoordSysSettings(true);
+    EXPECT_FALSE(stReadSettingsValue("Coords", "wkt", stored, false));
+}
+
+TEST_F(CoordSysSettings, ReadingRegistersTheStoredTextAgain) {
+    // A system this process has not met, under a key that names nothing.
+    const std::string wkt =
+        "PROJCS[\"Valley_Grid\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\",SPHEROID["
+        "\"WGS_1984\",6378137.0,298.257223563]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\","
+        "0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"False_Easting\","
+        "20000.0],PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Central_Meridian\",-105.125],"
+        "PARAMETER[\"Scale_Factor\",1.0001],PARAMETER[\"Latitude_Of_Origin\",39.0],"
+        "UNIT[\"Meter\",1.0]]";
+    for (const auto &[key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"local", "0"},
+                                                          {"mProjSys", "9001"},
+                                                          {"mDatum", "23"},
+                                                          {"mUnit", "2"},
+                                                          {"mNumAttrs", "4"},
+                                                          {"mAttrStr0", "200"},
+                                                          {"mAttrStr1", "201"},
+                                                          {"mAttrStr2", "202"},
+                                                          {"mAttrStr3", "203"},
+                                                          {"wkt", wkt}})
+        Store(key, value);
+    zyl::LaCoordSysSettings(false);
+    ASSERT_TRUE(Current().IsGlobalProjection());
+    GmProjection record;
+    Current().GetProjection(record);
+    GmProjection geo{GM_PRJ_GEO, GM_DATUM_WGS_84, 4, 0, {}};
+    double x = 0, y = 0;
+    EXPECT_EQ(0, GM_ProjectPoint(-105.125, 39, &x, &y, &geo, &record));
+    EXPECT_NEAR(20000, x, 1e-6);
+    EXPECT_NEAR(0, y, 1e-6);
+
+    zyl::LaCoordinateSystem loaded;
+    ASSERT_TRUE(loaded.SetProjectionFromWKT(wkt));
+    loaded.SetVertUnits(GM_PRJ_UNIT_US_FEET); // the locale's
+    EXPECT_TRUE(Current() == loaded);
 }

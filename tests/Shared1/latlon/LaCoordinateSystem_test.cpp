@@ -2,8 +2,10 @@
 
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "Shared1/latlon/WktRegistry.h"
 
 #include "support/ProjectionRecords.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,29 @@ TEST_F(LaCoordinateSystemTest, DescribesUtmAndStatePlaneFromTheProjectionList) {
               Global(Record(GM_PRJ_UTM, 999, 3, {{31, 13.5}})).ProjectionDescription(false));
     EXPECT_EQ("Geographic (Latitude/Longitude), \nZone , \nNAD27, \narc degrees",
               Global(Record(GM_PRJ_GEO, GM_DATUM_NAD27, 4)).ProjectionDescription(false));
+}
+
+TEST_F(LaCoordinateSystemTest, SystemsKnownByTheirWktAreNamedByIt) {
+    zyl::LaCoordinateSystem lambert;
+    ASSERT_TRUE(lambert.SetProjectionFromWKT(
+        yvd_test::ReadWholeFile(yvd_test::DataPath("latlon/custom_lambert.prj"))));
+    EXPECT_EQ("Custom_Lambert_Texas, \nZone , \nNAD83, \nfeet", lambert.DescriptionText());
+    // Its latitude and longitude come through the record's datum.
+    std::string origin = lambert.LatLonString(1000000, 200000);
+    EXPECT_EQ(0u, origin.find("31\xBA 0' ")) << origin;
+    EXPECT_NE(std::string::npos, origin.find("\" N, 97\xBA 30' 0\" W")) << origin;
+
+    zyl::LaCoordinateSystem island;
+    ASSERT_TRUE(island.SetProjectionFromWKT(
+        "GEOGCS[\"GCS_Island_Survey\",DATUM[\"D_Island_Survey\",SPHEROID[\"Island_Spheroid\","
+        "6378000.0,297.5]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\",0.0174532925199433]]"));
+    EXPECT_EQ("GCS_Island_Survey, \nZone , \nD_Island_Survey, \narc degrees",
+              island.DescriptionText());
+
+    GmProjection unregistered = Record(GM_PRJ_WKT, -1, 2);
+    zyl::latlon::AddWktKeyAttrs(unregistered, 12345);
+    EXPECT_EQ("Custom (WKT), \nZone , \nUnknown datum -1, \nmeters",
+              Global(unregistered).DescriptionText());
 }
 
 TEST_F(LaCoordinateSystemTest, UtmWktMakesAGlobalSystem) {
