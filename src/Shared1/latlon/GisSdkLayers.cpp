@@ -79,14 +79,6 @@ void RegisterDrivers() {
     std::call_once(registered, [] { GDALAllRegister(); });
 }
 
-GmProjection LonLatWgs84() {
-    GmProjection record;
-    record.mProjSys = GM_PRJ_GEO;
-    record.mDatum = GM_DATUM_WGS_84;
-    record.mUnit = GM_PRJ_UNIT_ARC_DEGREES;
-    return record;
-}
-
 // Brings a layer's points to longitudes and latitudes through the projection
 // engine, so that exports follow the same datum rules as every conversion.
 class ToLonLat final : public OGRCoordinateTransformation {
@@ -104,7 +96,7 @@ class ToLonLat final : public OGRCoordinateTransformation {
             pairs[2 * i] = a_x[i];
             pairs[2 * i + 1] = a_y[i];
         }
-        const GmProjection target = LonLatWgs84();
+        const GmProjection target = LaGeographicWgs84Record();
         const bool projected =
             count <= std::numeric_limits<uint32_t>::max() &&
             GM_ProjectPointList(pairs.data(), uint32_t(count), 0, &m_source, &target) == 0;

@@ -6,3 +6,13 @@ double GmAttrValue(const GmProjection &a_proj, int16_t a_attr, double a_fallback
             return a_proj.mAttrList[i].mValue;
     return a_fallback;
 }
+
+GmProjection LaGeographicWgs84Record() {
+    GmProjection record;
+    record.mProjSys = GM_PRJ_GEO;
+    record.mDatum = GM_DATUM_WGS_84;
+    record.mUnit = GM_PRJ_UNIT_ARC_DEGREES;
+    return record;
+}
+
+GmProjection LaEmptyRecord() { return GmProjection{}; }

@@ -59,3 +59,8 @@ static_assert(sizeof(GmProjection) == 272);
 
 // The value of the first used attribute with the code, or the fallback.
 double GmAttrValue(const GmProjection &a_proj, int16_t a_attr, double a_fallback);
+
+// A geographic WGS 84 record in arc degrees.
+GmProjection LaGeographicWgs84Record();
+// A record that names no system.
+GmProjection LaEmptyRecord();

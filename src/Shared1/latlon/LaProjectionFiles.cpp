@@ -211,16 +211,6 @@ bool LaPrjIsLocal(const std::string &a_path) {
     return false;
 }
 
-GmProjection LaGeographicWgs84Record() {
-    GmProjection record;
-    record.mProjSys = GM_PRJ_GEO;
-    record.mDatum = GM_DATUM_WGS_84;
-    record.mUnit = GM_PRJ_UNIT_ARC_DEGREES;
-    return record;
-}
-
-GmProjection LaEmptyRecord() { return GmProjection{}; }
-
 namespace {
 
 LaCoordinateSystem ReferenceSystem(int16_t a_projSys, int16_t a_datum, int16_t a_unit,

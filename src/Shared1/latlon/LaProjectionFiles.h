@@ -42,9 +42,6 @@ bool LaAppendVerticalToPrjFile(int32_t a_datum, int16_t a_units, const std::stri
 // True when a line of the file longer than 7 characters holds "LOCAL_CS".
 bool LaPrjIsLocal(const std::string &a_path);
 
-GmProjection LaGeographicWgs84Record();
-GmProjection LaEmptyRecord();
-
 // The reference systems of the conversion checks.
 const LaCoordinateSystem &csGeo();
 const LaCoordinateSystem &csUTM();
