@@ -94,8 +94,6 @@ MethodSpec ByAttributes(int16_t a_projSys, const char *a_name, const char *a_pro
             {}};
 }
 
-// A method that fixes parameters comes before one of the same PROJ method
-// that takes them from attributes, so a system reads back as the narrower.
 const std::vector<MethodSpec> &MethodSpecs() {
     using K = ParamKind;
     static const std::vector<MethodSpec> specs = {
@@ -125,12 +123,6 @@ const std::vector<MethodSpec> &MethodSpecs() {
                      {{"lon_0", nullptr, K::angle, 3, 0},
                       {"x_0", nullptr, K::length, 4, 0},
                       {"y_0", nullptr, K::length, 5, 0}}),
-        ByAttributes(50, "Equatorial Stereographic", "Stereographic", nullptr, false,
-                     {{"Longitude of natural origin", "8802", K::angle, 10, 0},
-                      {"Latitude of natural origin", "8801", K::angle, kNoAttr, 0},
-                      {"Scale factor at natural origin", "8805", K::scale, kNoAttr, 1},
-                      {"False easting", "8806", K::length, kNoAttr, 0},
-                      {"False northing", "8807", K::length, kNoAttr, 0}}),
         ByAttributes(35, "Oblique Stereographic", "Stereographic", nullptr, false,
                      {{"Scale factor at natural origin", "8805", K::scale, 21, 1},
                       {"Longitude of natural origin", "8802", K::angle, 3, 0},

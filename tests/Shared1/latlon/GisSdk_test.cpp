@@ -175,7 +175,6 @@ TEST(GisSdk, MethodSystemsAndOwnDatumsGoThereAndBackAsTexts) {
         {recordOf(zyl::csIG()), recordOf(zyl::csIG())},
         {recordOf(zyl::csLA()), recordOf(zyl::csLA())},
         {lambertFeet, lambertFeet},
-        {recordOf(zyl::csMS()), recordOf(zyl::csMS())},
         {recordOf(zyl::csOS()), recordOf(zyl::csOS())},
         {recordOf(zyl::csMolleweide()), recordOf(zyl::csMolleweide())},
         {recordOf(zyl::csGB()), recordOf(zyl::csGB())},
@@ -197,10 +196,14 @@ TEST(GisSdk, MethodSystemsAndOwnDatumsGoThereAndBackAsTexts) {
         loaded.SetProjection(back);
         EXPECT_TRUE(expected == loaded) << text;
     }
+    // An MGA zone that does not exist, and projection system 50, whose
+    // formula is not known, name no system.
     GmProjection mgaOutOfRange = recordOf(zyl::csMGA());
     mgaOutOfRange.mAttrList[0].mValue = 12;
-    double xy[2] = {151, -34};
-    EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &kGeoWgs84, &mgaOutOfRange));
+    for (const GmProjection &unknown : {mgaOutOfRange, recordOf(zyl::csMS())}) {
+        double xy[2] = {151, -34};
+        EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &kGeoWgs84, &unknown)) << unknown.mProjSys;
+    }
 }
 
 TEST(GisSdk, EveryDatumOfTheOlderEllipsoidsHasAGeographicSystem) {

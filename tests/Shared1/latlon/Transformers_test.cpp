@@ -217,14 +217,6 @@ TEST(Transformers, ThereAndBackBetweenReferenceSystems) {
          0.5,
          0.5,
          false},
-        // EPSG:4274 then +proj=stere +ellps=intl (older: -893695.673, 4514372.061).
-        {zyl::csGeo(),
-         zyl::csMS(),
-         {-9.133056, 38.716667, 0},
-         {-893825.7536, 4483251.3803, 0},
-         0.5,
-         0.5,
-         false},
         // NAD 27 needs the Alaska grid; with it the point returns home.
         {zyl::csGeo(),
          zyl::csAC(),
