@@ -2,6 +2,7 @@
 
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ProjectionDefinitions.h"
+#include "Shared1/latlon/ProjectionMethods.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
 #include "zylng/misc/ZyLog.h"
 
@@ -61,6 +62,9 @@ constexpr double kCoarsestShift = 4.0;
 // missing grid, the point fails rather than taking a worse shift.
 struct Transformation {
     PjPtr operation;
+    // The steps from the geographic systems of the datums to projections
+    // computed on a sphere; null where the operation ends in the system.
+    PjPtr sourceStep, targetStep;
     std::vector<CandidateOperation> candidates; // empty when no grid is missing
 
     bool NeedsMissingGrid(double a_x, double a_y) const {
@@ -97,19 +101,23 @@ class EngineThread {
         auto found = m_transforms.find(key);
         if (found != m_transforms.end())
             return found->second.get();
-        PjPtr from = zyl::latlon::CreateCrsOfRecord(m_ctx, a_from);
-        PjPtr to = zyl::latlon::CreateCrsOfRecord(m_ctx, a_to);
+        PjPtr sourceStep, targetStep;
+        PjPtr from = CrsToTransform(a_from, sourceStep);
+        PjPtr to = CrsToTransform(a_to, targetStep);
         if (!from || !to) {
             // Not kept: the WKT a record names may be registered later.
             Report("unknown projection");
             return nullptr;
         }
-        return m_transforms.emplace(std::move(key), Create(from.get(), to.get()))
+        return m_transforms
+            .emplace(std::move(key),
+                     Create(from.get(), to.get(), std::move(sourceStep), std::move(targetStep)))
             .first->second.get();
     }
 
   private:
-    std::unique_ptr<Transformation> Create(const PJ *a_from, const PJ *a_to) {
+    std::unique_ptr<Transformation> Create(const PJ *a_from, const PJ *a_to, PjPtr a_sourceStep,
+                                           PjPtr a_targetStep) {
         const char *const options[] = {"ALLOW_BALLPARK=NO", nullptr};
         PjPtr operation(proj_create_crs_to_crs_from_pj(m_ctx, a_from, a_to, nullptr, options));
         if (operation)
@@ -120,8 +128,20 @@ class EngineThread {
         }
         auto transformation = std::make_unique<Transformation>();
         transformation->operation = std::move(operation);
+        transformation->sourceStep = std::move(a_sourceStep);
+        transformation->targetStep = std::move(a_targetStep);
         transformation->candidates = Candidates(a_from, a_to);
         return transformation;
+    }
+
+    // The system the operation ends in: the record's own, or the geographic
+    // system of its datum when a step on a sphere follows.
+    PjPtr CrsToTransform(const GmProjection &a_record, PjPtr &a_step) {
+        std::string step = zyl::latlon::SphericalStepOfRecord(m_ctx, a_record);
+        if (step.empty())
+            return zyl::latlon::CreateCrsOfRecord(m_ctx, a_record);
+        a_step.reset(proj_create(m_ctx, step.c_str()));
+        return a_step ? zyl::latlon::GeographicOfDatum(m_ctx, a_record.mDatum) : nullptr;
     }
 
     // Every operation PROJ would consider if all grids were installed; none
@@ -260,7 +280,7 @@ std::vector<GmProjectionInfo> MakeProjectionList() {
     for (int part = 0; part < GM_WKT_KEY_PARTS; ++part)
         wktKeyAttrs.push_back(
             {double(GM_ATTR_WKT_KEY + part), "WKT KEY " + std::to_string(part + 1)});
-    return {
+    std::vector<GmProjectionInfo> list = {
         {GM_PRJ_GEO, "Geographic (Latitude/Longitude)", datums, degrees, {}, {}},
         {GM_PRJ_UTM, "UTM", datums, linearUnits, UtmZones(), zoneAttr},
         {GM_PRJ_STATE_PLANE,
@@ -269,15 +289,40 @@ std::vector<GmProjectionInfo> MakeProjectionList() {
          linearUnits,
          StatePlaneZones(),
          {{GM_ATTR_ZONE, "ZONE"}, {GM_ATTR_STATE_PLANE, "STATE PLANE SYSTEM"}}},
-        {GM_PRJ_EPSG, "EPSG", {}, {}, {}, {{GM_ATTR_EPSG_CODE, "EPSG CODE"}}},
-        {GM_PRJ_WKT, "Custom (WKT)", datums, allUnits, {}, wktKeyAttrs},
     };
+    for (const zyl::latlon::ProjectionMethod &method : zyl::latlon::ProjectionMethods()) {
+        GmProjectionInfo info{method.projSys, method.name, datums, linearUnits, {}, {}};
+        for (const auto &[zone, name] : method.zones)
+            info.mZones.push_back({static_cast<double>(zone), name});
+        for (const auto &[code, name] : method.attrs)
+            info.mAttrs.push_back({static_cast<double>(code), name});
+        list.push_back(std::move(info));
+    }
+    list.push_back({GM_PRJ_EPSG, "EPSG", {}, {}, {}, {{GM_ATTR_EPSG_CODE, "EPSG CODE"}}});
+    list.push_back({GM_PRJ_WKT, "Custom (WKT)", datums, allUnits, {}, wktKeyAttrs});
+    return list;
 }
 
 bool AllFinite(const double *a_values, size_t a_count) {
     for (size_t i = 0; i < a_count; ++i)
         if (!std::isfinite(a_values[i]) || a_values[i] == HUGE_VAL)
             return false;
+    return true;
+}
+
+// The points in place through one operation; false, reported, when one
+// fails.
+bool Apply(PJ *a_operation, PJ_DIRECTION a_direction, double *a_xyPairs, uint32_t a_count) {
+    proj_errno_reset(a_operation);
+    const size_t stride = 2 * sizeof(double);
+    proj_trans_generic(a_operation, a_direction, a_xyPairs, stride, a_count, a_xyPairs + 1, stride,
+                       a_count, nullptr, 0, 0, nullptr, 0, 0);
+    if (proj_errno(a_operation) != 0 || !AllFinite(a_xyPairs, 2 * size_t{a_count})) {
+        Report(std::string("point out of the projection's range: ") +
+               proj_context_errno_string(Engine().Context(), proj_errno(a_operation)));
+        proj_errno_reset(a_operation);
+        return false;
+    }
     return true;
 }
 
@@ -301,25 +346,21 @@ int GM_ProjectPointList(double *a_xyPairs, uint32_t a_count, uint32_t, const GmP
     const Transformation *transformation = Engine().Find(*a_source, *a_target);
     if (!transformation)
         return 1;
+    if (a_count == 0)
+        return 0;
+    if (transformation->sourceStep &&
+        !Apply(transformation->sourceStep.get(), PJ_INV, a_xyPairs, a_count))
+        return 1;
     for (uint32_t i = 0; i < a_count && !transformation->candidates.empty(); ++i)
         if (transformation->NeedsMissingGrid(a_xyPairs[2 * i], a_xyPairs[2 * i + 1])) {
             Report("the datum shift grid for a point is not installed");
             return 1;
         }
-    if (a_count == 0)
-        return 0;
-    PJ *transform = transformation->operation.get();
-    proj_errno_reset(transform);
-    const size_t stride = 2 * sizeof(double);
-    proj_trans_generic(transform, PJ_FWD, a_xyPairs, stride, a_count, a_xyPairs + 1, stride,
-                       a_count, nullptr, 0, 0, nullptr, 0, 0);
-    if (proj_errno(transform) != 0 || !AllFinite(a_xyPairs, 2 * size_t{a_count})) {
-        Report(std::string("point out of the projection's range: ") +
-               proj_context_errno_string(Engine().Context(), proj_errno(transform)));
-        proj_errno_reset(transform);
-        return 1;
-    }
-    return 0;
+    return Apply(transformation->operation.get(), PJ_FWD, a_xyPairs, a_count) &&
+                   (!transformation->targetStep ||
+                    Apply(transformation->targetStep.get(), PJ_FWD, a_xyPairs, a_count))
+               ? 0
+               : 1;
 }
 
 int GM_SetProjection(const GmProjection *a_projection) {

@@ -252,6 +252,72 @@ const LaCoordinateSystem &csSPCS() {
 
 namespace {
 
+// The reference systems of the other projection methods are in meters and
+// carry no vertical datum or units of their own.
+LaCoordinateSystem MethodReferenceSystem(int16_t a_projSys, int16_t a_datum,
+                                         std::initializer_list<GmProjAttrValue> a_attrs) {
+    return ReferenceSystem(a_projSys, a_datum, GM_PRJ_UNIT_METERS, a_attrs, 0, -1);
+}
+
+} // namespace
+
+const LaCoordinateSystem &csIGH() {
+    static const LaCoordinateSystem system = MethodReferenceSystem(24, 140, {});
+    return system;
+}
+
+const LaCoordinateSystem &csIG() {
+    static const LaCoordinateSystem system = MethodReferenceSystem(4119, 62, {});
+    return system;
+}
+
+const LaCoordinateSystem &csLA() {
+    static const LaCoordinateSystem system =
+        MethodReferenceSystem(11, 110, {{3, 0}, {2, 0}, {4, 0}, {5, 0}});
+    return system;
+}
+
+const LaCoordinateSystem &csMS() {
+    static const LaCoordinateSystem system = MethodReferenceSystem(50, 73, {{10, 0}});
+    return system;
+}
+
+const LaCoordinateSystem &csAC() {
+    static const LaCoordinateSystem system =
+        MethodReferenceSystem(3, 24, {{0, 30}, {1, 50}, {10, 0}, {7, 0}, {4, 0}, {5, 0}});
+    return system;
+}
+
+const LaCoordinateSystem &csHA() {
+    static const LaCoordinateSystem system =
+        MethodReferenceSystem(27, 30, {{3, 0}, {4, 0}, {5, 0}});
+    return system;
+}
+
+const LaCoordinateSystem &csMolleweide() {
+    static const LaCoordinateSystem system =
+        MethodReferenceSystem(25, 65, {{10, 0}, {4, 0}, {5, 0}});
+    return system;
+}
+
+const LaCoordinateSystem &csMGA() {
+    static const LaCoordinateSystem system = MethodReferenceSystem(4133, 4, {{GM_ATTR_ZONE, 48}});
+    return system;
+}
+
+const LaCoordinateSystem &csOS() {
+    static const LaCoordinateSystem system =
+        MethodReferenceSystem(35, 29, {{21, 1}, {3, 0}, {2, 45}, {5, 0}, {4, 0}});
+    return system;
+}
+
+const LaCoordinateSystem &csGB() {
+    static const LaCoordinateSystem system = MethodReferenceSystem(4114, 72, {{GM_ATTR_ZONE, 1}});
+    return system;
+}
+
+namespace {
+
 void Warn(const std::string &a_text) {
     if (const auto &show = gnGetMessageHooks().showMessage)
         show(2, a_text);

@@ -46,5 +46,15 @@ bool LaPrjIsLocal(const std::string &a_path);
 const LaCoordinateSystem &csGeo();
 const LaCoordinateSystem &csUTM();
 const LaCoordinateSystem &csSPCS();
+const LaCoordinateSystem &csIGH();
+const LaCoordinateSystem &csIG();
+const LaCoordinateSystem &csLA();
+const LaCoordinateSystem &csMS();
+const LaCoordinateSystem &csAC();
+const LaCoordinateSystem &csHA();
+const LaCoordinateSystem &csMolleweide();
+const LaCoordinateSystem &csMGA();
+const LaCoordinateSystem &csOS();
+const LaCoordinateSystem &csGB();
 
 } // namespace zyl

@@ -1,9 +1,11 @@
 #include "Shared1/latlon/ProjectionDefinitions.h"
 
+#include "Shared1/latlon/ProjectionMethods.h"
 #include "Shared1/latlon/WktRegistry.h"
 
 #include <proj_experimental.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -23,13 +25,6 @@ PjPtr Own(PJ *a_pj) { return PjPtr(a_pj); }
 PjPtr FromDatabase(PJ_CONTEXT *a_ctx, const char *a_auth, const std::string &a_code) {
     return Own(
         proj_create_from_database(a_ctx, a_auth, a_code.c_str(), PJ_CATEGORY_CRS, 0, nullptr));
-}
-
-PjPtr GeographicOfDatum(PJ_CONTEXT *a_ctx, int16_t a_datum) {
-    const DatumDefinition *datum = FindDatum(a_datum);
-    if (!datum)
-        return nullptr;
-    return FromDatabase(a_ctx, "EPSG", std::to_string(datum->epsgGeographic));
 }
 
 PjPtr CartesianCs(PJ_CONTEXT *a_ctx, int16_t a_unit) {
@@ -110,10 +105,24 @@ int IdentifyEpsg(PJ_CONTEXT *a_ctx, const PJ *a_crs, int a_minConfidence) {
     return result;
 }
 
+// ESRI WKT writes a datum's name with "D_" before it, underscores for
+// blanks and without punctuation; names are compared by their letters and
+// digits alone.
+std::string DatumNameKey(std::string_view a_name) {
+    std::string key;
+    for (char c : a_name.substr(a_name.rfind("D_", 0) == 0 ? 2 : 0))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += c;
+    return key;
+}
+
 int16_t DatumOfGeographic(PJ_CONTEXT *a_ctx, const PJ *a_geographic) {
     int epsg = IdentifyEpsg(a_ctx, a_geographic, 70);
+    PjPtr datumOfCrs = Own(proj_crs_get_datum(a_ctx, a_geographic));
+    const char *datumName = datumOfCrs ? proj_get_name(datumOfCrs.get()) : nullptr;
     for (const DatumDefinition &datum : DatumDefinitions())
-        if (datum.epsgGeographic == epsg)
+        if (datum.epsgGeographic ? datum.epsgGeographic == epsg
+                                 : datumName && DatumNameKey(datumName) == DatumNameKey(datum.name))
             return datum.code;
     return -1;
 }
@@ -273,15 +282,49 @@ bool WktRecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) 
 
 const std::vector<DatumDefinition> &DatumDefinitions() {
     static const std::vector<DatumDefinition> datums = [] {
+        // The datums of the older record's ellipsoids are the EPSG datums
+        // their ellipsoid and region point to; where the region names no one
+        // datum, the ellipsoid carries a datum of its own, which no shift
+        // connects to any other.
         std::vector<DatumDefinition> list = {
-            {GM_DATUM_NAD27, "NAD27", 4267},
-            {GM_DATUM_NAD83, "NAD83", 4269},
-            {GM_DATUM_WGS_84, "WGS84", 4326},
-            {121, "WGS72", 4322},
+            {GM_DATUM_NAD27, "NAD27", 4267, 0, 0},
+            {GM_DATUM_NAD83, "NAD83", 4269, 0, 0},
+            {GM_DATUM_WGS_84, "WGS84", 4326, 0, 0},
+            {121, "WGS72", 4322, 0, 0},
+            {0, "Clarke 1880 (RGS) ellipsoid", 0, 6378249.145, 6356514.86955},
+            {3, "Australian Geodetic 1966", 4202, 0, 0},
+            {4, "GDA94", 4283, 0, 0},
+            {8, "6378157.5 m ellipsoid", 0, 6378157.5, 6356772.2},
+            {17, "OSGB 1936", 4277, 0, 0},
+            {22, "WGS72 (ellipsoid)", 4322, 0, 0},
+            {24, "NAD27 (Alaska)", 4267, 0, 0},
+            {29, "Egypt 1907", 4229, 0, 0},
+            {30, "South American 1969", 4618, 0, 0},
+            {32, "NAD27 (Clarke 1866)", 4267, 0, 0},
+            {53, "Pulkovo 1942", 4284, 0, 0},
+            {62, "Ireland 1965", 4299, 0, 0},
+            {65, "Luzon 1911", 4253, 0, 0},
+            {72, "Monte Mario", 4265, 0, 0},
+            {73, "Datum 73", 4274, 0, 0},
+            {77, "Timbalai 1948", 4298, 0, 0},
+            {80, "International 1924 ellipsoid (80)", 0, 6378388.0, 6356911.94613},
+            {81, "International 1924 ellipsoid (81)", 0, 6378388.0, 6356911.94613},
+            {84, "Kalianpur 1937", 4144, 0, 0},
+            {108, "GRS 1980 ellipsoid", 0, 6378137.0, 6356752.31414},
+            {110, "Hartebeesthoek94", 4148, 0, 0},
+            {112, "Tokyo", 4301, 0, 0},
+            {120, "Indonesian 1974", 4238, 0, 0},
+            {122, "Kalianpur 1962", 4145, 0, 0},
+            // The reference point of the older record's kind 12 names no datum.
+            {126, "WGS84 ellipsoid, local reference", 0, 6378137.0, 6356752.314245},
+            {133, "Sphere of 6378137 m", 0, 6378137.0, 6378137.0},
+            {135, "Schwarzeck", 4293, 0, 0},
+            {137, "European 1950", 4230, 0, 0},
+            {140, "JGD2000", 4612, 0, 0},
         };
         // The high-precision networks of the states are all NAD 83 (HARN).
         for (int code = kFirstHarnDatum; code <= kLastHarnDatum; ++code)
-            list.push_back({static_cast<int16_t>(code), "NAD83 (HARN)", 4152});
+            list.push_back({static_cast<int16_t>(code), "NAD83 (HARN)", 4152, 0, 0});
         return list;
     }();
     return datums;
@@ -292,6 +335,19 @@ const DatumDefinition *FindDatum(int16_t a_code) {
         if (datum.code == a_code)
             return &datum;
     return nullptr;
+}
+
+PjPtr GeographicOfDatum(PJ_CONTEXT *a_ctx, int16_t a_datum) {
+    const DatumDefinition *datum = FindDatum(a_datum);
+    if (!datum)
+        return nullptr;
+    if (datum->epsgGeographic)
+        return FromDatabase(a_ctx, "EPSG", std::to_string(datum->epsgGeographic));
+    double a = datum->semiMajor, b = datum->semiMinor;
+    PjPtr cs = Own(proj_create_ellipsoidal_2D_cs(a_ctx, PJ_ELLPS2D_LATITUDE_LONGITUDE, nullptr, 0));
+    return Own(proj_create_geographic_crs(a_ctx, datum->name, datum->name, datum->name, a,
+                                          a == b ? 0 : a / (a - b), "Greenwich", 0, "degree",
+                                          M_PI / 180, cs.get()));
 }
 
 const std::vector<LinearUnitDefinition> &LinearUnitDefinitions() {
@@ -342,7 +398,7 @@ PjPtr CreateCrsOfRecord(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
         return FromDatabase(a_ctx, "EPSG", std::to_string(static_cast<int>(code)));
     }
     default:
-        return nullptr;
+        return CreateMethodCrs(a_ctx, a_record);
     }
 }
 
@@ -375,6 +431,8 @@ bool RecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) {
                 AddAttr(a_record, GM_ATTR_STATE_PLANE, 1);
                 return true;
             }
+            if (RecordOfMethodCrs(a_ctx, conversion.get(), datum, unit, a_record))
+                return true;
         }
     }
     int epsg = IdentifyEpsg(a_ctx, crs.get(), 90);

@@ -22,11 +22,15 @@ using PjPtr = std::unique_ptr<PJ, PjDeleter>;
 struct DatumDefinition {
     int16_t code;
     const char *name;
-    int epsgGeographic;
+    int epsgGeographic; // 0: a datum of its own on the ellipsoid below
+    double semiMajor;
+    double semiMinor;
 };
 // In the order the projection list offers them.
 const std::vector<DatumDefinition> &DatumDefinitions();
 const DatumDefinition *FindDatum(int16_t a_code);
+// The geographic system of a datum code; null for an unknown code.
+PjPtr GeographicOfDatum(PJ_CONTEXT *a_ctx, int16_t a_datum);
 
 struct LinearUnitDefinition {
     int16_t code;

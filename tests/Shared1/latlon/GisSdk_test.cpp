@@ -1,5 +1,8 @@
 #include "Shared1/latlon/GisSdk.h"
 
+#include "Shared1/latlon/ECoordinateSystemOld.h"
+#include "Shared1/latlon/LaCoordinateSystem.h"
+#include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
 #include "Shared1/latlon/WktRegistry.h"
@@ -154,6 +157,72 @@ TEST(GisSdk, ProjectionTextsGoThereAndBack) {
     GmProjection untouched = kUtm12;
     EXPECT_NE(0, GM_LoadProjectionText("PROJCS[broken", &untouched));
     EXPECT_EQ(GM_PRJ_UTM, untouched.mProjSys);
+}
+
+TEST(GisSdk, MethodSystemsAndOwnDatumsGoThereAndBackAsTexts) {
+    auto recordOf = [](const zyl::LaCoordinateSystem &system) {
+        GmProjection record;
+        system.GetProjection(record);
+        return record;
+    };
+    GmProjection lambertFeet = recordOf(zyl::csLA());
+    lambertFeet.mUnit = GM_PRJ_UNIT_US_FEET;
+    lambertFeet.mAttrList[1].mValue = 52; // latitude of the centre
+    GmProjection alaska = recordOf(zyl::csAC());
+    GmProjection alaskaBack = alaska;
+    alaskaBack.mDatum = GM_DATUM_NAD27;
+    // Hammer-Aitoff is left out: PROJ writes it under a name it cannot read.
+    const struct {
+        GmProjection record, back;
+    } cases[] = {
+        {recordOf(zyl::csIGH()), recordOf(zyl::csIGH())},
+        {recordOf(zyl::csIG()), recordOf(zyl::csIG())},
+        {recordOf(zyl::csLA()), recordOf(zyl::csLA())},
+        {lambertFeet, lambertFeet},
+        {recordOf(zyl::csOS()), recordOf(zyl::csOS())},
+        {recordOf(zyl::csMolleweide()), recordOf(zyl::csMolleweide())},
+        {recordOf(zyl::csGB()), recordOf(zyl::csGB())},
+        // Datum codes that share a geographic system read back as the first.
+        {alaska, alaskaBack},
+        // The grid zone is the UTM zone of the same datum.
+        {recordOf(zyl::csMGA()), Record(GM_PRJ_UTM, 4, 2, {-48})},
+        {Record(GM_PRJ_GEO, 126, 4), Record(GM_PRJ_GEO, 126, 4)},
+        {Record(GM_PRJ_UTM, 133, 2, {-5}), Record(GM_PRJ_UTM, 133, 2, {-5})},
+    };
+    for (const auto &c : cases) {
+        char text[3000];
+        ASSERT_EQ(0, GM_SaveProjectionToString(&c.record, text, sizeof text, 0))
+            << c.record.mProjSys;
+        GmProjection back;
+        ASSERT_EQ(0, GM_LoadProjectionText(text, &back)) << text;
+        zyl::LaCoordinateSystem expected, loaded;
+        expected.SetProjection(c.back);
+        loaded.SetProjection(back);
+        EXPECT_TRUE(expected == loaded) << text;
+    }
+    // An MGA zone that does not exist, and projection system 50, whose
+    // formula is not known, name no system.
+    GmProjection mgaOutOfRange = recordOf(zyl::csMGA());
+    mgaOutOfRange.mAttrList[0].mValue = 12;
+    for (const GmProjection &unknown : {mgaOutOfRange, recordOf(zyl::csMS())}) {
+        double xy[2] = {151, -34};
+        EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &kGeoWgs84, &unknown)) << unknown.mProjSys;
+    }
+}
+
+TEST(GisSdk, EveryDatumOfTheOlderEllipsoidsHasAGeographicSystem) {
+    std::vector<int16_t> datums = {121, 133};
+    for (int index = 0; index < 32; ++index)
+        if (zyl::LaDatumOfEllipsoid(index) != -4)
+            datums.push_back(zyl::LaDatumOfEllipsoid(index));
+    for (int16_t datum : datums) {
+        GmProjection geographic = Record(GM_PRJ_GEO, datum, 4);
+        char text[3000];
+        EXPECT_EQ(0, GM_SaveProjectionToString(&geographic, text, sizeof text, 0)) << datum;
+    }
+    GmProjection none = Record(GM_PRJ_GEO, -4, 4);
+    char text[3000];
+    EXPECT_NE(0, GM_SaveProjectionToString(&none, text, sizeof text, 0));
 }
 
 TEST(GisSdk, OtherSystemsTravelByTheirEpsgCode) {

@@ -1,5 +1,6 @@
 #include "Shared1/latlon/LaLatlon.h"
 
+#include "Shared1/latlon/ECoordinateSystemOld.h"
 #include "Shared1/latlon/LaUnits.h"
 #include "Shared1/util/CustomMessageException.h"
 
@@ -171,6 +172,24 @@ TEST_F(LaLatlonTest, HarnDatumExamplesAsFarAsPROJReproducesThem) {
     ASSERT_TRUE(LaGetLatlon().ConvertCoords(points, kentucky, geographic));
     EXPECT_NEAR(-85.720, points[0].x, 0.001);
     EXPECT_NEAR(38.240, points[0].y, 0.001);
+}
+
+TEST_F(LaLatlonTest, OlderGeographicWithAReferencePointHasADatumOfItsOwn) {
+    zyl::ECoordinateSystemOld old;
+    old.m_kind = 12;
+    zyl::LaCoordinateSystem geographic = old.ToCoordinateSystem();
+    zyl::LaCoordinateSystem utm34 = Global(Record(GM_PRJ_UTM, 126, 2, {{31, 34}}));
+    std::vector<Pt3d> points{{16.5113249, 0.000101, 0}};
+    ASSERT_TRUE(LaGetLatlon().ConvertCoords(points, geographic, utm34));
+    // cs2cs EPSG:4326 EPSG:32634 gives (7.677689, 11.198113); the older
+    // engine's series give 7.679, 11.198 this far from the central meridian.
+    EXPECT_NEAR(7.677689, points[0].x, 1e-5);
+    EXPECT_NEAR(11.198113, points[0].y, 1e-5);
+
+    // Nothing ties that datum to WGS 84, so no shift is guessed.
+    zyl::LaCoordinateSystem wgs84 = Global(Record(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
+    EXPECT_EQ("Projection Error", ConversionError(points, geographic, wgs84));
+    EXPECT_NEAR(7.677689, points[0].x, 1e-5);
 }
 
 TEST_F(LaLatlonTest, CurrentSystemSignalsRealChangesOnly) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace zyl::transformer;
 
@@ -168,28 +169,111 @@ TEST(Transformers, MakeTransformChoosesTheKind) {
 }
 
 // Conversions there and back between the reference systems, each
-// coordinate within the first tolerance one way and the second back.
+// coordinate within the first tolerance one way and the second back. Where
+// PROJ's datum shifts or series differ from the older engine's, the point
+// in the second system is PROJ's own (cs2cs from EPSG:4326 to the datum's
+// geographic system, then proj with the method), the older value beside it.
 TEST(Transformers, ThereAndBackBetweenReferenceSystems) {
+    const bool gridsInstalled = std::getenv("YVD_DATUM_GRIDS") != nullptr;
     const struct {
         const zyl::LaCoordinateSystem &first, &second;
         Pt3d a, b;
         double there, back;
+        bool needsGrid; // refused while the datum's shift grid is missing
     } cases[] = {
         {zyl::csUTM(),
          zyl::csGeo(),
          {443793.0, 4455098.0, 1387.0},
          {-111.660833, 40.244444, 1387.0},
          0.001,
-         0.5},
+         0.5,
+         false},
         {zyl::csUTM(),
          zyl::csSPCS(),
          {443793.0, 4455098.0, 1387.0},
          {1595521.9110345, 7257805.3145076, 4550.515833333332},
          0.5,
-         0.5},
+         0.5,
+         false},
+        {zyl::csGeo(),
+         zyl::csIGH(),
+         {135.183056, 34.683056, 0},
+         {12946238.225041544, 3854427.6995036895, 0},
+         0.5,
+         0.5,
+         false},
+        // EPSG:4299 then Irish Grid (older: 316708.303, 232826.866).
+        {zyl::csGeo(),
+         zyl::csIG(),
+         {-6.248889, 53.333056, 0},
+         {316706.0921, 232826.6379, 0},
+         0.5,
+         0.5,
+         false},
+        {zyl::csGeo(),
+         zyl::csLA(),
+         {24.083056, -30.783056, 0},
+         {2369416.618, -3435907.707, 0},
+         0.5,
+         0.5,
+         false},
+        // NAD 27 needs the Alaska grid; with it the point returns home.
+        {zyl::csGeo(),
+         zyl::csAC(),
+         {-149.900278, 61.218056, 0},
+         {-5260488.983, 12289360.599, 0},
+         HUGE_VAL,
+         0.5,
+         true},
+        // EPSG:4618 then +proj=hammer +R=6367467.3595 (older: -8259872.5227, -1418882.9913).
+        {zyl::csGeo(),
+         zyl::csHA(),
+         {-77.083056, -12.083056, 0},
+         {-8259871.9988, -1418880.0359, 0},
+         0.5,
+         0.5,
+         false},
+        {zyl::csGeo(),
+         zyl::csMolleweide(),
+         {120.45, 16.033056, 0},
+         {11759625.132371193, 1969339.8984122188, 0},
+         0.5,
+         0.5,
+         false},
+        // EPSG:4283 then +proj=tmerc +lon_0=105 (older: 4920140.975, 5105325.626).
+        {zyl::csGeo(),
+         zyl::csMGA(),
+         {151.216667, -33.883056, 0},
+         {4918135.7542, 5106207.4483, 0},
+         0.5,
+         2,
+         false},
+        // EPSG:4229 then +proj=stere +lat_0=45 (older: 4169325.44145, -9391767.03301).
+        {zyl::csGeo(),
+         zyl::csOS(),
+         {26.966667, -29.166667, 0},
+         {4169390.2474, -9391712.2083, 0},
+         0.5,
+         0.5,
+         false},
+        // EPSG:4265 then Gauss-Boaga zone 1 (older: 1789002.552, 4644742.519).
+        {zyl::csGeo(),
+         zyl::csGB(),
+         {12.483056, 41.9, 0},
+         {1788960.7028, 4644553.7498, 0},
+         0.5,
+         0.5,
+         false},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.b.x);
         Pt3d point = c.a;
+        if (c.needsGrid && !gridsInstalled) {
+            EXPECT_THROW(LaGetLatlon().ConvertSingleCoord(point, c.first, c.second),
+                         zyl::CustomMessageException);
+            EXPECT_EQ(c.a.x, point.x);
+            continue;
+        }
         ASSERT_TRUE(LaGetLatlon().ConvertSingleCoord(point, c.first, c.second));
         ExpectPoint(c.b, point, c.there);
         ASSERT_TRUE(LaGetLatlon().ConvertSingleCoord(point, c.second, c.first));
