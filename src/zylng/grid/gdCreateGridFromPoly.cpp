@@ -36,18 +36,19 @@ class CellToucher {
                 const std::vector<Pt3d> &a_local)
         : m_poly(a_poly), m_local(a_local), m_geom(a_geom), m_xs(a_geom.GetSteps(1)),
           m_ys(a_geom.GetSteps(2)), m_cols(int(m_xs.size()) - 1), m_rows(int(m_ys.size()) - 1),
-          m_cornerClass(size_t(m_rows + 1) * (m_cols + 1), kUnknown) {
+          m_tol(gmXyTol()) {
         BinEdges();
         FindCrossings();
+        ClassifyCorners();
     }
 
     // Cell between x steps c, c + 1 and y steps r, r + 1.
-    bool Touches(int a_c, int a_r) {
+    bool Touches(int a_c, int a_r) const {
         const int cell = a_r * m_cols + a_c;
         const int corner[4] = {Corner(a_c, a_r + 1), Corner(a_c, a_r), Corner(a_c + 1, a_r),
                                Corner(a_c + 1, a_r + 1)};
         for (int k : corner)
-            if (Classify(k) >= 0)
+            if (m_cornerClass[k] >= 0)
                 return true;
         if (m_binStart[cell] == m_binStart[cell + 1])
             return false;
@@ -65,8 +66,6 @@ class CellToucher {
     }
 
   private:
-    static constexpr signed char kUnknown = 2;
-
     int Corner(int a_c, int a_r) const { return a_r * (m_cols + 1) + a_c; }
 
     // World location of corner (x step c, y step r), as the geometry places it.
@@ -75,23 +74,27 @@ class CellToucher {
             Pt3d(m_xs[a_corner % (m_cols + 1)], m_ys[a_corner / (m_cols + 1)], 0.0));
     }
 
-  private:
-    // 1 inside, 0 on the boundary, -1 outside, as gmPointInPolygon2D says.
-    int Classify(int a_corner) {
-        signed char &known = m_cornerClass[a_corner];
-        if (known != kUnknown)
-            return known;
-        const int c = a_corner % (m_cols + 1), r = a_corner / (m_cols + 1);
-        if (m_nearCorner[a_corner] && NearAnEdge(c, r)) {
-            const Pt3d p = WorldCorner(a_corner);
-            known = static_cast<signed char>(
-                gmPointInPolygon2D(m_poly.data(), m_poly.size(), p.x, p.y));
-        } else {
-            const std::vector<double> &xs = m_crossings[r];
-            const auto right = xs.end() - std::upper_bound(xs.begin(), xs.end(), m_xs[c]);
-            known = right % 2 ? 1 : -1;
+    // Every corner as gmPointInPolygon2D places it: 1 inside, 0 on the
+    // boundary, -1 outside. Away from the edges the parity of the crossings to
+    // a corner's right along its grid line tells, walked line by line.
+    void ClassifyCorners() {
+        m_cornerClass.resize(size_t(m_rows + 1) * (m_cols + 1));
+        for (int r = 0; r <= m_rows; ++r) {
+            const std::vector<double> &crossings = m_crossings[r];
+            size_t atOrLeft = 0;
+            for (int c = 0; c <= m_cols; ++c) {
+                while (atOrLeft < crossings.size() && crossings[atOrLeft] <= m_xs[c])
+                    ++atOrLeft;
+                const int k = Corner(c, r);
+                if (m_nearCorner[k] && NearAnEdge(c, r)) {
+                    const Pt3d p = WorldCorner(k);
+                    m_cornerClass[k] = static_cast<signed char>(
+                        gmPointInPolygon2D(m_poly.data(), m_poly.size(), p.x, p.y));
+                } else {
+                    m_cornerClass[k] = (crossings.size() - atOrLeft) % 2 ? 1 : -1;
+                }
+            }
         }
-        return known;
     }
 
     // Whether a corner lies so close to an edge of the cells around it that
@@ -99,9 +102,8 @@ class CellToucher {
     // cannot change the crossing count.
     bool NearAnEdge(int a_c, int a_r) const {
         const Pt3d p = WorldCorner(Corner(a_c, a_r));
-        const double limit =
-            2.0 * gmXyTol() + 1e-9 * (std::fabs(p.x) + std::fabs(p.y) + m_xs.back() - m_xs[0] +
-                                      m_ys.back() - m_ys[0] + 1.0);
+        const double limit = 2.0 * m_tol + 1e-9 * (std::fabs(p.x) + std::fabs(p.y) + m_xs.back() -
+                                                   m_xs[0] + m_ys.back() - m_ys[0] + 1.0);
         for (int r = std::max(0, a_r - 1); r <= std::min(m_rows - 1, a_r); ++r)
             for (int c = std::max(0, a_c - 1); c <= std::min(m_cols - 1, a_c); ++c) {
                 const int cell = r * m_cols + c;
@@ -135,8 +137,8 @@ class CellToucher {
         const Pt3d &b = m_local[(a_edge + 1) % m_local.size()];
         const double dx = m_xs[1] - m_xs[0], dy = m_ys[1] - m_ys[0];
         const double len = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-        const double margin = 4e-6 * (len + dx + dy + 1.0) +
-                              1e-6 * (std::fabs(a.x) + std::fabs(a.y)) + 2.0 * gmXyTol();
+        const double margin =
+            4e-6 * (len + dx + dy + 1.0) + 1e-6 * (std::fabs(a.x) + std::fabs(a.y)) + 2.0 * m_tol;
         return {ColumnOf(std::min(a.x, b.x) - margin, dx),
                 ColumnOf(std::max(a.x, b.x) + margin, dx), RowOf(std::min(a.y, b.y) - margin, dy),
                 RowOf(std::max(a.y, b.y) + margin, dy)};
@@ -146,7 +148,7 @@ class CellToucher {
     // within a cell (a counting sort: the boxes are counted, then filled).
     void BinEdges() {
         const size_t n = m_poly.size();
-        m_nearCorner.assign(m_cornerClass.size(), false);
+        m_nearCorner.assign(size_t(m_rows + 1) * (m_cols + 1), false);
         // Counted one place up so that filling leaves each start in place.
         m_binStart.assign(size_t(m_rows) * m_cols + 2, 0);
         for (size_t p = 0; p < n; ++p) {
@@ -206,8 +208,9 @@ class CellToucher {
     const std::vector<double> &m_ys;
     const int m_cols;
     const int m_rows;
+    const double m_tol;
     std::vector<signed char> m_cornerClass;
-    std::vector<bool> m_nearCorner;
+    std::vector<unsigned char> m_nearCorner;
     std::vector<int> m_binStart;
     std::vector<int> m_binEdges;
     std::vector<std::vector<double>> m_crossings;
