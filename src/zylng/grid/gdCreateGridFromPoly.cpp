@@ -26,15 +26,27 @@ namespace {
 // Beyond this many cells a grid is refused rather than allocated.
 constexpr double kMaxCells = 1.0e7;
 
+// The polygon turned into the grid's frame, relative to the origin; its
+// points are turned where they are used rather than stored a second time.
+struct TurnedPolygon {
+    const std::vector<Pt3d> &points;
+    Pt3d origin;
+    double cosine, sine;
+
+    Pt3d Local(size_t a_index) const {
+        const Pt3d t = gdRotatePoint(origin, cosine, sine, points[a_index % points.size()]);
+        return {t.x - origin.x, t.y - origin.y, 0.0};
+    }
+};
+
 // Which cells touch the polygon: a corner inside or on the boundary, or a
 // cell edge meeting a polygon edge. The exact tests run only near the
 // polygon's edges; elsewhere all four corners lie clearly on one side, which
 // a crossing count along the grid line tells.
 class CellToucher {
   public:
-    CellToucher(const std::vector<Pt3d> &a_poly, const GridGeometry &a_geom,
-                const std::vector<Pt3d> &a_local)
-        : m_poly(a_poly), m_local(a_local), m_geom(a_geom), m_xs(a_geom.GetSteps(1)),
+    CellToucher(const TurnedPolygon &a_poly, const GridGeometry &a_geom)
+        : m_poly(a_poly.points), m_turned(a_poly), m_geom(a_geom), m_xs(a_geom.GetSteps(1)),
           m_ys(a_geom.GetSteps(2)), m_cols(int(m_xs.size()) - 1), m_rows(int(m_ys.size()) - 1),
           m_tol(gmXyTol()) {
         BinEdges();
@@ -86,7 +98,7 @@ class CellToucher {
                 while (atOrLeft < crossings.size() && crossings[atOrLeft] <= m_xs[c])
                     ++atOrLeft;
                 const int k = Corner(c, r);
-                if (m_nearCorner[k] && NearAnEdge(c, r)) {
+                if (NearAnEdge(c, r)) {
                     const Pt3d p = WorldCorner(k);
                     m_cornerClass[k] = static_cast<signed char>(
                         gmPointInPolygon2D(m_poly.data(), m_poly.size(), p.x, p.y));
@@ -99,20 +111,25 @@ class CellToucher {
 
     // Whether a corner lies so close to an edge of the cells around it that
     // only the exact test can tell its side; beyond that distance rounding
-    // cannot change the crossing count.
+    // cannot change the crossing count. The bins of one row's cells lie side
+    // by side, so each row of the cells around the corner is one run of edges.
     bool NearAnEdge(int a_c, int a_r) const {
+        const int r0 = std::max(0, a_r - 1), r1 = std::min(m_rows - 1, a_r);
+        const int c0 = std::max(0, a_c - 1), c1 = std::min(m_cols - 1, a_c);
+        bool binned = false;
+        for (int r = r0; r <= r1 && !binned; ++r)
+            binned = m_binStart[r * m_cols + c0] != m_binStart[r * m_cols + c1 + 1];
+        if (!binned)
+            return false;
         const Pt3d p = WorldCorner(Corner(a_c, a_r));
         const double limit = 2.0 * m_tol + 1e-9 * (std::fabs(p.x) + std::fabs(p.y) + m_xs.back() -
                                                    m_xs[0] + m_ys.back() - m_ys[0] + 1.0);
-        for (int r = std::max(0, a_r - 1); r <= std::min(m_rows - 1, a_r); ++r)
-            for (int c = std::max(0, a_c - 1); c <= std::min(m_cols - 1, a_c); ++c) {
-                const int cell = r * m_cols + c;
-                for (int e = m_binStart[cell]; e < m_binStart[cell + 1]; ++e) {
-                    const size_t k = size_t(m_binEdges[e]);
-                    if (SquaredDistanceToSegment(p, m_poly[k], m_poly[(k + 1) % m_poly.size()]) <=
-                        limit * limit)
-                        return true;
-                }
+        for (int r = r0; r <= r1; ++r)
+            for (int e = m_binStart[r * m_cols + c0]; e < m_binStart[r * m_cols + c1 + 1]; ++e) {
+                const size_t k = size_t(m_binEdges[e]);
+                if (SquaredDistanceToSegment(p, m_poly[k], m_poly[(k + 1) % m_poly.size()]) <=
+                    limit * limit)
+                    return true;
             }
         return false;
     }
@@ -133,8 +150,7 @@ class CellToucher {
     // The cells a polygon edge's box reaches, widened by the tolerances of the
     // exact tests (the segment test's relative 1e-6).
     CellBox EdgeBox(size_t a_edge) const {
-        const Pt3d &a = m_local[a_edge];
-        const Pt3d &b = m_local[(a_edge + 1) % m_local.size()];
+        const Pt3d a = m_turned.Local(a_edge), b = m_turned.Local(a_edge + 1);
         const double dx = m_xs[1] - m_xs[0], dy = m_ys[1] - m_ys[0];
         const double len = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
         const double margin =
@@ -148,7 +164,6 @@ class CellToucher {
     // within a cell (a counting sort: the boxes are counted, then filled).
     void BinEdges() {
         const size_t n = m_poly.size();
-        m_nearCorner.assign(size_t(m_rows + 1) * (m_cols + 1), false);
         // Counted one place up so that filling leaves each start in place.
         m_binStart.assign(size_t(m_rows) * m_cols + 2, 0);
         for (size_t p = 0; p < n; ++p) {
@@ -156,9 +171,6 @@ class CellToucher {
             for (int r = box.r0; r <= box.r1; ++r)
                 for (int c = box.c0; c <= box.c1; ++c)
                     ++m_binStart[r * m_cols + c + 2];
-            for (int r = box.r0; r <= box.r1 + 1; ++r)
-                for (int c = box.c0; c <= box.c1 + 1; ++c)
-                    m_nearCorner[Corner(c, r)] = true;
         }
         for (size_t k = 1; k < m_binStart.size(); ++k)
             m_binStart[k] += m_binStart[k - 1];
@@ -184,8 +196,7 @@ class CellToucher {
         const size_t n = m_poly.size();
         const double dy = m_ys[1] - m_ys[0];
         for (size_t p = 0; p < n; ++p) {
-            const Pt3d &a = m_local[p];
-            const Pt3d &b = m_local[(p + 1) % n];
+            const Pt3d a = m_turned.Local(p), b = m_turned.Local(p + 1);
             if (a.y == b.y)
                 continue;
             const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
@@ -202,7 +213,7 @@ class CellToucher {
     }
 
     const std::vector<Pt3d> &m_poly;
-    const std::vector<Pt3d> &m_local;
+    const TurnedPolygon &m_turned;
     const GridGeometry &m_geom;
     const std::vector<double> &m_xs;
     const std::vector<double> &m_ys;
@@ -210,7 +221,6 @@ class CellToucher {
     const int m_rows;
     const double m_tol;
     std::vector<signed char> m_cornerClass;
-    std::vector<unsigned char> m_nearCorner;
     std::vector<int> m_binStart;
     std::vector<int> m_binEdges;
     std::vector<std::vector<double>> m_crossings;
@@ -218,13 +228,13 @@ class CellToucher {
 
 // One flag per cell, row i from the top and column j at (i - 1) * columns +
 // j - 1, in the order the cells are examined.
-std::vector<unsigned char> FindTouchedCells(const std::vector<Pt3d> &a_poly,
-                                            const std::vector<Pt3d> &a_local,
-                                            const GridGeometry &a_geom,
+std::vector<unsigned char> FindTouchedCells(const TurnedPolygon &a_poly, const GridGeometry &a_geom,
                                             const std::shared_ptr<Observer> &a_observer) {
     const int cols = int(a_geom.GetSteps(1).size()) - 1, rows = int(a_geom.GetSteps(2).size()) - 1;
-    CellToucher toucher(a_poly, a_geom, a_local);
+    // The flags outlive the toucher's tables: taken first, they leave the
+    // tables' memory free in one piece for the grid's arrays.
     std::vector<unsigned char> touched(size_t(rows) * cols);
+    CellToucher toucher(a_poly, a_geom);
     const double numCells = double(rows) * cols;
     int examined = 0;
     for (int i = 1; i <= rows; ++i) {
@@ -341,8 +351,6 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
     }
     const double radians = -a_angle * std::numbers::pi / 180.0;
     const double cosA = std::cos(radians), sinA = std::sin(radians);
-    std::vector<Pt3d> local;
-    local.reserve(a_poly.size());
     Pt3d lo(DBL_MAX, DBL_MAX), hi(-DBL_MAX, -DBL_MAX);
     for (const Pt3d &p : a_poly) {
         const Pt3d t = gdRotatePoint(origin, cosA, sinA, p);
@@ -350,7 +358,6 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
         lo.y = std::min(lo.y, t.y);
         hi.x = std::max(hi.x, t.x);
         hi.y = std::max(hi.y, t.y);
-        local.emplace_back(t.x - origin.x, t.y - origin.y, 0.0);
     }
     const double x0 = lo.x - a_xSize * 0.5 - origin.x, x1 = hi.x + a_xSize * 0.5 - origin.x;
     const double y0 = lo.y - a_ySize * 0.5 - origin.y, y1 = hi.y + a_ySize * 0.5 - origin.y;
@@ -374,9 +381,8 @@ boost::shared_ptr<GdGrid> gdCreateGridFromPoly(const std::vector<Pt3d> &a_poly, 
         a_observer->BeginOperation("Finding Polygon Cells...");
         a_observer->ReportProgress(0.0);
     }
-    const std::vector<unsigned char> touched = FindTouchedCells(a_poly, local, *geom, a_observer);
-    // Released before the grid's arrays take their memory.
-    local = std::vector<Pt3d>();
+    const std::vector<unsigned char> touched =
+        FindTouchedCells({a_poly, origin, cosA, sinA}, *geom, a_observer);
 
     auto grid = boost::make_shared<GdGrid>(geom);
     if (!FillUGrid(*grid, touched, a_observer))
