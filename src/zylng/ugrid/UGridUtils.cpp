@@ -8,6 +8,7 @@
 #include <vtkUnsignedCharArray.h>
 
 #include <cstring>
+#include <numeric>
 #include <vtkCellType.h>
 #include <vtkIdList.h>
 #include <vtkIdTypeArray.h>
@@ -23,9 +24,36 @@ void EnsureIndexArray(vtkDataSetAttributes *a_data, vtkIdType a_count) {
     zyl::Vptr<vtkIdTypeArray> index(vtkIdTypeArray::New());
     index->SetName("ZYL:Index");
     index->SetNumberOfValues(a_count);
-    for (vtkIdType i = 0; i < a_count; ++i)
-        index->SetValue(i, i);
+    vtkIdType *ids = index->GetPointer(0);
+    std::iota(ids, ids + a_count, vtkIdType(0));
     a_data->AddArray(index.Get());
+}
+
+// The steps both ways of filling share, in the order the observer sees them.
+void SetPoints(vtkUnstructuredGrid *a_ugrid, vtkDoubleArray *a_coordinates,
+               const std::shared_ptr<zyl::Observer> &a_observer) {
+    if (a_observer)
+        a_observer->BeginOperation("Adding points...");
+    zyl::Vptr<vtkPoints> points(vtkPoints::New());
+    points->SetData(a_coordinates);
+    a_ugrid->SetPoints(points.Get());
+    if (a_observer) {
+        a_observer->ReportProgress(1.0);
+        a_observer->BeginOperation("Adding cells...");
+    }
+}
+
+void SetPlainCells(vtkUnstructuredGrid *a_ugrid, vtkUnsignedCharArray *a_types,
+                   vtkCellArray *a_cells, const std::shared_ptr<zyl::Observer> &a_observer) {
+    a_ugrid->SetCells(a_types, a_cells);
+    if (a_observer)
+        a_observer->ReportProgress(1.0);
+}
+
+void LinkAndNumber(vtkUnstructuredGrid *a_ugrid) {
+    a_ugrid->BuildLinks();
+    EnsureIndexArray(a_ugrid->GetPointData(), a_ugrid->GetNumberOfPoints());
+    EnsureIndexArray(a_ugrid->GetCellData(), a_ugrid->GetNumberOfCells());
 }
 
 // Cells of a stream; plain cells go in as whole arrays, a stream with
@@ -109,9 +137,7 @@ bool InsertCells(vtkUnstructuredGrid *a_ugrid, const std::vector<int> &a_cells,
     }
     zyl::Vptr<vtkCellArray> cells(vtkCellArray::New());
     cells->SetData(offsets.Get(), connectivity.Get());
-    a_ugrid->SetCells(types.Get(), cells.Get());
-    if (a_observer)
-        a_observer->ReportProgress(1.0);
+    SetPlainCells(a_ugrid, types.Get(), cells.Get(), a_observer);
     return true;
 }
 
@@ -123,8 +149,6 @@ bool ugBuildUGrid(vtkUnstructuredGrid *a_ugrid, const std::vector<Pt3d> &a_point
     if (!a_ugrid)
         return false;
     const vtkIdType numPoints = static_cast<vtkIdType>(a_points.size());
-    if (a_observer)
-        a_observer->BeginOperation("Adding points...");
     // A Pt3d has the layout of three doubles: the points go in as one block.
     zyl::Vptr<vtkDoubleArray> coordinates(vtkDoubleArray::New());
     coordinates->SetNumberOfComponents(3);
@@ -132,19 +156,21 @@ bool ugBuildUGrid(vtkUnstructuredGrid *a_ugrid, const std::vector<Pt3d> &a_point
     if (numPoints > 0)
         std::memcpy(coordinates->GetPointer(0), a_points.data(),
                     sizeof(double) * 3 * size_t(numPoints));
-    zyl::Vptr<vtkPoints> points(vtkPoints::New());
-    points->SetData(coordinates.Get());
-    a_ugrid->SetPoints(points.Get());
-    if (a_observer)
-        a_observer->ReportProgress(1.0);
-
-    if (a_observer)
-        a_observer->BeginOperation("Adding cells...");
+    SetPoints(a_ugrid, coordinates.Get(), a_observer);
     if (!InsertCells(a_ugrid, a_cells, numPoints, a_observer))
         return false;
-    a_ugrid->BuildLinks();
-    EnsureIndexArray(a_ugrid->GetPointData(), numPoints);
-    EnsureIndexArray(a_ugrid->GetCellData(), a_ugrid->GetNumberOfCells());
+    LinkAndNumber(a_ugrid);
+    return true;
+}
+
+bool ugSetUGridArrays(vtkUnstructuredGrid *a_ugrid, vtkDoubleArray *a_points,
+                      vtkUnsignedCharArray *a_types, vtkCellArray *a_cells,
+                      const std::shared_ptr<zyl::Observer> &a_observer) {
+    if (!a_ugrid)
+        return false;
+    SetPoints(a_ugrid, a_points, a_observer);
+    SetPlainCells(a_ugrid, a_types, a_cells, a_observer);
+    LinkAndNumber(a_ugrid);
     return true;
 }
 

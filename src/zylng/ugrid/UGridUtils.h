@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+class vtkCellArray;
+class vtkDoubleArray;
+class vtkUnsignedCharArray;
 class vtkUnstructuredGrid;
 
 // Sets the points and inserts the cells of a VTK cell stream (type, count,
@@ -17,6 +20,13 @@ class vtkUnstructuredGrid;
 bool ugBuildUGrid(vtkUnstructuredGrid *a_ugrid, const std::vector<Pt3d> &a_points,
                   const std::vector<int> &a_cells,
                   const std::shared_ptr<zyl::Observer> &a_observer);
+// What ugBuildUGrid does, for callers that made the VTK arrays themselves:
+// the points (three doubles a tuple), the cell types and the cells. Announces
+// and reports as ugBuildUGrid does for a stream without polyhedra. False when
+// the grid is missing.
+bool ugSetUGridArrays(vtkUnstructuredGrid *a_ugrid, vtkDoubleArray *a_points,
+                      vtkUnsignedCharArray *a_types, vtkCellArray *a_cells,
+                      const std::shared_ptr<zyl::Observer> &a_observer);
 void ugGetPoints(vtkUnstructuredGrid *a_ugrid, std::vector<Pt3d> &a_points);
 void ugGetCellsPointIndexes(vtkUnstructuredGrid *a_ugrid,
                             std::vector<std::vector<int>> &a_cellsPoints);

@@ -1,12 +1,20 @@
 #include "zylng/grid/gdCreateGridFromPoly.h"
 
+#include "zylng/geometry/gmPointInPolygon.h"
+#include "zylng/geometry/gmSegmentIntersection.h"
 #include "zylng/ugrid/UGridUtils.h"
 
+#include <vtkCellData.h>
+#include <vtkIdTypeArray.h>
+#include <vtkPointData.h>
 #include <vtkUnstructuredGrid.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 #include <stdexcept>
 
 using namespace zyl;
@@ -40,7 +48,101 @@ std::vector<int> ActivePerRow(const GdGrid &a_grid) {
     return perRow;
 }
 
+// The plain rule cell by cell over every polygon edge, with the points kept in
+// a table ordered by id: what the grid's points and cells must be.
+void PlainGridFromPoly(const std::vector<Pt3d> &a_poly, const GridGeometry &a_geom,
+                       std::vector<Pt3d> &a_points, std::vector<std::vector<int>> &a_cells) {
+    const int cols = int(a_geom.GetSteps(1).size()) - 1;
+    const int rows = int(a_geom.GetSteps(2).size()) - 1;
+    const size_t n = a_poly.size();
+    std::map<int, Pt3d> table;
+    std::vector<std::array<int, 4>> active;
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j) {
+            const int ij[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+            Pt3d corner[4];
+            std::array<int, 4> ids;
+            bool touches = false;
+            for (int k = 0; k < 4; ++k) {
+                const auto [ci, cj] = ij[k];
+                corner[k] =
+                    a_geom.LocalToWorld({a_geom.GetPointX(ci, cj), a_geom.GetPointY(ci, cj), 0.0});
+                ids[k] = cj + (cols + 1) * (ci - 1);
+                touches = touches || gmPointInPolygon2D(a_poly.data(), n, corner[k]) >= 0;
+            }
+            for (int k = 0; k < 4 && !touches; ++k)
+                for (size_t p = 0; p < n && !touches; ++p)
+                    touches = gmSegmentsIntersect(corner[k], corner[(k + 1) % 4], a_poly[p],
+                                                  a_poly[(p + 1) % n]);
+            if (!touches)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                table.emplace(ids[k], corner[k]);
+            active.push_back(ids);
+        }
+    std::map<int, int> position;
+    a_points.clear();
+    for (const auto &[id, location] : table) {
+        position[id] = int(a_points.size());
+        a_points.push_back(location);
+    }
+    a_cells.clear();
+    for (const std::array<int, 4> &ids : active)
+        a_cells.push_back({position[ids[0]], position[ids[1]], position[ids[2]], position[ids[3]]});
+}
+
+// Random star-shaped rings around (40, 30); on a lattice of half the cell size
+// their vertices fall on cell corners and their edges along grid lines.
+std::vector<Pt3d> StarPolygon(std::mt19937 &a_random, int a_vertices, double a_lattice) {
+    std::uniform_real_distribution<double> radius(8.0, 45.0);
+    std::vector<Pt3d> ring;
+    for (int k = 0; k < a_vertices; ++k) {
+        const double angle = 2.0 * M_PI * k / a_vertices, r = radius(a_random);
+        Pt3d p(40.0 + r * std::cos(angle), 30.0 + r * std::sin(angle), 0.0);
+        if (a_lattice > 0) {
+            p.x = std::round(p.x / a_lattice) * a_lattice;
+            p.y = std::round(p.y / a_lattice) * a_lattice;
+        }
+        ring.push_back(p);
+    }
+    return ring;
+}
+
 } // namespace
+
+TEST(gdCreateGridFromPoly, MatchesThePlainRuleCellByCell) {
+    std::mt19937 random(17);
+    const std::vector<std::vector<Pt3d>> polygons = {StarPolygon(random, 60, 0.0),
+                                                     StarPolygon(random, 25, 5.0),
+                                                     StarPolygon(random, 12, 5.0),
+                                                     {{0, 50}, {50, 100}, {100, 50}, {50, 0}}};
+    for (const std::vector<Pt3d> &polygon : polygons)
+        for (double angle : {0.0, 27.0, -90.0}) {
+            SCOPED_TRACE(testing::Message() << polygon.size() << " vertices, angle " << angle);
+            const auto grid = gdCreateGridFromPoly(polygon, 10, 10, angle, nullptr);
+            std::vector<Pt3d> expectedPoints, points;
+            std::vector<std::vector<int>> expectedCells, cells;
+            PlainGridFromPoly(polygon, *grid->GetGeometry(), expectedPoints, expectedCells);
+            vtkUnstructuredGrid *ugrid = grid->GetUGrid();
+            ugGetPoints(ugrid, points);
+            ugGetCellsPointIndexes(ugrid, cells);
+            ASSERT_EQ(points.size(), expectedPoints.size());
+            for (size_t k = 0; k < points.size(); ++k)
+                EXPECT_TRUE(points[k] == expectedPoints[k]) << "point " << k;
+            EXPECT_EQ(cells, expectedCells);
+            EXPECT_NE(ugrid->GetCellLinks(), nullptr);
+            const std::pair<vtkDataSetAttributes *, vtkIdType> numbered[] = {
+                {ugrid->GetPointData(), ugrid->GetNumberOfPoints()},
+                {ugrid->GetCellData(), ugrid->GetNumberOfCells()}};
+            for (const auto &[data, count] : numbered) {
+                auto *index = vtkIdTypeArray::SafeDownCast(data->GetArray("ZYL:Index"));
+                ASSERT_NE(index, nullptr);
+                ASSERT_EQ(index->GetNumberOfValues(), count);
+                for (vtkIdType k = 0; k < count; ++k)
+                    ASSERT_EQ(index->GetValue(k), k);
+            }
+        }
+}
 
 TEST(gdCreateGridFromPoly, ExtentOfWholeCellsGetsHalfACellMargin) {
     const auto grid =
