@@ -10,6 +10,7 @@
 #include <ogr_api.h>
 #include <vtkUnstructuredGrid.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,20 +61,34 @@ void Yvd(benchmark::State &a_state) {
         benchmark::DoNotOptimize(CountYvd());
 }
 
-long CountGdal() {
+// The raster of the same cells as our grid.
+struct RasterFrame {
+    int cols = 0, rows = 0;
+    std::array<double, 6> transform{};
+};
+
+RasterFrame FrameOfOurGrid() {
     const Data &d = Generated();
     const auto grid = zyl::gdCreateGridFromPoly(d.polygon, d.cellSize, d.cellSize, 0, nullptr);
     const auto geom = grid->GetGeometry();
     const std::vector<double> &xs = geom->GetSteps(1);
     const std::vector<double> &ys = geom->GetSteps(2);
-    const int cols = int(xs.size()) - 1, rows = int(ys.size()) - 1;
     const Pt3d origin = geom->GetOrigin();
+    RasterFrame frame;
+    frame.cols = int(xs.size()) - 1;
+    frame.rows = int(ys.size()) - 1;
+    frame.transform = {origin.x + xs.front(), d.cellSize, 0, origin.y + ys.back(), 0, -d.cellSize};
+    return frame;
+}
 
-    GDALDriverH driver = GDALGetDriverByName("MEM");
-    GDALDatasetH raster = GDALCreate(driver, "", cols, rows, 1, GDT_Byte, nullptr);
-    double transform[6] = {origin.x + xs.front(), d.cellSize, 0,
-                           origin.y + ys.back(),  0,          -d.cellSize};
-    GDALSetGeoTransform(raster, transform);
+// A new raster with the polygon burnt in, all touched cells on; the caller
+// closes it.
+GDALDatasetH Rasterize(const RasterFrame &a_frame) {
+    const Data &d = Generated();
+    GDALDatasetH raster = GDALCreate(GDALGetDriverByName("MEM"), "", a_frame.cols, a_frame.rows, 1,
+                                     GDT_Byte, nullptr);
+    std::array<double, 6> transform = a_frame.transform;
+    GDALSetGeoTransform(raster, transform.data());
     OGRGeometryH ring = OGR_G_CreateGeometry(wkbLinearRing);
     for (const Pt3d &p : d.polygon)
         OGR_G_AddPoint_2D(ring, p.x, p.y);
@@ -85,13 +100,18 @@ long CountGdal() {
     char *options[] = {const_cast<char *>("ALL_TOUCHED=TRUE"), nullptr};
     GDALRasterizeGeometries(raster, 1, &band, 1, &polygon, nullptr, nullptr, &burn, options,
                             nullptr, nullptr);
-    std::vector<unsigned char> cells(size_t(rows) * cols);
+    OGR_G_DestroyGeometry(polygon);
+    return raster;
+}
+
+long CountGdal(const RasterFrame &a_frame) {
+    GDALDatasetH raster = Rasterize(a_frame);
+    std::vector<unsigned char> cells(size_t(a_frame.rows) * a_frame.cols);
     long count = 0;
-    if (GDALRasterIO(GDALGetRasterBand(raster, 1), GF_Read, 0, 0, cols, rows, cells.data(), cols,
-                     rows, GDT_Byte, 0, 0) == CE_None)
+    if (GDALRasterIO(GDALGetRasterBand(raster, 1), GF_Read, 0, 0, a_frame.cols, a_frame.rows,
+                     cells.data(), a_frame.cols, a_frame.rows, GDT_Byte, 0, 0) == CE_None)
         for (unsigned char c : cells)
             count += c;
-    OGR_G_DestroyGeometry(polygon);
     GDALClose(raster);
     return count;
 }
@@ -100,41 +120,16 @@ long CountGdal() {
 // each pass, as the grid is.
 void Gdal(benchmark::State &a_state) {
     GDALAllRegister();
-    const Data &d = Generated();
-    const auto grid = zyl::gdCreateGridFromPoly(d.polygon, d.cellSize, d.cellSize, 0, nullptr);
-    const auto geom = grid->GetGeometry();
-    const std::vector<double> &xs = geom->GetSteps(1);
-    const std::vector<double> &ys = geom->GetSteps(2);
-    const int cols = int(xs.size()) - 1, rows = int(ys.size()) - 1;
-    const Pt3d origin = geom->GetOrigin();
-    const long ours = CountYvd(), theirs = CountGdal();
-    std::fprintf(stderr, "%d x %d cells; active: ours %ld, GDAL all touched %ld\n", rows, cols,
-                 ours, theirs);
+    const RasterFrame frame = FrameOfOurGrid();
+    const long ours = CountYvd(), theirs = CountGdal(frame);
+    std::fprintf(stderr, "%d x %d cells; active: ours %ld, GDAL all touched %ld\n", frame.rows,
+                 frame.cols, ours, theirs);
     if (std::labs(ours - theirs) > ours / 20 + 4) {
         std::fprintf(stderr, "GDAL disagrees\n");
         std::abort();
     }
-    GDALDriverH driver = GDALGetDriverByName("MEM");
-    for (auto _ : a_state) {
-        GDALDatasetH raster = GDALCreate(driver, "", cols, rows, 1, GDT_Byte, nullptr);
-        double transform[6] = {origin.x + xs.front(), d.cellSize, 0,
-                               origin.y + ys.back(),  0,          -d.cellSize};
-        GDALSetGeoTransform(raster, transform);
-        OGRGeometryH ring = OGR_G_CreateGeometry(wkbLinearRing);
-        for (const Pt3d &p : d.polygon)
-            OGR_G_AddPoint_2D(ring, p.x, p.y);
-        OGR_G_AddPoint_2D(ring, d.polygon.front().x, d.polygon.front().y);
-        OGRGeometryH polygon = OGR_G_CreateGeometry(wkbPolygon);
-        OGR_G_AddGeometryDirectly(polygon, ring);
-        int band = 1;
-        double burn = 1;
-        char *options[] = {const_cast<char *>("ALL_TOUCHED=TRUE"), nullptr};
-        GDALRasterizeGeometries(raster, 1, &band, 1, &polygon, nullptr, nullptr, &burn, options,
-                                nullptr, nullptr);
-        benchmark::DoNotOptimize(raster);
-        OGR_G_DestroyGeometry(polygon);
-        GDALClose(raster);
-    }
+    for (auto _ : a_state)
+        GDALClose(Rasterize(frame));
 }
 
 } // namespace

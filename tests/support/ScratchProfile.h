@@ -35,6 +35,7 @@ class ScratchProfile {
     std::string String(const std::string &section, const std::string &key) const {
         return zyl::settings::GetProfileString(section, key, "");
     }
+    ScratchFolder &Folder() { return m_folder; }
     // True while nothing was written to the profile.
     bool Untouched() const { return !std::filesystem::exists(zyl::settings::ProfilePath()); }
 

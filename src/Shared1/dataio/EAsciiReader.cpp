@@ -148,37 +148,35 @@ bool EAsciiReader::SkipDelimiters() {
     return m_cursor < m_line.size();
 }
 
-bool EAsciiReader::ReadInt(int &value) {
+bool EAsciiReader::ReadIntegerInRange(std::int64_t &number, std::int64_t minimum,
+                                      std::int64_t maximum, bool allowMinus) {
     if (!m_lineLoaded)
         return FailNotANumber();
     const std::size_t start = m_cursor;
-    std::int64_t number = 0;
     const char *end = nullptr;
     if (SkipDelimiters())
-        end = daiScanInteger(Cursor(), LineEnd(), number);
-    if (!end || number < INT_MIN || number > INT_MAX) {
+        end = daiScanInteger(Cursor(), LineEnd(), number, allowMinus);
+    if (!end || number < minimum || number > maximum) {
         m_cursor = start;
         return FailNotANumber();
     }
-    value = static_cast<int>(number);
     m_cursor = static_cast<std::size_t>(end - m_line.data());
     return true;
 }
 
-bool EAsciiReader::ReadUnsigned(std::uint32_t &value) {
-    if (!m_lineLoaded)
-        return FailNotANumber();
-    const std::size_t start = m_cursor;
+bool EAsciiReader::ReadInt(int &value) {
     std::int64_t number = 0;
-    const char *end = nullptr;
-    if (SkipDelimiters())
-        end = daiScanInteger(Cursor(), LineEnd(), number, false);
-    if (!end || number > UINT32_MAX) {
-        m_cursor = start;
-        return FailNotANumber();
-    }
+    if (!ReadIntegerInRange(number, INT_MIN, INT_MAX, true))
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool EAsciiReader::ReadUnsigned(std::uint32_t &value) {
+    std::int64_t number = 0;
+    if (!ReadIntegerInRange(number, 0, UINT32_MAX, false))
+        return false;
     value = static_cast<std::uint32_t>(number);
-    m_cursor = static_cast<std::size_t>(end - m_line.data());
     return true;
 }
 

@@ -77,6 +77,10 @@ class EAsciiReader {
   private:
     bool Fill();
     bool FailNotANumber();
+    // An integer within the range, read at the cursor; the cursor stays put
+    // when there is none.
+    bool ReadIntegerInRange(std::int64_t &number, std::int64_t minimum, std::int64_t maximum,
+                            bool allowMinus);
     bool SkipDelimiters();
     const char *Cursor() const { return m_line.data() + m_cursor; }
     const char *LineEnd() const { return m_line.data() + m_line.size(); }

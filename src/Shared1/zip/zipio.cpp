@@ -115,6 +115,14 @@ void WriteArchive(const std::string &archivePath, const std::vector<std::string>
     zipClose(archive, nullptr);
 }
 
+// The entry at the index, when it reads and its name may be extracted: not
+// too long and never leading out of the target folder.
+bool GetSafeEntry(ArchiveReader &reader, std::int32_t index, ArchiveEntry &entry) {
+    std::vector<std::string> parts;
+    return reader.GetEntry(index, entry) == ARCHIVE_OK && entry.name.size() < kMaxEntryName &&
+           SafeNameParts(entry.name, parts);
+}
+
 } // namespace
 
 void UnzipFiles(const std::string &archive, const std::string &folder,
@@ -133,9 +141,7 @@ void UnzipFiles(const std::string &archive, const std::string &folder,
     std::set<std::string> written;
     for (std::int32_t index = 0; index < reader.EntryCount(); ++index) {
         ArchiveEntry entry;
-        std::vector<std::string> parts;
-        if (reader.GetEntry(index, entry) != ARCHIVE_OK || entry.name.size() >= kMaxEntryName ||
-            !SafeNameParts(entry.name, parts))
+        if (!GetSafeEntry(reader, index, entry))
             continue;
         const bool directory = (entry.attributes & ATTRIBUTE_DIRECTORY) != 0;
         std::string bare = directory ? std::string() : zyl_filesystem::FilenameFromPath(entry.name);
@@ -175,9 +181,7 @@ void UnzipFilesKeepingFolders(const std::string &archive, const std::string &fol
     ArchiveReader &reader = *handle->reader;
     for (std::int32_t index = 0; index < reader.EntryCount(); ++index) {
         ArchiveEntry entry;
-        std::vector<std::string> parts;
-        if (reader.GetEntry(index, entry) != ARCHIVE_OK || entry.name.size() >= kMaxEntryName ||
-            !SafeNameParts(entry.name, parts))
+        if (!GetSafeEntry(reader, index, entry))
             continue;
         const std::string folderPart = zyl_filesystem::PathFromFilename(entry.name, 0);
         if (!folderPart.empty() && !EnsureFolder(nativeFolder, folderPart))

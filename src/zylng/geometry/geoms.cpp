@@ -67,6 +67,19 @@ void gmAddToExtents(const Pt3d &a_pt, Pt3d &a_min, Pt3d &a_max) {
     a_max.z = std::max(a_max.z, a_pt.z);
 }
 
+double gmDataXyTol(const std::vector<Pt3d> &a_pts) {
+    if (a_pts.empty())
+        return 0.0;
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (const Pt3d &p : a_pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return std::hypot(maxX - minX, maxY - minY) / 1e9;
+}
+
 double gmZRangeMidpoint(const std::vector<Pt3d> &a_pts) {
     double lowest = DBL_MAX;
     double highest = -DBL_MAX;

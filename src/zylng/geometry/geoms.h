@@ -23,6 +23,9 @@ double gmXyDistance(double a_x1, double a_y1, double a_x2, double a_y2);
 double gmXyDistance(const Pt3d &a_p1, const Pt3d &a_p2);
 double gmSquaredXyDistance(const Pt3d &a_p1, const Pt3d &a_p2);
 void gmAddToExtents(const Pt3d &a_pt, Pt3d &a_min, Pt3d &a_max);
+// The diagonal of the points' x-y extents divided by 1e9: the tolerance of
+// work whose scale is the data's; 0 without points.
+double gmDataXyTol(const std::vector<Pt3d> &a_pts);
 double gmZRangeMidpoint(const std::vector<Pt3d> &a_pts);
 double gmDeterminant2x2(const double &a_a, const double &a_b, const double &a_c, const double &a_d);
 

@@ -1,5 +1,6 @@
 #include "zylng/interpolate/InterpIdw.h"
 
+#include "zylng/geometry/geoms.h"
 #include "zylng/interpolate/IdwWeights.h"
 #include "zylng/interpolate/PtSearch.h"
 #include "zylng/misc/ThreadMgr.h"
@@ -184,14 +185,7 @@ class InterpIdwImpl : public InterpIdw {
         m_search = PtSearch::New(m_2d);
         m_search->SetPts(m_pts->data(), m_pts->size());
         // A location counts as a source point within the extent's diagonal / 1e9.
-        double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
-        for (const Pt3d &p : *m_pts) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        const double tol = m_pts->empty() ? 0.0 : std::hypot(maxX - minX, maxY - minY) / 1e9;
+        const double tol = gmDataXyTol(*m_pts);
         m_hitTol2 = tol * tol;
     }
 

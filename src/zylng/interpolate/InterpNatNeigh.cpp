@@ -1,5 +1,6 @@
 #include "zylng/interpolate/InterpNatNeigh.h"
 
+#include "zylng/geometry/geoms.h"
 #include "zylng/geometry/gmTriangle.h"
 #include "zylng/interpolate/NodalFunc.h"
 #include "zylng/interpolate/TriSearch.h"
@@ -48,14 +49,7 @@ class InterpNatNeighImpl : public InterpNatNeigh {
         }
         if (m_pts->empty() || tris.empty())
             return;
-        double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
-        for (const Pt3d &p : *m_pts) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        m_tol = std::hypot(maxX - minX, maxY - minY) / 1e9;
+        m_tol = gmDataXyTol(*m_pts);
         m_circumcircles.resize(tris.size() / 3);
         for (size_t t = 0; t < m_circumcircles.size(); ++t) {
             Circle &c = m_circumcircles[t];

@@ -1,5 +1,6 @@
 #include "zylng/interpolate/TriSearch.h"
 
+#include "zylng/geometry/geoms.h"
 #include "zylng/geometry/gmTriangle.h"
 #include "zylng/interpolate/IdwWeights.h"
 #include "zylng/interpolate/InterpCt.h"
@@ -252,17 +253,10 @@ class TriSearchImpl : public TriSearch {
             ZY_ENSURE_TRUE_VOID(indexable);
             return;
         }
-        double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
-        for (const Pt3d &p : *m_pts) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
         TriBox boxes;
         boxes.pts = m_pts->data();
         boxes.tris = m_tris->data();
-        boxes.tol = std::hypot(maxX - minX, maxY - minY) / 1e9;
+        boxes.tol = gmDataXyTol(*m_pts);
         m_tree = std::make_unique<TriTree>(boost::counting_range<size_t>(0, m_tris->size() / 3),
                                            bgi::quadratic<16, 4>(), boxes);
     }

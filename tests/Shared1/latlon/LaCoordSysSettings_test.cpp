@@ -6,12 +6,12 @@
 #include "Shared1/latlon/LaUnits.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +22,6 @@ namespace {
 class CoordSysSettings : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (const char *old = std::getenv("XDG_CONFIG_HOME"))
-            savedConfig = old;
-        setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
         stClearModules(false);
         // A store that is loaded, so reads do not go to the profile.
         stWriteSettingsValue("Other", "x", "1", false);
@@ -33,18 +30,14 @@ class CoordSysSettings : public ::testing::Test {
     void TearDown() override {
         stClearModules(false);
         QLocale::setDefault(QLocale::c());
-        if (savedConfig.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
     }
     void Store(const std::string &key, const std::string &value) {
         stWriteSettingsValue("Coords", key, value, false);
     }
     const zyl::LaCoordinateSystem &Current() { return zyl::LaLatlon::CurrentCoordSys(); }
 
-    yvd_test::ScratchFolder folder;
-    std::string savedConfig;
+    yvd_test::ScratchProfile scratch;
+    yvd_test::ScratchFolder &folder = scratch.Folder();
 };
 
 } // namespace

@@ -4,11 +4,11 @@
 #include "Shared1/settings/ProfileFile.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,22 +18,11 @@ namespace {
 // user running the tests is never touched.
 class SettingsAccess : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (const char *old = std::getenv("XDG_CONFIG_HOME"))
-            savedConfig = old;
-        setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
-        stClearModules(false);
-    }
-    void TearDown() override {
-        stClearModules(false);
-        if (savedConfig.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-    }
+    void SetUp() override { stClearModules(false); }
+    void TearDown() override { stClearModules(false); }
 
-    yvd_test::ScratchFolder folder;
-    std::string savedConfig;
+    yvd_test::ScratchProfile scratch;
+    yvd_test::ScratchFolder &folder = scratch.Folder();
 };
 
 TEST_F(SettingsAccess, ProfileLivesInTheConfigFolder) {
