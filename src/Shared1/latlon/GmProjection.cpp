@@ -7,12 +7,20 @@ double GmAttrValue(const GmProjection &a_proj, int16_t a_attr, double a_fallback
     return a_fallback;
 }
 
-GmProjection LaGeographicWgs84Record() {
+GmProjection GmMakeProjection(int16_t a_projSys, int16_t a_datum, int16_t a_unit,
+                              std::initializer_list<GmProjAttrValue> a_attrs) {
     GmProjection record;
-    record.mProjSys = GM_PRJ_GEO;
-    record.mDatum = GM_DATUM_WGS_84;
-    record.mUnit = GM_PRJ_UNIT_ARC_DEGREES;
+    record.mProjSys = a_projSys;
+    record.mDatum = a_datum;
+    record.mUnit = a_unit;
+    for (const GmProjAttrValue &attr : a_attrs)
+        if (record.mNumAttrs < GM_MAX_PROJ_ATTR)
+            record.mAttrList[record.mNumAttrs++] = attr;
     return record;
+}
+
+GmProjection LaGeographicWgs84Record() {
+    return GmMakeProjection(GM_PRJ_GEO, GM_DATUM_WGS_84, GM_PRJ_UNIT_ARC_DEGREES);
 }
 
 GmProjection LaEmptyRecord() { return GmProjection{}; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // The projection record exchanged with the projection engine. Its layout is
 // fixed (272 bytes) because it is stored and compared as it stands.
@@ -56,6 +57,11 @@ static_assert(sizeof(GmProjAttrValue) == 16);
 static_assert(offsetof(GmProjection, mNumAttrs) == 8);
 static_assert(offsetof(GmProjection, mAttrList) == 16);
 static_assert(sizeof(GmProjection) == 272);
+
+// A record of the system, datum and unit with the attributes in order (the
+// first GM_MAX_PROJ_ATTR of them).
+GmProjection GmMakeProjection(int16_t a_projSys, int16_t a_datum, int16_t a_unit,
+                              std::initializer_list<GmProjAttrValue> a_attrs = {});
 
 // The value of the first used attribute with the code, or the fallback.
 double GmAttrValue(const GmProjection &a_proj, int16_t a_attr, double a_fallback);

@@ -267,16 +267,10 @@ void LaLatlon::LatLonToUTMZone(double a_latitude, double a_longitude, double &a_
         if (a_zone)
             *a_zone = zone;
     }
-    GmProjection geographic;
-    geographic.mProjSys = GM_PRJ_GEO;
-    geographic.mDatum = GM_DATUM_WGS_84;
-    geographic.mUnit = GM_PRJ_UNIT_ARC_DEGREES;
-    GmProjection utm;
-    utm.mProjSys = GM_PRJ_UTM;
-    utm.mDatum = GM_DATUM_WGS_84;
-    utm.mUnit = GM_PRJ_UNIT_METERS;
-    utm.mNumAttrs = 1;
-    utm.mAttrList[0] = {GM_ATTR_ZONE, static_cast<double>(a_latitude < 0 ? -zone : zone)};
+    const GmProjection geographic = LaGeographicWgs84Record();
+    const GmProjection utm =
+        GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS,
+                         {{GM_ATTR_ZONE, static_cast<double>(a_latitude < 0 ? -zone : zone)}});
     LaCoordinateSystem from, to;
     from.SetProjection(geographic);
     to.SetProjection(utm);
@@ -321,14 +315,9 @@ LaCoordinateSystem LaGeographicSystem(const LaCoordinateSystem &a_system) {
 
 void LaPushProjectionToSdk() {
     LaCoordinateSystem current(LaLatlon::CurrentCoordSys());
-    GmProjection projection;
-    if (current.IsGlobalProjection()) {
+    GmProjection projection = LaGeographicWgs84Record();
+    if (current.IsGlobalProjection())
         current.GetProjection(projection);
-    } else {
-        projection.mProjSys = GM_PRJ_GEO;
-        projection.mDatum = GM_DATUM_WGS_84;
-        projection.mUnit = GM_PRJ_UNIT_ARC_DEGREES;
-    }
     GM_SetProjection(&projection);
 }
 

@@ -216,14 +216,8 @@ namespace {
 LaCoordinateSystem ReferenceSystem(int16_t a_projSys, int16_t a_datum, int16_t a_unit,
                                    std::initializer_list<GmProjAttrValue> a_attrs,
                                    int32_t a_vertDatum, int16_t a_vertUnits) {
-    GmProjection record;
-    record.mProjSys = a_projSys;
-    record.mDatum = a_datum;
-    record.mUnit = a_unit;
-    for (const GmProjAttrValue &attr : a_attrs)
-        record.mAttrList[record.mNumAttrs++] = attr;
     LaCoordinateSystem system;
-    system.SetProjection(record);
+    system.SetProjection(GmMakeProjection(a_projSys, a_datum, a_unit, a_attrs));
     system.SetVertDatum(a_vertDatum);
     system.SetVertUnits(a_vertUnits);
     return system;

@@ -217,19 +217,6 @@ int FipsOfProjected(PJ_CONTEXT *a_ctx, const PJ *a_crs, int16_t a_datum) {
     return result;
 }
 
-void SetRecord(GmProjection &a_record, int16_t a_projSys, int16_t a_datum, int16_t a_unit) {
-    a_record = GmProjection{};
-    a_record.mProjSys = a_projSys;
-    a_record.mDatum = a_datum;
-    a_record.mUnit = a_unit;
-}
-
-void AddAttr(GmProjection &a_record, int16_t a_attr, double a_value) {
-    a_record.mAttrList[a_record.mNumAttrs].mAttr = a_attr;
-    a_record.mAttrList[a_record.mNumAttrs].mValue = a_value;
-    ++a_record.mNumAttrs;
-}
-
 // The horizontal part of bound and compound systems.
 PjPtr HorizontalOf(PJ_CONTEXT *a_ctx, const PJ *a_crs) {
     PjPtr crs = Own(proj_clone(a_ctx, a_crs));
@@ -272,8 +259,9 @@ bool WktRecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) 
     uint64_t key = WktContentKey(system.wkt);
     if (!RegisterWktSystem(key, system))
         return false;
-    SetRecord(a_record, GM_PRJ_WKT, geodetic ? DatumOfGeographic(a_ctx, geodetic.get()) : -1,
-              geographic ? GM_PRJ_UNIT_ARC_DEGREES : UnitOfCs(a_ctx, a_crs));
+    a_record =
+        GmMakeProjection(GM_PRJ_WKT, geodetic ? DatumOfGeographic(a_ctx, geodetic.get()) : -1,
+                         geographic ? GM_PRJ_UNIT_ARC_DEGREES : UnitOfCs(a_ctx, a_crs));
     AddWktKeyAttrs(a_record, key);
     return true;
 }
@@ -410,7 +398,7 @@ bool RecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) {
     if (type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS) {
         int16_t datum = DatumOfGeographic(a_ctx, crs.get());
         if (datum != -1) {
-            SetRecord(a_record, GM_PRJ_GEO, datum, GM_PRJ_UNIT_ARC_DEGREES);
+            a_record = GmMakeProjection(GM_PRJ_GEO, datum, GM_PRJ_UNIT_ARC_DEGREES);
             return true;
         }
     } else if (type == PJ_TYPE_PROJECTED_CRS) {
@@ -420,15 +408,15 @@ bool RecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) {
         int16_t unit = UnitOfCs(a_ctx, crs.get());
         if (datum != -1 && unit != GM_PRJ_UNIT_UNKNOWN && conversion) {
             if (int zone = UtmZoneOf(a_ctx, conversion.get())) {
-                SetRecord(a_record, GM_PRJ_UTM, datum, unit);
-                AddAttr(a_record, GM_ATTR_ZONE, zone);
+                a_record =
+                    GmMakeProjection(GM_PRJ_UTM, datum, unit, {{GM_ATTR_ZONE, double(zone)}});
                 return true;
             }
             int fips = FipsOfProjected(a_ctx, crs.get(), datum);
             if (fips && FindStatePlaneCrs(datum, fips)) {
-                SetRecord(a_record, GM_PRJ_STATE_PLANE, datum, unit);
-                AddAttr(a_record, GM_ATTR_ZONE, fips);
-                AddAttr(a_record, GM_ATTR_STATE_PLANE, 1);
+                a_record =
+                    GmMakeProjection(GM_PRJ_STATE_PLANE, datum, unit,
+                                     {{GM_ATTR_ZONE, double(fips)}, {GM_ATTR_STATE_PLANE, 1}});
                 return true;
             }
             if (RecordOfMethodCrs(a_ctx, conversion.get(), datum, unit, a_record))
@@ -439,9 +427,9 @@ bool RecordOfCrs(PJ_CONTEXT *a_ctx, const PJ *a_crs, GmProjection &a_record) {
     if (epsg <= 0)
         return WktRecordOfCrs(a_ctx, crs.get(), a_record);
     bool geographic = type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
-    SetRecord(a_record, GM_PRJ_EPSG, -1,
-              geographic ? GM_PRJ_UNIT_ARC_DEGREES : UnitOfCs(a_ctx, crs.get()));
-    AddAttr(a_record, GM_ATTR_EPSG_CODE, epsg);
+    a_record = GmMakeProjection(GM_PRJ_EPSG, -1,
+                                geographic ? GM_PRJ_UNIT_ARC_DEGREES : UnitOfCs(a_ctx, crs.get()),
+                                {{GM_ATTR_EPSG_CODE, double(epsg)}});
     return true;
 }
 

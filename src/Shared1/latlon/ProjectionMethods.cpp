@@ -259,10 +259,7 @@ bool RecordOfMethodCrs(PJ_CONTEXT *a_ctx, const PJ *a_conversion, int16_t a_datu
     for (const MethodSpec &spec : MethodSpecs()) {
         if (std::string_view(methodName) != spec.projMethod)
             continue;
-        GmProjection record{};
-        record.mProjSys = spec.method.projSys;
-        record.mDatum = a_datum;
-        record.mUnit = a_unit;
+        GmProjection record = GmMakeProjection(spec.method.projSys, a_datum, a_unit);
         for (const GridZone &zone : spec.gridZones)
             if (Equivalent(a_ctx, a_conversion, spec, zone.values)) {
                 if (zone.zone != 0)

@@ -22,7 +22,7 @@ using namespace zyl;
 namespace {
 
 const GmProjection kUtm12 =
-    yvd_test::Record(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS, {{GM_ATTR_ZONE, 12}});
+    GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS, {{GM_ATTR_ZONE, 12}});
 
 using Message = std::pair<int, std::string>;
 

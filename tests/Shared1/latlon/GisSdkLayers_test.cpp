@@ -8,12 +8,10 @@
 
 #include <filesystem>
 
-using yvd_test::Record;
-
 namespace {
 
 const GmProjection kUtm12 =
-    Record(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS, {{GM_ATTR_ZONE, 12}});
+    GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS, {{GM_ATTR_ZONE, 12}});
 
 class GisSdkLayers : public ::testing::Test {
   protected:

@@ -19,24 +19,8 @@
 
 namespace {
 
-GmProjection Record(int16_t projSys, int16_t datum, int16_t unit, std::vector<double> zone = {}) {
-    GmProjection record;
-    record.mProjSys = projSys;
-    record.mDatum = datum;
-    record.mUnit = unit;
-    if (!zone.empty()) {
-        record.mAttrList[0] = {GM_ATTR_ZONE, zone[0]};
-        record.mNumAttrs = 1;
-    }
-    if (projSys == GM_PRJ_STATE_PLANE) {
-        record.mAttrList[1] = {GM_ATTR_STATE_PLANE, 1};
-        record.mNumAttrs = 2;
-    }
-    return record;
-}
-
-const GmProjection kUtm12 = Record(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {12});
-const GmProjection kGeoWgs84 = Record(GM_PRJ_GEO, GM_DATUM_WGS_84, 4);
+const GmProjection kUtm12 = GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{GM_ATTR_ZONE, 12}});
+const GmProjection kGeoWgs84 = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_WGS_84, 4);
 
 } // namespace
 
@@ -78,8 +62,8 @@ TEST(GisSdk, RefusesAShiftWhoseGridIsMissing) {
     // are not installed; PROJ's ballpark guess must not be taken instead.
     if (std::getenv("YVD_DATUM_GRIDS"))
         GTEST_SKIP() << "datum grids are installed";
-    GmProjection nad27 = Record(GM_PRJ_GEO, GM_DATUM_NAD27, 4);
-    GmProjection nad83 = Record(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
+    GmProjection nad27 = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD27, 4);
+    GmProjection nad83 = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
     double xy[2] = {-100, 40};
     EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &nad27, &nad83));
 }
@@ -88,7 +72,7 @@ TEST(GisSdk, FailsForUnknownRecordsAndPointsOutOfRange) {
     double xy[2] = {1, 2};
     GmProjection none;
     EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &none, &kGeoWgs84));
-    GmProjection badZone = Record(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {61});
+    GmProjection badZone = GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{GM_ATTR_ZONE, 61}});
     EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &badZone, &kGeoWgs84));
     double farAway[2] = {1e30, 1e30};
     EXPECT_NE(0, GM_ProjectPointList(farAway, 1, 0, &kUtm12, &kGeoWgs84));
@@ -111,7 +95,9 @@ TEST(GisSdk, EveryTabledStatePlaneZoneMakesASystemInEachUnit) {
     for (const zyl::latlon::StatePlaneCrs &zone : zyl::latlon::kStatePlaneCrsTable) {
         int16_t datum = zone.datum == 27 ? GM_DATUM_NAD27 : GM_DATUM_NAD83;
         for (int16_t unit : {1, 2, 5}) {
-            GmProjection record = Record(GM_PRJ_STATE_PLANE, datum, unit, {double(zone.fips)});
+            GmProjection record =
+                GmMakeProjection(GM_PRJ_STATE_PLANE, datum, unit,
+                                 {{GM_ATTR_ZONE, double(zone.fips)}, {GM_ATTR_STATE_PLANE, 1}});
             zyl::latlon::PjPtr crs = zyl::latlon::CreateCrsOfRecord(ctx, record);
             ASSERT_TRUE(crs) << zone.datum << " " << zone.fips;
             GmProjection back;
@@ -129,9 +115,11 @@ TEST(GisSdk, ProjectionTextsGoThereAndBack) {
     const GmProjection records[] = {
         kGeoWgs84,
         kUtm12,
-        Record(GM_PRJ_UTM, GM_DATUM_NAD83, 1, {-33}),
-        Record(GM_PRJ_STATE_PLANE, GM_DATUM_NAD83, 1, {101}),
-        Record(GM_PRJ_STATE_PLANE, GM_DATUM_NAD27, 2, {4302}),
+        GmMakeProjection(GM_PRJ_UTM, GM_DATUM_NAD83, 1, {{GM_ATTR_ZONE, -33}}),
+        GmMakeProjection(GM_PRJ_STATE_PLANE, GM_DATUM_NAD83, 1,
+                         {{GM_ATTR_ZONE, 101}, {GM_ATTR_STATE_PLANE, 1}}),
+        GmMakeProjection(GM_PRJ_STATE_PLANE, GM_DATUM_NAD27, 2,
+                         {{GM_ATTR_ZONE, 4302}, {GM_ATTR_STATE_PLANE, 1}}),
     };
     yvd_test::ScratchFolder folder;
     for (const GmProjection &record : records) {
@@ -185,9 +173,10 @@ TEST(GisSdk, MethodSystemsAndOwnDatumsGoThereAndBackAsTexts) {
         // Datum codes that share a geographic system read back as the first.
         {alaska, alaskaBack},
         // The grid zone is the UTM zone of the same datum.
-        {recordOf(zyl::csMGA()), Record(GM_PRJ_UTM, 4, 2, {-48})},
-        {Record(GM_PRJ_GEO, 126, 4), Record(GM_PRJ_GEO, 126, 4)},
-        {Record(GM_PRJ_UTM, 133, 2, {-5}), Record(GM_PRJ_UTM, 133, 2, {-5})},
+        {recordOf(zyl::csMGA()), GmMakeProjection(GM_PRJ_UTM, 4, 2, {{GM_ATTR_ZONE, -48}})},
+        {GmMakeProjection(GM_PRJ_GEO, 126, 4), GmMakeProjection(GM_PRJ_GEO, 126, 4)},
+        {GmMakeProjection(GM_PRJ_UTM, 133, 2, {{GM_ATTR_ZONE, -5}}),
+         GmMakeProjection(GM_PRJ_UTM, 133, 2, {{GM_ATTR_ZONE, -5}})},
     };
     for (const auto &c : cases) {
         char text[3000];
@@ -216,11 +205,11 @@ TEST(GisSdk, EveryDatumOfTheOlderEllipsoidsHasAGeographicSystem) {
         if (zyl::LaDatumOfEllipsoid(index) != -4)
             datums.push_back(zyl::LaDatumOfEllipsoid(index));
     for (int16_t datum : datums) {
-        GmProjection geographic = Record(GM_PRJ_GEO, datum, 4);
+        GmProjection geographic = GmMakeProjection(GM_PRJ_GEO, datum, 4);
         char text[3000];
         EXPECT_EQ(0, GM_SaveProjectionToString(&geographic, text, sizeof text, 0)) << datum;
     }
-    GmProjection none = Record(GM_PRJ_GEO, -4, 4);
+    GmProjection none = GmMakeProjection(GM_PRJ_GEO, -4, 4);
     char text[3000];
     EXPECT_NE(0, GM_SaveProjectionToString(&none, text, sizeof text, 0));
 }
@@ -240,7 +229,7 @@ TEST(GisSdk, OtherSystemsTravelByTheirEpsgCode) {
     EXPECT_EQ(GM_PRJ_EPSG, lambert93.mProjSys);
     EXPECT_EQ(2154, GmAttrValue(lambert93, GM_ATTR_EPSG_CODE, 0));
     double xy[2] = {3, 46.5};
-    GmProjection rgf93 = Record(GM_PRJ_EPSG, -1, 4);
+    GmProjection rgf93 = GmMakeProjection(GM_PRJ_EPSG, -1, 4);
     rgf93.mAttrList[0] = {GM_ATTR_EPSG_CODE, 4171};
     rgf93.mNumAttrs = 1;
     ASSERT_EQ(0, GM_ProjectPointList(xy, 1, 0, &rgf93, &lambert93));
@@ -316,8 +305,9 @@ TEST(GisSdk, ACustomSystemTravelsByItsWkt) {
 
     // Points agree with PROJ's own conversion to UTM and to geographic.
     const std::vector<double> points = {1000000, 200000, 2263000.5, 1875000.25};
-    const GmProjection utm14 = Record(GM_PRJ_UTM, GM_DATUM_NAD83, 2, {14});
-    const GmProjection geo = Record(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
+    const GmProjection utm14 =
+        GmMakeProjection(GM_PRJ_UTM, GM_DATUM_NAD83, 2, {{GM_ATTR_ZONE, 14}});
+    const GmProjection geo = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
     for (auto [target, code] : {std::pair(utm14, "EPSG:26914"), std::pair(geo, "EPSG:4269")}) {
         std::vector<double> expected = ProjTransform(prj, code, points);
         ASSERT_EQ(points.size(), expected.size());
@@ -340,7 +330,7 @@ TEST(GisSdk, AWktKeyNamesNothingUntilItsTextIsRegistered) {
         "50000.0],PARAMETER[\"False_Northing\",-4000000.0],PARAMETER[\"Central_Meridian\","
         "-111.55],PARAMETER[\"Scale_Factor\",1.0002],PARAMETER[\"Latitude_Of_Origin\",0.0],"
         "UNIT[\"Meter\",1.0]]";
-    GmProjection named = Record(GM_PRJ_WKT, GM_DATUM_WGS_84, 2);
+    GmProjection named = GmMakeProjection(GM_PRJ_WKT, GM_DATUM_WGS_84, 2);
     zyl::latlon::AddWktKeyAttrs(named, zyl::latlon::WktContentKey(EsriWktOf(tm)));
 
     double xy[2] = {-111.5, 40.5};

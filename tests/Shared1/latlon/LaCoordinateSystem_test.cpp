@@ -12,7 +12,6 @@
 namespace {
 
 using yvd_test::Global;
-using yvd_test::Record;
 
 class LaCoordinateSystemTest : public ::testing::Test {
   protected:
@@ -43,13 +42,14 @@ TEST_F(LaCoordinateSystemTest, NewAndLocalSystemsDescribeThemselves) {
     system.SetLocalUnits(4);
     EXPECT_EQ(LA_UNIT_CENTIMETERS, system.HorizUnits());
 
-    zyl::LaCoordinateSystem global = Global(Record(GM_PRJ_UTM, 23, 3, {{31, 12}}));
+    zyl::LaCoordinateSystem global = Global(GmMakeProjection(GM_PRJ_UTM, 23, 3, {{31, 12}}));
     EXPECT_EQ(-1, global.HorizUnits());
     EXPECT_EQ(2, global.LocalHorizUnits());
 }
 
 TEST_F(LaCoordinateSystemTest, DescribesUtmAndStatePlaneFromTheProjectionList) {
-    zyl::LaCoordinateSystem utm = Global(Record(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem utm =
+        Global(GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{31, 12}}));
     EXPECT_EQ("UTM, \nZone: Zone 12 (114W to 108W), \nWGS84, \nmeters", utm.DescriptionText());
     utm.SetVertDatum(LAVERT_NAVD88);
     utm.SetVertUnits(GM_PRJ_UNIT_US_FEET);
@@ -72,11 +72,12 @@ TEST_F(LaCoordinateSystemTest, DescribesUtmAndStatePlaneFromTheProjectionList) {
     EXPECT_TRUE(copy == alabama);
 
     EXPECT_EQ("Error: invalid projection system: 77",
-              Global(Record(77, 23, 2)).ProjectionDescription(false));
-    EXPECT_EQ("UTM, \nZone 13.5, \nUnknown datum 999, \nUnit 3",
-              Global(Record(GM_PRJ_UTM, 999, 3, {{31, 13.5}})).ProjectionDescription(false));
+              Global(GmMakeProjection(77, 23, 2)).ProjectionDescription(false));
+    EXPECT_EQ(
+        "UTM, \nZone 13.5, \nUnknown datum 999, \nUnit 3",
+        Global(GmMakeProjection(GM_PRJ_UTM, 999, 3, {{31, 13.5}})).ProjectionDescription(false));
     EXPECT_EQ("Geographic (Latitude/Longitude), \nZone , \nNAD27, \narc degrees",
-              Global(Record(GM_PRJ_GEO, GM_DATUM_NAD27, 4)).ProjectionDescription(false));
+              Global(GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD27, 4)).ProjectionDescription(false));
 }
 
 TEST_F(LaCoordinateSystemTest, SystemsKnownByTheirWktAreNamedByIt) {
@@ -96,7 +97,7 @@ TEST_F(LaCoordinateSystemTest, SystemsKnownByTheirWktAreNamedByIt) {
     EXPECT_EQ("GCS_Island_Survey, \nZone , \nD_Island_Survey, \narc degrees",
               island.DescriptionText());
 
-    GmProjection unregistered = Record(GM_PRJ_WKT, -1, 2);
+    GmProjection unregistered = GmMakeProjection(GM_PRJ_WKT, -1, 2);
     zyl::latlon::AddWktKeyAttrs(unregistered, 12345);
     EXPECT_EQ("Custom (WKT), \nZone , \nUnknown datum -1, \nmeters",
               Global(unregistered).DescriptionText());
@@ -127,7 +128,8 @@ TEST_F(LaCoordinateSystemTest, UtmWktMakesAGlobalSystem) {
 }
 
 TEST_F(LaCoordinateSystemTest, LatLonStrings) {
-    zyl::LaCoordinateSystem utm = Global(Record(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem utm =
+        Global(GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{31, 12}}));
     // PROJ's transverse Mercator differs from the old engine's in the fifth
     // decimal of the latitude seconds (about a millimetre).
     std::string text = utm.LatLonString(440000, 4450000);
@@ -135,7 +137,7 @@ TEST_F(LaCoordinateSystemTest, LatLonStrings) {
     EXPECT_NE(std::string::npos, text.find("\" N, 111\xBA 42' 17.8119\" W")) << text;
     EXPECT_EQ("40\xBA 15' 30\" N, 111\xBA 8' 3\" W",
               zyl::laFormatLatLonString(40, 15, 30, -111, 8, 3));
-    zyl::LaCoordinateSystem geographic = Global(Record(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
+    zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
     EXPECT_EQ("0\xBA 30' 0\" S, 1\xBA 0' 0\" W", geographic.LatLonString(-0.9999999999, -0.5));
     EXPECT_EQ("0\xBA 30' 0\" N, 0\xBA 15' 0\" E", geographic.LatLonString(0.25, 0.5));
 }
@@ -146,12 +148,12 @@ TEST_F(LaCoordinateSystemTest, EqualityToleratesTinyAttributeDifferences) {
         bool equal;
     } cases[] = {{1, 1 + 1e-9, true}, {1, 1.001, false}, {0, 0, true}, {0, 1e-30, false}};
     for (const auto &c : cases) {
-        zyl::LaCoordinateSystem a = Global(Record(GM_PRJ_UTM, 23, 2, {{31, c.a}}));
-        zyl::LaCoordinateSystem b = Global(Record(GM_PRJ_UTM, 23, 2, {{31, c.b}}));
+        zyl::LaCoordinateSystem a = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, c.a}}));
+        zyl::LaCoordinateSystem b = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, c.b}}));
         EXPECT_EQ(c.equal, a == b) << c.a << " " << c.b;
         EXPECT_EQ(!c.equal, a != b);
     }
-    zyl::LaCoordinateSystem a = Global(Record(GM_PRJ_UTM, 23, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem a = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, 12}}));
     zyl::LaCoordinateSystem b(a);
     b.SetVertDatum(LAVERT_NGVD29);
     EXPECT_FALSE(a == b);
@@ -162,7 +164,7 @@ TEST_F(LaCoordinateSystemTest, EqualityToleratesTinyAttributeDifferences) {
 
 TEST_F(LaCoordinateSystemTest, AssignmentKeepsTheCurrentSystemSet) {
     zyl::LaCoordinateSystem &current = zyl::LaLatlon::CurrentCoordSys();
-    zyl::LaCoordinateSystem utm = Global(Record(GM_PRJ_UTM, 23, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem utm = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, 12}}));
     utm.SetVertDatum(LAVERT_NAVD88);
     LaGetLatlon().SetCurrentCoordSys(utm);
     EXPECT_EQ(LAVERT_NAVD88, current.VertDatum());

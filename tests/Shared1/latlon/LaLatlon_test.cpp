@@ -11,7 +11,6 @@
 namespace {
 
 using yvd_test::Global;
-using yvd_test::Record;
 
 zyl::LaCoordinateSystem Local(int16_t units) {
     zyl::LaCoordinateSystem system;
@@ -67,9 +66,9 @@ TEST_F(LaLatlonTest, LocalUnitsScaleWithoutTheEngine) {
 }
 
 TEST_F(LaLatlonTest, FailuresThrowTheirTextsAndLeaveThePoints) {
-    zyl::LaCoordinateSystem utm = Global(Record(GM_PRJ_UTM, 23, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem utm = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, 12}}));
     std::vector<Pt3d> points{{1, 2, 3}};
-    zyl::LaCoordinateSystem geographic = Global(Record(GM_PRJ_GEO, 23, 4));
+    zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, 23, 4));
     EXPECT_EQ("Attempting to convert between incompatible projections.",
               ConversionError(points, Local(2), geographic));
     EXPECT_EQ(1, points[0].x);
@@ -89,8 +88,8 @@ TEST_F(LaLatlonTest, FailuresThrowTheirTextsAndLeaveThePoints) {
 }
 
 TEST_F(LaLatlonTest, ConvertsThroughTheEngineInChunks) {
-    zyl::LaCoordinateSystem utm = Global(Record(GM_PRJ_UTM, 23, 2, {{31, 12}}));
-    zyl::LaCoordinateSystem geographic = Global(Record(GM_PRJ_GEO, 23, 4));
+    zyl::LaCoordinateSystem utm = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, 23, 4));
     std::vector<Pt3d> points(25001, Pt3d(440000, 4450000, 7));
     points.back() = Pt3d(500000, 0, 1);
     ASSERT_TRUE(LaGetLatlon().ConvertCoords(points, utm, geographic));
@@ -108,7 +107,7 @@ TEST_F(LaLatlonTest, ConvertsThroughTheEngineInChunks) {
 }
 
 TEST_F(LaLatlonTest, GeographicOnItsOwnDatumIsLeftAlone) {
-    zyl::LaCoordinateSystem wgs84 = Global(Record(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
+    zyl::LaCoordinateSystem wgs84 = Global(GmMakeProjection(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
     Pt3d point(-111.5, 40, 0);
     EXPECT_TRUE(LaGetLatlon().ConvertToGeographic(&point, nullptr, 0, wgs84, -1));
     EXPECT_TRUE(LaGetLatlon().ConvertToGeographic(&point, nullptr, 0, wgs84, GM_DATUM_WGS_84));
@@ -127,7 +126,7 @@ TEST_F(LaLatlonTest, GeographicOnItsOwnDatumIsLeftAlone) {
 }
 
 TEST_F(LaLatlonTest, UtmOfLatitudeAndLongitude) {
-    zyl::LaCoordinateSystem geographic = Global(Record(GM_PRJ_GEO, GM_DATUM_NAD83, 4));
+    zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD83, 4));
     for (double latitude : {40.0, -40.0}) {
         Pt3d point(-111.5, latitude, 0);
         zyl::LaCoordinateSystem utm;
@@ -139,7 +138,7 @@ TEST_F(LaLatlonTest, UtmOfLatitudeAndLongitude) {
         EXPECT_EQ(latitude > 0 ? 12 : -12, GmAttrValue(record, GM_ATTR_ZONE, 0));
         EXPECT_NEAR(457320.055, point.x, 0.001); // cs2cs EPSG:4269 EPSG:26912
     }
-    zyl::LaCoordinateSystem notGeographic = Global(Record(GM_PRJ_UTM, 23, 2, {{31, 12}}));
+    zyl::LaCoordinateSystem notGeographic = Global(GmMakeProjection(GM_PRJ_UTM, 23, 2, {{31, 12}}));
     Pt3d point(1, 2, 3);
     zyl::LaCoordinateSystem out;
     EXPECT_FALSE(LaGetLatlon().LatLonToUTM(point, notGeographic, out));
@@ -155,10 +154,10 @@ TEST_F(LaLatlonTest, UtmOfLatitudeAndLongitude) {
 TEST_F(LaLatlonTest, HarnDatumExamplesAsFarAsPROJReproducesThem) {
     // NAD 83 (HARN) of Kentucky: UTM 16, geographic and State Plane 1601.
     const int16_t harn = 4110;
-    zyl::LaCoordinateSystem utm16 = Global(Record(GM_PRJ_UTM, harn, 2, {{31, 16}}));
-    zyl::LaCoordinateSystem geographic = Global(Record(GM_PRJ_GEO, harn, 4));
+    zyl::LaCoordinateSystem utm16 = Global(GmMakeProjection(GM_PRJ_UTM, harn, 2, {{31, 16}}));
+    zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, harn, 4));
     zyl::LaCoordinateSystem kentucky =
-        Global(Record(GM_PRJ_STATE_PLANE, harn, 2, {{31, 1601}, {32, 1}}));
+        Global(GmMakeProjection(GM_PRJ_STATE_PLANE, harn, 2, {{31, 1601}, {32, 1}}));
     std::vector<Pt3d> points{{-85.72, 4228388.0, 0}};
     ASSERT_TRUE(LaGetLatlon().ConvertCoords(points, utm16, geographic));
     EXPECT_NEAR(-92.698, points[0].x, 0.001);
@@ -178,7 +177,7 @@ TEST_F(LaLatlonTest, OlderGeographicWithAReferencePointHasADatumOfItsOwn) {
     zyl::ECoordinateSystemOld old;
     old.m_kind = 12;
     zyl::LaCoordinateSystem geographic = old.ToCoordinateSystem();
-    zyl::LaCoordinateSystem utm34 = Global(Record(GM_PRJ_UTM, 126, 2, {{31, 34}}));
+    zyl::LaCoordinateSystem utm34 = Global(GmMakeProjection(GM_PRJ_UTM, 126, 2, {{31, 34}}));
     std::vector<Pt3d> points{{16.5113249, 0.000101, 0}};
     ASSERT_TRUE(LaGetLatlon().ConvertCoords(points, geographic, utm34));
     // cs2cs EPSG:4326 EPSG:32634 gives (7.677689, 11.198113); the older
@@ -187,7 +186,7 @@ TEST_F(LaLatlonTest, OlderGeographicWithAReferencePointHasADatumOfItsOwn) {
     EXPECT_NEAR(11.198113, points[0].y, 1e-5);
 
     // Nothing ties that datum to WGS 84, so no shift is guessed.
-    zyl::LaCoordinateSystem wgs84 = Global(Record(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
+    zyl::LaCoordinateSystem wgs84 = Global(GmMakeProjection(GM_PRJ_GEO, GM_DATUM_WGS_84, 4));
     EXPECT_EQ("Projection Error", ConversionError(points, geographic, wgs84));
     EXPECT_NEAR(7.677689, points[0].x, 1e-5);
 }
@@ -198,7 +197,7 @@ TEST_F(LaLatlonTest, CurrentSystemSignalsRealChangesOnly) {
         LaGetLatlon().ConnectCurrentChanged([&] { ++raised; });
     LaGetLatlon().SetCurrentCoordSys(Local(GM_PRJ_UNIT_METERS));
     EXPECT_EQ(0, raised);
-    zyl::LaCoordinateSystem geographic = Global(Record(GM_PRJ_GEO, 23, 4));
+    zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, 23, 4));
     LaGetLatlon().SetCurrentCoordSys(geographic);
     EXPECT_EQ(1, raised);
     EXPECT_EQ(GM_PRJ_UNIT_METERS, zyl::LaCurrentHorizUnits());

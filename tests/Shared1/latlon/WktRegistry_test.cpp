@@ -12,7 +12,7 @@ using zyl::latlon::WktSystemOfRecord;
 namespace {
 
 GmProjection WktRecord(uint64_t key) {
-    GmProjection record = yvd_test::Record(GM_PRJ_WKT, -1, GM_PRJ_UNIT_METERS);
+    GmProjection record = GmMakeProjection(GM_PRJ_WKT, -1, GM_PRJ_UNIT_METERS);
     AddWktKeyAttrs(record, key);
     return record;
 }
