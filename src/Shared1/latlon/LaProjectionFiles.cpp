@@ -1,5 +1,6 @@
 #include "Shared1/latlon/LaProjectionFiles.h"
 
+#include "Shared1/filesystem/AtomicFileWrite.h"
 #include "Shared1/filesystem/Directories.h"
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -179,24 +179,15 @@ bool LaAppendVerticalToPrjFile(int32_t a_datum, int16_t a_units, const std::stri
     rewritten << LaHorizontalPartOfPrj(text);
     iAppendVerticalProjection(a_datum, a_units, rewritten);
 
-    // A new file beside the old one, renamed over it once it is complete.
-    std::string temporary = native.string() + ".XXXXXX";
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
+    zyl_filesystem::AtomicFileWrite write;
+    std::FILE *file = write.Open(native);
+    if (!file)
         return false;
     const std::string contents = rewritten.str();
-    bool written = write(descriptor, contents.data(), contents.size()) ==
-                   static_cast<ssize_t>(contents.size());
-    written = fsync(descriptor) == 0 && written;
-    close(descriptor);
-    std::error_code error;
-    if (written)
-        std::filesystem::rename(temporary, native, error);
-    if (!written || error) {
-        std::filesystem::remove(temporary, error);
+    // An unfinished write is abandoned, leaving the old file.
+    if (std::fwrite(contents.data(), 1, contents.size(), file) != contents.size())
         return false;
-    }
-    return true;
+    return write.Commit();
 }
 
 bool LaPrjIsLocal(const std::string &a_path) {
