@@ -33,6 +33,15 @@ inline std::string DdfDescription(const std::string &a_controls, const std::stri
     return a_controls + DdfUnits({a_name, a_descriptor, a_formats});
 }
 
+// The file control field: the title and the tag pairs of the field tree.
+inline DdfField DdfControlField(const std::string &a_title, const std::string &a_pairs) {
+    return {"0000", "0000;&" + DdfUnits({a_title, a_pairs})};
+}
+
+inline DdfField DdfRecordIdField() {
+    return {"0001", DdfDescription("0100;&", "DDF RECORD IDENTIFIER", "", "")};
+}
+
 inline std::string Digits(long a_value, int a_width) {
     char text[32];
     std::snprintf(text, sizeof text, "%0*ld", a_width, a_value);

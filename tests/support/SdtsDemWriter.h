@@ -25,14 +25,6 @@ struct SdtsDem {
 
 namespace sdts_detail {
 
-inline DdfField ControlField(const std::string &a_pairs) {
-    return {"0000", "0000;&" + DdfUnits({"SDTS MODULE", a_pairs})};
-}
-
-inline DdfField RecordIdField() {
-    return {"0001", DdfDescription("0100;&", "DDF RECORD IDENTIFIER", "", "")};
-}
-
 inline DdfField RecordId(int a_id) { return {"0001", std::to_string(a_id) + kFt}; }
 
 // A module of one-field records: the field's tag, name, labels and formats,
@@ -41,8 +33,8 @@ inline std::string TextModule(const std::string &a_tag, const std::string &a_nam
                               const std::string &a_labels, const std::string &a_formats,
                               const std::vector<std::vector<std::string>> &a_records) {
     std::string file = DdfRecord('L',
-                                 {ControlField("0001" + a_tag),
-                                  RecordIdField(),
+                                 {DdfControlField("SDTS MODULE", "0001" + a_tag),
+                                  DdfRecordIdField(),
                                   {a_tag, DdfDescription("1600;&", a_name, a_labels, a_formats)}},
                                  '2');
     int id = 1;
@@ -96,8 +88,8 @@ inline std::filesystem::path WriteSdtsDem(const std::filesystem::path &a_folder,
     {
         std::string file =
             DdfRecord('L',
-                      {ControlField("0001RSDF0001LYID0001SADR"),
-                       RecordIdField(),
+                      {DdfControlField("SDTS MODULE", "0001RSDF0001LYID0001SADR"),
+                       DdfRecordIdField(),
                        {"RSDF", DdfDescription("1600;&", "RASTER DEFINITION", "MODN!RCID!OBRP!SCOR",
                                                "(A,I,2A)")},
                        {"LYID", DdfDescription("1600;&", "LAYER ID", "MODN!RCID", "(A,I)")},
@@ -115,8 +107,8 @@ inline std::filesystem::path WriteSdtsDem(const std::filesystem::path &a_folder,
     {
         std::string file = DdfRecord(
             'L',
-            {ControlField("0001CELL0001CVLS"),
-             RecordIdField(),
+            {DdfControlField("SDTS MODULE", "0001CELL0001CVLS"),
+             DdfRecordIdField(),
              {"CELL", DdfDescription("1600;&", "CELL", "MODN!RCID!ROWI!COLI", "(A,I,2I)")},
              {"CVLS", DdfDescription("1500;&", "CELL VALUES", "*ELEVATION", "(B(16))")}},
             '2');

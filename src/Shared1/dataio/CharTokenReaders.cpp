@@ -86,11 +86,6 @@ bool ReadInteger(char *line, std::int64_t &value) {
     return true;
 }
 
-bool IsNaNWord(std::string_view text) {
-    return text.size() == 3 && (text[0] | 0x20) == 'n' && (text[1] | 0x20) == 'a' &&
-           (text[2] | 0x20) == 'n';
-}
-
 // The field of a fixed-width record; false when the line is shorter than start.
 bool Field(const char *line, int start, int end, std::string_view &field) {
     if (start < 0)
@@ -131,8 +126,8 @@ BOOL daReadDoubleFromChars(char *line, double *value) {
         return 0;
     double number = 0.0;
     if (!daiScanDecimal(token.text.data(), token.text.data() + token.text.size(), number)) {
-        zyl::ErrorStack::Instance().AddError(IsNaNWord(token.text) ? "NaN found"
-                                                                   : "Unrecognized text found");
+        zyl::ErrorStack::Instance().AddError(daiIsNaNWord(token.text) ? "NaN found"
+                                                                      : "Unrecognized text found");
         return 0;
     }
     Consume(line, token, IsSeparator, false);
@@ -182,7 +177,7 @@ BOOL daReadFixedWidthDouble(const char *line, int start, int end, double *value)
     std::string_view field;
     if (!Field(line, start, end, field))
         return 0;
-    if (IsNaNWord(field))
+    if (daiIsNaNWord(field))
         return 1;
     double number = 0.0;
     if (!daiScanDecimal(field.data(), field.data() + field.size(), number))

@@ -52,11 +52,6 @@ NameScan ScanName(std::string_view line) {
     return {Outcome::Ok, token, p};
 }
 
-bool IsNaNWord(std::string_view token) {
-    return token.size() == 3 && (token[0] | 0x20) == 'n' && (token[1] | 0x20) == 'a' &&
-           (token[2] | 0x20) == 'n';
-}
-
 struct NumberScanResult {
     Outcome outcome;
     std::size_t consumed;
@@ -70,7 +65,7 @@ NumberScanResult ScanNumber(std::string_view line) {
     double value = 0.0;
     if (daiScanDecimal(name.token.data(), name.token.data() + name.token.size(), value))
         return {Outcome::Ok, name.consumed, value};
-    if (IsNaNWord(name.token))
+    if (daiIsNaNWord(name.token))
         return {Outcome::Ok, name.consumed, 0.0};
     return {Outcome::NotANumber, 0, 0.0};
 }

@@ -131,3 +131,8 @@ const char *daiScanInteger(const char *first, const char *last, std::int64_t &va
         negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return result.ptr;
 }
+
+bool daiIsNaNWord(std::string_view text) {
+    return text.size() == 3 && (text[0] | 0x20) == 'n' && (text[1] | 0x20) == 'a' &&
+           (text[2] | 0x20) == 'n';
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Number conversions of the text-input layer. Each reads the longest number
 // at the start of [first, last), after leading white space, and returns the
@@ -22,3 +23,7 @@ const char *daiScanReal(const char *first, const char *last, double &value);
 // stands before the digits.
 const char *daiScanInteger(const char *first, const char *last, std::int64_t &value,
                            bool allowMinus = true);
+
+// True when the text is the word "nan" in any letter case, which readers
+// report apart from other texts that are no number.
+bool daiIsNaNWord(std::string_view text);

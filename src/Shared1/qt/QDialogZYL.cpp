@@ -1,6 +1,7 @@
 #include "Shared1/qt/QDialogZYL.h"
 
 #include "Shared1/filesystem/ProgramAbbreviation.h"
+#include "Shared1/mfc/controls/DialogPositionCentre.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/qt/AppMainWindow.h"
 #include "Shared1/settings/Profile.h"
@@ -9,15 +10,6 @@
 #include <QIcon>
 
 namespace zyl {
-
-namespace {
-constexpr const char *kSection = "DlgPos";
-
-QPoint Centre(const QRect &rect) {
-    return {(rect.left() + rect.left() + rect.width()) / 2,
-            (rect.top() + rect.top() + rect.height()) / 2};
-}
-} // namespace
 
 class QDialogZYL::Impl {
   public:
@@ -29,11 +21,13 @@ class QDialogZYL::Impl {
             return;
         const std::string n = m_dialog->objectName().toStdString();
         const QRect frame = m_dialog->frameGeometry();
-        const QPoint centre = Centre(main->frameGeometry());
-        settings::WriteProfileInt(kSection, "xPos" + n, frame.left() - centre.x());
-        settings::WriteProfileInt(kSection, "yPos" + n, frame.top() - centre.y());
-        settings::WriteProfileInt(kSection, "xSize" + n, frame.width());
-        settings::WriteProfileInt(kSection, "ySize" + n, frame.height());
+        const QPoint centre = mfc::DialogPositionCentre(main->frameGeometry());
+        settings::WriteProfileInt(mfc::kDialogPositionSection, "xPos" + n,
+                                  frame.left() - centre.x());
+        settings::WriteProfileInt(mfc::kDialogPositionSection, "yPos" + n,
+                                  frame.top() - centre.y());
+        settings::WriteProfileInt(mfc::kDialogPositionSection, "xSize" + n, frame.width());
+        settings::WriteProfileInt(mfc::kDialogPositionSection, "ySize" + n, frame.height());
     }
 
     void Restore() const {
@@ -41,15 +35,16 @@ class QDialogZYL::Impl {
         if (!main)
             return;
         const std::string n = m_dialog->objectName().toStdString();
-        const int dx = settings::GetProfileInt(kSection, "xPos" + n, 0);
-        const int dy = settings::GetProfileInt(kSection, "yPos" + n, 0);
+        const int dx = settings::GetProfileInt(mfc::kDialogPositionSection, "xPos" + n, 0);
+        const int dy = settings::GetProfileInt(mfc::kDialogPositionSection, "yPos" + n, 0);
         if (dx == 0 && dy == 0)
             return;
-        const QPoint centre = Centre(main->frameGeometry());
+        const QPoint centre = mfc::DialogPositionCentre(main->frameGeometry());
         const QRect frame = m_dialog->frameGeometry();
-        QRect wanted(centre.x() + dx, centre.y() + dy,
-                     settings::GetProfileInt(kSection, "xSize" + n, frame.width()),
-                     settings::GetProfileInt(kSection, "ySize" + n, frame.height()));
+        QRect wanted(
+            centre.x() + dx, centre.y() + dy,
+            settings::GetProfileInt(mfc::kDialogPositionSection, "xSize" + n, frame.width()),
+            settings::GetProfileInt(mfc::kDialogPositionSection, "ySize" + n, frame.height()));
         wanted = mfc::KeepRectOnScreen(wanted);
         const QRect inside = m_dialog->geometry();
         m_dialog->setGeometry(wanted.left() + (inside.left() - frame.left()),

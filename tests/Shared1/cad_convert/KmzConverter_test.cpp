@@ -21,9 +21,6 @@ using namespace zyl;
 
 namespace {
 
-const GmProjection kUtm12 =
-    GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS, {{GM_ATTR_ZONE, 12}});
-
 using Message = std::pair<int, std::string>;
 
 class KmzConverter : public ::testing::Test {
@@ -34,7 +31,7 @@ class KmzConverter : public ::testing::Test {
         gnGetMessageHooks().showMessage = [this](int kind, const std::string &text) {
             messages.emplace_back(kind, text);
         };
-        LaGetLatlon().SetCurrentCoordSys(yvd_test::Global(kUtm12));
+        LaGetLatlon().SetCurrentCoordSys(yvd_test::Global(yvd_test::kUtm12));
     }
     void TearDown() override {
         gnGetMessageHooks().showMessage = nullptr;
@@ -128,7 +125,7 @@ TEST_F(KmzConverter, ExportOnlyInPlanViewWithAGlobalSystem) {
     for (const auto &c : cases) {
         messages.clear();
         vwSetProjectionKindProvider([&c] { return c.viewKind; });
-        LaGetLatlon().SetCurrentCoordSys(c.global ? yvd_test::Global(kUtm12) : local);
+        LaGetLatlon().SetCurrentCoordSys(c.global ? yvd_test::Global(yvd_test::kUtm12) : local);
         const std::string kmz = Path("refused.kmz");
         // Released whatever the outcome.
         EXPECT_FALSE(ExportDrawingToKmz(CurrentDrawing(), kmz, true));

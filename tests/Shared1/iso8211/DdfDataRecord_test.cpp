@@ -11,17 +11,14 @@ namespace {
 const std::string FT(1, kFt);
 const std::string UT(1, kUt);
 
-DdfField ControlField() { return {"0000", "0000;&" + DdfUnits({"TEST MODULE", "0001DATA"})}; }
-DdfField RecordIdField() {
-    return {"0001", DdfDescription("0100;&", "DDF RECORD IDENTIFIER", "", "")};
-}
-
 // A module of one data field described by a_description, with the data
 // records given.
 std::string Module(const std::string &a_description, const std::vector<std::string> &a_records,
                    char a_level = '3') {
-    std::string file =
-        DdfRecord('L', {ControlField(), RecordIdField(), {"DATA", a_description}}, a_level);
+    std::string file = DdfRecord(
+        'L',
+        {DdfControlField("TEST MODULE", "0001DATA"), DdfRecordIdField(), {"DATA", a_description}},
+        a_level);
     for (const std::string &record : a_records)
         file += record;
     return file;
@@ -72,9 +69,9 @@ TEST(DdfDataRecord, StatusesMarkRecordsFieldsAndTheFileEnd) {
 TEST(DdfDataRecord, FieldEndsBeforeTheRecordsLastField) {
     // Three fields: the record identifier, DATA with two values, DATA again.
     const std::string file =
-        DdfRecord(
-            'L',
-            {ControlField(), RecordIdField(), {"DATA", DdfDescription("1000;&", "D", "", "")}}) +
+        DdfRecord('L', {DdfControlField("TEST MODULE", "0001DATA"),
+                        DdfRecordIdField(),
+                        {"DATA", DdfDescription("1000;&", "D", "", "")}}) +
         DdfRecord('D', {{"0001", "1" + FT}, {"DATA", "a" + UT + "b" + FT}, {"DATA", "c" + FT}});
     int last = -1;
     const auto read = ReadModule(file, last);

@@ -6,10 +6,7 @@ using namespace yvd_test;
 
 namespace {
 
-DdfField ControlField() { return {"0000", "0000;&" + DdfUnits({"TEST MODULE", "0001ELEV"})}; }
-DdfField RecordIdField() {
-    return {"0001", DdfDescription("0100;&", "DDF RECORD IDENTIFIER", "", "")};
-}
+DdfField ElevationControlField() { return DdfControlField("TEST MODULE", "0001ELEV"); }
 DdfField ElevationField() {
     return {"ELEV", DdfDescription("1600;&", "ELEVATION", "MODN!RCID", "(A(4),I(6))")};
 }
@@ -31,7 +28,7 @@ std::string WithLeaderByte(std::string a_file, size_t a_at, char a_byte) {
 } // namespace
 
 TEST(DdfDescriptiveRecord, OpensAndReportsTheLeader) {
-    DdfTestFile file(Module({ControlField(), RecordIdField(), ElevationField()}));
+    DdfTestFile file(Module({ElevationControlField(), DdfRecordIdField(), ElevationField()}));
     int level = 0;
     char ice[2] = "x", ccs[4] = "xxx";
     FILE *fp = nullptr;
@@ -55,7 +52,7 @@ TEST(DdfDescriptiveRecord, OpensAndReportsTheLeader) {
 
 TEST(DdfDescriptiveRecord, CopiesTheRecordAsStored) {
     const std::string descriptive =
-        DdfRecord('L', {ControlField(), RecordIdField(), ElevationField()});
+        DdfRecord('L', {ElevationControlField(), DdfRecordIdField(), ElevationField()});
     DdfTestFile file(descriptive + DdfRecord('D', {{"0001", "1" + std::string(1, kFt)}}));
     ASSERT_TRUE(file.Open());
     std::vector<char> buffer(descriptive.size() + 1, 'x');
@@ -71,14 +68,16 @@ TEST(DdfDescriptiveRecord, CopiesTheRecordAsStored) {
 }
 
 TEST(DdfDescriptiveRecord, OnlyADescriptiveRecordEndsTheFile) {
-    DdfTestFile file(DdfRecord('L', {ControlField(), RecordIdField(), ElevationField()}));
+    DdfTestFile file(
+        DdfRecord('L', {ElevationControlField(), DdfRecordIdField(), ElevationField()}));
     int status = -1;
     ASSERT_TRUE(file.OpenDescriptive(status));
     EXPECT_EQ(status, DDF_FILE_END);
 }
 
 TEST(DdfDescriptiveRecord, LeaderRulesFailTheLoad) {
-    const std::string good = Module({ControlField(), RecordIdField(), ElevationField()});
+    const std::string good =
+        Module({ElevationControlField(), DdfRecordIdField(), ElevationField()});
     const std::string level1 = Module({{"0001", "DDF RECORD IDENTIFIER" + std::string(1, kFt)},
                                        {"ELEV", "ELEVATION" + std::string(1, kFt)}},
                                       '1');
@@ -110,10 +109,11 @@ TEST(DdfDescriptiveRecord, LeaderRulesFailTheLoad) {
 }
 
 TEST(DdfDescriptiveRecord, ControlTagOrderMattersBelowLevel3) {
-    const std::vector<DdfField> outOfOrder{RecordIdField(), ControlField(), ElevationField()};
-    const std::vector<DdfField> repeated{ControlField(), RecordIdField(), ElevationField(),
-                                         ElevationField()};
-    const std::vector<DdfField> noRecordId{ControlField(), ElevationField()};
+    const std::vector<DdfField> outOfOrder{DdfRecordIdField(), ElevationControlField(),
+                                           ElevationField()};
+    const std::vector<DdfField> repeated{ElevationControlField(), DdfRecordIdField(),
+                                         ElevationField(), ElevationField()};
+    const std::vector<DdfField> noRecordId{ElevationControlField(), ElevationField()};
     struct Case {
         const char *what;
         const std::vector<DdfField> &fields;
@@ -136,7 +136,7 @@ TEST(DdfDescriptiveRecord, DescriptionsWithoutNameOrFormats) {
     // An elementary description of its six controls and its terminator.
     const DdfField bare{"0001", "0100;&" + std::string(1, kFt)};
     const DdfField labels{"ATTR", DdfDescription("1600;&", "", "!A", "(A,A)")};
-    DdfTestFile file(DdfRecord('L', {ControlField(), bare, labels}) +
+    DdfTestFile file(DdfRecord('L', {ElevationControlField(), bare, labels}) +
                      DdfRecord('D', {{"0001", "9" + std::string(1, kFt)},
                                      {"ATTR", "x" + std::string(1, kUt) + "y" + kFt}}));
     int status = -1;
@@ -151,9 +151,13 @@ TEST(DdfDescriptiveRecord, DescriptionsWithoutNameOrFormats) {
 
 TEST(DdfDescriptiveRecord, BrokenDescriptionsFailTheLoad) {
     const std::vector<DdfField> cases[] = {
-        {ControlField(), RecordIdField(), {"ELEV", DdfDescription("1600;&", "E", "", "(A,B")}},
-        {ControlField(), RecordIdField(), {"GRID", DdfDescription("2600;&", "G", "1,5", "(I)")}},
-        {ControlField(), RecordIdField(), {"ELEV", "16"}},
+        {ElevationControlField(),
+         DdfRecordIdField(),
+         {"ELEV", DdfDescription("1600;&", "E", "", "(A,B")}},
+        {ElevationControlField(),
+         DdfRecordIdField(),
+         {"GRID", DdfDescription("2600;&", "G", "1,5", "(I)")}},
+        {ElevationControlField(), DdfRecordIdField(), {"ELEV", "16"}},
     };
     for (const auto &fields : cases) {
         DdfTestFile file(DdfRecord('L', fields));

@@ -10,16 +10,14 @@
 
 namespace {
 
-const GmProjection kUtm12 =
-    GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, GM_PRJ_UNIT_METERS, {{GM_ATTR_ZONE, 12}});
-
 class GisSdkLayers : public ::testing::Test {
   protected:
     std::string Path(const std::string &name) const { return (folder.Path() / name).string(); }
     std::string Drawing(const std::string &name) const {
         return folder.Write(name, yvd_test::Utm12DrawingDxf()).string();
     }
-    GM_LayerHandle_t Load(const std::string &path, const GmProjection &projection = kUtm12) {
+    GM_LayerHandle_t Load(const std::string &path,
+                          const GmProjection &projection = yvd_test::kUtm12) {
         GM_LayerHandle_t layer = 0;
         EXPECT_EQ(0, GM_LoadRectifiedLayer(path.c_str(), &layer, 2, nullptr, 0, &projection));
         EXPECT_NE(0u, layer);
@@ -91,7 +89,7 @@ TEST_F(GisSdkLayers, UnsupportedRequestsWriteNothing) {
     const GmGroundControlPoint points[2] = {};
     GM_LayerHandle_t other = 7;
     EXPECT_EQ(GM_ERROR_NOT_SUPPORTED,
-              GM_LoadRectifiedLayer(dxf.c_str(), &other, 2, points, 2, &kUtm12));
+              GM_LoadRectifiedLayer(dxf.c_str(), &other, 2, points, 2, &yvd_test::kUtm12));
     EXPECT_EQ(other, 0u);
     EXPECT_EQ(0, GM_CloseLayer(layer));
 }
@@ -100,7 +98,7 @@ TEST_F(GisSdkLayers, MissingOrBrokenFilesDoNotLoad) {
     const std::string broken = folder.Write("broken.dxf", "not a drawing").string();
     for (const std::string &path : {Path("none.dxf"), broken}) {
         GM_LayerHandle_t layer = 7;
-        EXPECT_NE(0, GM_LoadRectifiedLayer(path.c_str(), &layer, 2, nullptr, 0, &kUtm12));
+        EXPECT_NE(0, GM_LoadRectifiedLayer(path.c_str(), &layer, 2, nullptr, 0, &yvd_test::kUtm12));
         EXPECT_EQ(layer, 0u);
     }
 }

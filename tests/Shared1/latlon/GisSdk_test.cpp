@@ -6,6 +6,7 @@
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
 #include "Shared1/latlon/WktRegistry.h"
+#include "support/ProjectionRecords.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +20,20 @@
 
 namespace {
 
-const GmProjection kUtm12 = GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{GM_ATTR_ZONE, 12}});
 const GmProjection kGeoWgs84 = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_WGS_84, 4);
 
 } // namespace
 
 TEST(GisSdk, ProjectsUtmToGeographicInLongitudeLatitudeOrder) {
     double xy[4] = {440000, 4450000, 500000, 0};
-    ASSERT_EQ(0, GM_ProjectPointList(xy, 2, 0, &kUtm12, &kGeoWgs84));
+    ASSERT_EQ(0, GM_ProjectPointList(xy, 2, 0, &yvd_test::kUtm12, &kGeoWgs84));
     EXPECT_NEAR(-111.7049477, xy[0], 1e-7);
     EXPECT_NEAR(40.1982531, xy[1], 1e-7);
     EXPECT_NEAR(-111, xy[2], 1e-9);
     EXPECT_NEAR(0, xy[3], 1e-9);
 
     double x = 0, y = 0;
-    ASSERT_EQ(0, GM_ProjectPoint(-111.7049477, 40.1982531, &x, &y, &kGeoWgs84, &kUtm12));
+    ASSERT_EQ(0, GM_ProjectPoint(-111.7049477, 40.1982531, &x, &y, &kGeoWgs84, &yvd_test::kUtm12));
     EXPECT_NEAR(440000, x, 0.01);
     EXPECT_NEAR(4450000, y, 0.01);
 }
@@ -44,7 +44,7 @@ TEST(GisSdk, EachThreadProjectsOnItsOwnContext) {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             double xy[2] = {440000, 4450000};
-            if (GM_ProjectPointList(xy, 1, 0, &kUtm12, &kGeoWgs84) == 0) {
+            if (GM_ProjectPointList(xy, 1, 0, &yvd_test::kUtm12, &kGeoWgs84) == 0) {
                 results[2 * t] = xy[0];
                 results[2 * t + 1] = xy[1];
             }
@@ -75,7 +75,7 @@ TEST(GisSdk, FailsForUnknownRecordsAndPointsOutOfRange) {
     GmProjection badZone = GmMakeProjection(GM_PRJ_UTM, GM_DATUM_WGS_84, 2, {{GM_ATTR_ZONE, 61}});
     EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &badZone, &kGeoWgs84));
     double farAway[2] = {1e30, 1e30};
-    EXPECT_NE(0, GM_ProjectPointList(farAway, 1, 0, &kUtm12, &kGeoWgs84));
+    EXPECT_NE(0, GM_ProjectPointList(farAway, 1, 0, &yvd_test::kUtm12, &kGeoWgs84));
 }
 
 TEST(GisSdk, StatePlaneTableCoversTheZoneListsButAFew) {
@@ -114,7 +114,7 @@ TEST(GisSdk, EveryTabledStatePlaneZoneMakesASystemInEachUnit) {
 TEST(GisSdk, ProjectionTextsGoThereAndBack) {
     const GmProjection records[] = {
         kGeoWgs84,
-        kUtm12,
+        yvd_test::kUtm12,
         GmMakeProjection(GM_PRJ_UTM, GM_DATUM_NAD83, 1, {{GM_ATTR_ZONE, -33}}),
         GmMakeProjection(GM_PRJ_STATE_PLANE, GM_DATUM_NAD83, 1,
                          {{GM_ATTR_ZONE, 101}, {GM_ATTR_STATE_PLANE, 1}}),
@@ -141,8 +141,8 @@ TEST(GisSdk, ProjectionTextsGoThereAndBack) {
         EXPECT_EQ(back.mProjSys, fromFile.mProjSys);
     }
     char small[10];
-    EXPECT_NE(0, GM_SaveProjectionToString(&kUtm12, small, sizeof small, 0));
-    GmProjection untouched = kUtm12;
+    EXPECT_NE(0, GM_SaveProjectionToString(&yvd_test::kUtm12, small, sizeof small, 0));
+    GmProjection untouched = yvd_test::kUtm12;
     EXPECT_NE(0, GM_LoadProjectionText("PROJCS[broken", &untouched));
     EXPECT_EQ(GM_PRJ_UTM, untouched.mProjSys);
 }
@@ -361,7 +361,7 @@ TEST(GisSdk, ASystemWhoseKeyHoldsAnotherTextIsRefused) {
         "UNIT[\"Meter\",1.0]]";
     ASSERT_TRUE(zyl::latlon::RegisterWktSystem(zyl::latlon::WktContentKey(EsriWktOf(tm)),
                                                {"GEOGCS[\"Squatter\"]", "Squatter", ""}));
-    GmProjection untouched = kUtm12;
+    GmProjection untouched = yvd_test::kUtm12;
     EXPECT_NE(0, GM_LoadProjectionText(tm, &untouched));
-    EXPECT_TRUE(SameRecord(kUtm12, untouched));
+    EXPECT_TRUE(SameRecord(yvd_test::kUtm12, untouched));
 }

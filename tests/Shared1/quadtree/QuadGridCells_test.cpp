@@ -1,6 +1,8 @@
 #include "Shared1/quadtree/QuadGridCellIterator.h"
 #include "Shared1/quadtree/QuadGridCells.h"
 
+#include "support/QuadGridLeaves.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,16 +12,8 @@ using zyl::QuadGridCells;
 
 namespace {
 
-using Leaf = std::array<int32_t, 4>; // i, j, k, level
-
-std::vector<Leaf> Walk(QuadGridCells &cells) {
-    std::vector<Leaf> leaves;
-    QuadGridCellIterator walker(cells);
-    Leaf leaf;
-    while (walker.Next(leaf[0], leaf[1], leaf[2], leaf[3]))
-        leaves.push_back(leaf);
-    return leaves;
-}
+using Leaf = yvd_test::QuadLeaf;
+using yvd_test::WalkLeaves;
 
 // 2 x 3 x 1 base cells, 2 levels: base cell (1, 1) split with its first child
 // split again, base cells (0, 1) and (1, 0) split once; the leaves numbered in
@@ -34,7 +28,7 @@ class SmoothedGrid : public testing::Test {
         grid.SetLevel(0, 4, 0, 1);
         grid.SetLevel(4, 0, 0, 1);
         int32_t id = 0;
-        for (const Leaf &leaf : Walk(cells))
+        for (const Leaf &leaf : WalkLeaves(cells))
             grid.SetCellId(leaf[0], leaf[1], leaf[2], id++);
     }
     std::array<int32_t, 12> Neighbors(int32_t id) {
@@ -53,7 +47,7 @@ TEST_F(SmoothedGrid, WalkGivesTheLeavesDepthFirstInChildOrder) {
         {0, 0, 0, 0}, {0, 4, 0, 1}, {0, 6, 0, 1}, {2, 4, 0, 1}, {2, 6, 0, 1}, {0, 8, 0, 0},
         {4, 0, 0, 1}, {4, 2, 0, 1}, {6, 0, 0, 1}, {6, 2, 0, 1}, {4, 4, 0, 2}, {4, 5, 0, 2},
         {5, 4, 0, 2}, {5, 5, 0, 2}, {4, 6, 0, 1}, {6, 4, 0, 1}, {6, 6, 0, 1}, {4, 8, 0, 0}};
-    EXPECT_EQ(Walk(cells), expected);
+    EXPECT_EQ(WalkLeaves(cells), expected);
     for (int32_t id = 0; id < 18; ++id)
         EXPECT_EQ(cells.GetCellId(expected[id][0], expected[id][1], 0), id);
 }
@@ -121,7 +115,7 @@ TEST_F(SmoothedGrid, WalkerFollowsSplitsAheadAndStaysAtItsEnd) {
 
 TEST(QuadGridCells, GridWithoutBaseCellsHasNoLeaves) {
     QuadGridCells cells;
-    EXPECT_TRUE(Walk(cells).empty());
+    EXPECT_TRUE(WalkLeaves(cells).empty());
     cells.GetQuadGrid().Initialize(0, 3, 1);
-    EXPECT_TRUE(Walk(cells).empty());
+    EXPECT_TRUE(WalkLeaves(cells).empty());
 }

@@ -1,7 +1,8 @@
 #include "Shared1/quadtree/QuadTreeSmoother.h"
 
-#include "Shared1/quadtree/QuadGridCellIterator.h"
 #include "Shared1/quadtree/QuadGridCells.h"
+
+#include "support/QuadGridLeaves.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,8 @@ using zyl::QuadTreeSmoother;
 namespace {
 
 using Position = std::array<int32_t, 3>;
-using Leaf = std::array<int32_t, 4>;
-
-std::vector<Leaf> Walk(QuadGridCells &cells) {
-    std::vector<Leaf> leaves;
-    zyl::QuadGridCellIterator walker(cells);
-    Leaf leaf;
-    while (walker.Next(leaf[0], leaf[1], leaf[2], leaf[3]))
-        leaves.push_back(leaf);
-    return leaves;
-}
+using Leaf = yvd_test::QuadLeaf;
+using yvd_test::WalkLeaves;
 
 // Levels at the lower corners of the base cells of layer 0, row by row in i.
 std::vector<int32_t> BaseLevels(QuadGridCells &cells, int32_t numI, int32_t numJ) {
@@ -44,9 +37,9 @@ std::vector<int32_t> Smoothed(const std::vector<std::array<int32_t, 3>> &refinem
     for (const auto &[i, j, level] : refinements)
         grid.SetLevel(i, j, 0, level);
     QuadTreeSmoother(cells).Smooth(between, corners);
-    const std::vector<Leaf> once = Walk(cells);
+    const std::vector<Leaf> once = WalkLeaves(cells);
     QuadTreeSmoother(cells).Smooth(between, corners);
-    EXPECT_EQ(Walk(cells), once) << "a second call changed the grid";
+    EXPECT_EQ(WalkLeaves(cells), once) << "a second call changed the grid";
     return BaseLevels(cells, 4, 3);
 }
 
@@ -60,7 +53,7 @@ TEST(QuadTreeSmoother, CornerRuleReachesTheDiagonalBaseCells) {
     EXPECT_EQ(Smoothed(refine, true, true, cells), (Levels{1, 1, 1, 1, 2, 1, 1, 1, 1, 0, 0, 0}));
     for (const Position &p : {Position{4, 6, 0}, Position{6, 4, 0}, Position{6, 6, 0}})
         EXPECT_EQ(cells.GetQuadGrid().GetLevel(p[0], p[1], p[2]), 2);
-    for (const Leaf &leaf : Walk(cells)) {
+    for (const Leaf &leaf : WalkLeaves(cells)) {
         const bool nextToCentre =
             leaf[0] < 12 && !(leaf[0] >= 4 && leaf[0] < 8 && leaf[1] >= 4 && leaf[1] < 8);
         if (nextToCentre) {
@@ -112,7 +105,7 @@ TEST(QuadTreeSmoother, SideRuleAloneGivesTheCellsViewGrid) {
         {0, 0, 0, 0}, {0, 4, 0, 1}, {0, 6, 0, 1}, {2, 4, 0, 1}, {2, 6, 0, 1}, {0, 8, 0, 0},
         {4, 0, 0, 1}, {4, 2, 0, 1}, {6, 0, 0, 1}, {6, 2, 0, 1}, {4, 4, 0, 2}, {4, 5, 0, 2},
         {5, 4, 0, 2}, {5, 5, 0, 2}, {4, 6, 0, 1}, {6, 4, 0, 1}, {6, 6, 0, 1}, {4, 8, 0, 0}};
-    EXPECT_EQ(Walk(cells), expected);
+    EXPECT_EQ(WalkLeaves(cells), expected);
 }
 
 TEST(QuadTreeSmoother, RippleOverSeveralLevels) {
@@ -159,7 +152,7 @@ TEST(QuadTreeSmoother, LayersAreSmoothedApartAndEmptyGridsStay) {
     grid.SetNumLevels(2);
     grid.SetLevel(4, 4, 1, 2);
     QuadTreeSmoother(cells).Smooth(true, true);
-    for (const Leaf &leaf : Walk(cells))
+    for (const Leaf &leaf : WalkLeaves(cells))
         if (leaf[2] == 0) {
             EXPECT_EQ(leaf[3], 0);
         }
@@ -168,10 +161,10 @@ TEST(QuadTreeSmoother, LayersAreSmoothedApartAndEmptyGridsStay) {
     QuadGridCells noLevels;
     noLevels.GetQuadGrid().Initialize(2, 2, 1);
     QuadTreeSmoother(noLevels).Smooth(true, true);
-    EXPECT_EQ(Walk(noLevels).size(), 4u);
+    EXPECT_EQ(WalkLeaves(noLevels).size(), 4u);
 
     QuadGridCells noCells;
     noCells.GetQuadGrid().SetNumLevels(2);
     QuadTreeSmoother(noCells).Smooth(true, true);
-    EXPECT_TRUE(Walk(noCells).empty());
+    EXPECT_TRUE(WalkLeaves(noCells).empty());
 }

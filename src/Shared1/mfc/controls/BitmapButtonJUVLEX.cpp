@@ -16,11 +16,11 @@ namespace mfc {
 
 namespace {
 // The system border width the drawing measures in.
-constexpr int kBorder = 1;
+constexpr int kSystemBorder = 1;
 
-int PlaceAlong(int itemLength, int length, bool nearEdge, bool farEdge) {
-    const int innerStart = 2 * kBorder;
-    const int innerEnd = itemLength - 2 * kBorder;
+int PlaceAlongEX(int itemLength, int length, bool nearEdge, bool farEdge) {
+    const int innerStart = 2 * kSystemBorder;
+    const int innerEnd = itemLength - 2 * kSystemBorder;
     if (nearEdge)
         return 0;
     if (farEdge)
@@ -36,13 +36,13 @@ QPixmap Masked(const QImage &image, QColor maskColour) {
 } // namespace
 
 QRect PlaceButtonImageEX(QSize item, QSize image, Qt::Alignment alignment, bool pressed) {
-    const int width = std::max(0, std::min(image.width(), item.width() - 4 * kBorder));
-    const int height = std::max(0, std::min(image.height(), item.height() - 4 * kBorder));
-    const int offset = pressed ? kBorder : 0;
+    const int width = std::max(0, std::min(image.width(), item.width() - 4 * kSystemBorder));
+    const int height = std::max(0, std::min(image.height(), item.height() - 4 * kSystemBorder));
+    const int offset = pressed ? kSystemBorder : 0;
     const int x =
-        PlaceAlong(item.width(), width, alignment & Qt::AlignLeft, alignment & Qt::AlignRight);
+        PlaceAlongEX(item.width(), width, alignment & Qt::AlignLeft, alignment & Qt::AlignRight);
     const int y =
-        PlaceAlong(item.height(), height, alignment & Qt::AlignTop, alignment & Qt::AlignBottom);
+        PlaceAlongEX(item.height(), height, alignment & Qt::AlignTop, alignment & Qt::AlignBottom);
     return QRect(x + offset, y + offset, width, height);
 }
 

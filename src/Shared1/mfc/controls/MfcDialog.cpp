@@ -1,5 +1,6 @@
 #include "Shared1/mfc/controls/MfcDialog.h"
 
+#include "Shared1/mfc/controls/DialogPositionCentre.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/settings/Profile.h"
 
@@ -9,16 +10,6 @@
 #include <cstdint>
 
 namespace zyl {
-
-namespace {
-constexpr const char *kSection = "DlgPos";
-
-QPoint Centre(const QRect &rect) {
-    const int right = rect.left() + rect.width();
-    const int bottom = rect.top() + rect.height();
-    return {(rect.left() + right) / 2, (rect.top() + bottom) / 2};
-}
-} // namespace
 
 MfcDialog::MfcDialog(QWidget *dialog, std::string name, int id)
     : m_dialog(dialog), m_name(std::move(name)), m_id(id) {}
@@ -59,14 +50,14 @@ void MfcDialog::SavePosition() {
     if (!Remembers())
         return;
     const QRect frame = m_dialog->frameGeometry();
-    const QPoint centre = Centre(ParentRect());
+    const QPoint centre = mfc::DialogPositionCentre(ParentRect());
     std::string x, y, width, height;
     MakeKeys(x, y, width, height);
-    settings::WriteProfileInt(kSection, x, frame.left() - centre.x());
-    settings::WriteProfileInt(kSection, y, frame.top() - centre.y());
+    settings::WriteProfileInt(mfc::kDialogPositionSection, x, frame.left() - centre.x());
+    settings::WriteProfileInt(mfc::kDialogPositionSection, y, frame.top() - centre.y());
     if (m_mode == 2) {
-        settings::WriteProfileInt(kSection, width, frame.width());
-        settings::WriteProfileInt(kSection, height, frame.height());
+        settings::WriteProfileInt(mfc::kDialogPositionSection, width, frame.width());
+        settings::WriteProfileInt(mfc::kDialogPositionSection, height, frame.height());
     }
 }
 
@@ -78,15 +69,15 @@ bool MfcDialog::RestorePosition() {
     int height = frame.height();
     std::string xKey, yKey, widthKey, heightKey;
     MakeKeys(xKey, yKey, widthKey, heightKey);
-    int x = settings::GetProfileInt(kSection, xKey, 0);
-    int y = settings::GetProfileInt(kSection, yKey, 0);
-    const QPoint centre = Centre(ParentRect());
+    int x = settings::GetProfileInt(mfc::kDialogPositionSection, xKey, 0);
+    int y = settings::GetProfileInt(mfc::kDialogPositionSection, yKey, 0);
+    const QPoint centre = mfc::DialogPositionCentre(ParentRect());
     if (x != 0 || y != 0) {
         x += centre.x();
         y += centre.y();
         if (m_mode == 2) {
-            width = settings::GetProfileInt(kSection, widthKey, width);
-            height = settings::GetProfileInt(kSection, heightKey, height);
+            width = settings::GetProfileInt(mfc::kDialogPositionSection, widthKey, width);
+            height = settings::GetProfileInt(mfc::kDialogPositionSection, heightKey, height);
         }
     } else {
         x = centre.x() - width / 2;

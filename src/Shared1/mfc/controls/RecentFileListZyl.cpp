@@ -9,7 +9,7 @@
 namespace zyl {
 
 namespace {
-constexpr const char *kSection = "Recent";
+constexpr const char *kRecentSection = "Recent";
 
 std::string Key(int index) { return "File" + std::to_string(index + 1); }
 
@@ -23,12 +23,14 @@ CRecentFileListZyl::CRecentFileListZyl() : m_entries(kSize) {}
 
 void CRecentFileListZyl::ReadList() {
     for (int i = 0; i < kSize; ++i)
-        m_entries[static_cast<std::size_t>(i)] = settings::GetProfileString(kSection, Key(i), "");
+        m_entries[static_cast<std::size_t>(i)] =
+            settings::GetProfileString(kRecentSection, Key(i), "");
 }
 
 void CRecentFileListZyl::WriteList() const {
     for (int i = 0; i < kSize; ++i)
-        settings::WriteProfileString(kSection, Key(i), m_entries[static_cast<std::size_t>(i)]);
+        settings::WriteProfileString(kRecentSection, Key(i),
+                                     m_entries[static_cast<std::size_t>(i)]);
 }
 
 void CRecentFileListZyl::Add(const std::string &path) {

@@ -3,6 +3,7 @@
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "support/PressOk.h"
 #include "support/ScratchProfile.h"
 
 #include <QDateEdit>
@@ -31,7 +32,7 @@ TEST_F(DlgRefTimeTest, SelectTakesThePickedDateAndTime) {
         EXPECT_EQ(clock->time(), QTime(6, 7, 8));
         date->setDate(QDate(2024, 5, 6));
         clock->setTime(QTime(7, 8, 9));
-        QTest::mouseClick(GetDlgItem(&dialog, zyl::mfc::IDOK), Qt::LeftButton);
+        yvd_test::PressOk(dialog);
     };
     COleDateTime time(2003, 4, 5, 6, 7, 8);
     zyl::CDlgRefTime().RunForTime(time);

@@ -5,14 +5,14 @@
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "shared/general/ui/DlgComboBox.h"
 #include "shared/general/ui/DlgRadioGroup.h"
+#include "support/PressOk.h"
+#include "support/ScratchProfile.h"
 #include "zylng/misc/TestSwitches.h"
 
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include "support/ScratchProfile.h"
 
 namespace {
 
@@ -29,10 +29,6 @@ class ChoiceDialogsTest : public ::testing::Test {
     }
 };
 
-void PressOk(QDialog &dialog) {
-    QTest::mouseClick(GetDlgItem(&dialog, zyl::mfc::IDOK), Qt::LeftButton);
-}
-
 TEST_F(ChoiceDialogsTest, RadioChoiceStartsAtTheCallersChoiceAndWritesTheClickedOne) {
     ModalDialogScript() = [](QDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Precipitation Distribution");
@@ -40,7 +36,7 @@ TEST_F(ChoiceDialogsTest, RadioChoiceStartsAtTheCallersChoiceAndWritesTheClicked
         EXPECT_TRUE(second->isChecked());
         EXPECT_EQ(second->text(), "Southwestern Division criteria");
         QTest::mouseClick(GetDlgItem(&dialog, 1001), Qt::LeftButton);
-        PressOk(dialog);
+        yvd_test::PressOk(dialog);
     };
     int choice = 1;
     EXPECT_TRUE(gnAskRadioChoice("Precipitation Distribution", "EM 1110-2-1411 criteria",
@@ -79,7 +75,7 @@ TEST_F(ChoiceDialogsTest, ListChooserShowsTheIndexFirstAndAnswersTheSelection) {
         auto *list = qobject_cast<QComboBox *>(GetDlgItem(&dialog, zyl::CDlgComboBox::IDC_LIST));
         EXPECT_EQ(list->count(), 3);
         EXPECT_EQ(list->currentText(), "TIN 3");
-        PressOk(dialog);
+        yvd_test::PressOk(dialog);
     };
     int index = 2;
     EXPECT_TRUE(gnChooseFromObjectList("Select a TIN", "Select TIN for interpolation",
@@ -87,7 +83,7 @@ TEST_F(ChoiceDialogsTest, ListChooserShowsTheIndexFirstAndAnswersTheSelection) {
                                        &index));
     EXPECT_EQ(index, 2);
 
-    ModalDialogScript() = [](QDialog &dialog) { PressOk(dialog); };
+    ModalDialogScript() = [](QDialog &dialog) { yvd_test::PressOk(dialog); };
     EXPECT_TRUE(gnChooseFromList("Select shapefile", "Select", {}, &index));
     EXPECT_EQ(index, -1);
 }

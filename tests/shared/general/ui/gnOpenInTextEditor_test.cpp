@@ -8,6 +8,7 @@
 #include "fakes/FakeProgram.h"
 #include "shared/general/TextEditorPrograms.h"
 #include "shared/general/ui/DialogChooseTextEditor.h"
+#include "support/PressOk.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ TEST_F(OpenInTextEditorTest, ChooserListsTheDesktopsProgramOnceAndThePathIsOneAr
         auto *never = qobject_cast<QCheckBox *>(GetDlgItem(&dialog, 21));
         EXPECT_FALSE(never->isChecked());
         QTest::mouseClick(never, Qt::LeftButton);
-        QTest::mouseClick(GetDlgItem(&dialog, zyl::mfc::IDOK), Qt::LeftButton);
+        yvd_test::PressOk(dialog);
     };
     EXPECT_TRUE(gnOpenInTextEditor(file));
     EXPECT_EQ(RecordedArguments(), file + "\n");
@@ -118,7 +119,7 @@ TEST_F(OpenInTextEditorTest, StoredEditorOutsideTheListIsAddedAndAFailedStartIsR
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->currentIndex(), 1);
         EXPECT_EQ(list->currentText(), "/nonexistent/editor -n");
-        QTest::mouseClick(GetDlgItem(&dialog, zyl::mfc::IDOK), Qt::LeftButton);
+        yvd_test::PressOk(dialog);
     };
     EXPECT_FALSE(gnOpenInTextEditor(desktop.Write("a.txt", "x").string()));
     ASSERT_EQ(messages.size(), 1u);

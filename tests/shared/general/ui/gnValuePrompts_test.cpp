@@ -5,6 +5,8 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "shared/general/ui/DlgAskMe.h"
+#include "support/PressOk.h"
+#include "support/ScratchProfile.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,18 +14,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "support/ScratchProfile.h"
-
 namespace {
 
 using zyl::mfc::ModalDialogScript;
 
 QLineEdit *ValueBox(QDialog &dialog) {
     return qobject_cast<QLineEdit *>(zyl::mfc::GetDlgItem(&dialog, zyl::CDlgAskMe::IDC_VALUE));
-}
-
-void PressOk(QDialog &dialog) {
-    QTest::mouseClick(zyl::mfc::GetDlgItem(&dialog, zyl::mfc::IDOK), Qt::LeftButton);
 }
 
 class ValuePromptsTest : public ::testing::Test {
@@ -48,7 +44,7 @@ TEST_F(ValuePromptsTest, RealValuesShowTrimmedOrFixedDecimalsByTheFormatFlags) {
                 qobject_cast<QGroupBox *>(zyl::mfc::GetDlgItem(&dialog, zyl::CDlgAskMe::IDC_PROMPT))
                     ->title()
                     .toStdString();
-            PressOk(dialog);
+            yvd_test::PressOk(dialog);
         };
         double value = 5.0003;
         EXPECT_TRUE(gnAskMeDouble(&value, 3, 0, 1000, "Enter the tolerance",
@@ -66,7 +62,7 @@ TEST_F(ValuePromptsTest, IntegersAreClampedToTheLimits) {
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, "500");
-        PressOk(dialog);
+        yvd_test::PressOk(dialog);
     };
     int value = 3;
     EXPECT_TRUE(
@@ -92,7 +88,7 @@ TEST_F(ValuePromptsTest, TextsComeBackOnOkOnly) {
     ModalDialogScript() = [](QDialog &dialog) {
         EXPECT_EQ(ValueBox(dialog)->text(), "Old");
         ValueBox(dialog)->clear();
-        PressOk(dialog);
+        yvd_test::PressOk(dialog);
     };
     EXPECT_TRUE(gnGetStdStringFromUser("New Dataset Name", "New dataset name", text, cancelled));
     EXPECT_EQ(text, "");
