@@ -29,6 +29,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+# Qt's lower-case keywords (signals, slots, emit) are macros that would
+# rewrite any code so named wherever a Qt header came first, as it can in a
+# unity batch; Qt code writes Q_SIGNALS, Q_SLOTS and Q_EMIT instead.
+add_compile_definitions(QT_NO_KEYWORDS)
+
 # Each test case runs in a process of its own: libraries nobody calls yet
 # should not be loaded into every one of them.
 add_link_options(-Wl,--as-needed)

@@ -31,7 +31,8 @@ edges=$(awk '
             seen[newest[out]] = 1
             split(newest[out], f, " ")
             name = out
-            sub(/^.*CMakeFiles\/[^\/]*\.dir\//, "", name)
+            sub(/^.*CMakeFiles\//, "", name)
+            sub(/\.dir\//, "/", name)
             printf "%.3f %s\n", (f[2] - f[1]) / 1000, name
         }
     }' "$log" | sort -rn)

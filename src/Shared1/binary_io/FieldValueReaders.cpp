@@ -33,7 +33,7 @@ std::optional<double> ParseNumber(const std::string &a_text) {
 }
 
 // Reals become integers rounded half to even; out of range fails.
-std::optional<int> RoundToInt(double a_value) {
+std::optional<int> RoundHalfEvenToInt(double a_value) {
     if (!std::isfinite(a_value))
         return std::nullopt;
     const double rounded = std::nearbyint(a_value);
@@ -66,21 +66,22 @@ void VariantToDouble(const FieldValue &a_value, double &a_result) {
 }
 
 void VariantToInt(const FieldValue &a_value, int &a_result) {
-    const std::optional<int> value = std::visit(
-        Overloaded{[](std::monostate) -> std::optional<int> { return 0; },
-                   [](int32_t v) -> std::optional<int> { return v; },
-                   [](int64_t v) -> std::optional<int> {
-                       if (v < std::numeric_limits<int>::min() ||
-                           v > std::numeric_limits<int>::max())
-                           return std::nullopt;
-                       return static_cast<int>(v);
-                   },
-                   [](float v) { return RoundToInt(v); }, [](double v) { return RoundToInt(v); },
-                   [](const std::string &v) -> std::optional<int> {
-                       const std::optional<double> number = ParseNumber(v);
-                       return number ? RoundToInt(*number) : std::nullopt;
-                   }},
-        a_value);
+    const std::optional<int> value =
+        std::visit(Overloaded{[](std::monostate) -> std::optional<int> { return 0; },
+                              [](int32_t v) -> std::optional<int> { return v; },
+                              [](int64_t v) -> std::optional<int> {
+                                  if (v < std::numeric_limits<int>::min() ||
+                                      v > std::numeric_limits<int>::max())
+                                      return std::nullopt;
+                                  return static_cast<int>(v);
+                              },
+                              [](float v) { return RoundHalfEvenToInt(v); },
+                              [](double v) { return RoundHalfEvenToInt(v); },
+                              [](const std::string &v) -> std::optional<int> {
+                                  const std::optional<double> number = ParseNumber(v);
+                                  return number ? RoundHalfEvenToInt(*number) : std::nullopt;
+                              }},
+                   a_value);
     a_result = value.value_or(0);
 }
 

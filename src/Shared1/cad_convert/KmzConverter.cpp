@@ -14,7 +14,6 @@ namespace zyl {
 
 namespace {
 
-constexpr int kErrorKind = 3;
 constexpr uint32_t kLoadFlags = 2;
 constexpr uint32_t kExportFlags = 0x1C;
 
@@ -38,7 +37,7 @@ bool ExportDrawingToKmz(std::shared_ptr<EOpenDWG> a_drawing, std::string a_kmzPa
     }
     if (!message.empty())
         if (const auto &show = gnGetMessageHooks().showMessage)
-            show(kErrorKind, message);
+            show(gnMessageError, message);
     if (a_releaseCurrentDrawing) {
         // Frees the drawing, when nothing else holds it, before the
         // conversion needs the memory.

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -25,7 +25,7 @@ std::vector<std::string> Split(std::string_view path) {
         return parts;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || IsSeparator(path[i])) {
+        if (i == path.size() || IsPathSeparator(path[i])) {
             parts.emplace_back(path.substr(start, i - start));
             start = i + 1;
         }
@@ -34,7 +34,7 @@ std::vector<std::string> Split(std::string_view path) {
 }
 
 void RemoveTrailingSeparator(std::string &text) {
-    if (!text.empty() && IsSeparator(text.back()))
+    if (!text.empty() && IsPathSeparator(text.back()))
         text.pop_back();
 }
 
@@ -95,7 +95,7 @@ std::pair<std::string, bool> Resolve(std::string base, const std::string &relati
         return {relative, true}; // a full path of this system
     const std::string name = zyl_filesystem::FilenameFromPath(relative);
     std::string folder = zyl_filesystem::PathFromFilename(relative, zyl_filesystem::PATH_SEP_KEEP);
-    while (folder.size() >= 2 && folder[0] == '.' && IsSeparator(folder[1]))
+    while (folder.size() >= 2 && folder[0] == '.' && IsPathSeparator(folder[1]))
         folder.erase(0, 2);
     RemoveTrailingSeparator(base);
     RemoveTrailingSeparator(folder);

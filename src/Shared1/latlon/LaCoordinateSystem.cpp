@@ -38,7 +38,7 @@ bool NearlyEqual(double a_x, double a_y) {
     return std::fabs((a_x + a_y) * 1.1920928955078125e-7) >= std::fabs(a_x - a_y);
 }
 
-std::string Number(double a_value) {
+std::string StreamedNumber(double a_value) {
     std::ostringstream stream;
     stream << a_value;
     return stream.str();
@@ -200,7 +200,7 @@ std::string LaCoordinateSystem::ProjectionDescription(bool a_withVertical) const
             if (const GmNamedCode *zone = FindCode(info->mZones, attr.mValue))
                 text += ", \nZone: " + zone->name;
             else
-                text += ", \nZone " + Number(attr.mValue);
+                text += ", \nZone " + StreamedNumber(attr.mValue);
             zoneWritten = true;
             break;
         }

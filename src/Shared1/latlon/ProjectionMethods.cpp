@@ -214,7 +214,7 @@ bool Equivalent(PJ_CONTEXT *a_ctx, const PJ *a_conversion, const MethodSpec &a_s
     return candidate && proj_is_equivalent_to(a_conversion, candidate.get(), PJ_COMP_EQUIVALENT);
 }
 
-std::string Number(double a_value) {
+std::string RoundTripNumber(double a_value) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", a_value);
     return text;
@@ -304,8 +304,8 @@ std::string SphericalStepOfRecord(PJ_CONTEXT *a_ctx, const GmProjection &a_recor
     if (!projection)
         return "";
     return std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step ") +
-           projection + " +R=" + Number((a + b) / 2) +
-           " +step +proj=unitconvert +xy_in=m +xy_out=" + Number(unit->toMeters);
+           projection + " +R=" + RoundTripNumber((a + b) / 2) +
+           " +step +proj=unitconvert +xy_in=m +xy_out=" + RoundTripNumber(unit->toMeters);
 }
 
 } // namespace zyl::latlon

@@ -14,14 +14,14 @@ namespace zyl {
 
 namespace {
 
-constexpr double kEpsilon = 2.220446049250313e-16;
+constexpr double kDoubleEpsilon = 2.220446049250313e-16;
 constexpr std::size_t kProbeLength = 29;
 
 int AutoPrecisionOf(double value, const DecimalDigits &digits, unsigned &flags, int width);
 
 // a > b within the relative tolerance of the sum.
-bool Above(double a, double b) { return a - b > std::fabs((a + b) * kEpsilon); }
-bool About(double a, double b) { return std::fabs((a + b) * kEpsilon) >= std::fabs(a - b); }
+bool Above(double a, double b) { return a - b > std::fabs((a + b) * kDoubleEpsilon); }
+bool About(double a, double b) { return std::fabs((a + b) * kDoubleEpsilon) >= std::fabs(a - b); }
 
 double PowerOfTen(int exponent) {
     double power = 1.0;
@@ -74,7 +74,7 @@ std::string Format(double value, int decimals, int width, unsigned flags) {
     }
     int precision = decimals;
     if (decimals == -1 || (flags & NUM_MAX_DECIMALS)) {
-        if ((flags & NUM_MAX_DECIMALS) && 1e-4 - std::fabs(value) > kEpsilon) {
+        if ((flags & NUM_MAX_DECIMALS) && 1e-4 - std::fabs(value) > kDoubleEpsilon) {
             const double scale = PowerOfTenBySquaring(decimals);
             value = std::floor(value * scale + 0.5) / scale;
         }

@@ -14,9 +14,6 @@ namespace zyl {
 
 namespace {
 
-constexpr int kInformationKind = 0;
-constexpr int kErrorKind = 3;
-
 void Show(int a_kind, const std::string &a_text) {
     if (const auto &show = gnGetMessageHooks().showMessage)
         show(a_kind, a_text);
@@ -47,7 +44,7 @@ bool EOpenDWG::ReadDatabase(const char *a_path) {
     std::filesystem::path native;
     std::string problem;
     if (!a_path || !zyl_filesystem::NativePath(a_path, native, &problem)) {
-        Show(kInformationKind, failure + (problem.empty() ? "" : ":\n" + problem));
+        Show(gnMessageInformation, failure + (problem.empty() ? "" : ":\n" + problem));
         return false;
     }
     GDALDriver *memory = Driver("Memory");
@@ -64,7 +61,7 @@ bool EOpenDWG::ReadDatabase(const char *a_path) {
         copied = database->CopyLayer(layer, layer->GetName()) != nullptr;
     }
     if (!copied) {
-        Show(kInformationKind, failure + GdalProblem(":\n"));
+        Show(gnMessageInformation, failure + GdalProblem(":\n"));
         return false;
     }
     m_pDb = std::move(database);
@@ -78,7 +75,7 @@ bool EOpenDWG::Save(const char *a_filename) {
     const size_t dot = filename.rfind('.');
     const std::string extension = dot == std::string::npos ? "" : filename.substr(dot + 1);
     if (extension == "dwg" || extension == "dxb") {
-        Show(kErrorKind, "Error:  Drawings cannot be written as " + extension + " files.");
+        Show(gnMessageError, "Error:  Drawings cannot be written as " + extension + " files.");
         return false;
     }
     if (extension != "dxf")
@@ -86,7 +83,7 @@ bool EOpenDWG::Save(const char *a_filename) {
     std::filesystem::path native;
     std::string problem;
     if (!zyl_filesystem::NativePath(filename, native, &problem)) {
-        Show(kErrorKind, "Error:  " + problem);
+        Show(gnMessageError, "Error:  " + problem);
         return false;
     }
     GDALDriver *dxf = Driver("DXF");
@@ -116,7 +113,8 @@ bool EOpenDWG::Save(const char *a_filename) {
     out.reset(); // the writer assembles the file as it closes
     if (!written || CPLGetLastErrorType() >= CE_Failure) {
         const std::string problem = GdalProblem("");
-        Show(kErrorKind, "Error:  " + (problem.empty() ? "Unable to write " + filename : problem));
+        Show(gnMessageError,
+             "Error:  " + (problem.empty() ? "Unable to write " + filename : problem));
         return false;
     }
     return true;

@@ -19,7 +19,7 @@ class QDialogZYL : public QDialog {
 
     void SetHelpTopic(const std::string &topic) { m_helpTopic = topic; }
 
-  public slots:
+  public Q_SLOTS:
     void OnHelp();
 
   protected:

@@ -90,6 +90,11 @@ std::string &to_lower(std::string &text) {
     return text;
 }
 
+std::string to_lower_copy(const std::string &text) {
+    std::string copy = text;
+    return to_lower(copy);
+}
+
 bool equal_no_case(const std::string &a, const std::string &b) {
     const auto &facet = std::use_facet<std::ctype<char>>(std::locale());
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {

@@ -30,6 +30,7 @@ std::string join(const std::vector<std::string> &parts, const std::string &separ
 std::string &to_upper(std::string &text);
 std::string to_upper_copy(const std::string &text);
 std::string &to_lower(std::string &text);
+std::string to_lower_copy(const std::string &text);
 bool equal_no_case(const std::string &a, const std::string &b);
 
 std::string &left(std::string &text, std::size_t count);

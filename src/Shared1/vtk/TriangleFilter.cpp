@@ -60,7 +60,7 @@ Vptr<vtkIdTypeArray> NewSourceArray(const char *a_name, vtkIdType a_size) {
 }
 
 // The "ZYL:Index" value of an input point, or its id, narrowed to 32 bits.
-vtkIdType PointSource(vtkIdTypeArray *a_index, vtkIdType a_point) {
+vtkIdType SourcePointOf(vtkIdTypeArray *a_index, vtkIdType a_point) {
     return std::int32_t(a_index ? a_index->GetValue(a_point) : a_point);
 }
 
@@ -121,7 +121,7 @@ int TriangleFilter::RequestData(vtkInformation *, vtkInformationVector **a_input
         source2 = NewSourceArray("ZYL:Point Source 2", numInputPts);
         for (vtkIdType i = 0; i < numInputPts; ++i) {
             sourceType->InsertNextValue(0);
-            source1->InsertNextValue(PointSource(pointIndex, i));
+            source1->InsertNextValue(SourcePointOf(pointIndex, i));
             source2->InsertNextValue(-1);
         }
     }
@@ -257,7 +257,7 @@ int TriangleFilter::RequestData(vtkInformation *, vtkInformationVector **a_input
                                                            (pa[2] + pb[2]) / 2);
                     edge.cell = c;
                     pointOrigin.push_back(-1);
-                    addSource(2, PointSource(pointIndex, a), PointSource(pointIndex, b));
+                    addSource(2, SourcePointOf(pointIndex, a), SourcePointOf(pointIndex, b));
                 }
                 ids.push_back(edge.midside);
             }

@@ -2,6 +2,7 @@
 
 #include "Shared1/dataio/LineTokenReaders.h"
 #include "Shared1/num_util/Rounding.h"
+#include "Shared1/util/string.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
@@ -91,18 +92,12 @@ std::optional<int> Number(const std::string &text) {
     return value;
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // 1 to 12 for an English month name or its three-letter abbreviation.
 std::optional<int> MonthName(std::string text) {
     static const char *const kMonths[] = {"january",   "february", "march",    "april",
                                           "may",       "june",     "july",     "august",
                                           "september", "october",  "november", "december"};
-    text = Lower(text);
+    text = zus::to_lower_copy(text);
     if (!text.empty() && text.back() == '.')
         text.pop_back();
     for (int i = 0; i < 12; ++i)
@@ -198,7 +193,7 @@ Parse ReadDateTime(std::string text, double &value) {
     std::string clock;
     std::string meridiem;
     for (std::string token : tokens) {
-        const std::string lower = Lower(token);
+        const std::string lower = zus::to_lower_copy(token);
         for (const char *suffix : {"am", "pm"})
             if (lower.size() > 2 && lower.ends_with(suffix) &&
                 lower.find(':') != std::string::npos) {

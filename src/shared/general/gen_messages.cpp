@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr int kErrorKind = 3;
-
 void ShowError(const std::string &text) {
     if (gnGetMessageHooks().showMessage)
-        gnGetMessageHooks().showMessage(kErrorKind, text);
+        gnGetMessageHooks().showMessage(gnMessageError, text);
 }
 
 void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {

@@ -5,13 +5,19 @@
 
 // The screen-side services the reports below use; the ui layer installs them
 // at start-up. A report whose service is not installed shows nothing.
+// The kinds of message box, by their icons.
+inline constexpr int gnMessageInformation = 0;
+inline constexpr int gnMessageQuestion = 1;
+inline constexpr int gnMessageWarning = 2;
+inline constexpr int gnMessageError = 3;
+
 struct gnMessageHooks {
     // Plays the default system sound.
     std::function<void()> beep;
     // Ends open OpenGL drawing and waits for it to finish.
     std::function<void()> flushDrawing;
-    // A message box with an OK button and the kind's icon (0 information,
-    // 1 question, 2 warning, 3 error), captioned with the application's name.
+    // A message box with an OK button and the kind's icon, captioned with
+    // the application's name.
     std::function<void(int kind, const std::string &text)> showMessage;
     // A modal dialog with a read-only, scrollable text under a heading.
     std::function<void(const std::string &text, const std::string &caption,

@@ -7,7 +7,7 @@
 namespace {
 
 // Single-precision machine epsilon, the relative tolerance of the steps.
-constexpr double kEpsilon = 1.1920928955078125e-7;
+constexpr double kFloatEpsilon = 1.1920928955078125e-7;
 
 } // namespace
 
@@ -25,11 +25,11 @@ void gnProgressBar::Begin(const std::string &message, double step, double start,
 }
 
 bool gnProgressBar::Advance(double fraction) {
-    if (std::fabs(m_step) * kEpsilon >= std::fabs(m_step)) {
+    if (std::fabs(m_step) * kFloatEpsilon >= std::fabs(m_step)) {
         m_value = fraction;
         return true;
     }
-    const double tolerance = std::fabs(m_next + fraction) * kEpsilon;
+    const double tolerance = std::fabs(m_next + fraction) * kFloatEpsilon;
     if (fraction - m_next > tolerance || std::fabs(fraction - m_next) <= tolerance) {
         ++m_count;
         m_next = m_count * m_step;

@@ -1,6 +1,7 @@
 #include "shared/graphics/GisSdkFileType.h"
 
 #include "Shared1/filesystem/PathParts.h"
+#include "Shared1/util/string.h"
 
 #include <gdal.h>
 
@@ -9,12 +10,6 @@
 #include <sstream>
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool Capable(GDALDriverH driver, const char *capability) {
     const char *value = GDALGetMetadataItem(driver, capability, nullptr);
@@ -35,7 +30,7 @@ const std::set<std::string> &ReadableExtensions() {
             std::istringstream words(list ? list : "");
             std::string extension;
             while (words >> extension)
-                found.insert(Lower(extension));
+                found.insert(zus::to_lower_copy(extension));
         }
         return found;
     }();
@@ -45,6 +40,6 @@ const std::set<std::string> &ReadableExtensions() {
 } // namespace
 
 bool IsGisSdkFileType(const std::string &path) {
-    const std::string extension = Lower(zyl_filesystem::Extension(path));
+    const std::string extension = zus::to_lower_copy(zyl_filesystem::Extension(path));
     return !extension.empty() && ReadableExtensions().count(extension) > 0;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-vwProjectionKindProvider &Provider() {
+vwProjectionKindProvider &ProjectionKindProvider() {
     static vwProjectionKindProvider provider;
     return provider;
 }
@@ -12,7 +12,9 @@ vwProjectionKindProvider &Provider() {
 } // namespace
 
 void vwSetProjectionKindProvider(vwProjectionKindProvider a_provider) {
-    Provider() = std::move(a_provider);
+    ProjectionKindProvider() = std::move(a_provider);
 }
 
-int vwGetProjectionKind() { return Provider() ? Provider()() : vwPlanViewKind; }
+int vwGetProjectionKind() {
+    return ProjectionKindProvider() ? ProjectionKindProvider()() : vwPlanViewKind;
+}

@@ -1,6 +1,7 @@
 #include "source/Main/CommandLine.h"
 
 #include "BuildTexts.h"
+#include "Shared1/util/string.h"
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 
@@ -17,12 +18,6 @@ constexpr const char *kSeparatorLine =
     "-------------------------------------------------------------------\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool StartsWithDash(const std::string &argument) { return !argument.empty() && argument[0] == '-'; }
 
@@ -69,7 +64,7 @@ int cmdLineOptionCode(const std::string &argument) {
     size_t end = begin;
     while (end < argument.size() && !IsBlank(argument[end]) && end - begin < 1023)
         ++end;
-    const std::string word = Lowered(argument.substr(begin, end - begin));
+    const std::string word = zus::to_lower_copy(argument.substr(begin, end - begin));
 
     static const std::array<std::pair<const char *, int>, 7> options = {{
         {"-help", kOptionHelp},
@@ -89,7 +84,7 @@ int cmdLineOptionCode(const std::string &argument) {
 int cmdLineModuleNumber(const std::string &name) {
     static const std::array<const char *, 8> modules = {"data",  "drain", "map",    "tree",
                                                         "river", "gis",   "2dgrid", "2dscat"};
-    const std::string lowered = Lowered(name);
+    const std::string lowered = zus::to_lower_copy(name);
     for (size_t i = 0; i < modules.size(); ++i)
         if (lowered == modules[i])
             return static_cast<int>(i);

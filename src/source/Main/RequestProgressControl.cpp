@@ -4,7 +4,7 @@
 
 namespace {
 
-ProgressControlProvider &Provider() {
+ProgressControlProvider &InstalledProgressControlProvider() {
     static ProgressControlProvider provider;
     return provider;
 }
@@ -12,12 +12,12 @@ ProgressControlProvider &Provider() {
 } // namespace
 
 void SetProgressControlProvider(ProgressControlProvider provider) {
-    Provider() = std::move(provider);
+    InstalledProgressControlProvider() = std::move(provider);
 }
 
 void RequestProgressControl(std::shared_ptr<zyl::feedback::ProgressControl> &control) {
-    if (Provider())
-        control = Provider()();
+    if (InstalledProgressControlProvider())
+        control = InstalledProgressControlProvider()();
 }
 
 void InstallProgressControlHook() { zyl::feedback::ProgressControlHook = &RequestProgressControl; }

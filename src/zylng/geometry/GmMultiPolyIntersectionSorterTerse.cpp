@@ -193,33 +193,33 @@ void GmMultiPolyIntersectionSorterTerse::IntersectionsToPolyIdsAndTValuesFor3OrM
     const std::vector<ix> &ixs = m_d->m_ixs;
     const std::vector<size_t> groups = FindTGroups();
     std::set<int> prev, cur;
-    auto emit = [&](size_t a_i) {
+    auto emitOne = [&](size_t a_i) {
         cur.insert(ixs[a_i].m_i);
         Emit(ixs[a_i], a_polyids, a_tvalues, a_pts);
     };
     for (size_t g = 0; g + 1 < groups.size(); ++g) {
         if (groups[g + 1] - groups[g] == 1) {
-            emit(groups[g]);
+            emitOne(groups[g]);
         } else if (g == 0) {
             Classified lists = FindPreviousNextNeither(groups, g);
             if (lists.previous.empty() && lists.neither.empty())
                 lists.neither = lists.next;
             for (size_t i : lists.neither)
-                emit(i);
+                emitOne(i);
         } else {
             const Classified lists = FindPreviousNextNeither(groups, g);
             for (size_t i : lists.previous)
                 if (!prev.count(ixs[i].m_i))
-                    emit(i);
+                    emitOne(i);
             if (cur.empty())
                 for (size_t i : lists.next)
                     if (!prev.count(ixs[i].m_i))
-                        emit(i);
+                        emitOne(i);
             for (size_t i : lists.neither)
-                emit(i);
+                emitOne(i);
             if (cur.empty())
                 for (size_t i : lists.previous)
-                    emit(i);
+                    emitOne(i);
         }
         prev = cur;
         cur.clear();

@@ -12,7 +12,7 @@ namespace zyl {
 namespace {
 
 // The stream's default form of a double: six significant digits.
-std::string Number(double a_value) {
+std::string GrassNumber(double a_value) {
     char text[64];
     BufferPrintf(text, sizeof text, "%g", PrintfArg(a_value));
     return text;
@@ -36,8 +36,8 @@ void gdWriteGrassGrid(boost::shared_ptr<GdGrid> a_grid, const std::string &a_fil
         a_observer->BeginOperation("Writing GRASS grid file...");
         a_observer->ReportProgress(0.0);
     }
-    file << "north: " << Number(ySteps.back()) << "\nsouth: " << Number(ySteps.front())
-         << "\neast: " << Number(xSteps.back()) << "\nwest: " << Number(xSteps.front())
+    file << "north: " << GrassNumber(ySteps.back()) << "\nsouth: " << GrassNumber(ySteps.front())
+         << "\neast: " << GrassNumber(xSteps.back()) << "\nwest: " << GrassNumber(xSteps.front())
          << "\nrows: " << rows << "\ncols: " << cols;
 
     // One pass over the active cells marks the grid cells they lie over.

@@ -24,22 +24,22 @@ namespace bgi = boost::geometry::index;
 namespace zyl {
 namespace {
 
-using BPt = bg::model::point<double, 2, bg::cs::cartesian>;
-using BBox = bg::model::box<BPt>;
-using BRing = bg::model::ring<BPt, true, true>;
+using TriPt = bg::model::point<double, 2, bg::cs::cartesian>;
+using TriBBox = bg::model::box<TriPt>;
+using TriRing = bg::model::ring<TriPt, true, true>;
 
 // Each triangle's box, widened by the tolerance on every side.
 struct TriBox {
-    using result_type = BBox;
+    using result_type = TriBBox;
     const Pt3d *pts = nullptr;
     const int *tris = nullptr;
     double tol = 0.0;
 
-    BBox operator()(size_t a_tri) const {
+    TriBBox operator()(size_t a_tri) const {
         const Pt3d &a = pts[tris[3 * a_tri]], &b = pts[tris[3 * a_tri + 1]],
                    &c = pts[tris[3 * a_tri + 2]];
-        return BBox(BPt(std::min({a.x, b.x, c.x}) - tol, std::min({a.y, b.y, c.y}) - tol),
-                    BPt(std::max({a.x, b.x, c.x}) + tol, std::max({a.y, b.y, c.y}) + tol));
+        return TriBBox(TriPt(std::min({a.x, b.x, c.x}) - tol, std::min({a.y, b.y, c.y}) - tol),
+                       TriPt(std::max({a.x, b.x, c.x}) + tol, std::max({a.y, b.y, c.y}) + tol));
     }
 };
 
@@ -108,7 +108,7 @@ class TriSearchImpl : public TriSearch {
         a_tris.clear();
         if (!m_tree)
             return;
-        for (auto it = m_tree->qbegin(bgi::intersects(BPt(a_pt.x, a_pt.y))); it != m_tree->qend();
+        for (auto it = m_tree->qbegin(bgi::intersects(TriPt(a_pt.x, a_pt.y))); it != m_tree->qend();
              ++it)
             a_tris.push_back(static_cast<int>(3 * *it));
     }
@@ -330,15 +330,15 @@ class TriSearchImpl : public TriSearch {
             return -1;
         thread_local std::vector<size_t> candidates;
         candidates.clear();
-        m_tree->query(bgi::intersects(BPt(a_pt.x, a_pt.y)), std::back_inserter(candidates));
-        const BPt pt(a_pt.x, a_pt.y);
+        m_tree->query(bgi::intersects(TriPt(a_pt.x, a_pt.y)), std::back_inserter(candidates));
+        const TriPt pt(a_pt.x, a_pt.y);
         for (size_t t : candidates) {
             if (!IsActive(t))
                 continue;
             const int *c = m_tris->data() + 3 * t;
-            BRing ring;
+            TriRing ring;
             for (int k : {0, 1, 2, 0})
-                ring.push_back(BPt((*m_pts)[c[k]].x, (*m_pts)[c[k]].y));
+                ring.push_back(TriPt((*m_pts)[c[k]].x, (*m_pts)[c[k]].y));
             if (bg::covered_by(pt, ring)) {
                 Weights(static_cast<int>(3 * t), a_pt, a_weights);
                 return static_cast<int>(3 * t);

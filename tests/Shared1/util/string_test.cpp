@@ -156,6 +156,7 @@ TEST(zus, CaseAndEnds) {
     EXPECT_EQ(text, "aBcD");
     EXPECT_EQ(zus::to_upper(text), "ABCD");
     EXPECT_EQ(zus::to_lower(text), "abcd");
+    EXPECT_EQ(zus::to_lower_copy("aBcD"), "abcd");
 
     EXPECT_TRUE(zus::equal_no_case("ABC", "abc"));
     EXPECT_TRUE(zus::equal_no_case("abc", "ABC"));

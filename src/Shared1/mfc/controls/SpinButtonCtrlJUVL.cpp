@@ -107,7 +107,7 @@ bool CSpinButtonCtrlJUVL::eventFilter(QObject *watched, QEvent *event) {
                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         // The arrows step on press (and on each repeat), so the position is
         // final here.
-        emit StepEnded();
+        Q_EMIT StepEnded();
     }
     return QWidget::eventFilter(watched, event);
 }

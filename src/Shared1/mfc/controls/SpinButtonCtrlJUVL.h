@@ -27,7 +27,7 @@ class CSpinButtonCtrlJUVL : public QWidget, public mfc::BuddyLink {
     void SetBuddy(int controlId) override;
     void TakeBuddyValue(const mfc::BuddyValue &value) override;
 
-  signals:
+  Q_SIGNALS:
     // The left mouse button was released over the control.
     void StepEnded();
 
