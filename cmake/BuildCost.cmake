@@ -24,9 +24,9 @@ set(YVD_PCH_std
     <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <functional> <limits> <map> <memory> <optional> <set> <sstream> <stdexcept> <string>
     <string_view> <utility> <vector>)
-# Only layers of many sources: for a handful the header costs more than it saves.
+# Only layers of many batches: for a handful the header costs more than it
+# saves (the ui layer's, with Qt Widgets, did not pay at three batches).
 set(YVD_PCH_core ${YVD_PCH_std})
-set(YVD_PCH_ui ${YVD_PCH_std} <QWidget>)
 
 function(yvd_precompile target layer)
     if(YVD_PRECOMPILED_HEADERS AND YVD_PCH_${layer})

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     # build tools
-    cmake ninja-build ccache pkg-config g++ clang-format git
+    cmake ninja-build ccache mold pkg-config g++ clang-format git
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # boost (signals2 and geometry are header-only, in libboost-dev)

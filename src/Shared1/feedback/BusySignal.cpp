@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+template class zyl::util::SignalObject<zyl::feedback::BusySignal, zyl::feedback::BusyActionList>;
+
 namespace zyl::feedback {
 
 void BusySignal::AddAction(const BusyAction &prototype) {

@@ -34,6 +34,10 @@ void EndActions(BusySignal::ActionList list);
 
 } // namespace zyl::feedback
 
+// Raised from many files: instantiated once, in BusySignal.cpp.
+extern template class zyl::util::SignalObject<zyl::feedback::BusySignal,
+                                              zyl::feedback::BusyActionList>;
+
 template <>
 struct zyl::util::ScopeActionArg<zyl::feedback::BusySignal, zyl::feedback::BusyActionList> {
     static zyl::feedback::BusyActionList Make() {
