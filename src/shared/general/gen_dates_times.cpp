@@ -6,8 +6,6 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>

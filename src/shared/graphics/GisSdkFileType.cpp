@@ -5,7 +5,6 @@
 
 #include <gdal.h>
 
-#include <cctype>
 #include <set>
 #include <sstream>
 

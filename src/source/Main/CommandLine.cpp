@@ -5,9 +5,7 @@
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <new>
