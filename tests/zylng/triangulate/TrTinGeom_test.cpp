@@ -2,42 +2,21 @@
 
 #include "support/KernelLogLines.h"
 #include "zylng/interpolate/TriSearch.h"
-#include "zylng/triangulate/TrTriangulatorPoints.h"
-#include "zylng/triangulate/triangulate.h"
+#include "zylng/triangulate/TriangulateTesting.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Lists = std::vector<std::vector<int>>;
-
-struct Tin {
-    std::shared_ptr<std::vector<Pt3d>> pts;
-    std::shared_ptr<std::vector<int>> tris;
-    std::shared_ptr<Lists> lists;
-    std::shared_ptr<zyl::TrTinGeom> geom = zyl::TrTinGeom::New();
-};
-
-Tin MakeTin(std::vector<Pt3d> a_pts, std::vector<int> a_tris, Lists a_lists) {
-    Tin tin;
-    tin.pts = std::make_shared<std::vector<Pt3d>>(std::move(a_pts));
-    tin.tris = std::make_shared<std::vector<int>>(std::move(a_tris));
-    tin.lists = std::make_shared<Lists>(std::move(a_lists));
-    tin.geom->SetContents(tin.pts, tin.tris, tin.lists);
-    return tin;
-}
-
-Tin Triangulated(std::vector<Pt3d> a_pts) {
-    Tin tin = MakeTin(std::move(a_pts), {}, {});
-    zyl::TrTriangulatorPoints triangulator(*tin.pts, *tin.tris, tin.lists.get());
-    EXPECT_TRUE(zyl::trTriangulateIt(triangulator));
-    return tin;
-}
+using yvd_test::MakeSharedTin;
+using Tin = yvd_test::SharedTin;
+using yvd_test::TriangulatedTin;
 
 // Points 0 (0,0), 1 (10,0), 2 (20,0), 3 (5,10), 4 (15,10).
 Tin FivePoints() {
-    return MakeTin({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {5, 10, 0}, {15, 10, 0}},
-                   {3, 0, 1, 1, 2, 4, 1, 4, 3}, {{0}, {0, 1, 2}, {1}, {0, 2}, {1, 2}});
+    return MakeSharedTin({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {5, 10, 0}, {15, 10, 0}},
+                         {3, 0, 1, 1, 2, 4, 1, 4, 3}, {{0}, {0, 1, 2}, {1}, {0, 2}, {1, 2}});
 }
 
 } // namespace
@@ -111,8 +90,8 @@ TEST(TrTinGeom, DeletingManyMatchesDeletingOneAtATime) {
     std::vector<Pt3d> pts;
     for (int i = 0; i < 60; ++i)
         pts.emplace_back((i * 37) % 61, (i * 53) % 67);
-    const Tin many = Triangulated(pts);
-    const Tin single = Triangulated(pts);
+    const Tin many = TriangulatedTin(pts);
+    const Tin single = TriangulatedTin(pts);
     const std::set<int> doomed = {0,  3,  4,
                                   17, 30, static_cast<int>(many.geom->TriangleCount()) - 1};
     many.geom->DeleteTriangles(doomed);
@@ -137,7 +116,7 @@ TEST(TrTinGeom, RefusedArgumentsAreLoggedAndChangeNothing) {
 
 TEST(TrTinGeom, BoundaryOfAnInteriorOrLonePoint) {
     // Point 4 is interior; point 5 lies in no triangle.
-    const Tin tin = Triangulated({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 5}});
+    const Tin tin = TriangulatedTin({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 5}});
     tin.pts->emplace_back(50, 50);
     tin.lists->emplace_back();
     yvd_test::KernelLogLines log;
@@ -152,7 +131,7 @@ TEST(TrTinGeom, BoundaryOfAnInteriorOrLonePoint) {
 
 TEST(TrTinGeom, SwapsInATriangulatedTinOfEightPoints) {
     const Tin tin =
-        Triangulated({{0, 0}, {10, 0}, {20, 0}, {5, 10}, {15, 10}, {0, 20}, {10, 20}, {20, 20}});
+        TriangulatedTin({{0, 0}, {10, 0}, {20, 0}, {5, 10}, {15, 10}, {0, 20}, {10, 20}, {20, 20}});
     ASSERT_EQ(
         (std::vector<int>{0, 1, 3, 5, 3, 6, 3, 5, 0, 1, 4, 3, 4, 2, 7, 2, 4, 1, 7, 6, 4, 4, 6, 3}),
         *tin.tris);
@@ -183,16 +162,16 @@ TEST(TrTinGeom, SwapsInATriangulatedTinOfEightPoints) {
 
 TEST(TrTinGeom, RefusesSwapsThatAreNotStrictlyConvexOrTooThin) {
     // Three of the four points collinear: 1, 2 and 3 on y = 0.
-    const Tin collinear = MakeTin({{0, 10}, {0, 0}, {10, 0}, {20, 0}}, {0, 1, 2, 0, 2, 3},
-                                  {{0, 1}, {0}, {0, 1}, {1}});
+    const Tin collinear = MakeSharedTin({{0, 10}, {0, 0}, {10, 0}, {20, 0}}, {0, 1, 2, 0, 2, 3},
+                                        {{0, 1}, {0}, {0, 1}, {1}});
     for (bool check : {true, false}) {
         EXPECT_FALSE(collinear.geom->SwapEdge(0, 1, check));
         EXPECT_EQ((std::vector<int>{0, 1, 2, 0, 2, 3}), *collinear.tris);
     }
     // A very flat quadrilateral: the new diagonal would make an angle under
     // 0.01 degree.
-    const Tin flat = MakeTin({{0, 0}, {10, -0.0001}, {20, 0}, {10, 0.0001}}, {0, 1, 3, 1, 2, 3},
-                             {{0}, {0, 1}, {1}, {0, 1}});
+    const Tin flat = MakeSharedTin({{0, 0}, {10, -0.0001}, {20, 0}, {10, 0.0001}},
+                                   {0, 1, 3, 1, 2, 3}, {{0}, {0, 1}, {1}, {0, 1}});
     EXPECT_FALSE(flat.geom->SwapEdge(0, 1, true));
     EXPECT_EQ((std::vector<int>{0, 1, 3, 1, 2, 3}), *flat.tris);
     EXPECT_TRUE(flat.geom->SwapEdge(0, 1, false));
@@ -210,13 +189,13 @@ TEST(TrTinGeom, OptimizingLeavesTheGridUnchanged) {
     for (int t = 0; t < 8; ++t)
         for (int k = 0; k < 3; ++k)
             lists[tris[3 * t + k]].push_back(t);
-    const Tin tin = MakeTin(pts, tris, lists);
+    const Tin tin = MakeSharedTin(pts, tris, lists);
     tin.geom->OptimizeTriangulation();
     EXPECT_EQ(tris, *tin.tris);
 }
 
 TEST(TrTinGeom, SharesItsContainersWithTheTriangleSearch) {
-    Tin tin = Triangulated({{0, 0, 1}, {10, 0, 2}, {20, 0, 3}, {5, 10, 4}, {15, 10, 5}});
+    Tin tin = TriangulatedTin({{0, 0, 1}, {10, 0, 2}, {20, 0, 3}, {5, 10, 4}, {15, 10, 5}});
     const auto search = zyl::TriSearch::New();
     search->SetPtsAndTris(tin.pts, tin.tris);
     // The search names a triangle by its offset, three times its index.

@@ -1,16 +1,13 @@
 #include "zylng/triangulate/TrTriangulatorPoints.h"
+
+#include "zylng/triangulate/TriangulateTesting.h"
 #include "zylng/triangulate/triangulate.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct RecordingObserver : zyl::Observer {
-    std::vector<std::string> operations;
-    std::vector<double> progress;
-    void ReportProgress(double a_fraction) override { progress.push_back(a_fraction); }
-    void BeginOperation(const std::string &a_text) override { operations.push_back(a_text); }
-};
+using yvd_test::RecordingObserver;
 
 const std::vector<Pt3d> kFivePoints = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {5, 10, 0}, {15, 10, 0}};
 
