@@ -119,8 +119,18 @@ bool TrTinGeomImpl::VerticesAreAdjacent(int a_pt1, int a_pt2) const {
 }
 
 int TrTinGeomImpl::CommonEdgeIndex(int a_tri, int a_adjTri) const {
+    if (a_adjTri >= 0) {
+        // A directed edge belongs to one triangle at most, so adjTri lies
+        // across edge p -> q exactly when it holds q -> p: no list to scan.
+        for (int edge = 0; edge < 3; ++edge) {
+            const int local = LocalIndex(a_adjTri, PointIndex(a_tri, kTinNext[edge]));
+            if (local >= 0 && PointIndex(a_adjTri, kTinNext[local]) == PointIndex(a_tri, edge))
+                return edge;
+        }
+        return -1;
+    }
     for (int edge = 0; edge < 3; ++edge)
-        if (AdjacentTriangle(a_tri, edge) == a_adjTri)
+        if (AdjacentTriangle(a_tri, edge) == -1)
             return edge;
     return -1;
 }

@@ -20,8 +20,15 @@ void TrTriangulatorPoints::AdvancePoint() { ++m_current; }
 void TrTriangulatorPoints::BeginTriangles() {
     if (m_observer)
         m_observer->BeginOperation("Triangulating Points");
-    if (m_pointTriangles)
+    // A triangulation of n points has fewer than 2n triangles, and a point
+    // lies in six on average.
+    m_triangles.reserve(m_triangles.size() + 6 * m_points.size());
+    if (m_pointTriangles) {
+        const size_t before = m_pointTriangles->size();
         m_pointTriangles->resize(m_points.size());
+        for (size_t i = before; i < m_points.size(); ++i)
+            (*m_pointTriangles)[i].reserve(8);
+    }
 }
 
 void TrTriangulatorPoints::EndTriangles() {}

@@ -257,28 +257,6 @@ int triScaleExpansion(int a_elen, const double *a_e, double a_b, double *a_h,
     return hindex;
 }
 
-double triOrient(const double *a_a, const double *a_b, const double *a_c, TriVars &a_vars) {
-    const double detleft = (a_a[0] - a_c[0]) * (a_b[1] - a_c[1]);
-    const double detright = (a_a[1] - a_c[1]) * (a_b[0] - a_c[0]);
-    const double det = detleft - detright;
-    double detsum;
-    if (detleft > 0.0) {
-        if (detright <= 0.0)
-            return det;
-        detsum = detleft + detright;
-    } else if (detleft < 0.0) {
-        if (detright >= 0.0)
-            return det;
-        detsum = -detleft - detright;
-    } else {
-        return det;
-    }
-    const double bound = a_vars.orientBoundA * detsum;
-    if (det >= bound || -det >= bound)
-        return det;
-    return triOrientExact(a_a, a_b, a_c, detsum, a_vars);
-}
-
 double triOrientExact(const double *a_a, const double *a_b, const double *a_c, double a_sum,
                       TriVars &a_vars) {
     const double s = a_vars.splitter;
@@ -327,36 +305,6 @@ double triOrientExact(const double *a_a, const double *a_b, const double *a_c, d
     tpTwoTwoDiff(s1, s0, t1, t0, u);
     const int dlength = triSumExpansions(c2length, c2, 4, u, d);
     return d[dlength - 1];
-}
-
-double triInCircle(const double *a_a, const double *a_b, const double *a_c, const double *a_d,
-                   TriVars &a_vars) {
-    const double adx = a_a[0] - a_d[0];
-    const double bdx = a_b[0] - a_d[0];
-    const double cdx = a_c[0] - a_d[0];
-    const double ady = a_a[1] - a_d[1];
-    const double bdy = a_b[1] - a_d[1];
-    const double cdy = a_c[1] - a_d[1];
-
-    const double bdxcdy = bdx * cdy;
-    const double cdxbdy = cdx * bdy;
-    const double alift = adx * adx + ady * ady;
-    const double cdxady = cdx * ady;
-    const double adxcdy = adx * cdy;
-    const double blift = bdx * bdx + bdy * bdy;
-    const double adxbdy = adx * bdy;
-    const double bdxady = bdx * ady;
-    const double clift = cdx * cdx + cdy * cdy;
-
-    const double det =
-        alift * (bdxcdy - cdxbdy) + blift * (cdxady - adxcdy) + clift * (adxbdy - bdxady);
-    const double permanent = (tpAbs(bdxcdy) + tpAbs(cdxbdy)) * alift +
-                             (tpAbs(cdxady) + tpAbs(adxcdy)) * blift +
-                             (tpAbs(adxbdy) + tpAbs(bdxady)) * clift;
-    const double bound = a_vars.circleBoundA * permanent;
-    if (det > bound || -det > bound)
-        return det;
-    return triInCircleExact(a_a, a_b, a_c, a_d, permanent, a_vars);
 }
 
 double triInCircleExact(const double *a_a, const double *a_b, const double *a_c, const double *a_d,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace zyl {
 
@@ -106,84 +107,91 @@ TriHandle triNewTriangle(TriVars &a_vars) {
     return {tri, 0};
 }
 
-// Key comparisons of the sorts: by the coordinate of the axis, then by the
+// The sorts work on copies of the coordinates beside the vertex pointers, so
+// that their comparisons stay in one array.
+struct TriSortEntry {
+    double x;
+    double y;
+    TriVertex *v;
+};
+
+// Keys of the sorts: the coordinate of the axis (0 = x, 1 = y), then the
 // other one.
-inline bool TriKeyLess(const TriVertex *a_v, double a_p1, double a_p2, int a_axis) {
-    const double k1 = a_axis == 0 ? a_v->x : a_v->y;
-    const double k2 = a_axis == 0 ? a_v->y : a_v->x;
-    return k1 < a_p1 || (k1 == a_p1 && k2 < a_p2);
+template <int Axis> inline double TriKey1(const TriSortEntry &a_e) {
+    return Axis == 0 ? a_e.x : a_e.y;
 }
-inline bool TriKeyGreater(const TriVertex *a_v, double a_p1, double a_p2, int a_axis) {
-    const double k1 = a_axis == 0 ? a_v->x : a_v->y;
-    const double k2 = a_axis == 0 ? a_v->y : a_v->x;
-    return k1 > a_p1 || (k1 == a_p1 && k2 > a_p2);
+template <int Axis> inline double TriKey2(const TriSortEntry &a_e) {
+    return Axis == 0 ? a_e.y : a_e.x;
 }
 
 // The random-pivot partition shared by the sort and the median selection.
-void TriPartition(TriVertex **a_array, int a_n, int a_axis, TriVars &a_vars, int &a_left,
-                  int &a_right) {
-    const TriVertex *pivot = a_array[triRandom(static_cast<unsigned>(a_n), a_vars)];
-    const double p1 = a_axis == 0 ? pivot->x : pivot->y;
-    const double p2 = a_axis == 0 ? pivot->y : pivot->x;
+template <int Axis>
+void TriPartition(TriSortEntry *a_array, int a_n, TriVars &a_vars, int &a_left, int &a_right) {
+    const TriSortEntry &pivot = a_array[triRandom(static_cast<unsigned>(a_n), a_vars)];
+    const double p1 = TriKey1<Axis>(pivot);
+    const double p2 = TriKey2<Axis>(pivot);
     int left = -1;
     int right = a_n;
     while (left < right) {
         do {
             ++left;
-        } while (left <= right && TriKeyLess(a_array[left], p1, p2, a_axis));
+        } while (left <= right &&
+                 (TriKey1<Axis>(a_array[left]) < p1 ||
+                  (TriKey1<Axis>(a_array[left]) == p1 && TriKey2<Axis>(a_array[left]) < p2)));
         do {
             --right;
-        } while (left <= right && TriKeyGreater(a_array[right], p1, p2, a_axis));
-        if (left < right) {
-            TriVertex *temp = a_array[left];
-            a_array[left] = a_array[right];
-            a_array[right] = temp;
-        }
+        } while (left <= right &&
+                 (TriKey1<Axis>(a_array[right]) > p1 ||
+                  (TriKey1<Axis>(a_array[right]) == p1 && TriKey2<Axis>(a_array[right]) > p2)));
+        if (left < right)
+            std::swap(a_array[left], a_array[right]);
     }
     a_left = left;
     a_right = right;
 }
 
-void TriOrderPair(TriVertex **a_array, int a_axis) {
-    const TriVertex *b = a_array[1];
-    if (TriKeyGreater(a_array[0], a_axis == 0 ? b->x : b->y, a_axis == 0 ? b->y : b->x, a_axis)) {
-        TriVertex *temp = a_array[0];
-        a_array[0] = a_array[1];
-        a_array[1] = temp;
-    }
+template <int Axis> void TriOrderPair(TriSortEntry *a_array) {
+    if (TriKey1<Axis>(a_array[0]) > TriKey1<Axis>(a_array[1]) ||
+        (TriKey1<Axis>(a_array[0]) == TriKey1<Axis>(a_array[1]) &&
+         TriKey2<Axis>(a_array[0]) > TriKey2<Axis>(a_array[1])))
+        std::swap(a_array[0], a_array[1]);
 }
 
-void triSortPoints(TriVertex **a_array, int a_n, TriVars &a_vars) {
+void triSortPoints(TriSortEntry *a_array, int a_n, TriVars &a_vars) {
     if (a_n == 2) {
-        TriOrderPair(a_array, 0);
+        TriOrderPair<0>(a_array);
         return;
     }
     int left, right;
-    TriPartition(a_array, a_n, 0, a_vars, left, right);
+    TriPartition<0>(a_array, a_n, a_vars, left, right);
     if (left > 1)
         triSortPoints(a_array, left, a_vars);
     if (right < a_n - 2)
         triSortPoints(a_array + right + 1, a_n - right - 1, a_vars);
 }
 
-void triSelectMedian(TriVertex **a_array, int a_n, int a_median, int a_axis, TriVars &a_vars) {
+template <int Axis>
+void triSelectMedian(TriSortEntry *a_array, int a_n, int a_median, TriVars &a_vars) {
     if (a_n == 2) {
-        TriOrderPair(a_array, a_axis);
+        TriOrderPair<Axis>(a_array);
         return;
     }
     int left, right;
-    TriPartition(a_array, a_n, a_axis, a_vars, left, right);
+    TriPartition<Axis>(a_array, a_n, a_vars, left, right);
     if (left > a_median)
-        triSelectMedian(a_array, left, a_median, a_axis, a_vars);
+        triSelectMedian<Axis>(a_array, left, a_median, a_vars);
     if (right < a_median - 1)
-        triSelectMedian(a_array + right + 1, a_n - right - 1, a_median - right - 1, a_axis, a_vars);
+        triSelectMedian<Axis>(a_array + right + 1, a_n - right - 1, a_median - right - 1, a_vars);
 }
 
-void triCutAlternately(TriVertex **a_array, int a_n, int a_axis, TriVars &a_vars) {
+void triCutAlternately(TriSortEntry *a_array, int a_n, int a_axis, TriVars &a_vars) {
     const int h = a_n >> 1;
     if (a_n <= 3)
         a_axis = 0;
-    triSelectMedian(a_array, a_n, h, a_axis, a_vars);
+    if (a_axis == 0)
+        triSelectMedian<0>(a_array, a_n, h, a_vars);
+    else
+        triSelectMedian<1>(a_array, a_n, h, a_vars);
     if (a_n - h >= 2) {
         if (h >= 2)
             triCutAlternately(a_array, h, 1 - a_axis, a_vars);
@@ -376,15 +384,15 @@ void triJoinHalves(TriHandle &a_farLeft, TriHandle &a_innerLeft, TriHandle &a_in
     }
 }
 
-void triDivConqStep(TriVertex **a_p, int a_n, int a_axis, TriHandle &a_farLeft,
+void triDivConqStep(const TriSortEntry *a_p, int a_n, int a_axis, TriHandle &a_farLeft,
                     TriHandle &a_farRight, TriVars &a_vars) {
     if (a_n == 2) {
         TriHandle a = triNewTriangle(a_vars);
-        TriOrg(a) = a_p[0];
-        TriDest(a) = a_p[1];
+        TriOrg(a) = a_p[0].v;
+        TriDest(a) = a_p[1].v;
         TriHandle b = triNewTriangle(a_vars);
-        TriOrg(b) = a_p[1];
-        TriDest(b) = a_p[0];
+        TriOrg(b) = a_p[1].v;
+        TriDest(b) = a_p[0].v;
         TriBond(a, b);
         a = TriPrev(a);
         b = TriNext(b);
@@ -401,16 +409,16 @@ void triDivConqStep(TriVertex **a_p, int a_n, int a_axis, TriHandle &a_farLeft,
         TriHandle t1 = triNewTriangle(a_vars);
         TriHandle t2 = triNewTriangle(a_vars);
         TriHandle t3 = triNewTriangle(a_vars);
-        const double area = TriOrientV(a_p[0], a_p[1], a_p[2], a_vars);
+        const double area = TriOrientV(a_p[0].v, a_p[1].v, a_p[2].v, a_vars);
         if (area == 0.0) {
-            TriOrg(m) = a_p[0];
-            TriDest(m) = a_p[1];
-            TriOrg(t1) = a_p[1];
-            TriDest(t1) = a_p[0];
-            TriOrg(t2) = a_p[2];
-            TriDest(t2) = a_p[1];
-            TriOrg(t3) = a_p[1];
-            TriDest(t3) = a_p[2];
+            TriOrg(m) = a_p[0].v;
+            TriDest(m) = a_p[1].v;
+            TriOrg(t1) = a_p[1].v;
+            TriDest(t1) = a_p[0].v;
+            TriOrg(t2) = a_p[2].v;
+            TriDest(t2) = a_p[1].v;
+            TriOrg(t3) = a_p[1].v;
+            TriDest(t3) = a_p[2].v;
             TriBond(m, t1);
             TriBond(t2, t3);
             m = TriNext(m);
@@ -429,16 +437,16 @@ void triDivConqStep(TriVertex **a_p, int a_n, int a_axis, TriHandle &a_farLeft,
             a_farRight = t2;
             return;
         }
-        TriVertex *q1 = area > 0.0 ? a_p[1] : a_p[2];
-        TriVertex *q2 = area > 0.0 ? a_p[2] : a_p[1];
-        TriOrg(m) = a_p[0];
+        TriVertex *q1 = area > 0.0 ? a_p[1].v : a_p[2].v;
+        TriVertex *q2 = area > 0.0 ? a_p[2].v : a_p[1].v;
+        TriOrg(m) = a_p[0].v;
         TriDest(m) = q1;
         TriApex(m) = q2;
-        TriDest(t1) = a_p[0];
+        TriDest(t1) = a_p[0].v;
         TriOrg(t1) = q1;
         TriDest(t2) = q1;
         TriOrg(t2) = q2;
-        TriOrg(t3) = a_p[0];
+        TriOrg(t3) = a_p[0].v;
         TriDest(t3) = q2;
         TriBond(m, t1);
         m = TriNext(m);
@@ -599,19 +607,21 @@ bool triDummyInit(int a_triangleBytes, TriVars &a_vars) {
 
 bool triDivConqDelaunay(TriVars &a_vars) {
     const int n = a_vars.numPoints;
-    auto **array = static_cast<TriVertex **>(std::malloc(sizeof(TriVertex *) * (n > 0 ? n : 1)));
+    auto *array = static_cast<TriSortEntry *>(std::malloc(sizeof(TriSortEntry) * (n > 0 ? n : 1)));
     if (!array) {
         TriLogMalloc("zyl::triDivConqDelaunay");
         return false;
     }
     TriTraversalInit(a_vars.vertices);
-    for (int i = 0; i < n; ++i)
-        array[i] = triNextVertex(a_vars.vertices);
+    for (int i = 0; i < n; ++i) {
+        TriVertex *v = triNextVertex(a_vars.vertices);
+        array[i] = {v->x, v->y, v};
+    }
     if (n > 1)
         triSortPoints(array, n, a_vars);
     int m = 0;
     for (int j = 1; j < n; ++j) {
-        if (array[m]->x == array[j]->x && array[m]->y == array[j]->y)
+        if (array[m].x == array[j].x && array[m].y == array[j].y)
             continue;
         array[++m] = array[j];
     }
