@@ -26,7 +26,7 @@ struct BreaklineCrossing {
     double z;
 };
 
-class TrBreaklineAdderImpl : public TrBreaklineAdder {
+class TrBreaklineAdderImpl final : public TrBreaklineAdder {
   public:
     void AttachObserver(std::shared_ptr<Observer> a_observer) override {
         m_observer = std::move(a_observer);

@@ -17,7 +17,7 @@ constexpr int kTinPrev[3] = {2, 0, 1};
 constexpr double kTinMinAngle = 0.00017453292519943296;
 constexpr double kTinMaxAngle = 3.1414181206645937;
 
-class TrTinGeomImpl : public TrTinGeom {
+class TrTinGeomImpl final : public TrTinGeom {
   public:
     TrTinGeomImpl()
         : m_pts(std::make_shared<std::vector<Pt3d>>()),
