@@ -183,6 +183,9 @@ void TrBreaklineAdderImpl::AddBreaklineSegment(int a_a, int a_b) {
         BreaklineCrossing &crossing = crossings[cursor];
         const int far = tin.TriangleWithReversedEdge(crossing.pt1, crossing.pt2);
         const int near = tin.TriangleWithReversedEdge(crossing.pt2, crossing.pt1);
+        // a and b were not adjacent when the segment began; only a swap whose
+        // new diagonal is a-b makes them so.
+        bool joined = false;
         if (!tin.SwapEdge(far, near, checkAngle)) {
             ++cursor;
         } else {
@@ -190,6 +193,7 @@ void TrBreaklineAdderImpl::AddBreaklineSegment(int a_a, int a_b) {
             const int c = tin.CommonEdgeIndex(far, near);
             const int q1 = tin.PointIndex(far, c);
             const int q2 = tin.PointIndex(far, kBreakNext[c]);
+            joined = (q1 == a_a && q2 == a_b) || (q1 == a_b && q2 == a_a);
             if (q1 == a_a || q1 == a_b || q2 == a_a || q2 == a_b ||
                 !Intersect(a_a, a_b, q1, q2, nullptr, nullptr, nullptr)) {
                 crossings.erase(crossings.begin() + static_cast<std::ptrdiff_t>(cursor));
@@ -212,7 +216,7 @@ void TrBreaklineAdderImpl::AddBreaklineSegment(int a_a, int a_b) {
             }
             cursor = 0;
             swapped = false;
-        } else if (tin.VerticesAreAdjacent(a_a, a_b)) {
+        } else if (joined) {
             return;
         }
     }
