@@ -4,6 +4,7 @@
 #include "zylng/misc/ZyEnsure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace zyl {
@@ -16,6 +17,21 @@ constexpr int kTinPrev[3] = {2, 0, 1};
 // 0.01 and 179.99 degrees.
 constexpr double kTinMinAngle = 0.00017453292519943296;
 constexpr double kTinMaxAngle = 3.1414181206645937;
+// Slightly above the sine of the smallest angle: a larger sine settles the
+// check without the arccosine.
+const double kTinClearSine = std::sin(kTinMinAngle) * (1.0 + 1e-6);
+
+// Whether the counter-clockwise angle from the first vector to the second
+// lies within the limits. The angle function decides near them.
+bool TinAngleAllowed(double a_dx1, double a_dy1, double a_dx2, double a_dy2) {
+    const double cross = a_dx1 * a_dy2 - a_dy1 * a_dx2;
+    const double lengths =
+        std::sqrt((a_dx1 * a_dx1 + a_dy1 * a_dy1) * (a_dx2 * a_dx2 + a_dy2 * a_dy2));
+    if (cross > kTinClearSine * lengths)
+        return true;
+    const double angle = gmAngleBetween2DVectors(a_dx1, a_dy1, a_dx2, a_dy2);
+    return angle >= kTinMinAngle && angle <= kTinMaxAngle;
+}
 
 class TrTinGeomImpl final : public TrTinGeom {
   public:
@@ -198,17 +214,12 @@ bool TrTinGeomImpl::SwapEdge(int a_triA, int a_triB, bool a_checkAngle) {
     if (!(area1 > 0.0 && area2 > 0.0))
         return false;
 
-    if (a_checkAngle) {
-        const double angles[4] = {
-            gmAngleBetween2DVectors(p1.x - oppA.x, p1.y - oppA.y, oppB.x - oppA.x, oppB.y - oppA.y),
-            gmAngleBetween2DVectors(oppA.x - oppB.x, oppA.y - oppB.y, p1.x - oppB.x, p1.y - oppB.y),
-            gmAngleBetween2DVectors(oppB.x - oppA.x, oppB.y - oppA.y, p0.x - oppA.x, p0.y - oppA.y),
-            gmAngleBetween2DVectors(p0.x - oppB.x, p0.y - oppB.y, oppA.x - oppB.x,
-                                    oppA.y - oppB.y)};
-        for (double angle : angles)
-            if (angle < kTinMinAngle || angle > kTinMaxAngle)
-                return false;
-    }
+    if (a_checkAngle &&
+        !(TinAngleAllowed(p1.x - oppA.x, p1.y - oppA.y, oppB.x - oppA.x, oppB.y - oppA.y) &&
+          TinAngleAllowed(oppA.x - oppB.x, oppA.y - oppB.y, p1.x - oppB.x, p1.y - oppB.y) &&
+          TinAngleAllowed(oppB.x - oppA.x, oppB.y - oppA.y, p0.x - oppA.x, p0.y - oppA.y) &&
+          TinAngleAllowed(p0.x - oppB.x, p0.y - oppB.y, oppA.x - oppB.x, oppA.y - oppB.y)))
+        return false;
 
     RemoveAdjacentTriangle(b0, a_triB);
     RemoveAdjacentTriangle(b1, a_triA);

@@ -176,6 +176,13 @@ TEST(TrTinGeom, RefusesSwapsThatAreNotStrictlyConvexOrTooThin) {
     EXPECT_EQ((std::vector<int>{0, 1, 3, 1, 2, 3}), *flat.tris);
     EXPECT_TRUE(flat.geom->SwapEdge(0, 1, false));
     EXPECT_EQ((std::vector<int>{0, 2, 3, 1, 2, 0}), *flat.tris);
+    // Half-heights giving new angles of 0.01003 and 0.00997 degrees.
+    for (const auto &[halfHeight, allowed] :
+         {std::pair{0.00175, true}, std::pair{0.00174, false}}) {
+        const Tin quad = MakeSharedTin({{0, 0}, {10, -halfHeight}, {20, 0}, {10, halfHeight}},
+                                       {0, 1, 3, 1, 2, 3}, {{0}, {0, 1}, {1}, {0, 1}});
+        EXPECT_EQ(allowed, quad.geom->SwapEdge(0, 1, true)) << halfHeight;
+    }
 }
 
 TEST(TrTinGeom, OptimizingLeavesTheGridUnchanged) {
