@@ -7,8 +7,15 @@
 #include "support/CapturedMessages.h"
 #include "support/FeatureCoverage.h"
 
+#include "zylng/geometry/geoms.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <map>
+#include <random>
+#include <set>
 #include <sstream>
 
 using yvd_test::CapturedMessages;
@@ -219,4 +226,208 @@ TEST(PolygonBuilding, EscapeStopsTheBuild) {
     feBuildCancelRequest() = saved;
     EXPECT_EQ(1u, coverage.Polys().size());
     EXPECT_EQ(4, coverage->arclist.list->NumVertices());
+}
+
+namespace {
+
+// The invariants of a coverage's records: list links and counts, node arc
+// lists holding exactly the ends of their arcs, vertices in the node list,
+// unique ids, and loop sides naming their polygons.
+void ExpectCoverageInvariants(const zyl::coveragerec *a_coverage) {
+    std::set<const fpointrec *> listed;
+    std::set<std::int32_t> nodeIds;
+    int points = 0;
+    const fpointrec *previousPoint = nullptr;
+    for (const fpointrec *p = a_coverage->nodelist.list; p; p = p->next, ++points) {
+        EXPECT_EQ(previousPoint, p->prev);
+        previousPoint = p;
+        listed.insert(p);
+        if (p->node)
+            EXPECT_TRUE(nodeIds.insert(p->node->id).second) << "node id " << p->node->id;
+        EXPECT_EQ(p->node ? 'n' : 'v', p->kind);
+    }
+    EXPECT_EQ(previousPoint, a_coverage->nodelist.tail);
+    EXPECT_EQ(points, a_coverage->nodelist.numfpoints);
+
+    std::map<const fpointrec *, std::multiset<const farcptrrec *>> expectedEnds;
+    std::set<std::int32_t> arcIds;
+    int arcs = 0;
+    const farcrec *previousArc = nullptr;
+    for (const farcrec *arc = a_coverage->arclist.list; arc; arc = arc->next, ++arcs) {
+        EXPECT_EQ(previousArc, arc->prev);
+        previousArc = arc;
+        EXPECT_TRUE(arcIds.insert(arc->id).second) << "arc id " << arc->id;
+        for (int end = 0; end < 2; ++end) {
+            ASSERT_NE(nullptr, arc->node[end]);
+            EXPECT_TRUE(listed.count(arc->node[end]));
+            expectedEnds[arc->node[end]].insert(&arc->ends[end]);
+        }
+        for (const fpointptrrec *e = arc->points; e; e = e->next) {
+            EXPECT_TRUE(listed.count(e->fpoint));
+            EXPECT_EQ(nullptr, e->fpoint->node);
+            EXPECT_EQ(e, e->next ? e->next->prev : e);
+        }
+        for (const farcsiderec &side : arc->sides)
+            EXPECT_EQ(side.fpoly == nullptr, side.direction == kSideNotInLoop);
+    }
+    EXPECT_EQ(previousArc, a_coverage->arclist.tail);
+    EXPECT_EQ(arcs, a_coverage->arclist.numfarcs);
+    for (const fpointrec *p = a_coverage->nodelist.list; p; p = p->next) {
+        if (!p->node)
+            continue;
+        std::multiset<const farcptrrec *> ends;
+        for (const farcptrrec *e = p->node->arclist; e; e = e->next)
+            ends.insert(e);
+        EXPECT_EQ(expectedEnds[p], ends);
+    }
+
+    std::set<std::int32_t> polyIds;
+    int polys = 0;
+    for (const fpolyrec *poly = a_coverage->polylist.list; poly; poly = poly->next, ++polys) {
+        EXPECT_TRUE(polyIds.insert(poly->id).second);
+        for (const farcsiderec *s = poly->outer; s; s = s->next)
+            EXPECT_EQ(poly, s->fpoly);
+        for (const fpolylooprec *hole = poly->inner; hole; hole = hole->next)
+            for (const farcsiderec *s = hole->sides; s; s = s->next)
+                EXPECT_EQ(poly, s->fpoly);
+    }
+    EXPECT_EQ(polys, a_coverage->polylist.numfpolys);
+    EXPECT_EQ(0, a_coverage->polylist.list->id);
+}
+
+template <class Record> Record *NthOf(Record *a_first, int a_index) {
+    for (; a_first && a_index > 0; --a_index)
+        a_first = a_first->next;
+    return a_first;
+}
+
+int CountOf(const fpointrec *a_first) {
+    int count = 0;
+    for (; a_first; a_first = a_first->next)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(PolygonBuilding, RandomEditsKeepTheRecordsSoundAndBuildingEnds) {
+    const std::function<bool()> saved = feBuildCancelRequest();
+    feBuildCancelRequest() = [] { return false; };
+    int built = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&](int a_count) {
+            return static_cast<int>(random() % static_cast<unsigned>(std::max(a_count, 1)));
+        };
+        auto grid = [&] { return static_cast<double>(pick(6)); };
+        FeatureCoverage coverage;
+        for (int step = 0; step < 60; ++step) {
+            const int points = CountOf(coverage->nodelist.list);
+            switch (pick(7)) {
+            case 0: {
+                std::vector<Pt3d> line;
+                for (int i = 0, n = 2 + pick(4); i < n; ++i)
+                    line.emplace_back(grid(), grid(), 0);
+                coverage.Arc(line);
+                break;
+            }
+            case 1:
+            case 6: {
+                fpointrec *a = NthOf(coverage->nodelist.list, pick(points));
+                fpointrec *b = NthOf(coverage->nodelist.list, pick(points));
+                if (a && b && a->node && b->node)
+                    feNewArcBetweenNodes(coverage.get(), a, b);
+                break;
+            }
+            case 2:
+            case 3:
+                if (fpointrec *p = NthOf(coverage->nodelist.list, pick(points)))
+                    feSwitchNodeVertex(p, nullptr);
+                break;
+            case 4: {
+                farcrec *arc = NthOf(coverage->arclist.list, pick(coverage->arclist.numfarcs));
+                if (arc)
+                    feRemoveArc(coverage.get(), arc, pick(2) == 0);
+                break;
+            }
+            default: {
+                fpointrec *a = NthOf(coverage->nodelist.list, pick(points));
+                fpointrec *b = NthOf(coverage->nodelist.list, pick(points));
+                if (a && b && a->node && b->node)
+                    feMergeNodes(a, b, {});
+                break;
+            }
+            }
+            ExpectCoverageInvariants(coverage.get());
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        feBuildPolysFromSelectedArcs(true, coverage.get());
+        ExpectCoverageInvariants(coverage.get());
+        built += coverage->polylist.numfpolys - 1;
+        // A second build over built polygons dissolves and rebuilds them.
+        feBuildPolysFromSelectedArcs(true, coverage.get());
+        ExpectCoverageInvariants(coverage.get());
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    feBuildCancelRequest() = saved;
+    // Some of the edited networks enclosed areas.
+    EXPECT_GT(built, 0);
+}
+
+TEST(PolygonBuilding, RandomPlanarNetworksGiveOnePolygonPerBoundedFace) {
+    // Random edges between neighbours of a grid of nodes, some of them bent
+    // through a vertex: a planar network whose bounded faces number
+    // edges - nodes + components.
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        constexpr int size = 6;
+        FeatureCoverage coverage;
+        fpointrec *nodes[size][size];
+        std::vector<int> component(size * size);
+        for (int i = 0; i < size * size; ++i)
+            component[i] = i;
+        std::function<int(int)> root = [&](int a_i) {
+            return component[a_i] == a_i ? a_i : component[a_i] = root(component[a_i]);
+        };
+        for (int x = 0; x < size; ++x)
+            for (int y = 0; y < size; ++y) {
+                const Pt3d at(x * 10.0, y * 10.0, 0);
+                feNewFeaturePoint(coverage.get(), nodes[x][y], 'n', &at);
+            }
+        int edges = 0;
+        for (int x = 0; x < size; ++x)
+            for (int y = 0; y < size; ++y)
+                for (const auto &[dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                    if (x + dx >= size || y + dy >= size || random() % 10 < 3)
+                        continue;
+                    farcrec *arc =
+                        feNewArcBetweenNodes(coverage.get(), nodes[x][y], nodes[x + dx][y + dy]);
+                    if (random() % 3 == 0)
+                        feInsertVertexOnArc(
+                            coverage.get(), arc, 0,
+                            Pt3d(x * 10.0 + dx * 5 + dy * 2, y * 10.0 + dy * 5 + dx * 2, 0), false);
+                    ++edges;
+                    component[root(x * size + y)] = root((x + dx) * size + y + dy);
+                }
+        int components = 0;
+        for (int i = 0; i < size * size; ++i)
+            components += root(i) == i ? 1 : 0;
+        const int faces = edges - size * size + components;
+        // Without a cycle every arc dangles and no start node is left.
+        EXPECT_EQ(faces > 0, feBuildPolysFromSelectedArcs(true, coverage.get()));
+        ExpectCoverageInvariants(coverage.get());
+        EXPECT_EQ(faces, coverage->polylist.numfpolys - 1);
+        // Every polygon is a clockwise loop.
+        for (const fpolyrec *poly : coverage.Polys()) {
+            if (poly->id == 0)
+                continue;
+            PolygonLoops loops;
+            poly->GetLoopPoints(loops, false);
+            EXPECT_LT(gmPolygonArea(loops.outer.locations.data(), loops.outer.count), 0.0);
+        }
+    }
 }
