@@ -24,6 +24,12 @@ class FeatureCoverage {
         return feNewArcFromPointVector(m_coverage, a_points);
     }
 
+    fpointrec *Node(const Pt3d &a_at) {
+        fpointrec *node = nullptr;
+        feNewFeaturePoint(m_coverage, node, 'n', &a_at);
+        return node;
+    }
+
     std::vector<std::int32_t> ArcIds() const {
         std::vector<std::int32_t> ids;
         for (const farcrec *arc = m_coverage->arclist.list; arc; arc = arc->next)

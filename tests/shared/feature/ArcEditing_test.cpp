@@ -23,12 +23,6 @@ std::vector<Pt3d> VertexLocations(const farcrec *a_arc) {
     return locations;
 }
 
-fpointrec *NewNode(zyl::coveragerec *a_coverage, const Pt3d &a_at) {
-    fpointrec *node = nullptr;
-    feNewFeaturePoint(a_coverage, node, 'n', &a_at);
-    return node;
-}
-
 } // namespace
 
 TEST(ArcEditing, ArcsFromPoints) {
@@ -100,9 +94,9 @@ TEST(ArcEditing, RefusalsOfNewArcEnds) {
 
 TEST(ArcEditing, StreamArcClosingAStreamLoopIsRefused) {
     FeatureCoverage coverage;
-    fpointrec *a = NewNode(coverage.get(), {0, 0, 0});
-    fpointrec *b = NewNode(coverage.get(), {1, 0, 0});
-    fpointrec *c = NewNode(coverage.get(), {0, 1, 0});
+    fpointrec *a = coverage.Node({0, 0, 0});
+    fpointrec *b = coverage.Node({1, 0, 0});
+    fpointrec *c = coverage.Node({0, 1, 0});
     feDefaultArcType() = 1;
     ASSERT_NE(nullptr, feNewArcBetweenNodes(coverage.get(), a, b));
     ASSERT_NE(nullptr, feNewArcBetweenNodes(coverage.get(), b, c));
@@ -192,7 +186,7 @@ TEST(ArcEditing, JoiningKeepsTheDirectionOfTheSurvivor) {
             fpointrec *node = survivorIntoNode ? survivor->node[1] : survivor->node[0];
             farcrec *other = nullptr;
             feNewFeatureArc(coverage.get(), other);
-            fpointrec *far = NewNode(coverage.get(), b);
+            fpointrec *far = coverage.Node(b);
             other->node[0] = otherIntoNode ? far : node;
             other->node[1] = otherIntoNode ? node : far;
             feLinkArcToNodes(other);
@@ -220,7 +214,7 @@ TEST(ArcEditing, NodesWithOtherThanTwoArcsStayNodes) {
     farcrec *one = coverage.Arc({{10, 0, 0}, {11, 0, 0}});
     fpointrec *hub = one->node[0];
     for (const Pt3d &end : {Pt3d(9, 0, 0), Pt3d(10, 1, 0)})
-        feNewArcBetweenNodes(coverage.get(), hub, NewNode(coverage.get(), end));
+        feNewArcBetweenNodes(coverage.get(), hub, coverage.Node(end));
     feSwitchNodeVertex(hub, nullptr);
     EXPECT_NE(nullptr, hub->node);
     EXPECT_EQ(4, coverage->arclist.numfarcs);
