@@ -215,6 +215,9 @@ struct fpolyrec {
     void GetOuterExtents(Pt3d &a_min, Pt3d &a_max) const;
     // Not for the universal polygon.
     void ComputeLabelLocation();
+    // The distinct polygons other than itself and the universal one that
+    // share an arc with it; their number.
+    int GetAdjacentPolysVector(std::vector<fpolyrec *> &a_polys) const;
 };
 
 struct farcgrouprec {
