@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <new>
 
 namespace {
@@ -57,29 +58,38 @@ std::vector<fpointptrrec *> VertexEntries(const farcrec *a_arc) {
     return entries;
 }
 
-// Gives the arc this vertex list, first to last.
-void SetVertexList(farcrec *a_arc, const std::vector<fpointrec *> &a_vertices) {
-    fpointptrrec *previous = nullptr;
+// The first and last entries of a vertex list.
+struct EntryChain {
+    fpointptrrec *head = nullptr;
+    fpointptrrec *tail = nullptr;
+};
+
+// Takes the arc's vertex list away from it, reversed when asked.
+EntryChain DetachVertices(farcrec *a_arc, bool a_reverse) {
+    EntryChain chain{a_arc->points, a_arc->points};
     a_arc->points = nullptr;
-    for (fpointrec *vertex : a_vertices) {
-        fpointptrrec *entry = new fpointptrrec{vertex, nullptr, previous};
-        if (previous)
-            previous->next = entry;
-        else
-            a_arc->points = entry;
-        previous = entry;
+    while (chain.tail && chain.tail->next)
+        chain.tail = chain.tail->next;
+    if (a_reverse) {
+        for (fpointptrrec *entry = chain.head; entry; entry = entry->prev)
+            std::swap(entry->next, entry->prev);
+        std::swap(chain.head, chain.tail);
     }
+    return chain;
 }
 
-// Takes the arc's vertex records out of its entries, releasing the entries.
-std::vector<fpointrec *> TakeVertices(farcrec *a_arc) {
-    std::vector<fpointrec *> vertices;
-    while (fpointptrrec *entry = a_arc->points) {
-        a_arc->points = entry->next;
-        vertices.push_back(entry->fpoint);
-        delete entry;
+// Links the chains one after the other into the arc's vertex list.
+void SpliceVertices(farcrec *a_arc, std::initializer_list<EntryChain> a_chains) {
+    fpointptrrec *last = nullptr;
+    for (const EntryChain &chain : a_chains) {
+        if (!chain.head)
+            continue;
+        chain.head->prev = last;
+        (last ? last->next : a_arc->points) = chain.head;
+        last = chain.tail;
     }
-    return vertices;
+    if (last)
+        last->next = nullptr;
 }
 
 // The chain slot of the polygon's loops that holds the side.
@@ -98,6 +108,45 @@ farcsiderec **ChainLinkTo(fpolyrec *a_poly, const farcsiderec *a_side) {
     return nullptr;
 }
 
+// The chain slot that holds the side: the next field of the side before it
+// (a side of an arc at one of its arc's nodes), or a loop's head.
+farcsiderec **LoopSlotOf(fpolyrec *a_poly, const farcsiderec *a_side) {
+    for (fpointrec *end : a_side->farc->node) {
+        for (farcptrrec *e = end && end->node ? end->node->arclist : nullptr; e; e = e->next)
+            for (farcsiderec &other : e->farc->sides)
+                if (other.next == a_side)
+                    return &other.next;
+    }
+    if (a_poly->outer == a_side)
+        return &a_poly->outer;
+    for (fpolylooprec *hole = a_poly->inner; hole; hole = hole->next)
+        if (hole->sides == a_side)
+            return &hole->sides;
+    return nullptr;
+}
+
+// Takes one side out of its polygon's loops, found from its neighbours
+// rather than by walking the loops; a hole it leaves empty goes as well.
+void RemoveSideFromLoop(fpolyrec *a_poly, farcsiderec *a_side) {
+    farcsiderec **slot = LoopSlotOf(a_poly, a_side);
+    if (!slot) {
+        a_poly->RemoveArcSides(a_side->farc);
+        return;
+    }
+    *slot = a_side->next;
+    a_side->Clear();
+    fpolylooprec **link = &a_poly->inner;
+    while (*link) {
+        fpolylooprec *hole = *link;
+        if (!hole->sides) {
+            *link = hole->next;
+            delete hole;
+        } else {
+            link = &hole->next;
+        }
+    }
+}
+
 void AddVertexArcEntries(zyl::coveragerec *a_coverage, farcrec *a_arc) {
     if (a_coverage && a_coverage->HasVertexArcIndex())
         a_coverage->AddArcToVertexArcIndex(a_arc);
@@ -111,7 +160,7 @@ void JoinArcsAtNode(fpointrec *a_node, PointSwitchObserver *a_observer) {
         std::swap(survivor, removed);
     for (farcsiderec &side : removed->sides) {
         if (side.fpoly)
-            side.fpoly->RemoveArcSides(removed);
+            RemoveSideFromLoop(side.fpoly, &side);
         side.fpoly = nullptr;
         side.next = nullptr;
         side.direction = kSideNotInLoop;
@@ -127,25 +176,19 @@ void JoinArcsAtNode(fpointrec *a_node, PointSwitchObserver *a_observer) {
     const bool nodeWasRemovedsSecond = removed->node[1] == a_node;
     fpointrec *farEnd = nodeWasRemovedsSecond ? removed->node[0] : removed->node[1];
     survivor->node[nodeWasSurvivorsSecond ? 1 : 0] = farEnd;
-    std::vector<fpointrec *> removedVertices = TakeVertices(removed);
-    std::vector<fpointrec *> ownVertices = TakeVertices(survivor);
+    // The removed arc's vertices run on from the node when it was the
+    // survivor's second node, and up to it otherwise.
+    const EntryChain removedVertices =
+        DetachVertices(removed, nodeWasSurvivorsSecond == nodeWasRemovedsSecond);
+    const EntryChain ownVertices = DetachVertices(survivor, false);
     feRemoveArc(coverage, removed, false);
     feSetFpointType(coverage ? &coverage->nodelist : nullptr, a_node, 'v');
-    std::vector<fpointrec *> vertices;
-    if (nodeWasSurvivorsSecond) {
-        if (nodeWasRemovedsSecond)
-            std::reverse(removedVertices.begin(), removedVertices.end());
-        vertices = ownVertices;
-        vertices.push_back(a_node);
-        vertices.insert(vertices.end(), removedVertices.begin(), removedVertices.end());
-    } else {
-        if (!nodeWasRemovedsSecond)
-            std::reverse(removedVertices.begin(), removedVertices.end());
-        vertices = removedVertices;
-        vertices.push_back(a_node);
-        vertices.insert(vertices.end(), ownVertices.begin(), ownVertices.end());
-    }
-    SetVertexList(survivor, vertices);
+    fpointptrrec *nodeEntry = new fpointptrrec{a_node, nullptr, nullptr};
+    const EntryChain node{nodeEntry, nodeEntry};
+    if (nodeWasSurvivorsSecond)
+        SpliceVertices(survivor, {ownVertices, node, removedVertices});
+    else
+        SpliceVertices(survivor, {removedVertices, node, ownVertices});
     AddVertexArcEntries(coverage, survivor);
     feLinkArcToNodes(survivor);
     feComputeArcMidpoint(coverage, survivor);

@@ -147,7 +147,11 @@ void feRemoveDuplicateArcs(zyl::coveragerec *a_coverage, bool a_showProgress) {
         gnSetProgress(1.0, "Removing duplicate arcs...", GN_PROGRESS_END, false);
 }
 
-void feUnlinkPoly(zyl::coveragerec *a_coverage, fpolyrec *&a_poly) {
+namespace {
+
+// Removes the polygon; with a_recountGaps the list's idgaps is worked out
+// anew from the remaining ids.
+void UnlinkPoly(zyl::coveragerec *a_coverage, fpolyrec *&a_poly, bool a_recountGaps) {
     if (!a_poly)
         return;
     fpolyrec *poly = a_poly;
@@ -176,10 +180,12 @@ void feUnlinkPoly(zyl::coveragerec *a_coverage, fpolyrec *&a_poly) {
     delete poly;
     a_poly = nullptr;
     --polys.numfpolys;
-    bool gaps = false;
-    for (const fpolyrec *p = polys.list; p && p->next; p = p->next)
-        gaps = gaps || p->next->id - p->id > 1;
-    polys.idgaps = gaps ? 1 : 0;
+    if (a_recountGaps) {
+        bool gaps = false;
+        for (const fpolyrec *p = polys.list; p && p->next; p = p->next)
+            gaps = gaps || p->next->id - p->id > 1;
+        polys.idgaps = gaps ? 1 : 0;
+    }
     if (!noted)
         return;
     UniversalPolygonSwitches &switches = feUniversalPolygonSwitches();
@@ -189,9 +195,18 @@ void feUnlinkPoly(zyl::coveragerec *a_coverage, fpolyrec *&a_poly) {
         switches.allow = true;
 }
 
+} // namespace
+
+void feUnlinkPoly(zyl::coveragerec *a_coverage, fpolyrec *&a_poly) {
+    UnlinkPoly(a_coverage, a_poly, true);
+}
+
 void feDeleteAllPolygons(zyl::coveragerec *a_coverage) {
+    // The universal polygon goes first, so no rebuild happens on the way,
+    // and the emptied list has no gaps: the ids need no recount each time.
     while (fpolyrec *poly = a_coverage->polylist.list)
-        feUnlinkPoly(a_coverage, poly);
+        UnlinkPoly(a_coverage, poly, false);
+    a_coverage->polylist.idgaps = 0;
 }
 
 void feResetPolygons(zyl::coveragerec *a_coverage) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -88,8 +89,9 @@ bool ProgressCancelRequested() {
 }
 
 // The working state of one build: the arcs whose marks a walk changed (so
-// that only they are reset before the next walk) and the ordered candidate
-// start nodes.
+// that only they are reset before the next walk), the candidate start nodes
+// ordered by x and then node-list position, and the polygons that hold
+// holes.
 class PolygonBuild {
   public:
     explicit PolygonBuild(zyl::coveragerec *a_coverage) : m_coverage(a_coverage) {}
@@ -99,26 +101,27 @@ class PolygonBuild {
         for (farcrec *arc = m_coverage->arclist.list; arc; arc = arc->next)
             arc->buildflags = kUnvisited;
         m_touched.clear();
-        m_touchedSet.clear();
     }
 
     // Before the arc is deleted.
     void ForgetArc(farcrec *a_arc) {
-        if (m_touchedSet.erase(a_arc))
-            m_touched.erase(std::find(m_touched.begin(), m_touched.end(), a_arc));
+        m_touched.erase(std::remove(m_touched.begin(), m_touched.end(), a_arc), m_touched.end());
         m_changedArcs.erase(std::remove(m_changedArcs.begin(), m_changedArcs.end(), a_arc),
                             m_changedArcs.end());
     }
 
+    // After an arc deletion, which may have removed polygons.
+    void PolygonsChanged() { IndexHoleHolders(); }
+
+    // An arc may be listed more than once; resetting it twice does no harm.
     void ResetTouchedMarks() {
         for (farcrec *arc : m_touched)
             arc->buildflags = kUnvisited;
         m_touched.clear();
-        m_touchedSet.clear();
     }
 
     void SetMarks(farcrec *a_arc, std::int32_t a_flags) {
-        if (a_flags != kUnvisited && m_touchedSet.insert(a_arc).second)
+        if (a_flags != kUnvisited)
             m_touched.push_back(a_arc);
         a_arc->buildflags = a_flags;
     }
@@ -131,19 +134,20 @@ class PolygonBuild {
 
     // Orders the nodes for the start-node choice: by x, then list order.
     void IndexNodes() {
-        m_order.clear();
-        int index = 0;
-        for (fpointrec *point = m_coverage->nodelist.list; point; point = point->next)
-            m_order[point] = index++;
+        m_nodes.clear();
         m_continuing.clear();
         m_fresh.clear();
-        m_category.clear();
         std::vector<fpointrec *> all;
         for (fpointrec *point = m_coverage->nodelist.list; point; point = point->next)
             all.push_back(point);
+        m_nodes.reserve(all.size());
+        m_byIndex = all;
+        for (size_t i = 0; i < all.size(); ++i)
+            m_nodes.emplace(all[i], NodeEntry{static_cast<int>(i), 0});
         PruneDanglingArcs(all);
         for (fpointrec *point : all)
             Refresh(point);
+        IndexHoleHolders();
     }
 
     // Marks the ends of the arc for a new look at the next choice.
@@ -153,6 +157,7 @@ class PolygonBuild {
             if (end)
                 m_changed.push_back(end);
     }
+    void NoteNodeChanged(fpointrec *a_node) { m_changed.push_back(a_node); }
 
     // Deselects the arcs that now have a polygon on both sides: at the first
     // call every arc, later the arcs changed since.
@@ -173,11 +178,6 @@ class PolygonBuild {
                         m_changed.push_back(end);
             }
     }
-    void NoteNodeChanged(fpointrec *a_node) { m_changed.push_back(a_node); }
-    void ForgetNode(fpointrec *a_node) {
-        Remove(a_node);
-        m_order.erase(a_node);
-    }
 
     // The next start node, or null; fresh tells which rule chose it.
     fpointrec *ChooseStartNode(bool &a_fresh) {
@@ -188,19 +188,58 @@ class PolygonBuild {
             Refresh(point);
         if (!m_continuing.empty()) {
             a_fresh = false;
-            return m_byIndex.at(m_continuing.begin()->second);
+            return m_byIndex[m_continuing.begin()->second];
         }
         if (!m_fresh.empty()) {
             a_fresh = true;
-            return m_byIndex.at(m_fresh.begin()->second);
+            return m_byIndex[m_fresh.begin()->second];
         }
         return nullptr;
     }
 
     zyl::coveragerec *Coverage() const { return m_coverage; }
 
+    // The polygons other than the given one that hold holes, in polygon-list
+    // order.
+    std::vector<fpolyrec *> HoleHolders(const fpolyrec *a_except) const {
+        std::vector<fpolyrec *> holders;
+        if (m_holdersById) {
+            for (const auto &[id, poly] : m_holders)
+                if (poly != a_except && poly->inner)
+                    holders.push_back(poly);
+            return holders;
+        }
+        for (fpolyrec *poly = m_coverage->polylist.list; poly; poly = poly->next)
+            if (poly != a_except && poly->inner)
+                holders.push_back(poly);
+        return holders;
+    }
+    void NoteHoleHolder(fpolyrec *a_poly) {
+        if (m_holdersById)
+            m_holders.emplace(a_poly->id, a_poly);
+    }
+
   private:
     using Key = std::pair<double, int>;
+    struct NodeEntry {
+        int order;
+        // 0 none, 1 continuing, 2 fresh.
+        int category;
+    };
+
+    // While the polygon list runs by ascending id (as it does unless a
+    // reader linked it otherwise), new polygons keep it so and the id gives
+    // the list order of the polygons that hold holes.
+    void IndexHoleHolders() {
+        m_holders.clear();
+        m_holdersById = true;
+        for (fpolyrec *poly = m_coverage->polylist.list; poly; poly = poly->next) {
+            if (poly->next && poly->next->id <= poly->id)
+                m_holdersById = false;
+            if (poly->inner)
+                m_holders.emplace(poly->id, poly);
+        }
+    }
 
     static int SelectedEntries(const fpointrec *a_node, farcrec **a_last) {
         int count = 0;
@@ -232,7 +271,6 @@ class PolygonBuild {
         }
     }
 
-    // 0 none, 1 continuing, 2 fresh.
     static int Category(const fpointrec *a_point) {
         if (!a_point->node || !a_point->node->arclist || (a_point->flags & kNoArcAtStart))
             return 0;
@@ -251,40 +289,33 @@ class PolygonBuild {
         return anySelected && !selectedWithPoly && !bothSides ? 2 : 0;
     }
 
-    void Remove(fpointrec *a_point) {
-        auto found = m_category.find(a_point);
-        if (found == m_category.end())
-            return;
-        const Key key{a_point->location.x, m_order.at(a_point)};
-        (found->second == 1 ? m_continuing : m_fresh).erase(key);
-        m_category.erase(found);
-    }
-
     void Refresh(fpointrec *a_point) {
-        auto order = m_order.find(a_point);
-        if (order == m_order.end())
+        auto found = m_nodes.find(a_point);
+        if (found == m_nodes.end())
             return;
-        Remove(a_point);
+        NodeEntry &entry = found->second;
         const int category = Category(a_point);
-        if (category == 0)
+        if (category == entry.category)
             return;
-        const Key key{a_point->location.x, order->second};
-        (category == 1 ? m_continuing : m_fresh).insert(key);
-        m_category[a_point] = category;
-        m_byIndex[order->second] = a_point;
+        const Key key{a_point->location.x, entry.order};
+        if (entry.category)
+            (entry.category == 1 ? m_continuing : m_fresh).erase(key);
+        if (category)
+            (category == 1 ? m_continuing : m_fresh).insert(key);
+        entry.category = category;
     }
 
     zyl::coveragerec *m_coverage;
     std::vector<farcrec *> m_touched;
-    std::set<farcrec *> m_touchedSet;
-    std::unordered_map<const fpointrec *, int> m_order;
-    std::unordered_map<int, fpointrec *> m_byIndex;
-    std::unordered_map<const fpointrec *, int> m_category;
+    std::unordered_map<const fpointrec *, NodeEntry> m_nodes;
+    std::vector<fpointrec *> m_byIndex;
     std::set<Key> m_continuing;
     std::set<Key> m_fresh;
     std::vector<fpointrec *> m_changed;
     std::vector<farcrec *> m_changedArcs;
     bool m_deselectedOnce = false;
+    bool m_holdersById = false;
+    std::map<std::int32_t, fpolyrec *> m_holders;
 };
 
 // The position of a walk.
@@ -334,6 +365,7 @@ int feiGetNextLoopArc(PolygonBuild &a_build, WalkPosition &a_position, char a_mo
             feUnlinkArcFromNodes(arc);
             farcrec *doomed = arc;
             feDeleteArc(a_build.Coverage(), doomed, false);
+            a_build.PolygonsChanged();
             entry = next;
             previousEntryArc = nullptr;
             continue;
@@ -702,6 +734,7 @@ void feiAddInnerLoop(PolygonBuild &a_build, fpointrec *a_start) {
     hole->next = poly->inner;
     poly->inner = hole;
     AppendLoopSides(loop, poly, hole->sides, a_build);
+    a_build.NoteHoleHolder(poly);
 }
 
 // The first point of the hole's arcs that is not on the loop decides
@@ -734,9 +767,7 @@ bool feiCreatePolygonFromLoop(PolygonBuild &a_build, fpointrec *a_start) {
     AppendLoopSides(loop, created, created->outer, a_build);
     const double area =
         std::fabs(gmPolygonArea(loop.points.data(), static_cast<long long>(loop.points.size())));
-    for (fpolyrec *other = coverage->polylist.list; other; other = other->next) {
-        if (other == created || !other->inner)
-            continue;
+    for (fpolyrec *other : a_build.HoleHolders(created)) {
         if (other != coverage->polylist.list && other->outer) {
             const std::vector<Pt3d> outer = OuterLoopPoints(other);
             if (std::fabs(gmPolygonArea(outer.data(), static_cast<long long>(outer.size()))) <=
@@ -756,6 +787,8 @@ bool feiCreatePolygonFromLoop(PolygonBuild &a_build, fpointrec *a_start) {
                 side->fpoly = created;
         }
     }
+    if (created->inner)
+        a_build.NoteHoleHolder(created);
     return true;
 }
 

@@ -165,23 +165,33 @@ void feComputeArcMidpoint(zyl::coveragerec *, farcrec *a_arc) {
         a_arc->labelloc = (a_arc->node[0]->location + a_arc->node[1]->location) / 2.0;
         return;
     }
-    const std::vector<Pt3d> locations = ArcLocations(a_arc);
-    const size_t segments = locations.size() - 1;
-    std::vector<double> measures(segments);
+    // Called at every split and join: the points are walked in place.
+    auto forEachSegment = [a_arc](auto a_visit) {
+        const Pt3d *start = &a_arc->node[0]->location;
+        for (const fpointptrrec *entry = a_arc->points; entry; entry = entry->next) {
+            if (!a_visit(*start, entry->fpoint->location, false))
+                return;
+            start = &entry->fpoint->location;
+        }
+        a_visit(*start, a_arc->node[1]->location, true);
+    };
     double total = 0.0;
-    for (size_t i = 0; i < segments; ++i) {
-        measures[i] = gmSquaredXyDistance(locations[i], locations[i + 1]);
-        total += measures[i];
-    }
+    forEachSegment([&](const Pt3d &a_start, const Pt3d &a_end, bool) {
+        total += gmSquaredXyDistance(a_start, a_end);
+        return true;
+    });
     const double target = total / 2.0;
     double before = 0.0;
-    size_t segment = 0;
-    while (segment + 1 < segments && before + measures[segment] <= target)
-        before += measures[segment++];
-    const Pt3d &start = locations[segment];
-    const Pt3d &end = locations[segment + 1];
-    const double t = measures[segment] > 0.0 ? (target - before) / measures[segment] : 0.0;
-    a_arc->labelloc = start + (end - start) * t;
+    forEachSegment([&](const Pt3d &a_start, const Pt3d &a_end, bool a_last) {
+        const double measure = gmSquaredXyDistance(a_start, a_end);
+        if (!a_last && before + measure <= target) {
+            before += measure;
+            return true;
+        }
+        const double t = measure > 0.0 ? (target - before) / measure : 0.0;
+        a_arc->labelloc = a_start + (a_end - a_start) * t;
+        return false;
+    });
 }
 
 void feGetArcMpoints(const farcrec *a_arc, Pt3d *&a_points, int &a_count) {
