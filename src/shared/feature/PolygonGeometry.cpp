@@ -3,6 +3,7 @@
 #include "Shared1/errorstack/ErrorStack.h"
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/util/CustomMessageException.h"
+#include "shared/feature/PolygonBoxIndex.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/feature/flineutl.h"
 #include "zylng/geometry/geoms.h"
@@ -51,8 +52,45 @@ PolygonLoops &PointInPolyCache() {
     return cache;
 }
 
-std::vector<PolygonLoops> &ContainingPolyCache() {
-    static std::vector<PolygonLoops> cache;
+// The loops of a coverage's polygons after the universal one, with an index
+// of their outer boxes.
+struct ContainingPolyLoops {
+    std::vector<fpolyrec *> polys;
+    std::vector<PolygonLoops> loops;
+    PolygonBoxIndex index;
+
+    void Load(fpolyrec *a_first) {
+        polys.clear();
+        loops.clear();
+        std::vector<PolygonBoxIndex::Box> boxes;
+        // Points on a boundary within the tolerance count too.
+        const double tol = gmXyTol();
+        for (fpolyrec *poly = a_first; poly; poly = poly->next) {
+            polys.push_back(poly);
+            loops.emplace_back();
+            poly->GetLoopPoints(loops.back(), false);
+            const double big = std::numeric_limits<double>::max();
+            PolygonBoxIndex::Box box{big, big, -big, -big};
+            for (const Pt3d &p : loops.back().outer.locations) {
+                box.minX = std::min(box.minX, p.x - tol);
+                box.minY = std::min(box.minY, p.y - tol);
+                box.maxX = std::max(box.maxX, p.x + tol);
+                box.maxY = std::max(box.maxY, p.y + tol);
+            }
+            boxes.push_back(box);
+        }
+        index.Build(boxes);
+    }
+
+    void Clear() {
+        polys.clear();
+        loops.clear();
+        index.Clear();
+    }
+};
+
+ContainingPolyLoops &ContainingPolyCache() {
+    static ContainingPolyLoops cache;
     return cache;
 }
 
@@ -311,38 +349,34 @@ int farcrec::ClassifyAgainstPoly(fpolyrec *a_poly) {
 fpolyrec *feFindPolyContainingPoint(const Pt3d &a_point, int a_flags, zyl::coveragerec *a_coverage,
                                     bool a_countBoundary) {
     zyl::coveragerec *coverage = feCoverageOrActive(a_coverage);
-    std::vector<PolygonLoops> &cache = ContainingPolyCache();
+    ContainingPolyLoops &cache = ContainingPolyCache();
     fpolyrec *found = nullptr;
     if ((a_flags & FE_PIP_LOAD) && coverage) {
         fpolyrec *first = coverage->polylist.list;
         if (!first || !first->next)
             return nullptr;
-        cache.clear();
-        for (fpolyrec *poly = first->next; poly; poly = poly->next) {
-            cache.emplace_back();
-            poly->GetLoopPoints(cache.back(), false);
-        }
+        cache.Load(first->next);
     }
-    if ((a_flags & FE_PIP_TEST) && coverage && !cache.empty() && coverage->polylist.list) {
-        size_t index = 0;
-        for (fpolyrec *poly = coverage->polylist.list->next; poly && index < cache.size();
-             poly = poly->next, ++index) {
+    if ((a_flags & FE_PIP_TEST) && coverage && !cache.loops.empty() && coverage->polylist.list) {
+        // Only the polygons whose box holds the point can hold it; they come
+        // in list order.
+        cache.index.ForEachCandidate(a_point.x, a_point.y, [&](int a_index) {
+            fpolyrec *poly = cache.polys[a_index];
             if ((a_flags & FE_PIP_SELECTED_ONLY) && !poly->selected)
-                continue;
-            const PolygonLoops &loops = cache[index];
+                return true;
+            const PolygonLoops &loops = cache.loops[a_index];
             const int outer = LoopResult(loops.outer, a_point.x, a_point.y);
             bool match = outer == 1 || (outer == 0 && a_countBoundary);
             for (size_t h = 0; match && h < loops.inner.size(); ++h) {
                 const int inHole = LoopResult(loops.inner[h], a_point.x, a_point.y);
                 match = !(inHole == 1 || (inHole == 0 && a_countBoundary));
             }
-            if (match) {
+            if (match)
                 found = poly;
-                break;
-            }
-        }
+            return !match;
+        });
     }
     if (a_flags & FE_PIP_RELEASE)
-        cache.clear();
+        cache.Clear();
     return found;
 }
