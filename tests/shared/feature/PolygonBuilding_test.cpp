@@ -421,6 +421,13 @@ TEST(PolygonBuilding, RandomPlanarNetworksGiveOnePolygonPerBoundedFace) {
         EXPECT_EQ(faces > 0, feBuildPolysFromSelectedArcs(true, coverage.get()));
         ExpectCoverageInvariants(coverage.get());
         EXPECT_EQ(faces, coverage->polylist.numfpolys - 1);
+        // Every polygon holds its label, and the search finds it there.
+        feFindPolyContainingPoint({}, FE_PIP_LOAD, coverage.get(), false);
+        for (fpolyrec *poly : coverage.Polys())
+            if (poly->id != 0)
+                EXPECT_EQ(poly, feFindPolyContainingPoint(poly->labelloc, FE_PIP_TEST,
+                                                          coverage.get(), false));
+        feFindPolyContainingPoint({}, FE_PIP_RELEASE, coverage.get(), false);
         // Every polygon is a clockwise loop.
         for (const fpolyrec *poly : coverage.Polys()) {
             if (poly->id == 0)
