@@ -88,7 +88,7 @@ struct fpointptrrec {
 
 constexpr unsigned char kSideNotInLoop = 255;
 
-// One side of an arc as a piece of a polygon loop; side 0 lies left of the
+// One side of an arc as a link of a polygon loop; side 0 lies left of the
 // arc's direction, side 1 right.
 struct farcsiderec {
     fpolyrec *fpoly = nullptr;

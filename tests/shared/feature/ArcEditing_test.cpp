@@ -266,3 +266,57 @@ TEST(ArcEditing, CoincidenceToleranceFollowsTheDataExtents) {
     EXPECT_FALSE(feCoincident(0, 0, 2e-4, 0));
     feSetCoincidenceTolerance(0, 1e12, 0, 1e12);
 }
+
+TEST(ArcEditing, SwitchingTheSelectedPoints) {
+    FeatureCoverage coverage;
+    farcrec *arc = coverage.Arc({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}});
+    fpointrec *first = arc->points->fpoint;
+    fpointrec *third = arc->points->next->next->fpoint;
+    first->selected = third->selected = 1;
+    struct Recorder : PointSwitchObserver {
+        void notify(fpointrec *a_point, bool a_isNode) override {
+            seen.emplace_back(a_point, a_isNode);
+        }
+        std::vector<std::pair<fpointrec *, bool>> seen;
+    } recorder;
+    feSelectedVerticesToNodes(coverage.get(), &recorder);
+    EXPECT_EQ(3, coverage->arclist.numfarcs);
+    EXPECT_NE(nullptr, first->node);
+    EXPECT_EQ(0, first->selected);
+    EXPECT_FALSE(coverage->HasVertexArcIndex());
+    EXPECT_EQ((std::vector<std::pair<fpointrec *, bool>>{{first, true}, {third, true}}),
+              recorder.seen);
+
+    // Nodes still selected become vertices; those switched above stay nodes.
+    third->selected = 1;
+    feSwitchSelectedNodesVertices(coverage.get());
+    EXPECT_EQ(nullptr, third->node);
+    EXPECT_NE(nullptr, first->node);
+    EXPECT_EQ(2, coverage->arclist.numfarcs);
+}
+
+TEST(ArcEditing, NewArcEndTakesThePlaceOfAFeaturePoint) {
+    FeatureCoverage coverage;
+    farcrec *old = coverage.Arc({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
+    fpointrec *vertex = old->points->fpoint;
+    farcrec *fresh = coverage.Arc({{5, 10, 0}, {5, 0, 0}});
+    fpointrec *end = fresh->node[1];
+    feJoinNewArcEnd(vertex, coverage.get(), end);
+    // The old arc was split at the vertex, whose node was merged into the
+    // new arc's end, which took its id.
+    EXPECT_EQ(3, coverage->arclist.numfarcs);
+    EXPECT_EQ(5, end->node->id);
+    int arcsAtEnd = 0;
+    for (const farcptrrec *e = end->node->arclist; e; e = e->next)
+        ++arcsAtEnd;
+    EXPECT_EQ(3, arcsAtEnd);
+    EXPECT_EQ(4, coverage->nodelist.numfpoints);
+
+    fpointrec *free = nullptr;
+    const Pt3d at(20, 20, 0);
+    feNewFeaturePoint(coverage.get(), free, 'p', &at);
+    farcrec *toPoint = coverage.Arc({{20, 0, 0}, {20, 20, 0}});
+    feJoinNewArcEnd(free, coverage.get(), toPoint->node[1]);
+    EXPECT_EQ(0, coverage->pointlist.numfpoints);
+    EXPECT_EQ(Pt3d(20, 20, 0), toPoint->node[1]->location);
+}

@@ -242,8 +242,9 @@ void ExpectCoverageInvariants(const zyl::coveragerec *a_coverage) {
         EXPECT_EQ(previousPoint, p->prev);
         previousPoint = p;
         listed.insert(p);
-        if (p->node)
+        if (p->node) {
             EXPECT_TRUE(nodeIds.insert(p->node->id).second) << "node id " << p->node->id;
+        }
         EXPECT_EQ(p->node ? 'n' : 'v', p->kind);
     }
     EXPECT_EQ(previousPoint, a_coverage->nodelist.tail);
@@ -424,9 +425,10 @@ TEST(PolygonBuilding, RandomPlanarNetworksGiveOnePolygonPerBoundedFace) {
         // Every polygon holds its label, and the search finds it there.
         feFindPolyContainingPoint({}, FE_PIP_LOAD, coverage.get(), false);
         for (fpolyrec *poly : coverage.Polys())
-            if (poly->id != 0)
+            if (poly->id != 0) {
                 EXPECT_EQ(poly, feFindPolyContainingPoint(poly->labelloc, FE_PIP_TEST,
                                                           coverage.get(), false));
+            }
         feFindPolyContainingPoint({}, FE_PIP_RELEASE, coverage.get(), false);
         // Every polygon is a clockwise loop.
         for (const fpolyrec *poly : coverage.Polys()) {
@@ -437,4 +439,37 @@ TEST(PolygonBuilding, RandomPlanarNetworksGiveOnePolygonPerBoundedFace) {
             EXPECT_LT(gmPolygonArea(loops.outer.locations.data(), loops.outer.count), 0.0);
         }
     }
+}
+
+TEST(PolygonBuilding, RebuildingFromOneSelectedArcRemakesTheTouchedPolygons) {
+    FeatureCoverage coverage;
+    coverage.Arc(kSquare);
+    farcrec *inner = coverage.Arc(kInnerRing);
+    ASSERT_TRUE(feBuildPolysFromSelectedArcs(true, coverage.get()));
+    const std::vector<fpolyrec *> before = coverage.Polys();
+    // The old polygons hand their attributes to the new ones that hold
+    // their labels.
+    std::vector<std::pair<fpolyrec *, fpolyrec *>> handed;
+    FeatureAttributeHooks &hooks = feAttributeHooks();
+    const FeatureAttributeHooks saved = hooks;
+    hooks.takePolyAtts = [&](fpolyrec *a_new, fpolyrec *a_old) {
+        handed.emplace_back(a_new, a_old);
+    };
+    inner->SetSelected(1);
+    EXPECT_TRUE(feBuildPolysFromSelectedArcs(false, coverage.get()));
+    hooks = saved;
+
+    const std::vector<fpolyrec *> after = coverage.Polys();
+    ASSERT_EQ(3u, after.size());
+    ExpectOuterExtents(after[1], 0, 100);
+    ExpectOuterExtents(after[2], 20, 80);
+    ASSERT_EQ(1, HoleCount(after[1]));
+    EXPECT_TRUE(after[1]->InnerHoldsArc(inner));
+    // Only the inner polygon lost its outer loop; the ring kept its own.
+    ASSERT_EQ(1u, handed.size());
+    EXPECT_EQ(before[2], handed[0].second);
+    EXPECT_EQ(after[2], handed[0].first);
+    EXPECT_EQ(before[1], after[1]);
+    ExpectCoverageInvariants(coverage.get());
+    EXPECT_EQ(0, inner->selected);
 }
