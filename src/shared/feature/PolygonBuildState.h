@@ -155,7 +155,7 @@ class PolygonBuild {
         m_changedArcs.clear();
         for (farcrec *arc : arcs)
             if (arc->selected && HasPolyOnBothSides(arc)) {
-                arc->SetSelected(0);
+                Deselect(arc);
                 for (fpointrec *end : arc->node)
                     if (end)
                         m_changed.push_back(end);
@@ -181,6 +181,17 @@ class PolygonBuild {
     }
 
     zyl::coveragerec *Coverage() const { return m_coverage; }
+
+    // The build deselects arcs as it goes (and no one else does meanwhile):
+    // the share of the arcs selected at the start that are done.
+    void Deselect(farcrec *a_arc) {
+        if (a_arc->selected)
+            ++m_deselected;
+        a_arc->SetSelected(0);
+    }
+    double DoneFraction(int a_total) const {
+        return a_total > 0 ? static_cast<double>(m_deselected) / a_total : 0.0;
+    }
 
     // The polygons other than the given one that hold holes, in polygon-list
     // order.
@@ -246,7 +257,7 @@ class PolygonBuild {
             farcrec *only = nullptr;
             if (SelectedEntries(point, &only) != 1)
                 continue;
-            only->SetSelected(0);
+            Deselect(only);
             for (fpointrec *end : only->node) {
                 work.push_back(end);
                 a_nodes.push_back(end);
@@ -297,6 +308,7 @@ class PolygonBuild {
     std::vector<fpointrec *> m_changed;
     std::vector<farcrec *> m_changedArcs;
     bool m_deselectedOnce = false;
+    int m_deselected = 0;
     bool m_holdersById = false;
     std::map<std::int32_t, fpolyrec *> m_holders;
 };

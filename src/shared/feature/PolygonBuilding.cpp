@@ -3,7 +3,6 @@
 #include "Shared1/errorstack/ErrorStack.h"
 #include "Shared1/feedback/BusySignal.h"
 #include "shared/feature/ArcEditing.h"
-#include "shared/feature/ArcSelectSignal.h"
 #include "shared/feature/CoverageArcOps.h"
 #include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/FeatureDeletion.h"
@@ -192,28 +191,6 @@ int CountSelectedArcs(const zyl::coveragerec *a_coverage) {
     return count;
 }
 
-// The number of selected arcs, kept by listening to selection changes, for
-// the progress of a build.
-class SelectedArcCounter {
-  public:
-    explicit SelectedArcCounter(zyl::coveragerec *a_coverage)
-        : m_total(CountSelectedArcs(a_coverage)), m_selected(m_total),
-          m_connection(a_coverage->arclist.selectsignal->connect(
-              [this](SelectSignals_enum a_change, farcrec *) {
-                  m_selected += a_change == SELECTED ? 1 : -1;
-              })) {}
-
-    // The share of the arcs selected at the start that are done.
-    double DoneFraction() const {
-        return m_total > 0 ? static_cast<double>(m_total - m_selected) / m_total : 0.0;
-    }
-
-  private:
-    int m_total;
-    int m_selected;
-    boost::signals2::scoped_connection m_connection;
-};
-
 // Splits every selected arc at its vertices so that the walks see straight
 // segments; the new nodes carry kNodeFromVertex.
 void feiVerticesToNodes(zyl::coveragerec *a_coverage) {
@@ -379,7 +356,7 @@ int feBuildPolygons(zyl::coveragerec *a_coverage) {
     feiVerticesToNodes(coverage);
     PolygonBuild build(coverage);
     build.ResetAllMarks();
-    SelectedArcCounter progress(coverage);
+    const int total = CountSelectedArcs(coverage);
     const char *message = "Building feature polygons....  Hit [ESC] to abort.";
     gnSetProgress(0.0, message, GN_PROGRESS_BEGIN, false);
     bool cancelled = ProgressCancelRequested();
@@ -409,7 +386,7 @@ int feBuildPolygons(zyl::coveragerec *a_coverage) {
         build.DeselectFullyBordered();
         // A display that is not there answers false; that does not stop
         // the build, only a cancel request does.
-        gnSetProgress(progress.DoneFraction(), message, GN_PROGRESS_UPDATE, false);
+        gnSetProgress(build.DoneFraction(total), message, GN_PROGRESS_UPDATE, false);
         cancelled = ProgressCancelRequested();
         start = build.ChooseStartNode(fresh);
     }
@@ -482,7 +459,7 @@ void feiUpdateUniversalPolygon(zyl::coveragerec *a_coverage) {
     feiVerticesToNodes(a_coverage);
     PolygonBuild build(a_coverage);
     build.ResetAllMarks();
-    SelectedArcCounter progress(a_coverage);
+    const int total = CountSelectedArcs(a_coverage);
     const char *message = "Updating the universal polygon....  Hit [ESC] to abort.";
     gnSetProgress(0.0, message, GN_PROGRESS_BEGIN, false);
     build.IndexNodes();
@@ -495,7 +472,7 @@ void feiUpdateUniversalPolygon(zyl::coveragerec *a_coverage) {
         feiAddInnerLoop(build, start);
         build.NoteNodeChanged(start);
         build.DeselectFullyBordered();
-        gnSetProgress(progress.DoneFraction(), message, GN_PROGRESS_UPDATE, false);
+        gnSetProgress(build.DoneFraction(total), message, GN_PROGRESS_UPDATE, false);
         start = build.ChooseStartNode(fresh);
     }
     gnSetProgress(1.0, message, GN_PROGRESS_END, false);

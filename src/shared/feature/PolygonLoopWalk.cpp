@@ -57,6 +57,7 @@ int feiGetNextLoopArc(PolygonBuild &a_build, WalkPosition &a_position, char a_mo
             a_build.NoteNodeChanged(node);
             feUnlinkArcFromNodes(arc);
             farcrec *doomed = arc;
+            a_build.Deselect(doomed);
             feDeleteArc(a_build.Coverage(), doomed, false);
             a_build.PolygonsChanged();
             entry = next;
@@ -312,10 +313,10 @@ WalkedLoop feiCollectLoopPoints(PolygonBuild &a_build, fpointrec *a_start) {
         return loop;
     fpointrec *node = a_start;
     farcrec *arc = first;
+    std::vector<fpointrec *> records;
     while (arc) {
         const bool reversed = (arc->buildflags & kReversed) != 0;
         loop.points.push_back(node->location);
-        std::vector<fpointrec *> records;
         arc->GetFpoints(records, nullptr);
         if (reversed)
             for (size_t i = records.size() - 2; i >= 1; --i)
