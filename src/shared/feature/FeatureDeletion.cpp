@@ -72,34 +72,37 @@ void feDeleteArc(zyl::coveragerec *a_coverage, farcrec *&a_arc, bool a_deleteOrp
     if (!a_arc)
         return;
     farcrec *arc = a_arc;
+    // An arc of a coverage is always taken out of its own lists, also when
+    // the caller gives none.
+    zyl::coveragerec *coverage = a_coverage ? a_coverage : arc->coverage;
     if (arc->selected)
         arc->SetSelected(0);
     bool updateUniversal = false;
-    if (a_coverage) {
+    if (coverage) {
         for (farcsiderec &side : arc->sides)
             if (side.fpoly)
-                updateUniversal |= RemovePolyOfDeletedArc(a_coverage, side.fpoly, arc);
+                updateUniversal |= RemovePolyOfDeletedArc(coverage, side.fpoly, arc);
         // A side still in a loop after that lies in a chain its polygon field
         // does not name: only then are all polygons searched.
         const bool strayLoopSide =
             arc->sides[0].direction != kSideNotInLoop || arc->sides[1].direction != kSideNotInLoop;
-        for (fpolyrec *poly = strayLoopSide ? a_coverage->polylist.list : nullptr; poly;) {
+        for (fpolyrec *poly = strayLoopSide ? coverage->polylist.list : nullptr; poly;) {
             fpolyrec *next = poly->next;
             if (PolyHoldsArcSide(poly, arc))
-                updateUniversal |= RemovePolyOfDeletedArc(a_coverage, poly, arc);
+                updateUniversal |= RemovePolyOfDeletedArc(coverage, poly, arc);
             poly = next;
         }
         std::vector<farcgrouprec *> groups;
-        feGetArcGroupsWithArc(arc, groups, a_coverage);
+        feGetArcGroupsWithArc(arc, groups, coverage);
         for (farcgrouprec *group : groups) {
             // A group that held the arc twice is listed twice.
             bool present = false;
-            for (farcgrouprec *g = a_coverage->arcgrouplist.list; g; g = g->next)
+            for (farcgrouprec *g = coverage->arcgrouplist.list; g; g = g->next)
                 present = present || g == group;
             if (present)
-                a_coverage->DeleteArcGroup(group);
+                coverage->DeleteArcGroup(group);
         }
-        farclisttype &arcs = a_coverage->arclist;
+        farclisttype &arcs = coverage->arclist;
         if (arcs.tail == arc)
             arcs.tail = arc->prev;
         if (arc->next)
@@ -111,39 +114,38 @@ void feDeleteArc(zyl::coveragerec *a_coverage, farcrec *&a_arc, bool a_deleteOrp
         if (arc->next)
             arc->next->prev = arc->prev;
     }
-    zyl::coveragerec *owner = a_coverage ? a_coverage : arc->coverage;
     while (fpointptrrec *entry = arc->points) {
         arc->points = entry->next;
         fpointrec *vertex = entry->fpoint;
         if (vertex && !vertex->node) {
-            if (owner)
-                feDeleteVertex(&owner->nodelist, vertex, nullptr, nullptr);
+            if (coverage)
+                feDeleteVertex(&coverage->nodelist, vertex, nullptr, nullptr);
             else
                 delete vertex;
         }
         delete entry;
     }
     feRemoveArcAtts(arc);
-    feRemoveArcLinks(arc, a_coverage);
+    feRemoveArcLinks(arc, coverage);
     if (a_deleteOrphanNodes) {
         if (arc->node[0] == arc->node[1]) {
             feUnlinkArcFromNode(arc->node[0], arc);
-            DeleteOrphanNode(owner, arc->node[0]);
+            DeleteOrphanNode(coverage, arc->node[0]);
             arc->node[1] = arc->node[0];
         } else {
             for (fpointrec *&end : arc->node) {
                 feUnlinkArcFromNode(end, arc);
-                DeleteOrphanNode(owner, end);
+                DeleteOrphanNode(coverage, end);
             }
         }
     }
     delete arc;
     a_arc = nullptr;
-    if (a_coverage)
-        --a_coverage->arclist.numfarcs;
-    if (updateUniversal && a_coverage && !feUniversalPolygonSwitches().suppress) {
+    if (coverage)
+        --coverage->arclist.numfarcs;
+    if (updateUniversal && coverage && !feUniversalPolygonSwitches().suppress) {
         feCallChangeHook(true);
-        feiUpdateUniversalPolygon(a_coverage);
+        feiUpdateUniversalPolygon(coverage);
         feCallChangeHook(false);
     }
 }

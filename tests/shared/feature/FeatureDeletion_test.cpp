@@ -81,4 +81,12 @@ TEST(FeatureDeletion, ArcsWithoutCoverage) {
     feNewFeatureArc(nullptr, arc);
     feDeleteArc(nullptr, arc, false);
     EXPECT_EQ(nullptr, arc);
+
+    // An arc of a coverage given without it still leaves its own lists.
+    FeatureCoverage coverage;
+    farcrec *owned = coverage.Arc({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+    feRemoveArc(nullptr, owned, true);
+    EXPECT_EQ(nullptr, coverage->arclist.list);
+    EXPECT_EQ(0, coverage->arclist.numfarcs);
+    EXPECT_EQ(0, coverage->nodelist.numfpoints);
 }
