@@ -1,8 +1,10 @@
 #include "shared/feature/PolygonGeometry.h"
 
+#include "Shared1/latlon/LaLatlon.h"
 #include "shared/feature/ArcEditing.h"
 #include "shared/feature/PolygonBuilding.h"
 #include "support/FeatureCoverage.h"
+#include "support/ProjectionRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +137,28 @@ TEST(PolygonGeometry, LabelOfARingComesFromTheScanLine) {
     EXPECT_EQ(Pt3d(50, 50, 0), square.hole->labelloc);
     EXPECT_DOUBLE_EQ(3600, fePolyArea(square.hole));
     EXPECT_EQ(Pt3d(-1, -1, -1), square.coverage->polylist.list->labelloc);
+}
+
+TEST(PolygonGeometry, GeographicAreasAreMeasuredInTheZoneOfTheFirstPoint) {
+    FeatureCoverage coverage;
+    // A square of 0.01 degrees at 40 degrees north, with a hole of a quarter
+    // of it.
+    coverage.Arc(
+        {{-111, 40, 0}, {-111, 40.01, 0}, {-110.99, 40.01, 0}, {-110.99, 40, 0}, {-111, 40, 0}});
+    coverage.Arc({{-110.998, 40.002, 0},
+                  {-110.998, 40.007, 0},
+                  {-110.993, 40.007, 0},
+                  {-110.993, 40.002, 0},
+                  {-110.998, 40.002, 0}});
+    ASSERT_TRUE(feBuildPolysFromSelectedArcs(true, coverage.get()));
+    const std::vector<fpolyrec *> polys = coverage.Polys();
+    ASSERT_EQ(3u, polys.size());
+    const zyl::LaCoordinateSystem saved = zyl::LaLatlon::CurrentCoordSys();
+    LaGetLatlon().SetCurrentCoordSys(yvd_test::Global(GmMakeProjection(GM_PRJ_GEO, 23, 4)));
+    const double ring = fePolyArea(polys[1]), hole = fePolyArea(polys[2]);
+    LaGetLatlon().SetCurrentCoordSys(saved);
+    // About 853 m by 1,110 m, less the hole of a quarter of that.
+    EXPECT_NEAR(0.75 * 853.0 * 1110.0, ring, 0.02 * ring);
+    EXPECT_NEAR(0.25 * 853.0 * 1110.0, hole, 0.02 * hole);
+    EXPECT_NEAR(3.0, ring / hole, 0.01);
 }
