@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <set>
+#include <queue>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -118,15 +119,16 @@ class PolygonBuild {
     // Orders the nodes for the start-node choice: by x, then list order.
     void IndexNodes() {
         m_nodes.clear();
-        m_continuing.clear();
-        m_fresh.clear();
+        m_candidates[0] = Heap();
+        m_candidates[1] = Heap();
         std::vector<fpointrec *> all;
         for (fpointrec *point = m_coverage->nodelist.list; point; point = point->next)
             all.push_back(point);
         m_nodes.reserve(all.size());
         m_byIndex = all;
+        m_category.assign(all.size(), 0);
         for (size_t i = 0; i < all.size(); ++i)
-            m_nodes.emplace(all[i], NodeEntry{static_cast<int>(i), 0});
+            m_nodes.emplace(all[i], static_cast<int>(i));
         PruneDanglingArcs(all);
         for (fpointrec *point : all)
             Refresh(point);
@@ -169,15 +171,13 @@ class PolygonBuild {
         PruneDanglingArcs(changed);
         for (fpointrec *point : changed)
             Refresh(point);
-        if (!m_continuing.empty()) {
+        if (fpointrec *continuing = FirstOf(kContinuing)) {
             a_fresh = false;
-            return m_byIndex[m_continuing.begin()->second];
+            return continuing;
         }
-        if (!m_fresh.empty()) {
-            a_fresh = true;
-            return m_byIndex[m_fresh.begin()->second];
-        }
-        return nullptr;
+        fpointrec *fresh = FirstOf(kFresh);
+        a_fresh = fresh != nullptr;
+        return fresh;
     }
 
     zyl::coveragerec *Coverage() const { return m_coverage; }
@@ -215,11 +215,19 @@ class PolygonBuild {
 
   private:
     using Key = std::pair<double, int>;
-    struct NodeEntry {
-        int order;
-        // 0 none, 1 continuing, 2 fresh.
-        int category;
-    };
+    using Heap = std::priority_queue<Key, std::vector<Key>, std::greater<Key>>;
+    // Candidate categories of a node.
+    static constexpr signed char kNone = 0, kContinuing = 1, kFresh = 2;
+
+    // The candidate of the category with the smallest key. A node's entry
+    // stays in its heap after the node left the category and is dropped when
+    // it comes to the top.
+    fpointrec *FirstOf(signed char a_category) {
+        Heap &heap = m_candidates[a_category - 1];
+        while (!heap.empty() && m_category[heap.top().second] != a_category)
+            heap.pop();
+        return heap.empty() ? nullptr : m_byIndex[heap.top().second];
+    }
 
     // While the polygon list runs by ascending id (as it does unless a
     // reader linked it otherwise), new polygons keep it so and the id gives
@@ -265,9 +273,9 @@ class PolygonBuild {
         }
     }
 
-    static int Category(const fpointrec *a_point) {
+    static signed char Category(const fpointrec *a_point) {
         if (!a_point->node || !a_point->node->arclist || (a_point->flags & kNoArcAtStart))
-            return 0;
+            return kNone;
         bool anySelected = false, selectedWithPoly = false, bothSides = false;
         for (const farcptrrec *e = a_point->node->arclist; e; e = e->next) {
             const farcrec *arc = e->farc;
@@ -277,34 +285,32 @@ class PolygonBuild {
                 continue;
             anySelected = true;
             if (sides == 1)
-                return 1;
+                return kContinuing;
             selectedWithPoly = selectedWithPoly || sides > 0;
         }
-        return anySelected && !selectedWithPoly && !bothSides ? 2 : 0;
+        return anySelected && !selectedWithPoly && !bothSides ? kFresh : kNone;
     }
 
     void Refresh(fpointrec *a_point) {
         auto found = m_nodes.find(a_point);
         if (found == m_nodes.end())
             return;
-        NodeEntry &entry = found->second;
-        const int category = Category(a_point);
-        if (category == entry.category)
+        const int order = found->second;
+        const signed char category = Category(a_point);
+        if (category == m_category[order])
             return;
-        const Key key{a_point->location.x, entry.order};
-        if (entry.category)
-            (entry.category == 1 ? m_continuing : m_fresh).erase(key);
-        if (category)
-            (category == 1 ? m_continuing : m_fresh).insert(key);
-        entry.category = category;
+        m_category[order] = category;
+        if (category != kNone)
+            m_candidates[category - 1].push(Key{a_point->location.x, order});
     }
 
     zyl::coveragerec *m_coverage;
     std::vector<farcrec *> m_touched;
-    std::unordered_map<const fpointrec *, NodeEntry> m_nodes;
+    // A node's position in the node list at the start of the build.
+    std::unordered_map<const fpointrec *, int> m_nodes;
     std::vector<fpointrec *> m_byIndex;
-    std::set<Key> m_continuing;
-    std::set<Key> m_fresh;
+    std::vector<signed char> m_category;
+    Heap m_candidates[2];
     std::vector<fpointrec *> m_changed;
     std::vector<farcrec *> m_changedArcs;
     bool m_deselectedOnce = false;
