@@ -169,6 +169,9 @@ class PolygonBuild {
         std::vector<fpointrec *> changed;
         changed.swap(m_changed);
         PruneDanglingArcs(changed);
+        // A node is often noted for several of its arcs.
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         for (fpointrec *point : changed)
             Refresh(point);
         if (fpointrec *continuing = FirstOf(kContinuing)) {
