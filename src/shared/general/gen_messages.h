@@ -23,6 +23,8 @@ struct gnMessageHooks {
     std::function<void(const std::string &text, const std::string &caption,
                        const std::string &heading)>
         showText;
+    // An OK/Cancel question; true for OK. Not installed: the default answer.
+    std::function<bool(const std::string &question, bool defaultAnswer)> askOkCancel;
 };
 
 gnMessageHooks &gnGetMessageHooks();

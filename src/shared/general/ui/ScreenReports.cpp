@@ -11,6 +11,10 @@ void InstallScreenReports() {
     gnMessageHooks &hooks = gnGetMessageHooks();
     hooks.beep = [] { mfc::Beep(); };
     hooks.showMessage = [](int kind, const std::string &text) { mfc::ShowMessage(kind, text); };
+    hooks.askOkCancel = [](const std::string &question, bool defaultAnswer) {
+        bool answer = defaultAnswer;
+        return mfc::AskOkCancel(gnMessageQuestion, question.c_str(), answer);
+    };
     hooks.showText = [](const std::string &text, const std::string &caption,
                         const std::string &heading) {
         CDlgShowText dialog(text.c_str(), caption.c_str(), heading.c_str());
