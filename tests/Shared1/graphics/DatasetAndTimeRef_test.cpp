@@ -10,8 +10,8 @@ std::shared_ptr<zyl::EDataSet> DatasetStandIn(const std::shared_ptr<int> &owner)
     return std::shared_ptr<zyl::EDataSet>(owner, reinterpret_cast<zyl::EDataSet *>(owner.get()));
 }
 
-zyl::DatasetAndTimeRef Reference(int selector, double valueA, double valueB, int intA = 0,
-                                 int intB = 0) {
+zyl::DatasetAndTimeRef TimeReference(int selector, double valueA, double valueB, int intA = 0,
+                                     int intB = 0) {
     zyl::DatasetAndTimeRef reference;
     reference.Fields().selector = selector;
     reference.Fields().valueA = valueA;
@@ -38,14 +38,14 @@ TEST(DatasetAndTimeRef, ValuesCompareWithinTheToleranceOfTheSelectedField) {
         bool equal;
     };
     const Case cases[] = {
-        {Reference(1, 0, 1.0), Reference(1, 0, 1.0000001), true},
-        {Reference(1, 0, 1.0), Reference(1, 0, 1.0000002), false},
-        {Reference(1, 0, 1.0), Reference(1, 5, 1.0), true},     // valueA ignored
-        {Reference(0, 2.0, 1.0), Reference(0, 2.0, 7.0), true}, // valueB ignored
-        {Reference(0, 2.0, 1.0), Reference(0, 2.0000002, 1.0), false},
-        {Reference(0, 2.0, 1.0, 1, 2), Reference(0, 2.0, 1.0, 3, 4), true},
-        {Reference(1, 0, 1.0, 1, 2), Reference(1, 0, 1.0, 3, 4), true},
-        {Reference(0, 0, 0), Reference(1, 0, 0), false},
+        {TimeReference(1, 0, 1.0), TimeReference(1, 0, 1.0000001), true},
+        {TimeReference(1, 0, 1.0), TimeReference(1, 0, 1.0000002), false},
+        {TimeReference(1, 0, 1.0), TimeReference(1, 5, 1.0), true},     // valueA ignored
+        {TimeReference(0, 2.0, 1.0), TimeReference(0, 2.0, 7.0), true}, // valueB ignored
+        {TimeReference(0, 2.0, 1.0), TimeReference(0, 2.0000002, 1.0), false},
+        {TimeReference(0, 2.0, 1.0, 1, 2), TimeReference(0, 2.0, 1.0, 3, 4), true},
+        {TimeReference(1, 0, 1.0, 1, 2), TimeReference(1, 0, 1.0, 3, 4), true},
+        {TimeReference(0, 0, 0), TimeReference(1, 0, 0), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -76,7 +76,7 @@ TEST(DatasetAndTimeRef, DatasetsCompareByTheObjectTheyName) {
 
 TEST(DatasetAndTimeRef, ACopyIsIndependentOfItsSource) {
     auto owner = std::make_shared<int>(1);
-    zyl::DatasetAndTimeRef source = Reference(0, 3.0, 4.0, 5, 6);
+    zyl::DatasetAndTimeRef source = TimeReference(0, 3.0, 4.0, 5, 6);
     source.Fields().dataset = DatasetStandIn(owner);
     source.Fields().flag = true;
 

@@ -28,7 +28,7 @@ class CellGradients : public testing::Test {
     }
 };
 
-double Plane(double a, double b) { return 2.0 * a - 3.0 * b + 1.0; }
+double PlaneValue(double a, double b) { return 2.0 * a - 3.0 * b + 1.0; }
 
 } // namespace
 
@@ -37,7 +37,7 @@ TEST_F(CellGradients, APlaneIsRecoveredInEveryOrientation) {
         SCOPED_TRACE(testing::Message() << iaxis << ", " << jaxis);
         TestGradientGrid grid(8, 6, iaxis, jaxis);
         grid.planeLevel = 4.0;
-        const std::vector<float> values = grid.Values(Plane);
+        const std::vector<float> values = grid.Values(PlaneValue);
         fdInitGradientWorkspace(grid, 48);
         ASSERT_TRUE(fdComputeCellGradients(grid, values));
         for (int j = 1; j <= 6; ++j)
@@ -47,7 +47,7 @@ TEST_F(CellGradients, APlaneIsRecoveredInEveryOrientation) {
             }
         // Inner nodes lie on the plane; a corner node has only its own cell.
         for (const auto &[i, j] : {std::pair{2, 2}, {5, 4}, {8, 6}})
-            EXPECT_NEAR(NodeValue(grid, i, j, values), Plane(i - 1.0, j - 1.0), 1e-5);
+            EXPECT_NEAR(NodeValue(grid, i, j, values), PlaneValue(i - 1.0, j - 1.0), 1e-5);
         EXPECT_EQ(NodeValue(grid, 1, 1, values), values[0]);
         EXPECT_EQ(NodeValue(grid, 9, 7, values), values[47]);
     }
@@ -55,7 +55,7 @@ TEST_F(CellGradients, APlaneIsRecoveredInEveryOrientation) {
 
 TEST_F(CellGradients, NodesWithoutActiveCellsHaveNoValue) {
     TestGradientGrid grid(3, 3);
-    const std::vector<float> values = grid.Values(Plane);
+    const std::vector<float> values = grid.Values(PlaneValue);
     for (const auto &[i, j] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
         grid.SetActive(i, j, false);
     fdInitGradientWorkspace(grid, 9);
@@ -139,7 +139,7 @@ TEST_F(CellGradients, WithoutValuesTheGridsDatasetIsUsed) {
     EXPECT_EQ(grid.reads, 1);
     EXPECT_EQ(GradientX(grid, 1, 1), 9.0f);
 
-    grid.fileValues = grid.Values(Plane);
+    grid.fileValues = grid.Values(PlaneValue);
     ASSERT_TRUE(fdComputeCellGradients(grid));
     EXPECT_EQ(grid.reads, 2);
     EXPECT_NEAR(GradientX(grid, 1, 1), 2.0, 1e-5);
