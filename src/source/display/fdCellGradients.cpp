@@ -4,6 +4,7 @@
 #include "zylng/matrices/matrices.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +35,7 @@ bool fdComputeCellGradients(const fdGradientGrid &grid, std::span<const float> v
 
     int columns = 0, rows = 0;
     grid.GetPlanDimensions(columns, rows);
-    const int cellCount = columns > 0 && rows > 0 ? columns * rows : 0;
+    const std::int64_t cellCount = columns > 0 && rows > 0 ? std::int64_t{columns} * rows : 0;
     fdGradientWorkspace &workspace = fdGetGradientWorkspace();
     fdCheckCellCount(static_cast<std::size_t>(cellCount), workspace.gradientX.size(),
                      "the gradient arrays");
@@ -42,7 +43,7 @@ bool fdComputeCellGradients(const fdGradientGrid &grid, std::span<const float> v
 
     std::vector<fdGradientNeighbour> neighbours;
     neighbours.reserve(fdMaxGradientNeighbours);
-    for (int cell = 1; cell <= cellCount; ++cell) {
+    for (int cell = 1; cell <= static_cast<int>(cellCount); ++cell) {
         if (!grid.IsCellActive(cell))
             continue;
         const std::size_t index = static_cast<std::size_t>(cell - 1);
@@ -72,6 +73,8 @@ float fdGetNodeValue(const fdGradientGrid &grid, const Pt3d &point, int node,
     int i = 0, j = 0, columns = 0, rows = 0;
     grid.GetNodeIndices(node, i, j);
     grid.GetPlanDimensions(columns, rows);
+    if (i < 1 || i > columns + 1 || j < 1 || j > rows + 1)
+        throw std::out_of_range("node " + std::to_string(node) + " lies outside the grid");
     const fdGradientWorkspace &workspace = fdGetGradientWorkspace();
 
     struct Around {

@@ -22,7 +22,8 @@ bool fdComputeCellGradients(const fdGradientGrid &grid, std::span<const float> v
 
 // The value at the node at `point`: the blend of the extended values of the
 // active cells around it, kept within the range of their values;
-// fdNoNodeValue without such a cell. Throws std::out_of_range when one of
-// those cells lies beyond the workspace or the values.
+// fdNoNodeValue without such a cell. Throws std::out_of_range for a node
+// outside the grid and when one of its cells lies beyond the workspace or the
+// values.
 float fdGetNodeValue(const fdGradientGrid &grid, const Pt3d &point, int node,
                      std::span<const float> values);

@@ -134,6 +134,8 @@ TEST_F(GradientWorkspace, CellsBeyondTheAllocatedCountAreRefused) {
     EXPECT_THROW(fdGetNodeValue(grid, grid.NodePoint(3, 3), grid.NodeNumber(3, 3), values),
                  std::out_of_range);
     EXPECT_EQ(fdGetGradientWorkspace().gradientX, (std::vector{0.0f, 0.0f, 0.0f, 6.0f}));
+    // Node 17 of a 3 x 3 grid's 4 x 4 nodes does not exist.
+    EXPECT_THROW(fdGetNodeValue(grid, {}, 17, values), std::out_of_range);
 
     fdInitGradientWorkspace(grid, 9);
     const std::vector<float> tooFew(values.begin(), values.begin() + 8);
