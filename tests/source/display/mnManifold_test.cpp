@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(mnManifold, ALineRunsThroughItsFootFromTheOrigin) {
     const mnManifold line = mnLineThroughPoints({5, 5, 5}, {3, 5, 5});
     EXPECT_EQ(line.manifoldClass, mnLine);
