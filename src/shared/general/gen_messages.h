@@ -27,6 +27,8 @@ struct gnMessageHooks {
 
 gnMessageHooks &gnGetMessageHooks();
 
+// Shows a message of a kind above, after the default sound when `beep` is set.
+void gnShowMessage(int kind, const std::string &text, bool beep);
 // Tells the user that the named routine ran out of memory; the caller then
 // abandons its operation.
 void gnReportOutOfMemory(const char *routine);
