@@ -1,0 +1,86 @@
+#include "shared/datasets/FunctionList.h"
+
+#include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/etree/ETreeItem.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
+
+namespace {
+
+const std::string kElevationSuffix = " (elev)";
+
+bool EndsWithElevationSuffix(const std::string &name) {
+    return name.size() >= kElevationSuffix.size() &&
+           name.compare(name.size() - kElevationSuffix.size(), kElevationSuffix.size(),
+                        kElevationSuffix) == 0;
+}
+
+} // namespace
+
+void FunctionList::Clear() {
+    m_head = nullptr;
+    m_count = 0;
+    m_active = nullptr;
+    SetDisplayedFunction(nullptr);
+    overrideValues = nullptr;
+    overrideVectors = nullptr;
+}
+
+bool FunctionList::Contains(const functionrec *dataset) const {
+    for (const functionrec *at = m_head; at; at = at->next)
+        if (at == dataset)
+            return dataset != nullptr;
+    return false;
+}
+
+functionrec *FunctionList::At(int position) const {
+    if (position < 0)
+        return nullptr;
+    functionrec *at = m_head;
+    for (; at && position > 0; --position)
+        at = at->next;
+    return at;
+}
+
+void FunctionList::SetActiveFunction(functionrec *dataset) {
+    m_active = dataset;
+    if (!dataset || !dataset->treeItem)
+        return;
+    ProjectTree::SelectItem(dataset->treeItem);
+    fdSetCurrentGridFrame(nullptr)->activeIndexMap =
+        dataset->treeItem->GetKind() == zyl::ETreeItem::TIINDEXMAP ? dataset->treeItem : nullptr;
+}
+
+void FunctionList::SetDisplayedFunction(functionrec *dataset) {
+    if (dataset && m_displayed && EndsWithElevationSuffix(m_displayed->GetNameStd())) {
+        std::string name = m_displayed->GetNameStd();
+        for (auto at = name.find(kElevationSuffix); at != std::string::npos;
+             at = name.find(kElevationSuffix, at))
+            name.erase(at, kElevationSuffix.size());
+        m_displayed->SetName(name);
+    }
+    if (dataset && !EndsWithElevationSuffix(dataset->GetNameStd()))
+        dataset->SetName(dataset->GetNameStd() + kElevationSuffix);
+    m_displayed = dataset;
+}
+
+functionrec *FunctionList::NewElevationFunction(zyl::ETreeItem *parent) {
+    functionrec *dataset = fnNewFunction(this, zyl::ETreeItem::TIFUNC, parent, 0);
+    if (!dataset)
+        return nullptr;
+    dataset->SetName("elevation (elev)");
+    SetActiveFunction(dataset);
+    SetDisplayedFunction(dataset);
+    return dataset;
+}
+
+void FunctionList::DeleteDataSet(functionrec *dataset) { fnDeleteFunction(this, dataset); }
+
+int fnSetActiveFunctionByIndex(FunctionList *scalars, FunctionList *vectors, int position) {
+    FunctionList *list = scalars ? scalars : vectors;
+    functionrec *dataset = list ? list->At(position) : nullptr;
+    if (!dataset)
+        return -1;
+    list->SetActiveFunction(dataset);
+    return scalars ? 0 : 1;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shared/datasets/EDataSetList.h"
+#include "zylng/geometry/Pt.h"
+
+#include <string>
+
+namespace zyl {
+class ETreeItem;
+}
+
+// The scalar or the vector datasets of a data object, chained through their
+// next pointers in creation order. The list is copied member-wise and frees
+// nothing: datasets go only through the dataset operations.
+class FunctionList : public zyl::EDataSetList {
+  public:
+    FunctionList() = default;
+    FunctionList(const FunctionList &) = default;
+    FunctionList &operator=(const FunctionList &) = default;
+
+    // Forgets the datasets without freeing them.
+    void Clear();
+    bool Contains(const functionrec *dataset) const;
+    functionrec *GetHead() const { return m_head; }
+    int GetCount() const { return m_count; }
+    // The dataset at the 0-based position, or none.
+    functionrec *At(int position) const;
+
+    functionrec *GetActiveFunction() const { return m_active; }
+    // Marks the dataset's item active in the explorer; the current 2-D grid
+    // frame records it as its active index map when it is one.
+    void SetActiveFunction(functionrec *dataset);
+    // The dataset used as the object's elevations: it alone carries the
+    // suffix " (elev)".
+    functionrec *GetDisplayedFunction() const { return m_displayed; }
+    void SetDisplayedFunction(functionrec *dataset);
+    // A new scalar dataset "elevation (elev)" under the item, made active and
+    // displayed.
+    functionrec *NewElevationFunction(zyl::ETreeItem *parent);
+
+    void DeleteDataSet(functionrec *dataset) override;
+
+    // Values in memory that stand in for the file values of the active
+    // dataset's active step; not owned.
+    const float *overrideValues = nullptr;
+    const Pt3d *overrideVectors = nullptr;
+
+  private:
+    friend functionrec *fnNewFunction(FunctionList *list, int itemKind, zyl::ETreeItem *parent,
+                                      int creatorTag);
+    friend void fnDeleteFunction(FunctionList *list, functionrec *&dataset);
+
+    functionrec *m_head = nullptr;
+    int m_count = 0;
+    functionrec *m_active = nullptr;
+    functionrec *m_displayed = nullptr;
+};
+
+// Activates the dataset at the position of the scalar list when one is given
+// (answer 0), else of the vector list (answer 1); -1 when there is none.
+int fnSetActiveFunctionByIndex(FunctionList *scalars, FunctionList *vectors, int position);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class functionrec;
+class FunctionList;
+struct vertexset;
+
+namespace zyl {
+
+// A headless item of the project explorer. It holds only what the datasets
+// use so far: kind, module, name, the tree, the active mark, and the links of
+// dataset items (their dataset and list) and of TIN and scatter items (their
+// vertices).
+class ETreeItem {
+  public:
+    enum Kind {
+        TIFOLDER = 0,
+        TIVFUNC = 2,
+        TISOLUTION = 4,
+        TISCAT2D = 8,
+        TIFUNC = 109,
+        TITIN = 113,
+        TI2DGRID = 127,
+        TIINDEXMAP = 178
+    };
+
+    ETreeItem(int kind, int module);
+    virtual ~ETreeItem();
+    ETreeItem(const ETreeItem &) = delete;
+    ETreeItem &operator=(const ETreeItem &) = delete;
+
+    int GetKind() const { return m_kind; }
+    int GetModule() const { return m_module; }
+    const std::string &GetName() const { return m_name; }
+    void SetName(const std::string &name) { m_name = name; }
+
+    ETreeItem *GetParent() const { return m_parent; }
+    ETreeItem *GetFirstChild() const;
+    ETreeItem *GetNextSibling() const;
+    // Takes the child below this item; answers it.
+    ETreeItem *AddChild(std::unique_ptr<ETreeItem> child, bool expand);
+    bool IsExpanded() const { return m_expanded; }
+
+    // Marked as the active item of its kind (ProjectTree::SelectItem).
+    bool IsActive() const { return m_active; }
+
+    // Dataset items (kinds 2, 109, 178): the dataset and the list it is in.
+    functionrec *GetDataSet() const { return m_dataset; }
+    void SetDataSet(functionrec *dataset) { m_dataset = dataset; }
+    FunctionList *GetList() const { return m_list; }
+
+    // TIN and scatter items: the object's vertices.
+    vertexset *GetVertices() const { return m_vertices; }
+    void SetVertices(vertexset *vertices) { m_vertices = vertices; }
+
+  protected:
+    ETreeItem(int kind, int module, functionrec *dataset, FunctionList *list);
+
+  private:
+    friend bool ProjectTreeSelect(ETreeItem *item);
+    friend std::unique_ptr<ETreeItem> ProjectTreeDetach(ETreeItem *item);
+
+    int m_kind;
+    int m_module;
+    std::string m_name;
+    ETreeItem *m_parent = nullptr;
+    std::vector<std::unique_ptr<ETreeItem>> m_children;
+    bool m_expanded = false;
+    bool m_active = false;
+    functionrec *m_dataset = nullptr;
+    FunctionList *m_list = nullptr;
+    vertexset *m_vertices = nullptr;
+};
+
+// The items of the three kinds of dataset, bound to their dataset and list.
+class ETreeItemScalar : public ETreeItem {
+  public:
+    ETreeItemScalar(functionrec *dataset, FunctionList *list, int module)
+        : ETreeItem(TIFUNC, module, dataset, list) {}
+
+  protected:
+    ETreeItemScalar(int kind, functionrec *dataset, FunctionList *list, int module)
+        : ETreeItem(kind, module, dataset, list) {}
+};
+
+class ETreeItemVFunction : public ETreeItem {
+  public:
+    ETreeItemVFunction(functionrec *dataset, FunctionList *list, int module)
+        : ETreeItem(TIVFUNC, module, dataset, list) {}
+};
+
+class ETreeItemIndexMap : public ETreeItemScalar {
+  public:
+    ETreeItemIndexMap(functionrec *dataset, FunctionList *list, int module)
+        : ETreeItemScalar(TIINDEXMAP, dataset, list, module) {}
+};
+
+} // namespace zyl
+
+namespace ProjectTree {
+// Marks the item as the active one of its kind, unmarking the one before.
+bool SelectItem(zyl::ETreeItem *item);
+// Removes the item (and its children) from the tree and deletes it; a root
+// belongs to whoever made it and stays.
+void DeleteItemPtr(zyl::ETreeItem *item);
+// The nearest ancestor of the kind, or none.
+zyl::ETreeItem *FindAncestorOfKind(const zyl::ETreeItem *item, int kind);
+} // namespace ProjectTree
