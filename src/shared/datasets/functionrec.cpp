@@ -4,6 +4,7 @@
 #include "Shared1/util/EGuidManager.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
+#include "shared/datasets/fdgridrecord.h"
 #include "shared/etree/ETreeItem.h"
 #include "shared/general/gen_messages.h"
 #include "source/terrain/tin/vertexset.h"
@@ -24,6 +25,12 @@ int OwnerValueCount(const zyl::ETreeItem *item) {
         const int kind = up->GetKind();
         if (kind == zyl::ETreeItem::TISCAT2D || kind == zyl::ETreeItem::TITIN)
             return up->GetVertices() ? up->GetVertices()->count : 0;
+        if (kind == zyl::ETreeItem::TI2DGRID) {
+            int cells = 0;
+            int nodes = 0;
+            fdGetNumCellsAndNodes(up->GetGrid(), cells, nodes);
+            return up->GetGrid() && up->GetGrid()->type == 1 ? cells : nodes;
+        }
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "shared/etree/ETreeItem.h"
 
+#include "shared/datasets/functionrec.h"
+
 #include <algorithm>
 #include <map>
 
@@ -21,6 +23,9 @@ ETreeItem::ETreeItem(int kind, int module, functionrec *dataset, FunctionList *l
     : m_kind(kind), m_module(module), m_dataset(dataset), m_list(list) {}
 
 ETreeItem::~ETreeItem() {
+    // A dataset whose item goes (with its object's item, say) keeps no link to it.
+    if (m_dataset && m_dataset->treeItem == this)
+        m_dataset->treeItem = nullptr;
     auto &active = ActiveItemsByKind();
     if (auto found = active.find(m_kind); found != active.end() && found->second == this)
         active.erase(found);
@@ -49,6 +54,14 @@ ETreeItem *ETreeItem::AddChild(std::unique_ptr<ETreeItem> child, bool expand) {
     return m_children.back().get();
 }
 
+bool ETreeItem::SetChecked(bool checked, bool children) {
+    m_checked = checked;
+    if (children)
+        for (auto &child : m_children)
+            child->SetChecked(checked, true);
+    return m_checked;
+}
+
 bool ProjectTreeSelect(ETreeItem *item) {
     ETreeItem *&active = ActiveItemsByKind()[item->m_kind];
     if (active)
@@ -73,6 +86,14 @@ std::unique_ptr<ETreeItem> ProjectTreeDetach(ETreeItem *item) {
 } // namespace zyl
 
 namespace ProjectTree {
+
+zyl::ETreeItem *GetModuleRoot(int module) {
+    static std::map<int, std::unique_ptr<zyl::ETreeItem>> roots;
+    std::unique_ptr<zyl::ETreeItem> &root = roots[module];
+    if (!root)
+        root = std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TIFOLDER, module);
+    return root.get();
+}
 
 bool SelectItem(zyl::ETreeItem *item) { return item && zyl::ProjectTreeSelect(item); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class fdgridrecord;
 class functionrec;
 class FunctionList;
 struct vertexset;
@@ -52,12 +53,20 @@ class ETreeItem {
     void SetDataSet(functionrec *dataset) { m_dataset = dataset; }
     FunctionList *GetList() const { return m_list; }
 
+    // The check box; `children` sets it on them too.
+    bool IsChecked() const { return m_checked; }
+    bool SetChecked(bool checked, bool children);
+
+    // 2-D grid items: the grid, or none.
+    fdgridrecord *GetGrid() const { return m_grid; }
+
     // TIN and scatter items: the object's vertices.
     vertexset *GetVertices() const { return m_vertices; }
     void SetVertices(vertexset *vertices) { m_vertices = vertices; }
 
   protected:
     ETreeItem(int kind, int module, functionrec *dataset, FunctionList *list);
+    fdgridrecord *m_grid = nullptr;
 
   private:
     friend bool ProjectTreeSelect(ETreeItem *item);
@@ -70,6 +79,7 @@ class ETreeItem {
     std::vector<std::unique_ptr<ETreeItem>> m_children;
     bool m_expanded = false;
     bool m_active = false;
+    bool m_checked = true;
     functionrec *m_dataset = nullptr;
     FunctionList *m_list = nullptr;
     vertexset *m_vertices = nullptr;
@@ -100,7 +110,15 @@ class ETreeItemIndexMap : public ETreeItemScalar {
 
 } // namespace zyl
 
+// The item of a 2-D grid.
+class ETreeItem2DGrid : public zyl::ETreeItem {
+  public:
+    explicit ETreeItem2DGrid(fdgridrecord *grid) : ETreeItem(TI2DGRID, 6) { m_grid = grid; }
+};
+
 namespace ProjectTree {
+// The root item of a module (6 the 2-D grids), made on first use.
+zyl::ETreeItem *GetModuleRoot(int module);
 // Marks the item as the active one of its kind, unmarking the one before.
 bool SelectItem(zyl::ETreeItem *item);
 // Removes the item (and its children) from the tree and deletes it; a root

@@ -1,5 +1,12 @@
 #include "source/terrain/grid2d/fdGridFrames.h"
 
+fdgridrecord *fdCurrentGrid = nullptr;
+
+std::vector<fdgridframe *> &fdGridFrameList() {
+    static std::vector<fdgridframe *> frames;
+    return frames;
+}
+
 fdgridframe *fdSetCurrentGridFrame(fdgridframe *frame) {
     static fdgridframe defaultFrame;
     static fdgridframe *current = &defaultFrame;

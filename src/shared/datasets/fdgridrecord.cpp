@@ -1,0 +1,174 @@
+#include "shared/datasets/fdgridrecord.h"
+
+#include "Shared1/latlon/LaICoordSys.h"
+#include "shared/datasets/BinaryDatasetFile.h"
+#include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/etree/ETreeItem.h"
+#include "shared/feature/GeneralFileUtilities.h"
+#include "shared/general/gen_messages.h"
+#include "source/Hydrology/gssha/ECellAtts.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Grid numbers count from 1 over the whole run.
+int NextGridId() {
+    static int counter = 1;
+    return counter++;
+}
+
+int CellsAlongAxis(const fdgridrecord &grid, int axis) {
+    switch (std::abs(axis)) {
+    case 1:
+        return grid.ncellsx;
+    case 2:
+        return grid.ncellsy;
+    case 3:
+        return grid.ncellsz;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<gssha::ECellAtts> fdcellrec::fnGetSharedObject() {
+    if (!cellAtts)
+        cellAtts = std::make_shared<gssha::ECellAtts>();
+    return cellAtts;
+}
+
+fdgridrecord::fdgridrecord() : id(NextGridId()), coordsys(std::make_shared<zyl::LaICoordSys>()) {
+    treeitem =
+        ProjectTree::GetModuleRoot(6)->AddChild(std::make_unique<ETreeItem2DGrid>(this), false);
+}
+
+fdgridrecord::~fdgridrecord() {
+    ProjectTree::DeleteItemPtr(treeitem);
+    treeitem = nullptr;
+    cells.clear();
+    contoursbuilt = false;
+    nodes.clear();
+    datasetsreset = false;
+    haselevfunc = false;
+    // The vector datasets are not the grid's to delete.
+    fnDeleteAllFunctions(&scalarlist);
+    nodeelevs.clear();
+    // No pointer to a grid that is gone stays behind.
+    if (fdCurrentGrid == this)
+        fdCurrentGrid = nullptr;
+    for (fdgridframe *frame : fdGridFrameList())
+        if (frame->grid == this)
+            frame->grid = nullptr;
+}
+
+bool fdgridrecord::GetExtents(Pt3d &min, Pt3d &max) {
+    min = Pt3d(xmin, ymin, 0);
+    max = Pt3d(xmax, ymax, 0);
+    return true;
+}
+
+bool fdgridrecord::GetBoundingPoly(std::vector<std::vector<Pt3d>> &loops) {
+    return GetBoundary(loops);
+}
+
+bool fdgridrecord::GetBoundary(std::vector<std::vector<Pt3d>> &loops) {
+    loops.clear();
+    loops.push_back(
+        {Pt3d(xmin, ymin, 0), Pt3d(xmax, ymin, 0), Pt3d(xmax, ymax, 0), Pt3d(xmin, ymax, 0)});
+    return true;
+}
+
+double fdgridrecord::GetCellArea() const {
+    return ((ymax - ymin) / ncellsy) * ((xmax - xmin) / ncellsx);
+}
+
+bool fdgridrecord::SetVisible(bool show, bool updateTree) {
+    visible = show;
+    if (treeitem && updateTree)
+        return treeitem->SetChecked(show, true);
+    return visible;
+}
+
+fdnoderec *fdgridrecord::fdNewNode(std::unique_ptr<fdnoderec> &out) {
+    out = std::make_unique<fdnoderec>();
+    // Deliberate: a grid rebuilt node by node starts without datasets.
+    if (haselevfunc) {
+        haselevfunc = false;
+        fnDeleteAllFunctions(&scalarlist);
+        datasetsreset = true;
+    }
+    return out.get();
+}
+
+void fdGetNumCellsAndNodes(const fdgridrecord *grid, int &cells, int &nodes) {
+    cells = nodes = 0;
+    if (!grid)
+        return;
+    const int first = CellsAlongAxis(*grid, grid->iaxis);
+    const int second = CellsAlongAxis(*grid, grid->jaxis);
+    cells = first * second;
+    nodes = (first + 1) * (second + 1);
+}
+
+void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind) {
+    if (!grid)
+        return;
+    FunctionList &list = grid->scalarlist;
+    functionrec *dataset = list.GetDisplayedFunction();
+    if (dataset) {
+        dataset->ResetBinaryFile();
+    } else {
+        dataset = fnNewFunction(&list, 109, grid->treeitem, 0);
+        if (!dataset)
+            return;
+        dataset->SetName("default");
+        list.SetDisplayedFunction(list.GetHead());
+    }
+    int cells = 0;
+    int nodes = 0;
+    fdGetNumCellsAndNodes(grid, cells, nodes);
+    const int count = grid->type == 1 ? cells : nodes;
+    grid->nodeelevs.clear();
+    std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset->path);
+    if (!file) {
+        gnShowMessage(gnMessageError,
+                      "Error in fnInitializeBinaryFile called from "
+                      "noBuildGridNodeElevationFunction.",
+                      false);
+        fnDeleteFunction(&list, dataset);
+        return;
+    }
+    std::vector<float> values;
+    try {
+        values.assign(static_cast<std::size_t>(count), static_cast<float>(grid->defaultelev));
+        if (kind == 6)
+            grid->nodeelevs.assign(static_cast<std::size_t>(nodes), grid->defaultelev);
+    } catch (const std::bad_alloc &) {
+        std::fclose(file);
+        gnReportOutOfMemory("noBuildGridNodeElevationFunction");
+        return;
+    }
+    fnWriteDataSetInfoToBinaryFile(count, cells, grid->id, dataset->GetNameStd(), file);
+    dataset->SetMax(grid->defaultelev);
+    dataset->SetMin(grid->defaultelev);
+    timesteprec *step = fniNewFunctionTimeStep(dataset);
+    if (step) {
+        step->time = 0;
+        step->min = step->max = grid->defaultelev;
+        step->offset =
+            fnWriteScalarTimeStepToBinaryFile(count, cells, nullptr, values.data(), 0, file);
+        dataset->SetActiveTimeStepIndex(0);
+    }
+    gnReportNoSpaceLeft(file);
+    std::fclose(file);
+    grid->haselevfunc = true;
+    list.SetDisplayedFunction(dataset);
+    if (!list.GetActiveFunction())
+        list.SetActiveFunction(dataset);
+}

@@ -1,0 +1,139 @@
+#include "shared/datasets/fdgridrecord.h"
+
+#include "shared/datasets/BinaryDatasetFile.h"
+#include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/etree/ETreeItem.h"
+#include "support/DatasetFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::unique_ptr<fdgridrecord> CellGrid(int columns, int rows, double elevation) {
+    auto grid = std::make_unique<fdgridrecord>();
+    grid->ncellsx = columns;
+    grid->ncellsy = rows;
+    grid->xmax = 10.0 * columns;
+    grid->ymax = 10.0 * rows;
+    grid->defaultelev = elevation;
+    return grid;
+}
+
+} // namespace
+
+TEST(fdgridrecord, ANewGridHasItsDefaultsAndItem) {
+    auto first = std::make_unique<fdgridrecord>();
+    auto second = std::make_unique<fdgridrecord>();
+    EXPECT_EQ(second->id, first->id + 1);
+    EXPECT_EQ(first->type, 1);
+    EXPECT_EQ(first->iaxis, -2);
+    EXPECT_EQ(first->jaxis, 1);
+    EXPECT_TRUE(first->visible);
+    EXPECT_EQ(first->scalarlist.GetCount(), 0);
+    EXPECT_EQ(first->vectorlist.GetCount(), 0);
+    ASSERT_NE(first->treeitem, nullptr);
+    EXPECT_EQ(first->treeitem->GetKind(), zyl::ETreeItem::TI2DGRID);
+    EXPECT_EQ(first->treeitem->GetGrid(), first.get());
+    EXPECT_EQ(first->treeitem->GetParent(), ProjectTree::GetModuleRoot(6));
+    EXPECT_FALSE(first->SetVisible(false, true));
+    EXPECT_FALSE(first->treeitem->IsChecked());
+    ASSERT_NE(first->GetCoordSys(), nullptr);
+}
+
+TEST(fdgridrecord, ExtentsBoundaryAndCellArea) {
+    auto grid = std::make_unique<fdgridrecord>();
+    grid->xmax = 10;
+    grid->ymax = 5;
+    grid->zmax = 7;
+    Pt3d min, max;
+    EXPECT_TRUE(grid->GetExtents(min, max));
+    EXPECT_EQ(max, Pt3d(10, 5, 0));
+    std::vector<std::vector<Pt3d>> loops = {{Pt3d(1, 1, 1)}, {}};
+    EXPECT_TRUE(grid->GetBoundingPoly(loops));
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0],
+              (std::vector<Pt3d>{Pt3d(0, 0, 0), Pt3d(10, 0, 0), Pt3d(10, 5, 0), Pt3d(0, 5, 0)}));
+    grid->xmax = 100;
+    grid->ymax = 50;
+    grid->ncellsx = 10;
+    grid->ncellsy = 5;
+    EXPECT_DOUBLE_EQ(grid->GetCellArea(), 100);
+    EXPECT_TRUE(grid->HasBoundingPoly());
+}
+
+TEST(fdgridrecord, TheElevationDatasetHoldsTheDefaultElevation) {
+    auto grid = CellGrid(3, 2, 12.5);
+    noBuildGridNodeElevationFunction(grid.get(), 6);
+    ASSERT_EQ(grid->scalarlist.GetCount(), 1);
+    functionrec *elevation = grid->scalarlist.GetHead();
+    // The displayed dataset carries the elevation suffix.
+    EXPECT_EQ(elevation->GetNameStd(), "default (elev)");
+    EXPECT_EQ(grid->scalarlist.GetDisplayedFunction(), elevation);
+    EXPECT_EQ(grid->scalarlist.GetActiveFunction(), elevation);
+    EXPECT_TRUE(grid->haselevfunc);
+    ASSERT_EQ(elevation->GetNumTimeSteps(), 1);
+    EXPECT_EQ(elevation->GetTime(0), 0);
+    EXPECT_EQ(elevation->GetTimeStepMin(0), 12.5);
+    EXPECT_EQ(elevation->GetTimeStepMax(0), 12.5);
+    EXPECT_EQ(elevation->min, 12.5);
+    EXPECT_EQ(grid->nodeelevs, std::vector<double>(12, 12.5));
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(elevation->GetValuesAtTime(0, values, flags));
+    EXPECT_EQ(values, std::vector<float>(6, 12.5f));
+
+    const std::string firstFile = elevation->path;
+    grid->defaultelev = 3;
+    noBuildGridNodeElevationFunction(grid.get(), 6);
+    EXPECT_EQ(grid->scalarlist.GetCount(), 1);
+    EXPECT_EQ(grid->scalarlist.GetHead(), elevation);
+    EXPECT_FALSE(std::filesystem::exists(firstFile));
+    EXPECT_EQ(elevation->GetNumTimeSteps(), 1);
+    EXPECT_EQ(elevation->max, 3);
+
+    grid->type = 0;
+    noBuildGridNodeElevationFunction(grid.get(), 1);
+    EXPECT_TRUE(grid->nodeelevs.empty());
+    ASSERT_TRUE(elevation->GetValuesAtTime(0, values, flags));
+    EXPECT_EQ(values.size(), 12u);
+}
+
+TEST(fdgridrecord, AddingANodeDropsTheScalarDatasetsOfABuiltGrid) {
+    auto grid = CellGrid(2, 2, 1);
+    std::unique_ptr<fdnoderec> node;
+    grid->fdNewNode(node);
+    EXPECT_FALSE(grid->datasetsreset);
+    noBuildGridNodeElevationFunction(grid.get(), 6);
+    fnNewFunction(&grid->scalarlist, 109, grid->treeitem, 0);
+    const std::string path = grid->scalarlist.GetHead()->path;
+    const fdnoderec *made = grid->fdNewNode(node);
+    ASSERT_EQ(made, node.get());
+    EXPECT_TRUE(node->active);
+    EXPECT_EQ(node->id, 0);
+    EXPECT_EQ(grid->scalarlist.GetCount(), 0);
+    EXPECT_TRUE(grid->datasetsreset);
+    EXPECT_FALSE(grid->haselevfunc);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(fdgridrecord, TeardownDeletesTheScalarDatasetsAndTheItem) {
+    auto grid = CellGrid(2, 2, 1);
+    noBuildGridNodeElevationFunction(grid.get(), 6);
+    const std::string path = grid->scalarlist.GetHead()->path;
+    functionrec *vector = fnNewFunction(&grid->vectorlist, 2, grid->treeitem, 0);
+    FunctionList vectors = grid->vectorlist;
+    auto cell = std::make_unique<fdcellrec>();
+    EXPECT_NE(cell->fnGetSharedObject(), nullptr);
+    EXPECT_EQ(cell->fnGetSharedObject(), cell->cellAtts);
+    grid->cells.push_back(std::move(cell));
+    grid.reset();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(ProjectTree::GetModuleRoot(6)->GetFirstChild(), nullptr);
+    // The vector datasets stay for their owner to delete; their items went
+    // with the grid's.
+    EXPECT_EQ(vector->treeItem, nullptr);
+    fnDeleteAllFunctions(&vectors);
+}
