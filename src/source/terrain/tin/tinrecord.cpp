@@ -1,0 +1,9 @@
+#include "source/terrain/tin/tinrecord.h"
+
+namespace {
+tinrecord *g_tnActiveTin = nullptr;
+}
+
+tinrecord *tnGetActiveTin() { return g_tnActiveTin; }
+
+void tnSetActiveTin(tinrecord *tin) { g_tnActiveTin = tin; }
