@@ -36,8 +36,7 @@ int fnRefTimeToText(const reftimerec &r, std::string &text) {
     }
 }
 
-int fnTimeToDateText(const reftimerec &r, double v, std::string &text) {
-    text.clear();
+bool fnStepDate(const reftimerec &r, double v, int unit, reftimerec &result) {
     double x = 0;
     switch (r.unit) {
     case 0: {
@@ -59,11 +58,21 @@ int fnTimeToDateText(const reftimerec &r, double v, std::string &text) {
         x = r.day + v / 86400 + r.hour / 24.0 + r.minute / 1440.0 + r.seconds / 86400;
         break;
     default:
-        return 0;
+        return false;
     }
-    reftimerec result = r;
-    fnRefTimeFromDays(r, x, result);
-    result.unit = r.stepunit;
+    reftimerec base = r;
+    base.stepunit = unit;
+    result = r;
+    fnRefTimeFromDays(base, x, result);
+    result.unit = unit;
+    return true;
+}
+
+int fnTimeToDateText(const reftimerec &r, double v, std::string &text) {
+    text.clear();
+    reftimerec result;
+    if (!fnStepDate(r, v, r.stepunit, result))
+        return 0;
     return fnRefTimeToText(result, text);
 }
 

@@ -11,9 +11,13 @@ struct reftimerec;
 // The record's time in the precision of its unit, as "7/3/2001  14:5:30.5"
 // (unit 4); empty for another unit. Answers the length.
 int fnRefTimeToText(const reftimerec &record, std::string &text);
-// The calendar time of a step value counted from the reference in its
-// unit, written in the precision of its step unit. Every text of a step's
-// date goes through here.
+// The calendar time of a step value counted from the reference in the
+// reference's unit, filled in the precision of `unit` (the result's unit).
+// Every date of a step comes from here. False for a reference of another
+// unit.
+bool fnStepDate(const reftimerec &reference, double value, int unit, reftimerec &result);
+// The calendar time of a step value as text in the precision of the
+// reference's step unit.
 int fnTimeToDateText(const reftimerec &reference, double value, std::string &text);
 // result = date + value counted in the unit; unit 0 counts whole years from
 // 1 January of the date's year and the fraction in days of the year reached.

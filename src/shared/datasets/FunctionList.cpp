@@ -1,6 +1,7 @@
 #include "shared/datasets/FunctionList.h"
 
 #include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/DatasetsFromVectors.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
@@ -72,6 +73,46 @@ functionrec *FunctionList::NewElevationFunction(zyl::ETreeItem *parent) {
     SetActiveFunction(dataset);
     SetDisplayedFunction(dataset);
     return dataset;
+}
+
+functionrec *FunctionList::CreateDataSetFromArrays(
+    const std::string &name, const float *const *values, int valueCount, int activityCount,
+    const double *times, int stepCount, int objectKind, double, const float *minima,
+    const float *maxima, const unsigned char *const *activity, zyl::ETreeItem *parent, bool) {
+    if (!values || valueCount <= 0 || stepCount <= 0)
+        return nullptr;
+    std::vector<std::vector<float>> steps;
+    for (int step = 0; step < stepCount; ++step)
+        steps.emplace_back(values[step], values[step] + valueCount);
+    std::vector<float> low;
+    std::vector<float> high;
+    if (minima && maxima) {
+        low.assign(minima, minima + stepCount);
+        high.assign(maxima, maxima + stepCount);
+    } else {
+        fnStepRanges(steps, low, high);
+    }
+    std::vector<double> stepTimes(static_cast<std::size_t>(stepCount), 0.0);
+    if (times)
+        stepTimes.assign(times, times + stepCount);
+    std::vector<std::vector<unsigned char>> flags;
+    if (activity && activity[0])
+        for (int step = 0; step < stepCount; ++step)
+            flags.emplace_back(activity[step], activity[step] + valueCount);
+    return fnCreateFunctionFromVector(steps, name, this, activityCount, low, high, stepTimes,
+                                      objectKind, flags.empty() ? nullptr : &flags, parent);
+}
+
+functionrec *FunctionList::CreateDataSetFromVectors(
+    const std::string &name, const std::vector<std::vector<float>> &values,
+    const std::vector<double> &times, int activityCount, int objectKind, int,
+    const std::vector<std::vector<unsigned char>> *activity, const std::vector<float> *minima,
+    const std::vector<float> *maxima, zyl::ETreeItem *parent) {
+    std::vector<float> low;
+    std::vector<float> high;
+    fnStepRanges(values, low, high);
+    return fnCreateFunctionFromVector(values, name, this, activityCount, minima ? *minima : low,
+                                      maxima ? *maxima : high, times, objectKind, activity, parent);
 }
 
 void FunctionList::DeleteDataSet(functionrec *dataset) { fnDeleteFunction(this, dataset); }

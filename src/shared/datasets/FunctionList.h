@@ -38,6 +38,18 @@ class FunctionList : public zyl::EDataSetList {
     // displayed.
     functionrec *NewElevationFunction(zyl::ETreeItem *parent);
 
+    functionrec *CreateDataSetFromArrays(const std::string &name, const float *const *values,
+                                         int valueCount, int activityCount, const double *times,
+                                         int stepCount, int objectKind, double noData,
+                                         const float *minima, const float *maxima,
+                                         const unsigned char *const *activity,
+                                         zyl::ETreeItem *parent, bool flag) override;
+    functionrec *
+    CreateDataSetFromVectors(const std::string &name, const std::vector<std::vector<float>> &values,
+                             const std::vector<double> &times, int activityCount, int objectKind,
+                             int unused, const std::vector<std::vector<unsigned char>> *activity,
+                             const std::vector<float> *minima, const std::vector<float> *maxima,
+                             zyl::ETreeItem *parent) override;
     void DeleteDataSet(functionrec *dataset) override;
 
     // Values in memory that stand in for the file values of the active

@@ -2,7 +2,10 @@
 
 #include "Shared1/dataio/TempFileNames.h"
 #include "Shared1/util/EGuidManager.h"
+#include "Shared1/util/StringPrintf.h"
+#include "platform/mfc/COleDateTime.h"
 #include "shared/datasets/BinaryDatasetFile.h"
+#include "shared/datasets/DatasetTimeConversions.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/etree/ETreeItem.h"
@@ -257,6 +260,60 @@ bool functionrec::IsActiveInOwner() const {
 int functionrec::GetObjectTypeCode() const {
     const int module = treeItem ? treeItem->GetModule() : -1;
     return module == 6 ? 4 : module == 7 ? 5 : 1;
+}
+
+namespace {
+
+// The calendar date of a step, to the whole second.
+COleDateTime StepDateTime(const reftimerec &reference, double value, reftimerec &parts) {
+    fnStepDate(reference, value, 4, parts);
+    return COleDateTime(parts.year, parts.month, parts.day, parts.hour, parts.minute,
+                        static_cast<int>(parts.seconds));
+}
+
+std::string TwoDigits(int value) {
+    std::string text;
+    StringPrintf(text, value < 10 ? "0%d" : "%d", PrintfArg(value));
+    return text;
+}
+
+} // namespace
+
+void functionrec::GetTimeStepStrings(std::vector<std::string> &texts, bool asDates) const {
+    for (const timesteprec *step = steps.get(); step; step = step->next.get()) {
+        std::string text;
+        reftimerec parts;
+        if (asDates)
+            text = StepDateTime(refTime, step->time, parts).Format("%m/%d/%Y %I:%M:%S %p");
+        else
+            StringPrintf(text, "%.6f", PrintfArg(step->time));
+        texts.push_back(text);
+    }
+}
+
+void functionrec::GetTimeStepDateTimeStrings(std::vector<std::string> &dates,
+                                             std::vector<std::string> &times) const {
+    for (const timesteprec *step = steps.get(); step; step = step->next.get()) {
+        reftimerec parts;
+        const COleDateTime date = StepDateTime(refTime, step->time, parts);
+        if (date.GetStatus() == COleDateTime::valid && date.GetYear() >= 1900) {
+            dates.push_back(date.Format("%m/%d/%Y"));
+            times.push_back(date.Format("%I:%M:%S %p"));
+            continue;
+        }
+        std::string text;
+        StringPrintf(text, "%d/%d/%d", PrintfArg(parts.month), PrintfArg(parts.day),
+                     PrintfArg(parts.year));
+        dates.push_back(text);
+        const int hour = parts.hour > 12 ? parts.hour - 12 : parts.hour;
+        const char *half = parts.hour >= 12 ? "PM" : "AM";
+        const std::string hourText = std::to_string(hour);
+        const std::string minuteText = TwoDigits(parts.minute);
+        const std::string secondText = TwoDigits(static_cast<int>(parts.seconds));
+        StringPrintf(text, "%s:%s:%s %s", PrintfArg(&hourText), PrintfArg(&minuteText),
+                     PrintfArg(&secondText), PrintfArg(half));
+        times.push_back(text);
+    }
 }
 
 timesteprec *fniNewFunctionTimeStep(functionrec *dataset) {

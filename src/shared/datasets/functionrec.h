@@ -84,6 +84,12 @@ class functionrec : public zyl::EDataSet {
     // The object type of the binary file, by the module of the tree item: 4
     // 2-D grid, 5 2-D scatter set, 1 otherwise.
     int GetObjectTypeCode() const;
+    // One text per step: its date ("%m/%d/%Y %I:%M:%S %p") or its value.
+    void GetTimeStepStrings(std::vector<std::string> &texts, bool asDates) const;
+    // One date and one time text per step; dates before 1900 are written
+    // unpadded, as "1/1/1899" and "1:30:00 AM".
+    void GetTimeStepDateTimeStrings(std::vector<std::string> &dates,
+                                    std::vector<std::string> &times) const;
 
     std::unique_ptr<timesteprec> steps;
     // Full path of the binary dataset file.

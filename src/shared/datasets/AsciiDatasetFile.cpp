@@ -1,0 +1,152 @@
+#include "shared/datasets/AsciiDatasetFile.h"
+
+#include "Shared1/feedback/BusySignal.h"
+#include "Shared1/util/StringPrintf.h"
+#include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/feature/GeneralFileUtilities.h"
+#include "shared/general/gen_messages.h"
+#include "source/scatter/scatterrec.h"
+#include "source/terrain/tin/tinrecord.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What the file says about the object the dataset belongs to.
+struct AsciiObject {
+    const char *type = nullptr;
+    int id = 0;
+    int valueCount = 0;
+    int flagCount = 0;
+};
+
+bool AsciiObjectOfCode(int code, const fdgridrecord *grid, AsciiObject &object) {
+    if (code == 1 && tnGetActiveTin()) {
+        const tinrecord &tin = *tnGetActiveTin();
+        object = {"tin", tin.id, tin.vertices.count, tin.vertices.count};
+    } else if (code == 4 && grid) {
+        int cells = 0;
+        int nodes = 0;
+        fdGetNumCellsAndNodes(grid, cells, nodes);
+        object = {"grid2d", grid->id, grid->type != 0 ? cells : nodes, cells};
+    } else if (code == 5 && scActiveScatterSet) {
+        const scatterrec &set = *scActiveScatterSet;
+        object = {"scat2d", set.id, set.vertices.count, set.vertices.count};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The name as the file carries it: cut before " (active".
+std::string AsciiDatasetName(const std::string &name) {
+    return name.substr(0, name.find(" (active"));
+}
+
+// Writes one step; false when its values cannot be read.
+bool WriteAsciiStep(std::FILE *file, const functionrec &dataset, const timesteprec &step,
+                    const AsciiObject &object, bool vectors, bool first) {
+    std::vector<unsigned char> flags;
+    std::unique_ptr<unsigned char[]> scalarFlags;
+    std::unique_ptr<float[]> values;
+    std::vector<Pt3d> read;
+    if (vectors) {
+        read = fnReadStepVectors(&dataset, &step, object.valueCount, object.flagCount, flags);
+        if (read.empty())
+            return false;
+    } else {
+        values =
+            fnReadStepValues(&dataset, &step, object.valueCount, object.flagCount, &scalarFlags);
+        if (!values)
+            return false;
+        if (scalarFlags)
+            flags.assign(scalarFlags.get(), scalarFlags.get() + object.flagCount);
+    }
+    if (first) {
+        const std::string name = AsciiDatasetName(dataset.GetNameStd());
+        FilePrintf(file, "NAME \"%s\"\n", PrintfArg(&name));
+    }
+    FilePrintf(file, "TS %d %1.8e\n", PrintfArg(flags.empty() ? 0 : 1), PrintfArg(step.time));
+    for (const unsigned char flag : flags)
+        FilePrintf(file, "%d\n", PrintfArg(static_cast<int>(flag)));
+    if (vectors)
+        for (const Pt3d &v : read)
+            FilePrintf(file, "%1.8e %1.8e %1.8e\n", PrintfArg(v.x), PrintfArg(v.y), PrintfArg(v.z));
+    else
+        for (int i = 0; i < object.valueCount; ++i)
+            FilePrintf(file, "%1.8e\n", PrintfArg(static_cast<double>(values[i])));
+    return true;
+}
+
+} // namespace
+
+void fnWriteRefTimeCard(std::FILE *file, const reftimerec &t) {
+    static const char *const kLetters[] = {"y", "d", "h", "m", "s"};
+    const char *step = t.stepunit >= 0 && t.stepunit <= 4 ? kLetters[t.stepunit] : "s";
+    const PrintfArg letter(step), year(t.year), month(t.month), day(t.day), hour(t.hour);
+    switch (t.unit) {
+    case 0:
+        FilePrintf(file, "REFTIME  %s y %.3f\n", letter, PrintfArg(t.years));
+        break;
+    case 1:
+        FilePrintf(file, "REFTIME  %s d %d %d %2.2f\n", letter, year, month, PrintfArg(t.days));
+        break;
+    case 2:
+        FilePrintf(file, "REFTIME  %s h %d %d %d %2.2f\n", letter, year, month, day,
+                   PrintfArg(t.hours));
+        break;
+    case 3:
+        FilePrintf(file, "REFTIME  %s m %d %d %d %d %2.2f\n", letter, year, month, day, hour,
+                   PrintfArg(t.minutes));
+        break;
+    case 4:
+        FilePrintf(file, "REFTIME  %s s %d %d %d %d %d %2.2f\n", letter, year, month, day, hour,
+                   PrintfArg(t.minute), PrintfArg(t.seconds));
+        break;
+    default:
+        break;
+    }
+}
+
+void fnWriteAsciiDataSet(const std::string &path, functionrec *dataset, int code, int kind,
+                         bool allSteps) {
+    fnGridScope scope;
+    const fdgridrecord *grid = fnBeginGridScope(scope, false);
+    AsciiObject object;
+    if (!dataset || !AsciiObjectOfCode(code, grid, object)) {
+        fnEndGridScope(scope);
+        gnShowMessage(gnMessageWarning, "No data currently defined", true);
+        return;
+    }
+    fnEndGridScope(scope);
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        gnShowMessage(gnMessageError, "Could not open file for writing. (Check permissions)", true);
+        return;
+    }
+    const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    const bool vectors = kind != 1000;
+    FilePrintf(file, "DATASET\n");
+    FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+    fnWriteRefTimeCard(file, dataset->refTime);
+    FilePrintf(file, vectors ? "BEGVEC\n" : "BEGSCL\n");
+    FilePrintf(file, "OBJID %d\n", PrintfArg(object.id));
+    FilePrintf(file, "ND %6d\n", PrintfArg(object.valueCount));
+    FilePrintf(file, "NC %6d\n", PrintfArg(object.flagCount));
+    bool first = true;
+    for (const timesteprec *step = allSteps ? dataset->steps.get() : dataset->activeStep; step;
+         step = allSteps ? step->next.get() : nullptr) {
+        if (!WriteAsciiStep(file, *dataset, *step, object, vectors, first)) {
+            std::fclose(file);
+            std::remove(path.c_str());
+            return;
+        }
+        first = false;
+    }
+    FilePrintf(file, "ENDDS\n");
+    gnReportNoSpaceLeft(file);
+    std::fclose(file);
+}
