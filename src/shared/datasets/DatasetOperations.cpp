@@ -9,7 +9,10 @@
 #include "shared/etree/ETreeItem.h"
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
+#include "shared/mfc/RequestGraphicsRefresh.h"
+#include "shared/view/vwProjectionKind.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -259,6 +262,52 @@ void fnGetObjectFunctionLists(int moduleCode, void **extra, FunctionList **scala
         *vectors = v;
 }
 
+void fnGetActiveFunctionLists(FunctionList **scalars, FunctionList **vectors, int moduleCode) {
+    if (moduleCode == 7 && !scScatterSetList) {
+        *scalars = *vectors = nullptr;
+        return;
+    }
+    fnGetObjectFunctionLists(moduleCode, nullptr, scalars, vectors);
+}
+
+void fnActiveFunctionChanged(int which, int moduleCode, tinrecord *tin, scatterrec *scatter) {
+    WorkingGrid grid;
+    vertexset *vertices = nullptr;
+    if (moduleCode == 0) {
+        tin = tin ? tin : tnGetActiveTin();
+        if (!tin || !tin->vertices.head)
+            return;
+        vertices = &tin->vertices;
+        if (which == 0)
+            tin->contourflag = false;
+    } else if (moduleCode == 7) {
+        scatter = scatter ? scatter : scActiveScatterSet;
+        if (!scatter || !scatter->vertices.head)
+            return;
+        vertices = &scatter->vertices;
+    } else if (moduleCode == 6) {
+        if (!grid.Get() || grid.Get()->cells.empty())
+            return;
+        if (which == 0)
+            fdUpdateGridDisplayData(fdSetCurrentGridFrame(nullptr), grid.Get());
+    } else {
+        return;
+    }
+    if (vertices) {
+        if (which == 0)
+            vrLoadActiveScalarValues(*vertices);
+        else
+            vrLoadActiveVectorValues(*vertices);
+    }
+    if (moduleCode != 7 && vwGetProjectionKind() == vwPlanViewKind)
+        dpFrameImage(1, 0, 0);
+    for (const int flag : moduleCode == 0   ? std::vector<int>{14, 84}
+                          : moduleCode == 6 ? std::vector<int>{50, 86}
+                                            : std::vector<int>{99})
+        dpSetDisplayFlag(flag, true);
+    RequestGraphicsRefresh();
+}
+
 void fnSetTimeRangeOfActive(double value) {
     WorkingGrid grid;
     const int module = frameGetCurrentModule();
@@ -456,6 +505,70 @@ bool fnCopyScalarFunctionList(FunctionList *destination, const FunctionList *sou
 bool fnCopyVectorFunctionList(FunctionList *destination, const FunctionList *source, int valueCount,
                               int flagCount, int objectType) {
     return CopyFunctionList(destination, source, valueCount, flagCount, objectType, nullptr, true);
+}
+
+functionrec *fnDuplicateFunction(functionrec *source) {
+    WorkingGrid grid;
+    zyl::ETreeItem *item = source ? source->treeItem : nullptr;
+    if (!item ||
+        (item->GetKind() != zyl::ETreeItem::TIFUNC && item->GetKind() != zyl::ETreeItem::TIVFUNC))
+        return nullptr;
+    const bool vectors = item->GetKind() == zyl::ETreeItem::TIVFUNC;
+    zyl::ETreeItem *owner = item->GetParent();
+    if (!owner)
+        return nullptr;
+    int valueCount = 0;
+    int flagCount = 0;
+    int objectId = 0;
+    const int ownerKind = owner->GetKind();
+    if (ownerKind == zyl::ETreeItem::TISCAT2D || ownerKind == zyl::ETreeItem::TITIN) {
+        if (!owner->GetVertices())
+            return nullptr;
+        valueCount = flagCount = owner->GetVertices()->count;
+        objectId = owner->GetObjectId();
+    } else if (ownerKind == zyl::ETreeItem::TI2DGRID ||
+               (ownerKind == zyl::ETreeItem::TIFOLDER && owner->GetModule() == 6)) {
+        int cells = 0;
+        int nodes = 0;
+        fdGetNumCellsAndNodes(grid.Get(), cells, nodes);
+        valueCount = grid.Get() && grid.Get()->type == 1 ? cells : nodes;
+        flagCount = cells;
+        objectId = ownerKind == zyl::ETreeItem::TIFOLDER && grid.Get() ? grid.Get()->id : 0;
+    }
+    std::vector<unsigned char> flags;
+    if (vectors
+            ? fnReadStepVectors(source, source->steps.get(), valueCount, flagCount, flags).empty()
+            : !fnReadStepValues(source, source->steps.get(), valueCount, flagCount, nullptr))
+        return nullptr;
+    functionrec *copy = fnNewFunction(item->GetList(), item->GetKind(), owner, 0);
+    if (!copy)
+        return nullptr;
+    std::FILE *file = fnInitializeBinaryFile(3000, source->GetObjectTypeCode(), copy->path);
+    if (!file) {
+        fnDeleteFunction(item->GetList(), copy);
+        return nullptr;
+    }
+    if (vectors)
+        fnWriteVectorDataSetInfoToBinaryFile(valueCount, flagCount, objectId, source->vectorType,
+                                             source->GetNameStd(), file);
+    else
+        fnWriteDataSetInfoToBinaryFile(valueCount, flagCount, objectId, source->GetNameStd(), file);
+    copy->ownsFile = 1;
+    copy->vectorType = source->vectorType;
+    copy->SetMax(source->max);
+    copy->SetMin(source->min);
+    copy->SetName(source->GetNameStd());
+    const bool copied =
+        CopyDatasetSteps(*source, *copy, file, valueCount, flagCount, vectors, false);
+    gnReportNoSpaceLeft(file);
+    std::fclose(file);
+    if (!copied) {
+        fnDeleteFunction(item->GetList(), copy);
+        return nullptr;
+    }
+    copy->SortTimeSteps();
+    copy->SetActiveTimeStep(copy->activeStep);
+    return copy;
 }
 
 void fnGetSolutionFunctions(const zyl::ETreeItem *item, std::vector<functionrec *> &datasets) {

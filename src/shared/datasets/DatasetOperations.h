@@ -43,10 +43,23 @@ functionrec *fnNewFunctionToScalarList(FunctionList *list, int moduleCode, const
                                        float minimum, float maximum, const unsigned char *flags,
                                        zyl::ETreeItem *parent, int itemKind);
 
+struct tinrecord;
+struct scatterrec;
+
+// Brings the owner's drawing in line with the active dataset of its scalar
+// (which 0) or vector (which 1) list: values loaded into the vertices or the
+// grid's display data rebuilt, the display flags raised, a redraw requested.
+// The TIN or scatter set is the given one or the active one.
+void fnActiveFunctionChanged(int which, int moduleCode, tinrecord *tin, scatterrec *scatter);
+
 // The lists of the object of the module: the active TIN, the working 2-D
 // grid or the active scatter set; none for another code or no object.
 void fnGetObjectFunctionLists(int moduleCode, void **extra, FunctionList **scalars,
                               FunctionList **vectors);
+
+// As fnGetObjectFunctionLists, but scatter sets only while the project has
+// any.
+void fnGetActiveFunctionLists(FunctionList **scalars, FunctionList **vectors, int moduleCode);
 
 // After elevation edits: the range of the current module's elevation data.
 void fnSetTimeRangeOfActive(double value);
@@ -62,6 +75,11 @@ bool fnCopyScalarFunctionList(FunctionList *destination, const FunctionList *sou
                               int flagCount, int objectType, zyl::ETreeItem *parent);
 bool fnCopyVectorFunctionList(FunctionList *destination, const FunctionList *source, int valueCount,
                               int flagCount, int objectType);
+
+// A copy of a scalar or vector dataset, with all its steps in a file of its
+// own, in the dataset's own list below the same owner; none when the dataset
+// has no such item or a step cannot be copied.
+functionrec *fnDuplicateFunction(functionrec *dataset);
 
 // The datasets of the scalar and vector items directly below a solution item.
 void fnGetSolutionFunctions(const zyl::ETreeItem *item, std::vector<functionrec *> &datasets);

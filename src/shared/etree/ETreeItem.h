@@ -60,9 +60,13 @@ class ETreeItem {
     // 2-D grid items: the grid, or none.
     fdgridrecord *GetGrid() const { return m_grid; }
 
-    // TIN and scatter items: the object's vertices.
+    // TIN and scatter items: the object's vertices and id.
     vertexset *GetVertices() const { return m_vertices; }
-    void SetVertices(vertexset *vertices) { m_vertices = vertices; }
+    int GetObjectId() const { return m_objectId; }
+    void SetVertices(vertexset *vertices, int objectId = 0) {
+        m_vertices = vertices;
+        m_objectId = objectId;
+    }
 
   protected:
     ETreeItem(int kind, int module, functionrec *dataset, FunctionList *list);
@@ -83,6 +87,7 @@ class ETreeItem {
     functionrec *m_dataset = nullptr;
     FunctionList *m_list = nullptr;
     vertexset *m_vertices = nullptr;
+    int m_objectId = 0;
 };
 
 // The items of the three kinds of dataset, bound to their dataset and list.

@@ -4,13 +4,16 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
+#include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/DatasetFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -194,4 +197,76 @@ TEST(GridOperations, SolutionDatasetsAreTheScalarAndVectorChildren) {
     EXPECT_EQ(found.size(), 2u);
     fnDeleteAllFunctions(&scalars);
     fnDeleteAllFunctions(&vectors);
+}
+
+TEST_F(ActiveTin, ChangingTheActiveDatasetLoadsTheVerticesAndAsksForARedraw) {
+    int refreshes = 0;
+    int framings = 0;
+    zyl::EGraphicsWindowRefreshPauser::Hooks().postRefresh = [&refreshes] { ++refreshes; };
+    dpFrameImageHook() = [&framings](int, int, int) { ++framings; };
+    dpClearDisplayFlags();
+    fnActiveFunctionChanged(0, 0, nullptr, nullptr);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_FALSE(dpGetDisplayFlag(14));
+
+    std::vector<vertexrec> points(4);
+    for (int i = 0; i < 4; ++i) {
+        points[i].id = 4 - i;
+        points[i].next = i + 1 < 4 ? &points[i + 1] : nullptr;
+    }
+    tin.vertices.head = &points[0];
+    tin.contourflag = true;
+    functionrec *dataset = Transient(tin.vertices.scalars, "a", 10);
+    tin.vertices.scalars.SetActiveFunction(dataset);
+    fnActiveFunctionChanged(0, 0, nullptr, nullptr);
+    EXPECT_EQ(points[0].value, 13);
+    EXPECT_EQ(points[3].value, 10);
+    EXPECT_FALSE(tin.contourflag);
+    EXPECT_TRUE(dpGetDisplayFlag(14));
+    EXPECT_TRUE(dpGetDisplayFlag(84));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(framings, 1);
+    const float overrides[] = {-1, -2, -3, -4};
+    tin.vertices.scalars.overrideValues = overrides;
+    fnActiveFunctionChanged(0, 0, &tin, nullptr);
+    EXPECT_EQ(points[0].value, -4);
+    tin.vertices.scalars.overrideValues = nullptr;
+    tin.vertices.head = nullptr;
+    zyl::EGraphicsWindowRefreshPauser::Hooks() = zyl::GraphicsRefreshHooks();
+    dpFrameImageHook() = nullptr;
+}
+
+TEST_F(ActiveTin, DuplicatesJoinTheirOwnListWithTheirOwnFile) {
+    tinItem->SetVertices(&tin.vertices, 3);
+    functionrec *vector = fnNewFunction(&tin.vertices.vectors, 2, tinItem.get(), 0);
+    vector->SetName("flow");
+    vector->vectorType = 1;
+    std::FILE *file = fnInitializeBinaryFile(3000, 1, vector->path);
+    fnWriteVectorDataSetInfoToBinaryFile(4, 4, 3, 1, "flow", file);
+    const std::vector<Pt3d> vectors(4, Pt3d(1, 2, 3));
+    for (const double time : {5.0, 1.0}) {
+        timesteprec *step = fniNewFunctionTimeStep(vector);
+        step->time = time;
+        step->offset = fnWriteVectorTimeStepToBinaryFile(4, 4, nullptr, vectors.data(), time, file);
+    }
+    std::fclose(file);
+    vector->SetActiveTimeStepIndex(1);
+
+    functionrec *copy = fnDuplicateFunction(vector);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(tin.vertices.vectors.GetCount(), 2);
+    EXPECT_EQ(copy->GetNameStd(), "flow");
+    EXPECT_EQ(copy->treeItem->GetParent(), tinItem.get());
+    EXPECT_EQ(copy->GetTime(0), 1.0);
+    EXPECT_EQ(copy->GetActiveTimeStepIndex(), 1);
+    const std::string bytes = yvd_test::ReadWholeFile(copy->path);
+    std::int32_t cards[5];
+    std::memcpy(cards, bytes.data() + 28, sizeof cards);
+    EXPECT_EQ(std::vector<std::int32_t>(cards, cards + 5),
+              std::vector<std::int32_t>({140, 150, 1, 160, 3}));
+    std::vector<unsigned char> flags;
+    EXPECT_EQ(fnReadStepVectors(copy, copy->StepAt(1), 4, 4, flags)[3], Pt3d(1, 2, 3));
+    EXPECT_EQ(fnDuplicateFunction(nullptr), nullptr);
+    functionrec *loose = fnNewFunction(&other, 109, nullptr, 0);
+    EXPECT_EQ(fnDuplicateFunction(loose), nullptr);
 }

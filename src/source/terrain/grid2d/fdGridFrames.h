@@ -23,3 +23,7 @@ std::vector<fdgridframe *> &fdGridFrameList();
 // Makes the frame current (none keeps the current one) and answers the
 // current frame; a default frame when none was ever made current.
 fdgridframe *fdSetCurrentGridFrame(fdgridframe *frame);
+
+// Marks the grid's cell contour and display data for rebuilding from its
+// active scalar dataset.
+void fdUpdateGridDisplayData(fdgridframe *frame, fdgridrecord *grid);

@@ -1,5 +1,7 @@
 #include "source/terrain/tin/tinrecord.h"
 
+tinrecord *tnTinList = nullptr;
+
 namespace {
 tinrecord *g_tnActiveTin = nullptr;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "shared/datasets/FunctionList.h"
+#include "zylng/geometry/Pt.h"
 
 #include <cstdint>
 
-// One vertex of a TIN or scatter set.
+// One vertex of a TIN or scatter set. Its id (from 1) is the position of its
+// value in every time step.
 struct vertexrec {
     double x = 0;
     double y = 0;
     double z = 0;
+    int id = 0;
+    float value = 0;
+    Pt3d vector;
     vertexrec *next = nullptr;
 };
 
@@ -27,3 +32,9 @@ struct vertexset {
     std::int32_t ownerCount = 0;
     vertexrec *head = nullptr;
 };
+
+// Each vertex takes its value (or vector) of the active step of the list's
+// active dataset, or the list's override values when set; nothing changes
+// when there is none or the read fails.
+void vrLoadActiveScalarValues(vertexset &vertices);
+void vrLoadActiveVectorValues(vertexset &vertices);
