@@ -23,21 +23,30 @@ struct AsciiObject {
     int flagCount = 0;
 };
 
+AsciiObject AsciiTinObject(const tinrecord &tin) {
+    return {"tin", tin.id, tin.vertices.count, tin.vertices.count};
+}
+
+AsciiObject AsciiScatterObject(const scatterrec &set) {
+    return {"scat2d", set.id, set.vertices.count, set.vertices.count};
+}
+
+AsciiObject AsciiGridObject(const fdgridrecord &grid) {
+    int cells = 0;
+    int nodes = 0;
+    fdGetNumCellsAndNodes(&grid, cells, nodes);
+    return {"grid2d", grid.id, grid.type != 0 ? cells : nodes, cells};
+}
+
 bool AsciiObjectOfCode(int code, const fdgridrecord *grid, AsciiObject &object) {
-    if (code == 1 && tnGetActiveTin()) {
-        const tinrecord &tin = *tnGetActiveTin();
-        object = {"tin", tin.id, tin.vertices.count, tin.vertices.count};
-    } else if (code == 4 && grid) {
-        int cells = 0;
-        int nodes = 0;
-        fdGetNumCellsAndNodes(grid, cells, nodes);
-        object = {"grid2d", grid->id, grid->type != 0 ? cells : nodes, cells};
-    } else if (code == 5 && scActiveScatterSet) {
-        const scatterrec &set = *scActiveScatterSet;
-        object = {"scat2d", set.id, set.vertices.count, set.vertices.count};
-    } else {
+    if (code == 1 && tnGetActiveTin())
+        object = AsciiTinObject(*tnGetActiveTin());
+    else if (code == 4 && grid)
+        object = AsciiGridObject(*grid);
+    else if (code == 5 && scActiveScatterSet)
+        object = AsciiScatterObject(*scActiveScatterSet);
+    else
         return false;
-    }
     return true;
 }
 
@@ -81,6 +90,66 @@ bool WriteAsciiStep(std::FILE *file, const functionrec &dataset, const timestepr
     return true;
 }
 
+// "BEGSCL" or "BEGVEC", the object's cards, the steps and "ENDDS"; false
+// when a step cannot be read.
+bool WriteAsciiBlock(std::FILE *file, const functionrec &dataset, const AsciiObject &object,
+                     bool vectors, bool allSteps) {
+    FilePrintf(file, vectors ? "BEGVEC\n" : "BEGSCL\n");
+    FilePrintf(file, "OBJID %d\n", PrintfArg(object.id));
+    FilePrintf(file, "ND %6d\n", PrintfArg(object.valueCount));
+    FilePrintf(file, "NC %6d\n", PrintfArg(object.flagCount));
+    bool first = true;
+    for (const timesteprec *step = allSteps ? dataset.steps.get() : dataset.activeStep; step;
+         step = allSteps ? step->next.get() : nullptr) {
+        if (!WriteAsciiStep(file, dataset, *step, object, vectors, first))
+            return false;
+        first = false;
+    }
+    FilePrintf(file, "ENDDS\n");
+    return true;
+}
+
+// The datasets of one object: the scalar blocks (without the magnitudes of
+// vector datasets and without `leftOut`), then the vector blocks, each kind
+// after its reference-time card when `withCards`. False when a step cannot be
+// read.
+bool WriteAsciiObjectBlocks(std::FILE *file, const AsciiObject &object, const FunctionList &scalars,
+                            const FunctionList &vectors, int selection, const functionrec *leftOut,
+                            bool withCards) {
+    if ((selection == 1000 || selection == 3000) && scalars.GetHead()) {
+        if (withCards)
+            fnWriteRefTimeCard(file, scalars.GetHead()->refTime);
+        for (const functionrec *dataset = scalars.GetHead(); dataset; dataset = dataset->next)
+            if (dataset->vectorType != 1 && dataset != leftOut &&
+                !WriteAsciiBlock(file, *dataset, object, false, true))
+                return false;
+    }
+    if ((selection == 2000 || selection == 3000) && vectors.GetHead()) {
+        if (withCards)
+            fnWriteRefTimeCard(file, vectors.GetHead()->refTime);
+        for (const functionrec *dataset = vectors.GetHead(); dataset; dataset = dataset->next)
+            if (!WriteAsciiBlock(file, *dataset, object, true, true))
+                return false;
+    }
+    return true;
+}
+
+std::FILE *OpenAsciiDatasetFile(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    if (!file)
+        gnShowMessage(gnMessageError, "Could not open file for writing. (Check permissions)", true);
+    return file;
+}
+
+// Closes the file; one that could not be written whole is deleted.
+void CloseAsciiDatasetFile(std::FILE *file, const std::string &path, bool whole) {
+    if (whole)
+        gnReportNoSpaceLeft(file);
+    std::fclose(file);
+    if (!whole)
+        std::remove(path.c_str());
+}
+
 } // namespace
 
 void fnWriteRefTimeCard(std::FILE *file, const reftimerec &t) {
@@ -116,37 +185,83 @@ void fnWriteAsciiDataSet(const std::string &path, functionrec *dataset, int code
     fnGridScope scope;
     const fdgridrecord *grid = fnBeginGridScope(scope, false);
     AsciiObject object;
-    if (!dataset || !AsciiObjectOfCode(code, grid, object)) {
-        fnEndGridScope(scope);
+    const bool found = dataset && AsciiObjectOfCode(code, grid, object);
+    fnEndGridScope(scope);
+    if (!found) {
         gnShowMessage(gnMessageWarning, "No data currently defined", true);
         return;
     }
-    fnEndGridScope(scope);
-    std::FILE *file = std::fopen(path.c_str(), "w");
-    if (!file) {
-        gnShowMessage(gnMessageError, "Could not open file for writing. (Check permissions)", true);
+    std::FILE *file = OpenAsciiDatasetFile(path);
+    if (!file)
         return;
-    }
     const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
-    const bool vectors = kind != 1000;
     FilePrintf(file, "DATASET\n");
     FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
     fnWriteRefTimeCard(file, dataset->refTime);
-    FilePrintf(file, vectors ? "BEGVEC\n" : "BEGSCL\n");
-    FilePrintf(file, "OBJID %d\n", PrintfArg(object.id));
-    FilePrintf(file, "ND %6d\n", PrintfArg(object.valueCount));
-    FilePrintf(file, "NC %6d\n", PrintfArg(object.flagCount));
-    bool first = true;
-    for (const timesteprec *step = allSteps ? dataset->steps.get() : dataset->activeStep; step;
-         step = allSteps ? step->next.get() : nullptr) {
-        if (!WriteAsciiStep(file, *dataset, *step, object, vectors, first)) {
-            std::fclose(file);
-            std::remove(path.c_str());
-            return;
-        }
-        first = false;
+    CloseAsciiDatasetFile(file, path,
+                          WriteAsciiBlock(file, *dataset, object, kind != 1000, allSteps));
+}
+
+void fnWriteAsciiObjectDataSets(const std::string &path, int code, int selection,
+                                bool includeElevation) {
+    fnGridScope scope;
+    const fdgridrecord *grid = fnBeginGridScope(scope, false);
+    AsciiObject object;
+    const FunctionList *scalars = nullptr;
+    const FunctionList *vectors = nullptr;
+    const functionrec *leftOut = nullptr;
+    if (code == 0 && tnGetActiveTin()) {
+        object = AsciiTinObject(*tnGetActiveTin());
+        scalars = &tnGetActiveTin()->vertices.scalars;
+        vectors = &tnGetActiveTin()->vertices.vectors;
+        leftOut = includeElevation ? nullptr : scalars->GetDisplayedFunction();
+    } else if (code == 1 && grid) {
+        object = AsciiGridObject(*grid);
+        scalars = &grid->scalarlist;
+        vectors = &grid->vectorlist;
+    } else if (code == 5 && scActiveScatterSet) {
+        object = AsciiScatterObject(*scActiveScatterSet);
+        scalars = &scActiveScatterSet->vertices.scalars;
+        vectors = &scActiveScatterSet->vertices.vectors;
     }
-    FilePrintf(file, "ENDDS\n");
-    gnReportNoSpaceLeft(file);
-    std::fclose(file);
+    fnEndGridScope(scope);
+    if (!scalars || (!scalars->GetHead() && !vectors->GetHead())) {
+        gnShowMessage(gnMessageWarning, "No data currently defined", true);
+        return;
+    }
+    std::FILE *file = OpenAsciiDatasetFile(path);
+    if (!file)
+        return;
+    const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    FilePrintf(file, "DATASET\n");
+    FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+    CloseAsciiDatasetFile(
+        file, path,
+        WriteAsciiObjectBlocks(file, object, *scalars, *vectors, selection, leftOut, true));
+}
+
+void fnWriteAsciiAllObjectsDataSets(const std::string &path, int which, int selection,
+                                    bool includeElevation) {
+    std::FILE *file = OpenAsciiDatasetFile(path);
+    if (!file)
+        return;
+    const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    bool whole = true;
+    auto writeObject = [&](const AsciiObject &object, const vertexset &vertices,
+                           const functionrec *leftOut) {
+        if (!whole || (!vertices.scalars.GetHead() && !vertices.vectors.GetHead()))
+            return;
+        FilePrintf(file, "DATASET\n");
+        FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+        whole = WriteAsciiObjectBlocks(file, object, vertices.scalars, vertices.vectors, selection,
+                                       leftOut, false);
+    };
+    if (which == 0)
+        for (const tinrecord *tin = tnTinList; tin; tin = tin->next)
+            writeObject(AsciiTinObject(*tin), tin->vertices,
+                        includeElevation ? nullptr : tin->vertices.scalars.GetDisplayedFunction());
+    else if (which == 5)
+        for (const scatterrec *set = scScatterSetList; set; set = set->next)
+            writeObject(AsciiScatterObject(*set), set->vertices, nullptr);
+    CloseAsciiDatasetFile(file, path, whole);
 }

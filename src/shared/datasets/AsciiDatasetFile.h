@@ -16,3 +16,14 @@ void fnWriteRefTimeCard(std::FILE *file, const reftimerec &time);
 // that cannot be read deletes the file.
 void fnWriteAsciiDataSet(const std::string &path, functionrec *dataset, int code, int kind,
                          bool allSteps);
+
+// All datasets of one object (code 0 the active TIN, 1 the current 2-D grid,
+// 5 the active scatter set): selection 1000 scalars, 2000 vectors, 3000 both,
+// each kind after its reference-time card. A TIN's elevation dataset is
+// written only when included.
+void fnWriteAsciiObjectDataSets(const std::string &path, int code, int selection,
+                                bool includeElevation);
+// The datasets of every TIN (which 0) or scatter set (which 5), one object
+// after another, without reference-time cards.
+void fnWriteAsciiAllObjectsDataSets(const std::string &path, int which, int selection,
+                                    bool includeElevation);

@@ -1,5 +1,6 @@
 #include "shared/datasets/DatasetOperations.h"
 
+#include "shared/datasets/AsciiDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
@@ -10,11 +11,15 @@
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/DatasetFixtures.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -269,4 +274,65 @@ TEST_F(ActiveTin, DuplicatesJoinTheirOwnListWithTheirOwnFile) {
     EXPECT_EQ(fnDuplicateFunction(nullptr), nullptr);
     functionrec *loose = fnNewFunction(&other, 109, nullptr, 0);
     EXPECT_EQ(fnDuplicateFunction(loose), nullptr);
+}
+
+namespace {
+
+// The lines of a file that start with one of the card words given.
+std::vector<std::string> CardLines(const std::string &path) {
+    std::vector<std::string> cards;
+    std::istringstream lines(yvd_test::ReadWholeFile(path));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0])))
+            cards.push_back(line.substr(0, line.find(' ')));
+    return cards;
+}
+
+} // namespace
+
+TEST_F(ActiveTin, AsciiFilesOfAllDatasetsOfAnObject) {
+    yvd_test::ScratchFolder folder;
+    functionrec *elevation = Transient(tin.vertices.scalars, "z", 0);
+    tin.vertices.scalars.SetDisplayedFunction(elevation);
+    Transient(tin.vertices.scalars, "depth", 1);
+    Transient(tin.vertices.scalars, "flow_Mag", 2)->vectorType = 1;
+    functionrec *flow = fnNewFunction(&tin.vertices.vectors, 2, tinItem.get(), 0);
+    std::FILE *file = fnInitializeBinaryFile(3000, 1, flow->path);
+    fnWriteVectorDataSetInfoToBinaryFile(4, 4, 3, 0, "flow", file);
+    const std::vector<Pt3d> vectors(4, Pt3d(1, 0, 0));
+    fniNewFunctionTimeStep(flow)->offset =
+        fnWriteVectorTimeStepToBinaryFile(4, 4, nullptr, vectors.data(), 0, file);
+    std::fclose(file);
+
+    const std::string path = (folder.Path() / "all.dat").string();
+    fnWriteAsciiObjectDataSets(path, 0, 3000, false);
+    EXPECT_EQ(CardLines(path),
+              std::vector<std::string>({"DATASET", "OBJTYPE", "REFTIME", "BEGSCL", "OBJID",
+                                        "ND",      "NC",      "NAME",    "TS",     "TS",
+                                        "TS",      "ENDDS",   "REFTIME", "BEGVEC", "OBJID",
+                                        "ND",      "NC",      "NAME",    "TS",     "ENDDS"}));
+    EXPECT_NE(yvd_test::ReadWholeFile(path).find("1.00000000e+000 0.00000000e+000 "
+                                                 "0.00000000e+000\n"),
+              std::string::npos);
+    fnWriteAsciiObjectDataSets(path, 0, 1000, true);
+    const std::vector<std::string> withElevation = CardLines(path);
+    EXPECT_EQ(std::count(withElevation.begin(), withElevation.end(), "BEGSCL"), 2);
+
+    tinrecord empty;
+    empty.vertices.count = 4;
+    tin.next = &empty;
+    tnTinList = &tin;
+    fnWriteAsciiAllObjectsDataSets(path, 0, 2000, false);
+    EXPECT_EQ(CardLines(path), std::vector<std::string>({"DATASET", "OBJTYPE", "BEGVEC", "OBJID",
+                                                         "ND", "NC", "NAME", "TS", "ENDDS"}));
+    tnTinList = nullptr;
+    tin.next = nullptr;
+
+    // A step that cannot be read leaves no file.
+    std::filesystem::remove(flow->path);
+    yvd_test::RecordedMessages messages;
+    fnWriteAsciiObjectDataSets(path, 0, 3000, false);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    fnWriteAsciiObjectDataSets(path, 5, 3000, false);
+    EXPECT_EQ(messages.shown.back(), "2 No data currently defined");
 }
