@@ -1,10 +1,12 @@
 #include "shared/datasets/FunctionList.h"
 
+#include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/DatasetsFromVectors.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/tin/vertexset.h"
 
 namespace {
 
@@ -113,6 +115,25 @@ functionrec *FunctionList::CreateDataSetFromVectors(
     fnStepRanges(values, low, high);
     return fnCreateFunctionFromVector(values, name, this, activityCount, minima ? *minima : low,
                                       maxima ? *maxima : high, times, objectKind, activity, parent);
+}
+
+void FunctionList::AppendTimeSteps(const functionrec *dataset, const vertexrec *point,
+                                   std::vector<std::pair<double, double>> &series) {
+    series.clear();
+    const zyl::ETreeItem *owner =
+        dataset ? ProjectTree::FindAncestorOfKind(dataset->treeItem, zyl::ETreeItem::TISCAT2D)
+                : nullptr;
+    if (!owner || !owner->GetVertices() || !point || point->id < 1 ||
+        point->id > owner->GetVertices()->count)
+        return;
+    const int count = owner->GetVertices()->count;
+    for (const timesteprec *step = dataset->steps.get(); step; step = step->next.get()) {
+        std::vector<float> values;
+        std::vector<unsigned char> flags;
+        if (!fnReadValuesAndActivity(dataset->path, step->offset, count, count, values, flags))
+            return;
+        series.emplace_back(step->time, values[point->id - 1]);
+    }
 }
 
 void FunctionList::DeleteDataSet(functionrec *dataset) { fnDeleteFunction(this, dataset); }

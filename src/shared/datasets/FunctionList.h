@@ -4,10 +4,13 @@
 #include "zylng/geometry/Pt.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zyl {
 class ETreeItem;
 }
+struct vertexrec;
 
 // The scalar or the vector datasets of a data object, chained through their
 // next pointers in creation order. The list is copied member-wise and frees
@@ -51,6 +54,11 @@ class FunctionList : public zyl::EDataSetList {
                              const std::vector<float> *minima, const std::vector<float> *maxima,
                              zyl::ETreeItem *parent) override;
     void DeleteDataSet(functionrec *dataset) override;
+
+    // (time, value of the point) of every step of a scatter set's dataset;
+    // the series stops at a step that cannot be read.
+    static void AppendTimeSteps(const functionrec *dataset, const vertexrec *point,
+                                std::vector<std::pair<double, double>> &series);
 
     // Values in memory that stand in for the file values of the active
     // dataset's active step; not owned.

@@ -1,5 +1,6 @@
 #include "shared/datasets/fdgridrecord.h"
 
+#include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaICoordSys.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
@@ -10,6 +11,7 @@
 #include "source/Hydrology/gssha/ECellAtts.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -104,6 +106,49 @@ fdnoderec *fdgridrecord::fdNewNode(std::unique_ptr<fdnoderec> &out) {
         datasetsreset = true;
     }
     return out.get();
+}
+
+bool fdgridrecord::CheckDisplayProjection() const {
+    const zyl::LaCoordinateSystem *system = coordsys ? coordsys->CoordSys() : nullptr;
+    if (!system || !zyl::LaCoordinateSystem(*system).IsGlobalProjection())
+        return false;
+    gnShowMessage(gnMessageError,
+                  "The 2D Grid has a projection. That projection determines the display "
+                  "projection. You must change the 2D Grid projection in order to change the "
+                  "display projection.",
+                  false);
+    return true;
+}
+
+namespace {
+
+// The 1-based index along an axis code of the cell holding the point; 0
+// outside the grid.
+int CellIndexAlong(const fdgridrecord &grid, int axis, double x, double y) {
+    const int count = CellsAlongAxis(grid, axis);
+    const bool alongX = std::abs(axis) == 1;
+    const double low = alongX ? grid.xmin : grid.ymin;
+    const double high = alongX ? grid.xmax : grid.ymax;
+    const double at = alongX ? x : y;
+    if (count <= 0 || high <= low || at < low || at > high)
+        return 0;
+    const double fraction = axis > 0 ? (at - low) / (high - low) : (high - at) / (high - low);
+    return std::min(count, static_cast<int>(fraction * count) + 1);
+}
+
+} // namespace
+
+fdcellrec *fdFindCell(const fdgridrecord *grid, double x, double y) {
+    if (!grid)
+        return nullptr;
+    const int i = CellIndexAlong(*grid, grid->iaxis, x, y);
+    const int j = CellIndexAlong(*grid, grid->jaxis, x, y);
+    if (i == 0 || j == 0)
+        return nullptr;
+    for (const auto &cell : grid->cells)
+        if (cell->i == i && cell->j == j)
+            return cell.get();
+    return nullptr;
 }
 
 void fdGetNumCellsAndNodes(const fdgridrecord *grid, int &cells, int &nodes) {

@@ -63,6 +63,9 @@ class fdgridrecord : public zyl::ESurface {
     // With `updateTree` also the check box of the tree item.
     bool SetVisible(bool visible, bool updateTree);
     std::shared_ptr<zyl::LaICoordSys> GetCoordSys() const { return coordsys; }
+    // True, after an error, when the grid has a real-world projection: the
+    // display projection then follows the grid's.
+    bool CheckDisplayProjection() const;
     // A node record with all fields zero and active. A grid whose elevation
     // dataset exists loses all its scalar datasets: a grid rebuilt node by
     // node starts without datasets.
@@ -96,6 +99,10 @@ class fdgridrecord : public zyl::ESurface {
 
 // The cell and node counts of a grid (zeros for none).
 void fdGetNumCellsAndNodes(const fdgridrecord *grid, int &cells, int &nodes);
+
+// The cell that contains the point in plan (by the grid's axes and extents),
+// or none.
+fdcellrec *fdFindCell(const fdgridrecord *grid, double x, double y);
 
 // Builds the grid's elevation dataset "default": one step at time 0 holding
 // the default elevation everywhere, displayed (and active when the list has

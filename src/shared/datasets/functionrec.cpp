@@ -5,6 +5,7 @@
 #include "Shared1/util/StringPrintf.h"
 #include "platform/mfc/COleDateTime.h"
 #include "shared/datasets/BinaryDatasetFile.h"
+#include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/DatasetTimeConversions.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/fdgridrecord.h"
@@ -260,6 +261,46 @@ bool functionrec::IsActiveInOwner() const {
 int functionrec::GetObjectTypeCode() const {
     const int module = treeItem ? treeItem->GetModule() : -1;
     return module == 6 ? 4 : module == 7 ? 5 : 1;
+}
+
+void functionrec::GetTimeSeriesAtPoint(const Pt3d &point,
+                                       std::vector<std::pair<double, double>> &series) {
+    if (ProjectTree::FindAncestorOfKind(treeItem, zyl::ETreeItem::TISCAT2D))
+        GetNearestPointTimeSeries(point.x, point.y, series);
+    else if (ProjectTree::FindAncestorOfKind(treeItem, zyl::ETreeItem::TI2DGRID))
+        GetCellTimeSeries(point.x, point.y, series);
+}
+
+void functionrec::GetNearestPointTimeSeries(double x, double y,
+                                            std::vector<std::pair<double, double>> &series) {
+    const zyl::ETreeItem *owner =
+        ProjectTree::FindAncestorOfKind(treeItem, zyl::ETreeItem::TISCAT2D);
+    const vertexrec *nearest = nullptr;
+    if (owner && owner->GetVertices())
+        tnFindNearestVertexLinear(*owner->GetVertices(), x, y, nearest);
+    if (nearest)
+        FunctionList::AppendTimeSteps(this, nearest, series);
+}
+
+void functionrec::GetCellTimeSeries(double x, double y,
+                                    std::vector<std::pair<double, double>> &series) {
+    fnGridScope scope;
+    const fdgridrecord *grid = fnBeginGridScope(scope, false);
+    series.clear();
+    const fdcellrec *cell = fdFindCell(grid, x, y);
+    int cells = 0;
+    int nodes = 0;
+    fdGetNumCellsAndNodes(grid, cells, nodes);
+    const int index = cell ? (cell->i - 1) * grid->ncellsx + (cell->j - 1) : -1;
+    for (const timesteprec *step = steps.get(); cell && index < cells && step;
+         step = step->next.get()) {
+        std::vector<float> values;
+        std::vector<unsigned char> flags;
+        if (!fnReadValuesAndActivity(path, step->offset, cells, cells, values, flags))
+            break;
+        series.emplace_back(step->time, values[index]);
+    }
+    fnEndGridScope(scope);
 }
 
 namespace {

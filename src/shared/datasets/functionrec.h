@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zyl {
@@ -84,6 +85,13 @@ class functionrec : public zyl::EDataSet {
     // The object type of the binary file, by the module of the tree item: 4
     // 2-D grid, 5 2-D scatter set, 1 otherwise.
     int GetObjectTypeCode() const;
+    // (time, value) of every step at the scatter point nearest to (x, y), or
+    // at the 2-D grid cell holding it, by the owner of the tree item; the
+    // series is left alone for another owner.
+    void GetTimeSeriesAtPoint(const Pt3d &point, std::vector<std::pair<double, double>> &series);
+    void GetNearestPointTimeSeries(double x, double y,
+                                   std::vector<std::pair<double, double>> &series);
+    void GetCellTimeSeries(double x, double y, std::vector<std::pair<double, double>> &series);
     // One text per step: its date ("%m/%d/%Y %I:%M:%S %p") or its value.
     void GetTimeStepStrings(std::vector<std::string> &texts, bool asDates) const;
     // One date and one time text per step; dates before 1900 are written

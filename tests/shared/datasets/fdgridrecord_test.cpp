@@ -1,10 +1,13 @@
 #include "shared/datasets/fdgridrecord.h"
 
+#include "Shared1/latlon/LaICoordSys.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "support/DatasetFixtures.h"
+#include "support/ProjectionRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +139,37 @@ TEST(fdgridrecord, TeardownDeletesTheScalarDatasetsAndTheItem) {
     // with the grid's.
     EXPECT_EQ(vector->treeItem, nullptr);
     fnDeleteAllFunctions(&vectors);
+}
+
+TEST(fdgridrecord, ProjectedGridsOwnTheDisplayProjection) {
+    yvd_test::RecordedMessages messages;
+    auto grid = std::make_unique<fdgridrecord>();
+    EXPECT_FALSE(grid->CheckDisplayProjection());
+    grid->coordsys->ChangeCoordSys(yvd_test::Global(yvd_test::kUtm12));
+    EXPECT_TRUE(grid->CheckDisplayProjection());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].substr(0, 30), "3 The 2D Grid has a projection");
+}
+
+TEST(fdgridrecord, TimeSeriesAtTheCellHoldingAPoint) {
+    auto grid = CellGrid(2, 2, 0);
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            grid->cells.push_back(std::make_unique<fdcellrec>());
+            grid->cells.back()->i = static_cast<std::int16_t>(i);
+            grid->cells.back()->j = static_cast<std::int16_t>(j);
+        }
+    // Rows count down from the top (i along -y), columns along x.
+    EXPECT_EQ(fdFindCell(grid.get(), 15, 15), grid->cells[1].get());
+    EXPECT_EQ(fdFindCell(grid.get(), 5, 5), grid->cells[2].get());
+    EXPECT_EQ(fdFindCell(grid.get(), 25, 5), nullptr);
+    functionrec *dataset = fnNewFunction(&grid->scalarlist, 109, grid->treeitem, 0);
+    yvd_test::WriteDatasetSteps(*dataset, {{0, {10, 11, 12, 13}, {}}, {1, {20, 21, 22, 23}, {}}});
+    fdCurrentGrid = grid.get();
+    std::vector<std::pair<double, double>> series;
+    dataset->GetTimeSeriesAtPoint(Pt3d(15, 15, 0), series);
+    EXPECT_EQ(series, (std::vector<std::pair<double, double>>{{0, 11}, {1, 21}}));
+    dataset->GetCellTimeSeries(-5, 5, series);
+    EXPECT_TRUE(series.empty());
+    fdCurrentGrid = nullptr;
 }

@@ -189,3 +189,19 @@ TEST_F(ScatterDataset, ResetBinaryFileDropsTheStepsAndTheFile) {
     EXPECT_EQ(dataset->GetNumTimeSteps(), 0);
     EXPECT_EQ(dataset->activeStep, nullptr);
 }
+
+TEST_F(ScatterDataset, TimeSeriesAtTheNearestPoint) {
+    std::vector<vertexrec> vertices(2);
+    vertices[0] = {0, 0, 0, 1};
+    vertices[1] = {10, 0, 0, 2};
+    vertices[0].next = &vertices[1];
+    points.head = &vertices[0];
+    yvd_test::WriteDatasetSteps(*dataset, {{0, {1, 2}, {}}, {5, {3, 4}, {}}});
+    std::vector<std::pair<double, double>> series = {{-1, -1}};
+    dataset->GetTimeSeriesAtPoint(Pt3d(9, 1, 0), series);
+    EXPECT_EQ(series, (std::vector<std::pair<double, double>>{{0, 2}, {5, 4}}));
+    // Equally near points: the first one.
+    dataset->GetNearestPointTimeSeries(5, 0, series);
+    EXPECT_EQ(series, (std::vector<std::pair<double, double>>{{0, 1}, {5, 3}}));
+    points.head = nullptr;
+}

@@ -38,3 +38,15 @@ void vrLoadActiveVectorValues(vertexset &vertices) {
         if (v->id >= 1 && v->id <= vertices.count)
             v->vector = vectors[v->id - 1];
 }
+
+void tnFindNearestVertexLinear(const vertexset &vertices, double x, double y,
+                               const vertexrec *&nearest) {
+    double best = 0;
+    for (const vertexrec *v = vertices.head; v; v = v->next) {
+        const double distance = (v->x - x) * (v->x - x) + (v->y - y) * (v->y - y);
+        if (v == vertices.head || distance < best) {
+            best = distance;
+            nearest = v;
+        }
+    }
+}

@@ -38,3 +38,8 @@ struct vertexset {
 // when there is none or the read fails.
 void vrLoadActiveScalarValues(vertexset &vertices);
 void vrLoadActiveVectorValues(vertexset &vertices);
+
+// The first point of the set nearest to (x, y) in plan (a later one only when
+// strictly nearer); `nearest` stays as it was when there are no points.
+void tnFindNearestVertexLinear(const vertexset &vertices, double x, double y,
+                               const vertexrec *&nearest);
