@@ -9,6 +9,7 @@
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 #include "source/Hydrology/gssha/ECellAtts.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/tin/tinrecord.h"
 
@@ -130,6 +131,10 @@ functionrec *fnCreateFunctionFromVector(const std::vector<std::vector<float>> &v
                 indexRecords.push_back(
                     {IndexOfCell(values.front()[i], grid->cells[i]->active), -1, -1, -1, -1, 0});
         }
+        if (activity)
+            dpSetDisplayFlag(98, true);
+    } else if (objectKind == 6) {
+        dpSetDisplayFlag(98, true);
     } else if (objectKind == 7) {
         objectId = scActiveScatterSet ? scActiveScatterSet->id : 0;
         objectType = 5;
@@ -173,6 +178,8 @@ functionrec *fnCreateFunctionFromVector(const std::vector<std::vector<float>> &v
     dataset->SetActiveTimeStepIndex(dataset->steps ? 0 : -1);
     if (list)
         list->SetActiveFunction(dataset);
+    if (fnIndexMapMode && dataset->treeItem)
+        dataset->treeItem->MakeValidName(name + ".idx");
     if (fnIndexMapMode && grid)
         for (std::size_t i = 0; i < indexRecords.size(); ++i)
             if (grid->cells[i]->active)

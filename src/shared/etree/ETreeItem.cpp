@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +53,13 @@ ETreeItem *ETreeItem::AddChild(std::unique_ptr<ETreeItem> child, bool expand) {
     child->m_parent = this;
     m_children.push_back(std::move(child));
     return m_children.back().get();
+}
+
+void ETreeItem::MakeValidName(const std::string &text) {
+    m_fileName = text;
+    for (char &c : m_fileName)
+        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
 }
 
 bool ETreeItem::SetChecked(bool checked, bool children) {

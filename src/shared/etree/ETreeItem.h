@@ -53,6 +53,11 @@ class ETreeItem {
     void SetDataSet(functionrec *dataset) { m_dataset = dataset; }
     FunctionList *GetList() const { return m_list; }
 
+    // The item's file name: the text with every character not allowed in
+    // names made "_".
+    void MakeValidName(const std::string &text);
+    const std::string &GetFileName() const { return m_fileName; }
+
     // The check box; `children` sets it on them too.
     bool IsChecked() const { return m_checked; }
     bool SetChecked(bool checked, bool children);
@@ -79,6 +84,7 @@ class ETreeItem {
     int m_kind;
     int m_module;
     std::string m_name;
+    std::string m_fileName;
     ETreeItem *m_parent = nullptr;
     std::vector<std::unique_ptr<ETreeItem>> m_children;
     bool m_expanded = false;

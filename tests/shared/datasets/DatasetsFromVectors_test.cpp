@@ -8,6 +8,7 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/Hydrology/gssha/ECellAtts.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/DatasetFixtures.h"
@@ -93,18 +94,22 @@ TEST_F(CurrentGrid, UnevenStepsAreRefused) {
 
 TEST_F(CurrentGrid, IndexMapsRecordTheTruncatedValueOfActiveCells) {
     fnIndexMapMode = true;
+    dpClearDisplayFlags();
     const std::vector<std::vector<unsigned char>> activity = {{1, 0, 1, 1}};
-    functionrec *map = Create({{2.9f, 5, -2.9f, 3e10f}}, {}, &activity);
+    functionrec *map = grid->scalarlist.CreateDataSetFromVectors(
+        "soil:type", {{2.9f, 5, -2.9f, 3e10f}}, {}, 4, 6, 0, &activity, nullptr, nullptr, nullptr);
     ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->treeItem->GetFileName(), "soil_type.idx");
+    EXPECT_TRUE(dpGetDisplayFlag(98));
     EXPECT_EQ(map->treeItem->GetKind(), zyl::ETreeItem::TIINDEXMAP);
     EXPECT_EQ(map->treeItem->GetParent()->GetName(), "Index Maps");
     EXPECT_FALSE(grid->cells[1]->active);
-    EXPECT_EQ(grid->cells[0]->cellAtts->records.at("depth"),
+    EXPECT_EQ(grid->cells[0]->cellAtts->records.at("soil:type"),
               (gssha::ECellAtts::Record{2, -1, -1, -1, -1, 0}));
     EXPECT_EQ(grid->cells[1]->cellAtts, nullptr);
-    EXPECT_EQ(grid->cells[2]->cellAtts->records.at("depth")[0], -2);
+    EXPECT_EQ(grid->cells[2]->cellAtts->records.at("soil:type")[0], -2);
     // A value no index can hold gives no index.
-    EXPECT_EQ(grid->cells[3]->cellAtts->records.at("depth")[0], -1);
+    EXPECT_EQ(grid->cells[3]->cellAtts->records.at("soil:type")[0], -1);
 }
 
 TEST_F(CurrentGrid, TheAsciiFileOfOneDatasetMatchesByteForByte) {
