@@ -164,41 +164,45 @@ std::string COleDateTime::Format(const char *format) const {
             continue;
         }
         ++c;
+        // Every number but the year takes two digits.
+        int number = -1;
         switch (*c) {
         case 'm':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.month);
+            number = p.month;
             break;
         case 'd':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.day);
-            break;
-        case 'Y':
-            std::snprintf(buffer, sizeof buffer, "%d", p.year);
+            number = p.day;
             break;
         case 'y':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.year % 100);
+            number = p.year % 100;
             break;
         case 'H':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.hour);
+            number = p.hour;
             break;
         case 'I':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.hour % 12 == 0 ? 12 : p.hour % 12);
+            number = p.hour % 12 == 0 ? 12 : p.hour % 12;
             break;
         case 'M':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.minute);
+            number = p.minute;
             break;
         case 'S':
-            std::snprintf(buffer, sizeof buffer, "%02d", p.second);
+            number = p.second;
             break;
+        case 'Y':
+            out += std::to_string(p.year);
+            continue;
         case 'p':
-            std::snprintf(buffer, sizeof buffer, "%s", p.hour < 12 ? "AM" : "PM");
-            break;
+            out += p.hour < 12 ? "AM" : "PM";
+            continue;
         case '%':
-            std::snprintf(buffer, sizeof buffer, "%%");
-            break;
+            out += '%';
+            continue;
         default:
-            std::snprintf(buffer, sizeof buffer, "%%%c", *c);
-            break;
+            out += '%';
+            out += *c;
+            continue;
         }
+        std::snprintf(buffer, sizeof buffer, "%02d", number);
         out += buffer;
     }
     return out;

@@ -134,6 +134,11 @@ bool WriteAsciiObjectBlocks(std::FILE *file, const AsciiObject &object, const Fu
     return true;
 }
 
+void WriteAsciiObjectHeader(std::FILE *file, const AsciiObject &object) {
+    FilePrintf(file, "DATASET\n");
+    FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+}
+
 std::FILE *OpenAsciiDatasetFile(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "w");
     if (!file)
@@ -195,8 +200,7 @@ void fnWriteAsciiDataSet(const std::string &path, functionrec *dataset, int code
     if (!file)
         return;
     const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
-    FilePrintf(file, "DATASET\n");
-    FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+    WriteAsciiObjectHeader(file, object);
     fnWriteRefTimeCard(file, dataset->refTime);
     CloseAsciiDatasetFile(file, path,
                           WriteAsciiBlock(file, *dataset, object, kind != 1000, allSteps));
@@ -233,8 +237,7 @@ void fnWriteAsciiObjectDataSets(const std::string &path, int code, int selection
     if (!file)
         return;
     const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
-    FilePrintf(file, "DATASET\n");
-    FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+    WriteAsciiObjectHeader(file, object);
     CloseAsciiDatasetFile(
         file, path,
         WriteAsciiObjectBlocks(file, object, *scalars, *vectors, selection, leftOut, true));
@@ -251,8 +254,7 @@ void fnWriteAsciiAllObjectsDataSets(const std::string &path, int which, int sele
                            const functionrec *leftOut) {
         if (!whole || (!vertices.scalars.GetHead() && !vertices.vectors.GetHead()))
             return;
-        FilePrintf(file, "DATASET\n");
-        FilePrintf(file, "OBJTYPE %s\n", PrintfArg(object.type));
+        WriteAsciiObjectHeader(file, object);
         whole = WriteAsciiObjectBlocks(file, object, vertices.scalars, vertices.vectors, selection,
                                        leftOut, false);
     };

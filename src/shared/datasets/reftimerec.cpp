@@ -73,38 +73,29 @@ reftimerec &fnSetCurrentTime(reftimerec &r) {
 void fnCopyRefTime(reftimerec &d, const reftimerec &s) {
     d.unit = s.unit;
     d.stepunit = s.stepunit;
-    switch (s.unit) {
-    case 0:
+    if (s.unit == 0) {
         d.years = s.years;
-        break;
-    case 1:
-        d.year = s.year;
-        d.month = s.month;
+        return;
+    }
+    if (s.unit < 1 || s.unit > 4)
+        return;
+    // Each finer unit uses the whole fields of the coarser ones and a real
+    // field of its own.
+    d.year = s.year;
+    d.month = s.month;
+    if (s.unit == 1)
         d.days = s.days;
-        break;
-    case 2:
-        d.year = s.year;
-        d.month = s.month;
+    else
         d.day = s.day;
+    if (s.unit == 2)
         d.hours = s.hours;
-        break;
-    case 3:
-        d.year = s.year;
-        d.month = s.month;
-        d.day = s.day;
+    else if (s.unit >= 3)
         d.hour = s.hour;
+    if (s.unit == 3)
         d.minutes = s.minutes;
-        break;
-    case 4:
-        d.year = s.year;
-        d.month = s.month;
-        d.day = s.day;
-        d.hour = s.hour;
+    if (s.unit == 4) {
         d.minute = s.minute;
         d.seconds = s.seconds;
-        break;
-    default:
-        break;
     }
 }
 
