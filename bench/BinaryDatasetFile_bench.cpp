@@ -39,8 +39,20 @@ struct Steps {
     std::string Path(const char *name) const { return (folder.Path() / name).string(); }
 };
 
+// The data, after one unmeasured write of the same size: the first write of a
+// run would otherwise also pay for the page cache growing.
 const Steps &Generated() {
     static const Steps steps;
+    static const bool warmed = [] {
+        const std::string path = steps.Path("warm.raw");
+        std::FILE *file = std::fopen(path.c_str(), "wb");
+        for (const std::vector<float> &step : steps.values)
+            std::fwrite(step.data(), 4, step.size(), file);
+        std::fclose(file);
+        std::remove(path.c_str());
+        return true;
+    }();
+    (void)warmed;
     return steps;
 }
 
@@ -162,22 +174,32 @@ double ReadHdf5(const std::string &path) {
     return sum;
 }
 
-void WriteYvd(benchmark::State &state) {
-    Generated();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WriteDataset(Generated().Path("w.scl")));
+// Every write makes a new file: rewriting one in place would time the file
+// system's flush of the old contents too.
+template <class Write>
+void TimeNewFileWrites(benchmark::State &state, const char *name, Write write) {
+    const std::string path = Generated().Path(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(path.c_str());
+        state.ResumeTiming();
+        write(path);
+    }
+    std::remove(path.c_str());
 }
 
-void WritePeerStdio(benchmark::State &state) {
-    Generated();
-    for (auto _ : state)
-        WriteRaw(Generated().Path("w.raw"));
+void WriteYvd(benchmark::State &state) {
+    TimeNewFileWrites(state, "w.scl", [](const std::string &path) {
+        benchmark::DoNotOptimize(WriteDataset(path));
+    });
 }
+
+void WritePeerStdio(benchmark::State &state) { TimeNewFileWrites(state, "w.raw", WriteRaw); }
 
 void WritePeerHdf5(benchmark::State &state) {
-    Generated();
-    for (auto _ : state)
-        WriteHdf5(Generated().Path("w.h5"), static_cast<int>(state.range(0)));
+    const int deflate = static_cast<int>(state.range(0));
+    TimeNewFileWrites(state, "w.h5",
+                      [deflate](const std::string &path) { WriteHdf5(path, deflate); });
 }
 
 void ReadYvd(benchmark::State &state) {
