@@ -9,9 +9,12 @@
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 #include "source/Hydrology/gssha/ECellAtts.h"
+#include "source/display/noCellGradients.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -216,4 +219,154 @@ void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind) {
     list.SetDisplayedFunction(dataset);
     if (!list.GetActiveFunction())
         list.SetActiveFunction(dataset);
+}
+
+namespace {
+
+// The grid's values per step: one per cell (cell-centred) or per node.
+int GridValueCount(const fdgridrecord &grid, int &cells) {
+    int nodes = 0;
+    fdGetNumCellsAndNodes(&grid, cells, nodes);
+    return grid.type == 1 ? cells : nodes;
+}
+
+bool HasPlanCells(const fdgridrecord *grid) {
+    int first = 0;
+    int second = 0;
+    fdGetPlanDimensions(grid, first, second);
+    return grid && !grid->cells.empty() && first > 0 && second > 0;
+}
+
+// Every active node takes the value interpolated from the cells around it.
+template <class Store>
+void InterpolateActiveNodes(const fdgridrecord &grid, const float *values, int nodes, Store store) {
+    for (int n = 1; n <= std::min(nodes, static_cast<int>(grid.nodes.size())); ++n) {
+        double value = 0;
+        if (grid.nodes[n - 1]->active &&
+            noInterpolateNodeValue(&grid, fdGetNodeLocation(&grid, n), n, values, value))
+            store(n, value);
+    }
+}
+
+} // namespace
+
+bool noBuildEditedPlaneGridNodeFunction() {
+    fdgridrecord *grid = fdCurrentGrid;
+    if (!grid)
+        return false;
+    int cells = 0;
+    const int count = GridValueCount(*grid, cells);
+    const functionrec *displayed = grid->scalarlist.GetDisplayedFunction();
+    std::string name = "edited_" + (displayed ? displayed->GetNameStd() : std::string());
+    bool cancelled = false;
+    zyl::AskForText("New Dataset Name", "New dataset name", name, cancelled);
+    if (cancelled)
+        return true;
+    functionrec *dataset = fnNewFunction(&grid->scalarlist, 109, grid->treeitem, 0);
+    if (!dataset)
+        return false;
+    dataset->SetName(name);
+    std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset->path);
+    if (!file) {
+        gnShowMessage(gnMessageError,
+                      "Error in fnInitializeBinaryFile called from "
+                      "noBuildEditedPlaneGridNodeFunction.",
+                      false);
+        return false;
+    }
+    std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+    fnWriteDataSetInfoToBinaryFile(count, cells, grid->id, name, file);
+    timesteprec *step = fniNewFunctionTimeStep(dataset);
+    if (step) {
+        step->time = 0;
+        step->max = -DBL_MAX;
+        step->min = DBL_MAX;
+        const bool plan = std::abs(grid->iaxis) + std::abs(grid->jaxis) == 3;
+        for (int n = 1; n <= count; ++n) {
+            const Pt3d at = grid->type == 1 ? fdGetCellCenter(grid, n) : fdGetNodeLocation(grid, n);
+            values[n - 1] = plan ? static_cast<float>(at.z) : 0.0f;
+            step->max = std::max(step->max, static_cast<double>(values[n - 1]));
+            step->min = std::min(step->min, static_cast<double>(values[n - 1]));
+        }
+        step->offset =
+            fnWriteScalarTimeStepToBinaryFile(count, cells, nullptr, values.data(), 0, file);
+        dataset->SetActiveTimeStepIndex(0);
+    }
+    gnReportNoSpaceLeft(file);
+    std::fclose(file);
+    grid->scalarlist.SetActiveFunction(dataset);
+    grid->scalarlist.SetDisplayedFunction(dataset);
+    fnActiveFunctionChanged(0, 6, nullptr, nullptr);
+    return false;
+}
+
+void noUpdateGridNodeElevations(functionrec *dataset) {
+    fdgridrecord *grid = fdCurrentGrid;
+    if (!HasPlanCells(grid))
+        return;
+    int cells = 0;
+    const int count = GridValueCount(*grid, cells);
+    int nodes = 0;
+    fdGetNumCellsAndNodes(grid, cells, nodes);
+    std::unique_ptr<unsigned char[]> flags;
+    const std::unique_ptr<float[]> values =
+        fnReadStepValues(dataset, dataset ? dataset->activeStep : nullptr, count, cells, &flags);
+    if (!values)
+        return;
+    if (grid->type == 1) {
+        // The active dataset's gradients stay as they were.
+        const bool other = dataset != grid->scalarlist.GetActiveFunction();
+        if (other)
+            noSaveCellGradients(cells);
+        noComputeCellGradients(grid, values.get());
+        if (static_cast<int>(grid->nodeelevs.size()) < nodes)
+            grid->nodeelevs.resize(static_cast<std::size_t>(nodes), grid->defaultelev);
+        InterpolateActiveNodes(*grid, values.get(), nodes,
+                               [grid](int n, double value) { grid->nodeelevs[n - 1] = value; });
+        if (other)
+            noRestoreCellGradients();
+    } else {
+        grid->nodeelevs.assign(values.get(), values.get() + count);
+    }
+    grid->contoursbuilt = false;
+}
+
+void noUpdateGridCellsAndNodes() {
+    fdgridrecord *grid = fdCurrentGrid;
+    functionrec *dataset = grid ? grid->scalarlist.GetActiveFunction() : nullptr;
+    if (!dataset || !HasPlanCells(grid))
+        return;
+    int cells = 0;
+    const int count = GridValueCount(*grid, cells);
+    int nodes = 0;
+    fdGetNumCellsAndNodes(grid, cells, nodes);
+    std::unique_ptr<unsigned char[]> flags;
+    std::unique_ptr<float[]> read;
+    const float *values = grid->scalarlist.overrideValues;
+    if (!values) {
+        read = fnReadStepValues(dataset, dataset->activeStep, count, cells, &flags);
+        if (!read)
+            return;
+        values = read.get();
+    }
+    const int flagged = std::min(cells, static_cast<int>(grid->cells.size()));
+    if (flags)
+        for (int i = 0; i < flagged; ++i)
+            grid->cells[i]->active = flags[i] != 0;
+    if (grid->type == 1) {
+        noComputeCellGradients(grid, values);
+        InterpolateActiveNodes(*grid, values, nodes, [grid](int n, double value) {
+            grid->nodes[n - 1]->value = static_cast<float>(value);
+        });
+    } else {
+        for (int n = 1; n <= std::min(nodes, static_cast<int>(grid->nodes.size())); ++n) {
+            fdnoderec &node = *grid->nodes[n - 1];
+            for (const int cell : fdGetNodeCells(grid, n))
+                if (cell <= flagged && grid->cells[cell - 1]->active)
+                    node.active = true;
+            node.value = values[n - 1];
+        }
+    }
+    if (!flags && read)
+        fnUpdateGridStepRange(values, 6);
 }

@@ -109,3 +109,16 @@ fdcellrec *fdFindCell(const fdgridrecord *grid, double x, double y);
 // no active dataset); a displayed dataset is reused. Kind 6 also fills
 // `nodeelevs`.
 void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind);
+
+// On the current grid. Turns the grid's cell (cell-centred) or node elevations
+// into a new scalar dataset named by the user ("edited_" and the displayed
+// dataset's name proposed), made active and displayed. True when the user
+// cancelled.
+bool noBuildEditedPlaneGridNodeFunction();
+// Copies the dataset's active step into `nodeelevs`: one to one for a
+// mesh-centred grid, interpolated at every active node from the cells of a
+// cell-centred one.
+void noUpdateGridNodeElevations(functionrec *dataset);
+// Copies the active dataset's active step (or the list's override values)
+// into the cells' activity and the nodes' values.
+void noUpdateGridCellsAndNodes();

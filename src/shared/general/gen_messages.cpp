@@ -20,6 +20,15 @@ gnMessageHooks &gnGetMessageHooks() {
     return hooks;
 }
 
+void zyl::AskForText(const std::string &title, const std::string &prompt, std::string &text,
+                     bool &cancelled) {
+    std::string edited = text;
+    const auto &ask = gnGetMessageHooks().askText;
+    cancelled = !ask || !ask(title, prompt, edited);
+    if (!cancelled)
+        text = edited;
+}
+
 void gnShowMessage(int kind, const std::string &text, bool beep) {
     const gnMessageHooks &hooks = gnGetMessageHooks();
     if (beep && hooks.beep)

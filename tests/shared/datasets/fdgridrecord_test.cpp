@@ -173,3 +173,120 @@ TEST(fdgridrecord, TimeSeriesAtTheCellHoldingAPoint) {
     EXPECT_TRUE(series.empty());
     fdCurrentGrid = nullptr;
 }
+
+namespace {
+
+// A current 2 x 2 cell grid, 20 by 20, with cell and node records and an
+// active dataset of one step.
+class GridWithRecords : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        grid = CellGrid(2, 2, 7);
+        for (int n = 1; n <= 4; ++n) {
+            grid->cells.push_back(std::make_unique<fdcellrec>());
+            grid->cells.back()->i = static_cast<std::int16_t>((n - 1) / 2 + 1);
+            grid->cells.back()->j = static_cast<std::int16_t>((n - 1) % 2 + 1);
+        }
+        for (int n = 1; n <= 9; ++n) {
+            std::unique_ptr<fdnoderec> node;
+            grid->fdNewNode(node);
+            grid->nodes.push_back(std::move(node));
+        }
+        fdCurrentGrid = grid.get();
+    }
+    void TearDown() override {
+        fdCurrentGrid = nullptr;
+        gnGetMessageHooks() = gnMessageHooks();
+    }
+
+    functionrec *Active(const std::vector<float> &values,
+                        const std::vector<unsigned char> &flags = {}) {
+        functionrec *dataset = fnNewFunction(&grid->scalarlist, 109, grid->treeitem, 0);
+        std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset->path);
+        fnWriteDataSetInfoToBinaryFile(static_cast<int>(values.size()), 4, grid->id, "z", file);
+        timesteprec *step = fniNewFunctionTimeStep(dataset);
+        step->offset = fnWriteScalarTimeStepToBinaryFile(static_cast<int>(values.size()), 4,
+                                                         flags.empty() ? nullptr : flags.data(),
+                                                         values.data(), 0, file);
+        std::fclose(file);
+        dataset->SetActiveTimeStepIndex(0);
+        grid->scalarlist.SetActiveFunction(dataset);
+        return dataset;
+    }
+
+    std::unique_ptr<fdgridrecord> grid;
+};
+
+} // namespace
+
+TEST_F(GridWithRecords, CellValuesCarryToTheNodesAlongTheirSlopes) {
+    // Values rise by 1 a unit in x: 5 in the left column, 15 in the right.
+    functionrec *dataset = Active({5, 15, 5, 15});
+    grid->nodes[8]->active = false;
+    noUpdateGridNodeElevations(dataset);
+    ASSERT_EQ(grid->nodeelevs.size(), 9u);
+    EXPECT_DOUBLE_EQ(grid->nodeelevs[1], 10);
+    EXPECT_DOUBLE_EQ(grid->nodeelevs[4], 10);
+    // A corner node touches one cell: its value bounds the result.
+    EXPECT_DOUBLE_EQ(grid->nodeelevs[0], 5);
+    // An inactive node keeps its value.
+    EXPECT_DOUBLE_EQ(grid->nodeelevs[8], 7);
+
+    noUpdateGridCellsAndNodes();
+    EXPECT_FLOAT_EQ(grid->nodes[4]->value, 10);
+}
+
+TEST_F(GridWithRecords, MeshCentredGridsCopyNodeValuesAndCellActivity) {
+    grid->type = 0;
+    for (auto &node : grid->nodes)
+        node->active = false;
+    Active({1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 0, 0});
+    noUpdateGridNodeElevations(grid->scalarlist.GetActiveFunction());
+    EXPECT_EQ(grid->nodeelevs, std::vector<double>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    noUpdateGridCellsAndNodes();
+    EXPECT_FALSE(grid->cells[0]->active);
+    EXPECT_TRUE(grid->cells[1]->active);
+    EXPECT_FALSE(grid->nodes[0]->active);
+    EXPECT_TRUE(grid->nodes[1]->active);
+    EXPECT_TRUE(grid->nodes[5]->active);
+    EXPECT_FALSE(grid->nodes[6]->active);
+    EXPECT_EQ(grid->nodes[8]->value, 9);
+}
+
+TEST_F(GridWithRecords, EditedElevationsBecomeANamedDataset) {
+    noBuildGridNodeElevationFunction(grid.get(), 6);
+    for (int n = 0; n < 4; ++n)
+        grid->cells[n]->value = static_cast<float>(n + 1);
+    grid->cells[3]->active = false;
+    gnGetMessageHooks().askText = [](const std::string &, const std::string &, std::string &) {
+        return false;
+    };
+    EXPECT_TRUE(noBuildEditedPlaneGridNodeFunction());
+    EXPECT_EQ(grid->scalarlist.GetCount(), 1);
+
+    std::string proposed;
+    gnGetMessageHooks().askText = [&proposed](const std::string &title, const std::string &,
+                                              std::string &text) {
+        EXPECT_EQ(title, "New Dataset Name");
+        proposed = text;
+        text = "mine";
+        return true;
+    };
+    EXPECT_FALSE(noBuildEditedPlaneGridNodeFunction());
+    EXPECT_EQ(proposed, "edited_default (elev)");
+    functionrec *edited = grid->scalarlist.GetActiveFunction();
+    EXPECT_EQ(edited->GetNameStd(), "mine (elev)");
+    EXPECT_EQ(grid->scalarlist.GetDisplayedFunction(), edited);
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(edited->GetValuesAtTime(0, values, flags));
+    // The inactive cell gives the default elevation.
+    EXPECT_EQ(values, std::vector<float>({1, 2, 3, 7}));
+    EXPECT_EQ(edited->GetTimeStepMax(0), 7);
+
+    grid->iaxis = -3;
+    grid->ncellsz = 2;
+    EXPECT_FALSE(noBuildEditedPlaneGridNodeFunction());
+    ASSERT_TRUE(grid->scalarlist.GetActiveFunction()->GetValuesAtTime(0, values, flags));
+    EXPECT_EQ(values, std::vector<float>(4, 0));
+}
