@@ -27,19 +27,6 @@ int NextGridId() {
     return counter++;
 }
 
-int CellsAlongAxis(const fdgridrecord &grid, int axis) {
-    switch (std::abs(axis)) {
-    case 1:
-        return grid.ncellsx;
-    case 2:
-        return grid.ncellsy;
-    case 3:
-        return grid.ncellsz;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 std::shared_ptr<gssha::ECellAtts> fdcellrec::fnGetSharedObject() {
@@ -128,7 +115,7 @@ namespace {
 // The 1-based index along an axis code of the cell holding the point; 0
 // outside the grid.
 int CellIndexAlong(const fdgridrecord &grid, int axis, double x, double y) {
-    const int count = CellsAlongAxis(grid, axis);
+    const int count = fdCellsAlongAxis(&grid, axis);
     const bool alongX = std::abs(axis) == 1;
     const double low = alongX ? grid.xmin : grid.ymin;
     const double high = alongX ? grid.xmax : grid.ymax;
@@ -158,11 +145,33 @@ void fdGetNumCellsAndNodes(const fdgridrecord *grid, int &cells, int &nodes) {
     cells = nodes = 0;
     if (!grid)
         return;
-    const int first = CellsAlongAxis(*grid, grid->iaxis);
-    const int second = CellsAlongAxis(*grid, grid->jaxis);
+    const int first = fdCellsAlongAxis(grid, grid->iaxis);
+    const int second = fdCellsAlongAxis(grid, grid->jaxis);
     cells = first * second;
     nodes = (first + 1) * (second + 1);
 }
+
+namespace {
+
+// The grid's values per step: one per cell (cell-centred) or per node.
+int GridValueCount(const fdgridrecord &grid, int &cells) {
+    int nodes = 0;
+    fdGetNumCellsAndNodes(&grid, cells, nodes);
+    return grid.type == 1 ? cells : nodes;
+}
+
+// A new 2-D grid dataset file for the dataset; none after an error naming the
+// routine.
+std::FILE *InitializeGridDatasetFile(const functionrec &dataset, const char *routine) {
+    std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset.path);
+    if (!file)
+        gnShowMessage(gnMessageError,
+                      std::string("Error in fnInitializeBinaryFile called from ") + routine + ".",
+                      false);
+    return file;
+}
+
+} // namespace
 
 void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind) {
     if (!grid)
@@ -179,16 +188,12 @@ void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind) {
         list.SetDisplayedFunction(list.GetHead());
     }
     int cells = 0;
+    const int count = GridValueCount(*grid, cells);
     int nodes = 0;
     fdGetNumCellsAndNodes(grid, cells, nodes);
-    const int count = grid->type == 1 ? cells : nodes;
     grid->nodeelevs.clear();
-    std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset->path);
+    std::FILE *file = InitializeGridDatasetFile(*dataset, "noBuildGridNodeElevationFunction");
     if (!file) {
-        gnShowMessage(gnMessageError,
-                      "Error in fnInitializeBinaryFile called from "
-                      "noBuildGridNodeElevationFunction.",
-                      false);
         fnDeleteFunction(&list, dataset);
         return;
     }
@@ -222,13 +227,6 @@ void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind) {
 }
 
 namespace {
-
-// The grid's values per step: one per cell (cell-centred) or per node.
-int GridValueCount(const fdgridrecord &grid, int &cells) {
-    int nodes = 0;
-    fdGetNumCellsAndNodes(&grid, cells, nodes);
-    return grid.type == 1 ? cells : nodes;
-}
 
 bool HasPlanCells(const fdgridrecord *grid) {
     int first = 0;
@@ -266,14 +264,9 @@ bool noBuildEditedPlaneGridNodeFunction() {
     if (!dataset)
         return false;
     dataset->SetName(name);
-    std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset->path);
-    if (!file) {
-        gnShowMessage(gnMessageError,
-                      "Error in fnInitializeBinaryFile called from "
-                      "noBuildEditedPlaneGridNodeFunction.",
-                      false);
+    std::FILE *file = InitializeGridDatasetFile(*dataset, "noBuildEditedPlaneGridNodeFunction");
+    if (!file)
         return false;
-    }
     std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
     fnWriteDataSetInfoToBinaryFile(count, cells, grid->id, name, file);
     timesteprec *step = fniNewFunctionTimeStep(dataset);

@@ -6,20 +6,9 @@
 
 namespace {
 
-int GeometryCellsAlong(const fdgridrecord &grid, int axis) {
-    switch (std::abs(axis)) {
-    case 1:
-        return grid.ncellsx;
-    case 2:
-        return grid.ncellsy;
-    default:
-        return grid.ncellsz;
-    }
-}
-
 // The coordinate of boundary k (0 ... count) along the axis code.
 double BoundaryAlong(const fdgridrecord &grid, int axis, int k) {
-    const int count = GeometryCellsAlong(grid, axis);
+    const int count = fdCellsAlongAxis(&grid, axis);
     const std::vector<double> &coords = std::abs(axis) == 1   ? grid.xcoords
                                         : std::abs(axis) == 2 ? grid.ycoords
                                                               : grid.zcoords;
@@ -42,18 +31,33 @@ void SetAlong(Pt3d &point, int axis, double value) {
 
 } // namespace
 
+int fdCellsAlongAxis(const fdgridrecord *grid, int axis) {
+    if (!grid)
+        return 0;
+    switch (std::abs(axis)) {
+    case 1:
+        return grid->ncellsx;
+    case 2:
+        return grid->ncellsy;
+    case 3:
+        return grid->ncellsz;
+    default:
+        return 0;
+    }
+}
+
 void fdGetPlanDimensions(const fdgridrecord *grid, int &first, int &second) {
-    first = grid ? GeometryCellsAlong(*grid, grid->iaxis) : 0;
-    second = grid ? GeometryCellsAlong(*grid, grid->jaxis) : 0;
+    first = grid ? fdCellsAlongAxis(grid, grid->iaxis) : 0;
+    second = grid ? fdCellsAlongAxis(grid, grid->jaxis) : 0;
 }
 
 int fdCellIndex(const fdgridrecord *grid, int i, int j) {
-    return j + (i - 1) * GeometryCellsAlong(*grid, grid->jaxis);
+    return j + (i - 1) * fdCellsAlongAxis(grid, grid->jaxis);
 }
 
 Pt3d fdGetCellCenter(const fdgridrecord *grid, int cell) {
     Pt3d centre;
-    const int across = GeometryCellsAlong(*grid, grid->jaxis);
+    const int across = fdCellsAlongAxis(grid, grid->jaxis);
     if (cell < 1 || across <= 0)
         return centre;
     const int i = (cell - 1) / across + 1;
@@ -71,7 +75,7 @@ Pt3d fdGetCellCenter(const fdgridrecord *grid, int cell) {
 
 Pt3d fdGetNodeLocation(const fdgridrecord *grid, int node) {
     Pt3d location;
-    const int across = GeometryCellsAlong(*grid, grid->jaxis) + 1;
+    const int across = fdCellsAlongAxis(grid, grid->jaxis) + 1;
     if (node < 1)
         return location;
     SetAlong(location, grid->iaxis, BoundaryAlong(*grid, grid->iaxis, (node - 1) / across));

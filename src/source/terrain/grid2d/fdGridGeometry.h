@@ -11,6 +11,8 @@ class fdgridrecord;
 // nodes j + (i - 1) x (cells along j + 1), i and j counted from 1 along the
 // grid's i and j axes (a negative axis code counts from the high end).
 
+// The cell count along an axis code (1 x, 2 y, 3 z, either sign).
+int fdCellsAlongAxis(const fdgridrecord *grid, int axis);
 // The cell counts along the grid's i and j axes.
 void fdGetPlanDimensions(const fdgridrecord *grid, int &first, int &second);
 int fdCellIndex(const fdgridrecord *grid, int i, int j);
