@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/MoveControl.h"
 #include "shared/general/gen_messages.h"
 #include "shared/general/ui/DlgShowText.h"
+#include "shared/general/ui/gnValuePrompts.h"
 
 namespace zyl {
 
@@ -19,6 +20,11 @@ void InstallScreenReports() {
                         const std::string &heading) {
         CDlgShowText dialog(text.c_str(), caption.c_str(), heading.c_str());
         dialog.DoModal();
+    };
+    hooks.askText = [](const std::string &title, const std::string &prompt, std::string &text) {
+        bool cancelled = true;
+        gnAskMeText(title.c_str(), prompt.c_str(), text, &cancelled);
+        return !cancelled;
     };
 }
 
