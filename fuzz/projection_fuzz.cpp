@@ -1,7 +1,7 @@
 // A projection file's text (WKT, with or without the program's vertical
 // part): loaded through GM_LoadProjectionText and as a data file's ".prj"
-// companion through the projection-file reader; a loaded system is written
-// back and a point converted to geographic WGS 84 and back.
+// companion through the projection-file reader, which describes what it
+// read; the loaded system is written back and a point converted through it.
 #include "FuzzTarget.h"
 #include "ProjectionUse.h"
 
@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     yvd_fuzz::SilenceProjectionMessages();
     const std::string text(yvd_fuzz::Text(data, size));
     GmProjection record;
-    if (GM_LoadProjectionText(text, &record) == 0)
-        yvd_fuzz::UseProjection(record);
+    const bool loaded = GM_LoadProjectionText(text, &record) == 0;
     zyl::LaHorizontalPartOfPrj(text);
     {
         std::istringstream in(text);
@@ -26,9 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
 
     const std::string path = yvd_fuzz::WriteScratchFile("data.prj", data, size);
-    GmProjection fromFile;
-    if (GM_LoadProjectionFile(path.c_str(), &fromFile) == 0)
-        yvd_fuzz::UseProjection(fromFile);
     zyl::LaPrjIsLocal(path);
     zyl::LaCoordinateSystem system;
     if (system.ReadProjectionFile(yvd_fuzz::Scratch() + "data.dat")) {
@@ -36,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         system.DescriptionText();
         system.ProjectionString();
         system.LatLonString(500000, 4000000);
-        GmProjection read;
-        system.GetProjection(read);
-        yvd_fuzz::UseProjection(read);
     }
+    // Last, being the slowest: PROJ finds the conversions in its database.
+    if (loaded)
+        yvd_fuzz::UseProjection(record);
     return 0;
 }

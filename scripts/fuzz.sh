@@ -57,6 +57,7 @@ run() {
     local corpus=$build_dir/corpus/$name artifacts=$build_dir/artifacts/$name/
     local log=$build_dir/logs/$name.log
     mkdir -p "$corpus" "$artifacts"
+    local start=$SECONDS
     local inputs=("$corpus")
     for folder in "fuzz/seeds/$name" "fuzz/regressions/$name"; do
         [ -d "$folder" ] && inputs+=("$folder")
@@ -66,13 +67,13 @@ run() {
     if "$build_dir/fuzz/fuzz_$name" "${inputs[@]}" -max_total_time="$seconds" -timeout=10 \
         -artifact_prefix="$artifacts" -close_fd_mask=1 -print_final_stats=1 \
         ${YVD_FUZZ_ARGS:-} >"$log" 2>&1; then
-        result=clean
+        local result=clean
     else
-        result="FAILED (see $log)"
+        local result="FAILED (see $log)"
     fi
     local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    echo "$name: ${runs:-?} executions in ${seconds} s, $result" | tee -a "$log"
+    echo "$name: ${runs:-?} executions in $((SECONDS - start)) s, $result" | tee -a "$log"
     [ "$result" = clean ]
 }
 
