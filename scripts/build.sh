@@ -10,7 +10,7 @@ mode=${1:-release}
 shift || true
 case "$mode" in
 release) options=(-DCMAKE_BUILD_TYPE=Release -DYVD_BUILD_TESTS=OFF -DYVD_BUILD_BENCHMARKS=ON) ;;
-test) options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DYVD_SANITIZE=ON) ;;
+test) options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DYVD_SANITIZE=ON) ;;
 *) echo "usage: $0 release|test [build tool arguments]" >&2; exit 2 ;;
 esac
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test tree and runs the tests: the gl
 # tier needs an X server, so the whole run sits under a private Xvfb with a
-# 1920x1080 screen. Arguments go to ctest, e.g. -L unit or -R CommandLine.
+# 1920x1080 screen. Arguments go to ctest, e.g. -L unit, or -R to pick test
+# programs by name; GTEST_FILTER picks tests within them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -82,17 +82,30 @@ void ToTextBuffer(const Font &font, char *buffer) {
     buffer[length] = '\0';
 }
 
+namespace {
+
+// Whether a number of the text, truncated, is an int: false for NaN and the
+// infinities too.
+bool IsIntField(double value) { return value > -2147483649.0 && value < 2147483648.0; }
+
+} // namespace
+
 bool FromText(const std::string &text, Font &font) {
     // A broken text is answered by the result, whatever mode the caller set.
     const daTokenReaderMode quiet(0);
     std::string line = text;
     double first = 0;
-    if (!daReadDoubleFromLine(line, first))
+    if (!daReadDoubleFromLine(line, first) || !IsIntField(first))
         return false;
-    font = static_cast<int>(first) == 2 ? *GetStockFontRecord2() : *GetStockFontRecord1();
+    const Font &stock =
+        static_cast<int>(first) == 2 ? *GetStockFontRecord2() : *GetStockFontRecord1();
     double second = 0;
-    if (!daReadDoubleFromLine(line, second))
+    if (!daReadDoubleFromLine(line, second)) {
+        font = stock;
         return true;
+    }
+    if (!IsIntField(second))
+        return false;
 
     int numbers[13] = {static_cast<int>(first), static_cast<int>(second)};
     for (int i = 2; i < 13; ++i) {
@@ -101,6 +114,8 @@ bool FromText(const std::string &text, Font &font) {
             font = *GetStockFontRecord2();
             return false;
         }
+        if (!IsIntField(value))
+            return false;
         numbers[i] = static_cast<int>(value);
     }
     std::string face;

@@ -41,7 +41,8 @@ std::string ToText(const Font &font);
 constexpr int kTextBufferSize = 126;
 void ToTextBuffer(const Font &font, char *buffer);
 // Reads a text of ToText. False, with the font unchanged, for a text without
-// a number; false and stock font 2 for a custom text that breaks off.
+// a number or with a number that is not finite or beyond the int range;
+// false and stock font 2 for a custom text that breaks off.
 bool FromText(const std::string &text, Font &font);
 
 } // namespace FontRecord

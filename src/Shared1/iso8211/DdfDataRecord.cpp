@@ -399,9 +399,13 @@ int ddfReadSubfield(FILE *a_fp, std::span<char> a_tag, char &a_leaderId, std::sp
         a_status = DDF_FILE_END;
         return 0;
     }
-    while (file->nextSubfield >= file->subfields.size()) {
+    if (file->nextSubfield >= file->subfields.size()) {
+        // A record that yields no subfield, or that is read without moving
+        // through the file (an 'R' record with an empty field area), would
+        // be read again without end: either fails the read.
         bool ended = false;
-        if (!ReadDataRecord(*file, ended)) {
+        const int64_t start = file->Position();
+        if (!ReadDataRecord(*file, ended) || file->subfields.empty() || file->Position() == start) {
             file->subfields.clear();
             file->ended = ended;
             a_status = ended ? DDF_FILE_END : DDF_FAILED;

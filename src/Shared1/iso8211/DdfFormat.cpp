@@ -4,12 +4,29 @@
 
 namespace {
 
+// The deepest nesting of lists accepted, the outer list counting as one.
+// Real format controls nest two or three deep (the outer list, a repeated
+// group, at most a group within it); 100 is far above any real file and
+// keeps the recursion of the parser, and of the tree's destructor, shallow.
+constexpr int kMaxFormatDepth = 100;
+
 class FormatParser {
   public:
     explicit FormatParser(std::string_view a_text) : m_text(a_text) {}
 
-    // Parses the items of a list whose '(' has been consumed, through its ')'.
+    // Parses the items of a list whose '(' has been consumed, through its
+    // ')'; false for a list nested deeper than kMaxFormatDepth.
     bool List(std::vector<DdfFormat> &a_items) {
+        if (m_depth >= kMaxFormatDepth)
+            return false;
+        ++m_depth;
+        const bool parsed = Items(a_items);
+        --m_depth;
+        return parsed;
+    }
+
+  private:
+    bool Items(std::vector<DdfFormat> &a_items) {
         int ignoredOpenings = 0;
         bool first = true;
         while (m_pos < m_text.size()) {
@@ -70,7 +87,6 @@ class FormatParser {
         return false;
     }
 
-  private:
     bool Number(uint32_t &a_value) {
         uint64_t value = 0;
         const size_t start = m_pos;
@@ -113,6 +129,7 @@ class FormatParser {
 
     std::string_view m_text;
     size_t m_pos = 0;
+    int m_depth = 0; // lists open at m_pos
 };
 
 } // namespace

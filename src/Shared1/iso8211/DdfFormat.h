@@ -21,7 +21,8 @@ struct DdfFormat {
 };
 
 // Parses "(...)" format controls into the outer list; false when the text is
-// not a parenthesized list of items or holds a list without items.
+// not a parenthesized list of items, holds a list without items or nests
+// lists more than 100 deep.
 bool ddfParseFormats(std::string_view a_text, DdfFormat &a_root);
 
 // Walks the elementary items in written order, repeating items and groups

@@ -234,6 +234,12 @@ bool LaGridFiles::ReadVertconCell(const std::string &a_file, double a_longitude3
     cell.dy = FloatOf(Word(header + 88, swap));
     if (columns < 2 || rows < 2 || !(cell.dx > 0) || !(cell.dy > 0))
         return false;
+    // The header record and a record per row must all lie in the file; a
+    // header claiming more would also overflow the offsets below.
+    const int64_t recordBytes = (columns + 1) * 4;
+    const int64_t fileBytes = file.seekg(0, std::ios::end) ? int64_t(file.tellg()) : -1;
+    if (fileBytes < 0 || rows + 1 > fileBytes / recordBytes)
+        return false;
     cell.west = xmin + 360;
     cell.east = (columns - 1) * cell.dx + cell.west - a_eastMargin;
     cell.south = ymin;
@@ -245,7 +251,6 @@ bool LaGridFiles::ReadVertconCell(const std::string &a_file, double a_longitude3
     a_row = (a_latitude - cell.south) / cell.dy + 1;
     cell.column = static_cast<int>(a_column);
     cell.row = static_cast<int>(a_row);
-    const int64_t recordBytes = (columns + 1) * 4;
     file.seekg(cell.row * recordBytes + cell.column * 4);
     uint32_t words[4];
     if (!ReadWord(file, swap, words[0]) || !ReadWord(file, swap, words[1]) ||

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -55,11 +56,20 @@ PjPtr ProjectedCrs(PJ_CONTEXT *a_ctx, const std::string &a_name, const PJ *a_geo
         proj_create_projected_crs(a_ctx, a_name.c_str(), a_geographic, a_conversion, cs.get()));
 }
 
+// A stored number that must be a whole number within [a_low, a_high]; it is
+// checked as it is stored, since a cast of one beyond the int range is
+// undefined.
+std::optional<int> WholeNumberIn(double a_value, int a_low, int a_high) {
+    if (!(a_value >= a_low && a_value <= a_high) || a_value != std::trunc(a_value))
+        return std::nullopt;
+    return static_cast<int>(a_value);
+}
+
 PjPtr UtmCrs(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
-    double zoneValue = GmAttrValue(a_record, GM_ATTR_ZONE, 0);
-    int zone = static_cast<int>(zoneValue);
-    if (zone != zoneValue || zone == 0 || std::abs(zone) > 60)
+    std::optional<int> zoneNumber = WholeNumberIn(GmAttrValue(a_record, GM_ATTR_ZONE, 0), -60, 60);
+    if (!zoneNumber || *zoneNumber == 0)
         return nullptr;
+    int zone = *zoneNumber;
     PjPtr geographic = GeographicOfDatum(a_ctx, a_record.mDatum);
     PjPtr conversion = Own(proj_create_conversion_utm(a_ctx, std::abs(zone), zone > 0));
     std::string name = "UTM_Zone_" + std::to_string(std::abs(zone)) +
@@ -68,9 +78,10 @@ PjPtr UtmCrs(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
 }
 
 PjPtr StatePlaneCrsOf(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
-    double zoneValue = GmAttrValue(a_record, GM_ATTR_ZONE, 0);
-    const StatePlaneCrs *zone = FindStatePlaneCrs(a_record.mDatum, static_cast<int>(zoneValue));
-    if (!zone || zone->fips != zoneValue)
+    // FIPS codes have four digits.
+    std::optional<int> fips = WholeNumberIn(GmAttrValue(a_record, GM_ATTR_ZONE, 0), 0, 9999);
+    const StatePlaneCrs *zone = fips ? FindStatePlaneCrs(a_record.mDatum, *fips) : nullptr;
+    if (!zone || zone->fips != *fips)
         return nullptr;
     PjPtr defining = FromDatabase(a_ctx, zone->authority, zone->code);
     if (!defining)
@@ -164,6 +175,10 @@ int UtmZoneOf(PJ_CONTEXT *a_ctx, const PJ *a_conversion) {
     double fe = Parameter(a_ctx, a_conversion, "False easting");
     double fn = Parameter(a_ctx, a_conversion, "False northing");
     double zone = (lon0 + 183) / 6;
+    // A parameter the system lacks is NaN, which no comparison below refuses.
+    if (!std::isfinite(lat0) || !std::isfinite(zone) || !std::isfinite(k) || !std::isfinite(fe) ||
+        !std::isfinite(fn))
+        return 0;
     if (lat0 != 0 || std::fabs(k - 0.9996) > 1e-12 || std::fabs(fe - 500000) > 1e-6 ||
         std::fabs(zone - std::round(zone)) > 1e-9 || zone < 0.5 || zone > 60.5)
         return 0;
@@ -380,10 +395,11 @@ PjPtr CreateCrsOfRecord(PJ_CONTEXT *a_ctx, const GmProjection &a_record) {
     case GM_PRJ_STATE_PLANE:
         return StatePlaneCrsOf(a_ctx, a_record);
     case GM_PRJ_EPSG: {
-        double code = GmAttrValue(a_record, GM_ATTR_EPSG_CODE, 0);
-        if (code <= 0 || code != std::floor(code))
+        std::optional<int> code =
+            WholeNumberIn(GmAttrValue(a_record, GM_ATTR_EPSG_CODE, 0), 1, INT_MAX);
+        if (!code)
             return nullptr;
-        return FromDatabase(a_ctx, "EPSG", std::to_string(static_cast<int>(code)));
+        return FromDatabase(a_ctx, "EPSG", std::to_string(*code));
     }
     default:
         return CreateMethodCrs(a_ctx, a_record);

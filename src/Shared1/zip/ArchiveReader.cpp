@@ -158,6 +158,8 @@ bool IsEmptyArchive(const std::string &path) {
 
 struct ArchiveReader::Decoder {
     unzFile file = nullptr;
+    // Where each entry of the central directory lies, in order.
+    std::vector<unz64_file_pos> entries;
 };
 
 std::uint64_t DosTimeToFileTime(std::uint16_t dosDate, std::uint16_t dosTime) {
@@ -232,8 +234,18 @@ std::uint32_t ArchiveReader::Open(const std::string &path, const std::string &ro
     }
     m_decoder = std::make_unique<Decoder>();
     m_decoder->file = file;
-    m_count = static_cast<std::int32_t>(global.number_entry);
-    m_position = -1;
+    // The end record's count is only a claim: the entries are those the
+    // central directory holds up to its real end, found in one walk.
+    std::vector<unz64_file_pos> &entries = m_decoder->entries;
+    for (int step = unzGoToFirstFile(file); step == UNZ_OK && entries.size() < INT32_MAX;
+         step = unzGoToNextFile(file)) {
+        unz64_file_pos position{};
+        if (unzGetFilePos64(file, &position) != UNZ_OK)
+            break;
+        entries.push_back(position);
+    }
+    m_claimedCount = static_cast<std::int64_t>(global.number_entry);
+    m_count = static_cast<std::int32_t>(entries.size());
     m_cachedIndex = -1;
     return ARCHIVE_OK;
 }
@@ -243,7 +255,7 @@ std::uint32_t ArchiveReader::Close() {
         unzClose(m_decoder->file);
     m_decoder.reset();
     m_count = 0;
-    m_position = -1;
+    m_claimedCount = 0;
     m_cachedIndex = -1;
     return ARCHIVE_OK;
 }
@@ -265,18 +277,8 @@ std::uint32_t ArchiveReader::Describe(std::int32_t index, ArchiveEntry &entry) {
         return ARCHIVE_OK;
     }
     unzFile file = m_decoder->file;
-    if (m_position < 0 || index < m_position) {
-        if (unzGoToFirstFile(file) != UNZ_OK)
-            return ARCHIVE_BAD_LOCAL_HEADER;
-        m_position = 0;
-    }
-    while (m_position < index) {
-        if (unzGoToNextFile(file) != UNZ_OK) {
-            m_position = -1;
-            return ARCHIVE_BAD_LOCAL_HEADER;
-        }
-        ++m_position;
-    }
+    if (unzGoToFilePos64(file, &m_decoder->entries[static_cast<std::size_t>(index)]) != UNZ_OK)
+        return ARCHIVE_BAD_LOCAL_HEADER;
 
     unz_file_info64 info{};
     std::vector<char> name(65536);

@@ -72,7 +72,10 @@ class ArchiveReader {
     std::uint32_t ExtractEntry(std::int32_t index, const std::string &target);
     std::uint32_t Close();
 
+    // The entries the central directory holds; the count its end record
+    // claims may differ in a damaged archive.
     std::int32_t EntryCount() const { return m_count; }
+    std::int64_t ClaimedCount() const { return m_claimedCount; }
 
     // Entries larger than this, or that expand more than this many times
     // beyond a mebibyte, are refused.
@@ -87,7 +90,7 @@ class ArchiveReader {
 
     std::unique_ptr<Decoder> m_decoder;
     std::int32_t m_count = 0;
-    std::int32_t m_position = -1;
+    std::int64_t m_claimedCount = 0;
     std::int32_t m_cachedIndex = -1;
     ArchiveEntry m_cached;
     std::string m_root;

@@ -123,6 +123,17 @@ bool GetSafeEntry(ArchiveReader &reader, std::int32_t index, ArchiveEntry &entry
            SafeNameParts(entry.name, parts);
 }
 
+// A damaged archive's end record may claim entries its central directory
+// does not hold; only those it holds are read, and the difference is told.
+void ReportClaimedCount(const std::string &archive, const ArchiveReader &reader) {
+    if (reader.ClaimedCount() == reader.EntryCount())
+        return;
+    const std::string note =
+        "The archive " + archive + " claims " + std::to_string(reader.ClaimedCount()) +
+        " entries, but its central directory holds " + std::to_string(reader.EntryCount()) + ".";
+    zyl::ErrorStack::Instance().AddError(note.c_str());
+}
+
 } // namespace
 
 void UnzipFiles(const std::string &archive, const std::string &folder,
@@ -138,6 +149,7 @@ void UnzipFiles(const std::string &archive, const std::string &folder,
     if (!handle)
         return;
     ArchiveReader &reader = *handle->reader;
+    ReportClaimedCount(archive, reader);
     std::set<std::string> written;
     for (std::int32_t index = 0; index < reader.EntryCount(); ++index) {
         ArchiveEntry entry;
@@ -179,6 +191,7 @@ void UnzipFilesKeepingFolders(const std::string &archive, const std::string &fol
     if (!handle)
         return;
     ArchiveReader &reader = *handle->reader;
+    ReportClaimedCount(archive, reader);
     for (std::int32_t index = 0; index < reader.EntryCount(); ++index) {
         ArchiveEntry entry;
         if (!GetSafeEntry(reader, index, entry))

@@ -110,6 +110,25 @@ TEST(FontRecord, TextForms) {
     EXPECT_TRUE(zyl::FontRecord::IsStock1(fromDefault));
 }
 
+TEST(FontRecord, NumbersBeyondAnIntLeaveTheFontUnchanged) {
+    const zyl::Font bold = Custom("Arial", 700, 0, 0);
+    // 1e999 reads as infinity.
+    for (const char *text : {"1e10", "-1e10", "1e300", "1e999", "2 2147483648",
+                             "-16 0 0 0 1e10 0 0 0 0 3 2 4 49 \"Arial\"",
+                             "-16 0 0 0 700 0 0 0 0 3 2 4 -1e999 \"Arial\""}) {
+        SCOPED_TRACE(text);
+        zyl::Font font = bold;
+        EXPECT_FALSE(zyl::FontRecord::FromText(text, font));
+        EXPECT_TRUE(zyl::FontRecord::IsEqual(font, bold));
+    }
+    // The int range's ends themselves still read.
+    zyl::Font font = bold;
+    EXPECT_TRUE(zyl::FontRecord::FromText("2147483647.9", font));
+    EXPECT_TRUE(zyl::FontRecord::IsStock1(font));
+    EXPECT_TRUE(zyl::FontRecord::FromText("-2147483648", font));
+    EXPECT_TRUE(zyl::FontRecord::IsStock1(font));
+}
+
 TEST(FontRecord, DefaultDescription) {
     zyl::InitDefaultLogFont(96);
     const zyl::Font font = zyl::NewDefaultFontRecord();

@@ -1,4 +1,5 @@
 #include "Shared1/iso8211/DdfTestFile.h"
+#include "support/FuzzRegressions.h"
 #include "support/SdtsDemWriter.h"
 
 #include <gdal.h>
@@ -112,6 +113,32 @@ TEST(DdfDataRecord, ReusedLeaderAndDirectory) {
     EXPECT_EQ(read[4].status, DDF_RECORD_START);
     EXPECT_EQ(read[5].value, "z");
     EXPECT_EQ(read[5].status, DDF_FILE_END);
+}
+
+TEST(DdfDataRecord, RecordsThatYieldNothingOrDoNotMoveFailTheRead) {
+    // An 'R' record whose length is its base address: two directory
+    // entries of no bytes, so it yields no subfield, and every record
+    // after it reuses the directory and reads no bytes at all. A byte
+    // behind it keeps the file from ending.
+    const std::string emptyReuse = "00037 R     00037   1104"
+                                   "000100"
+                                   "DATA00" +
+                                   FT + "x";
+    const std::string contents = Module(DdfDescription("1000;&", "DATA", "", ""), {emptyReuse});
+    ExpectFuzzRegression("iso8211", "reuse-record-empty-field-area", contents);
+    int last = -1;
+    EXPECT_TRUE(ReadModule(contents, last).empty());
+    EXPECT_EQ(last, DDF_FAILED);
+
+    // With labels the empty field gives one empty value: the first record
+    // reads, the same record again without moving does not.
+    last = -1;
+    const auto read =
+        ReadModule(Module(DdfDescription("1600;&", "DATA", "A!B", ""), {emptyReuse}), last);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].value, "");
+    EXPECT_EQ(read[0].status, DDF_RECORD_END);
+    EXPECT_EQ(last, DDF_FAILED);
 }
 
 TEST(DdfDataRecord, BinarySubfields) {

@@ -1,4 +1,5 @@
 #include "Shared1/iso8211/DdfTestFile.h"
+#include "support/FuzzRegressions.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,22 @@ TEST(DdfDescriptiveRecord, BrokenDescriptionsFailTheLoad) {
         int status = -1;
         EXPECT_FALSE(file.OpenDescriptive(status));
     }
+}
+
+TEST(DdfDescriptiveRecord, FormatsNestedTooDeepFailTheLoad) {
+    // 20,000 nested lists, which overflowed the stack of the sanitized
+    // build when parsed by recursion alone.
+    const int levels = 20000;
+    const std::string formats = std::string(levels, '(') + "A" + std::string(levels, ')');
+    const std::string contents =
+        DdfRecord('L', {DdfControlField("TEST MODULE", "0001DATA"),
+                        DdfRecordIdField(),
+                        {"DATA", DdfDescription("1600;&", "DATA", "", formats)}});
+    ExpectFuzzRegression("iso8211", "format-nesting-20000", contents);
+    DdfTestFile file(contents);
+    int status = -1;
+    EXPECT_FALSE(file.OpenDescriptive(status));
+    EXPECT_EQ(status, DDF_FAILED);
 }
 
 TEST(DdfDescriptiveRecord, UnknownHandlesFail) {

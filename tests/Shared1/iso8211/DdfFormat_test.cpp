@@ -50,3 +50,21 @@ TEST(DdfFormat, RefusesBrokenControls) {
         EXPECT_FALSE(ddfParseFormats(controls, root)) << controls;
     }
 }
+
+TEST(DdfFormat, RefusesListsNestedDeeperThanAHundred) {
+    // The outer list counts as one level.
+    auto nested = [](int a_levels, const std::string &a_opening) {
+        std::string text = "(";
+        for (int i = 1; i < a_levels; ++i)
+            text += a_opening;
+        text += "A";
+        return text + std::string(static_cast<size_t>(a_levels), ')');
+    };
+    EXPECT_EQ(Walk(nested(100, "("), 2), "A A");
+    EXPECT_EQ(Walk(nested(100, "2("), 3), "A A A");
+    EXPECT_EQ(Walk(nested(101, "("), 1), "refused");
+    EXPECT_EQ(Walk(nested(101, "2("), 1), "refused");
+    // Deep enough to overflow the stack when parsed by recursion alone.
+    EXPECT_EQ(Walk(nested(100000, "("), 1), "refused");
+    EXPECT_EQ(Walk(nested(100000, "2("), 1), "refused");
+}

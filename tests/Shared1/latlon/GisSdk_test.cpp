@@ -6,6 +6,7 @@
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
 #include "Shared1/latlon/WktRegistry.h"
+#include "support/FuzzRegressions.h"
 #include "support/ProjectionRecords.h"
 #include "support/TestFiles.h"
 
@@ -364,4 +365,28 @@ TEST(GisSdk, ASystemWhoseKeyHoldsAnotherTextIsRefused) {
     GmProjection untouched = yvd_test::kUtm12;
     EXPECT_NE(0, GM_LoadProjectionText(tm, &untouched));
     EXPECT_TRUE(SameRecord(yvd_test::kUtm12, untouched));
+}
+
+TEST(GisSdk, ATransverseMercatorWithoutCentralMeridianIsNoUtmZone) {
+    // UTM's other parameters on NAD 83, but no central meridian.
+    const std::string wkt =
+        "PROJCS[\"NAD_1983_TM\",GEOGCS[\"GCS_North_American_1983\",DATUM[\"D_North_American_"
+        "1983\",SPHEROID[\"GRS_1980\",6378137.0,298.257222101]],PRIMEM[\"Greenwich\",0.0],UNIT["
+        "\"Degree\",0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"False_"
+        "Easting\",500000.0],PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Scale_Factor\",0.9996],"
+        "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]";
+    yvd_test::ExpectFuzzRegression("projection", "nad83-tm-without-central-meridian", wkt);
+    GmProjection loaded;
+    ASSERT_EQ(0, GM_LoadProjectionText(wkt, &loaded));
+    EXPECT_EQ(GM_PRJ_WKT, loaded.mProjSys);
+    EXPECT_EQ(GM_DATUM_NAD83, loaded.mDatum);
+    EXPECT_EQ(GM_PRJ_UNIT_METERS, loaded.mUnit);
+    yvd_test::ScratchFolder folder;
+    const std::string path = folder.Write("tm.prj", wkt).string();
+    GmProjection fromFile;
+    ASSERT_EQ(0, GM_LoadProjectionFile(path.c_str(), &fromFile));
+    EXPECT_TRUE(SameRecord(loaded, fromFile));
+    const GmProjection geoNad83 = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
+    double xy[2] = {3, 0};
+    EXPECT_EQ(0, GM_ProjectPointList(xy, 1, 0, &geoNad83, &loaded));
 }

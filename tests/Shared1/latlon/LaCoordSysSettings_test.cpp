@@ -4,8 +4,10 @@
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "support/FuzzRegressions.h"
 #include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
 
@@ -185,4 +187,41 @@ TEST_F(CoordSysSettings, ReadingRegistersTheStoredTextAgain) {
     ASSERT_TRUE(loaded.SetProjectionFromWKT(wkt));
     loaded.SetVertUnits(GM_PRJ_UNIT_US_FEET); // the locale's
     EXPECT_TRUE(Current() == loaded);
+}
+
+TEST_F(CoordSysSettings, StoredZonesAndCodesBeyondTheirRangeMakeNoSystem) {
+    // A global system (a local one never makes its projection) whose zone
+    // or code attribute varies.
+    auto coords = [](int a_projSys, int a_attr, const std::string &a_value) {
+        return "[Coords]\nlocal=0\nmProjSys=" + std::to_string(a_projSys) +
+               "\nmNumAttrs=1\nmAttrStr0=" + std::to_string(a_attr) + "\nmValueStr0=" + a_value +
+               "\n";
+    };
+    const struct {
+        int projSys, attr;
+        const char *regression;
+    } systems[] = {{GM_PRJ_UTM, GM_ATTR_ZONE, "utm-zone-1e10"},
+                   {GM_PRJ_STATE_PLANE, GM_ATTR_ZONE, "state-plane-zone-1e10"},
+                   {GM_PRJ_EPSG, GM_ATTR_EPSG_CODE, "epsg-code-1e10"}};
+    for (const auto &system : systems) {
+        yvd_test::ExpectFuzzRegression("coords_settings", system.regression,
+                                       coords(system.projSys, system.attr, "1e10"));
+        for (const char *value : {"1e10", "-1e10", "1e300", "1e999", "-1e999", "2147483648.5"}) {
+            SCOPED_TRACE(coords(system.projSys, system.attr, value));
+            stClearModules(false);
+            const std::string text = coords(system.projSys, system.attr, value);
+            ASSERT_TRUE(stLoadFile(folder.Write("YVD101.INI", text).string()));
+            zyl::LaCoordSysSettings(false);
+            GmProjection record;
+            Current().GetProjection(record);
+            EXPECT_TRUE(Current().IsGlobalProjection());
+            EXPECT_EQ(system.projSys, record.mProjSys);
+            PJ_CONTEXT *ctx = proj_context_create();
+            EXPECT_FALSE(zyl::latlon::CreateCrsOfRecord(ctx, record));
+            proj_context_destroy(ctx);
+            const GmProjection geo = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
+            double xy[2] = {-111.5, 40.5};
+            EXPECT_NE(0, GM_ProjectPointList(xy, 1, 0, &geo, &record));
+        }
+    }
 }

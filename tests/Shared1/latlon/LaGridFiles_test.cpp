@@ -2,6 +2,7 @@
 
 #include "Shared1/latlon/LaLatlon.h"
 #include "Shared1/latlon/LaUnits.h"
+#include "support/FuzzRegressions.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,38 @@
 
 namespace {
 
+// A word of a grid file in its byte order.
+std::string GridWord(uint32_t bits, bool bigEndian) {
+    if (bigEndian)
+        bits =
+            ((bits & 0xFF) << 24) | ((bits & 0xFF00) << 8) | ((bits >> 8) & 0xFF00) | (bits >> 24);
+    std::string bytes(4, '\0');
+    std::memcpy(bytes.data(), &bits, 4);
+    return bytes;
+}
+
+std::string GridReal(float f, bool bigEndian) {
+    return GridWord(std::bit_cast<uint32_t>(f), bigEndian);
+}
+
+// The header's 96 bytes: a text, the counts, the corner and the spacing.
+std::string GridHeader(float xmin, float ymin, float spacing, int32_t columns, int32_t rows,
+                       bool bigEndian) {
+    return std::string(64, ' ') + GridWord(columns, bigEndian) + GridWord(rows, bigEndian) +
+           GridWord(1, bigEndian) + GridReal(xmin, bigEndian) + GridReal(spacing, bigEndian) +
+           GridReal(ymin, bigEndian) + GridReal(spacing, bigEndian) + GridReal(0.0f, bigEndian);
+}
+
 // A grid in the published VERTCON layout: records of NC + 1 words, the
 // header first.
 std::string GridBytes(float xmin, float ymin, int columns, int rows,
                       const std::function<float(int row, int column)> &value, bool bigEndian) {
-    auto word = [&](uint32_t bits) {
-        if (bigEndian)
-            bits = ((bits & 0xFF) << 24) | ((bits & 0xFF00) << 8) | ((bits >> 8) & 0xFF00) |
-                   (bits >> 24);
-        std::string bytes(4, '\0');
-        std::memcpy(bytes.data(), &bits, 4);
-        return bytes;
-    };
-    auto real = [&](float f) { return word(std::bit_cast<uint32_t>(f)); };
-    const size_t recordBytes = (columns + 1) * 4;
-    std::string header(64, ' ');
-    header += word(columns) + word(rows) + word(1) + real(xmin) + real(1.0f) + real(ymin) +
-              real(1.0f) + real(0.0f);
-    header.resize(recordBytes, '\0');
-    std::string bytes = header;
+    std::string bytes = GridHeader(xmin, ymin, 1.0f, columns, rows, bigEndian);
+    bytes.resize((columns + 1) * 4, '\0');
     for (int row = 1; row <= rows; ++row) {
-        bytes += word(0);
+        bytes += GridWord(0, bigEndian);
         for (int column = 1; column <= columns; ++column)
-            bytes += real(value(row, column));
+            bytes += GridReal(value(row, column), bigEndian);
     }
     return bytes;
 }
@@ -118,6 +128,29 @@ TEST_F(GridFilesTest, UncoveredPointsOnlyChangeUnits) {
             << point.x << " " << point.y;
         EXPECT_DOUBLE_EQ(3.048006096012, point.z);
     }
+}
+
+TEST_F(GridFilesTest, GridsLargerThanTheirFileAreRefused) {
+    // 2^31 - 1 columns and rows 8e-8 degrees apart from 180W 90S (big-endian,
+    // as counts this large are read): the United States lies in the grid,
+    // at offsets beyond 64 bits.
+    const std::string header = GridHeader(-180, -90, 8e-8f, INT32_MAX, INT32_MAX, true);
+    yvd_test::ExpectFuzzRegression("vertcon", "header-2147483647-columns-and-rows", header);
+    for (int index = 0; index < 3; ++index)
+        Write(index, header);
+    zyl::LaGridFiles &files = zyl::LaGridFiles::Instance();
+    Pt3d point(-100, 45, 10);
+    EXPECT_FALSE(files.ConvertVerticalDatum(point, GM_PRJ_UNIT_METERS, 1, GM_PRJ_UNIT_METERS));
+    EXPECT_EQ(10, point.z);
+
+    // A grid whose last row is cut short is refused whole, though the
+    // point's cell is there.
+    const std::string whole = GridBytes(-125, 40, 30, 10, RowColumn, false);
+    Write(0, whole.substr(0, whole.size() - 1));
+    point = Pt3d(-122.25, 41.5, 10);
+    EXPECT_FALSE(files.ConvertVerticalDatum(point, GM_PRJ_UNIT_METERS, 1, GM_PRJ_UNIT_METERS));
+    Write(0, whole);
+    EXPECT_TRUE(files.ConvertVerticalDatum(point, GM_PRJ_UNIT_METERS, 1, GM_PRJ_UNIT_METERS));
 }
 
 TEST_F(GridFilesTest, ConversionShiftsBetweenVerticalDatums) {

@@ -4,6 +4,7 @@
 #include "Shared1/settings/ProfileFile.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "support/FuzzRegressions.h"
 #include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
 
@@ -166,6 +167,15 @@ TEST_F(SettingsAccess, Fonts) {
     stWriteSettingsValue("M", "Broken", "-13 0 0", false);
     EXPECT_FALSE(stGetFontSetting("M", "Broken", back, false, false));
     EXPECT_TRUE(zyl::FontRecord::IsStock2(back));
+}
+
+TEST_F(SettingsAccess, AFontTextBeyondAnIntIsUnreadable) {
+    const std::string text = "[M]\nf=1e10\n";
+    yvd_test::ExpectFuzzRegression("settings", "font-number-1e10", text);
+    ASSERT_TRUE(stLoadFile(folder.Write("YVD101.INI", text).string()));
+    zyl::Font font = *zyl::GetStockFontRecord1();
+    EXPECT_FALSE(stGetFontSetting("M", "f", font, false, false));
+    EXPECT_TRUE(zyl::FontRecord::IsStock2(font)) << "the reader's default stays";
 }
 
 TEST_F(SettingsAccess, SelectingModules) {

@@ -2,6 +2,7 @@
 
 #include "Shared1/errorstack/ErrorStack.h"
 #include "Shared1/zip/ArchiveReader.h"
+#include "support/FuzzRegressions.h"
 #include "support/TestFiles.h"
 
 #include <QProcess>
@@ -95,6 +96,39 @@ std::string LittleEndian16(unsigned value) {
 
 std::string LittleEndian32(std::uint32_t value) {
     return LittleEndian16(value & 0xFFFF) + LittleEndian16(value >> 16);
+}
+
+std::string LittleEndian64(std::uint64_t value) {
+    return LittleEndian32(static_cast<std::uint32_t>(value)) +
+           LittleEndian32(static_cast<std::uint32_t>(value >> 32));
+}
+
+// One stored entry "a" holding "x", whose ZIP64 end record claims a_claimed
+// entries.
+std::string OneEntryClaiming(std::uint64_t a_claimed) {
+    const std::string crc = LittleEndian32(crc32(0, reinterpret_cast<const Bytef *>("x"), 1));
+    // version 2.0, no flags, stored, 1980-01-01 00:00, CRC, sizes 1 and 1
+    const std::string common = LittleEndian16(20) + LittleEndian16(0) + LittleEndian16(0) +
+                               LittleEndian16(0) + LittleEndian16(0x21) + crc + LittleEndian32(1) +
+                               LittleEndian32(1) + LittleEndian16(1);
+    const std::string local = "PK\x03\x04" + common + LittleEndian16(0) + "ax";
+    const std::string central = "PK\x01\x02" + LittleEndian16(20) + common + LittleEndian16(0) +
+                                LittleEndian16(0) + LittleEndian16(0) + LittleEndian16(0) +
+                                LittleEndian32(zyl_zip::ATTRIBUTE_ARCHIVE) + LittleEndian32(0) +
+                                "a";
+    const std::uint64_t centralAt = local.size();
+    const std::uint64_t zip64EndAt = centralAt + central.size();
+    const std::string zip64End = "PK\x06\x06" + LittleEndian64(44) + LittleEndian16(45) +
+                                 LittleEndian16(45) + LittleEndian32(0) + LittleEndian32(0) +
+                                 LittleEndian64(a_claimed) + LittleEndian64(a_claimed) +
+                                 LittleEndian64(central.size()) + LittleEndian64(centralAt);
+    const std::string locator =
+        "PK\x06\x07" + LittleEndian32(0) + LittleEndian64(zip64EndAt) + LittleEndian32(1);
+    const std::string end = "PK\x05\x06" + LittleEndian16(0) + LittleEndian16(0) +
+                            LittleEndian16(0xFFFF) + LittleEndian16(0xFFFF) +
+                            LittleEndian32(0xFFFFFFFF) + LittleEndian32(0xFFFFFFFF) +
+                            LittleEndian16(0);
+    return local + central + zip64End + locator + end;
 }
 
 const std::vector<TestEntry> kTree = {
@@ -404,4 +438,37 @@ TEST(zipio, BrokenOrEncryptedEntriesFailAloneAndAreNotListed) {
         EXPECT_EQ(Contents(target).size(), 1u);
         EXPECT_EQ(ReadWholeFile(files[0]), path == archive ? "two" : "open");
     }
+}
+
+TEST(zipio, EntriesAreThoseTheCentralDirectoryHolds) {
+    // The end record claims 2,147,483,647 entries, the directory holds one.
+    ScratchFolder scratch;
+    const std::string bytes = OneEntryClaiming(INT32_MAX);
+    yvd_test::ExpectFuzzRegression("zip", "zip64-claims-2147483647-entries", bytes);
+    const fs::path archive = scratch.Path() / "claims.zip";
+    std::ofstream(archive, std::ios::binary) << bytes;
+
+    zyl_zip::ArchiveReader reader;
+    ASSERT_EQ(reader.Open(archive.string(), scratch.Path().string()), zyl_zip::ARCHIVE_OK);
+    EXPECT_EQ(reader.EntryCount(), 1);
+    EXPECT_EQ(reader.ClaimedCount(), INT32_MAX);
+    zyl_zip::ArchiveEntry entry;
+    ASSERT_EQ(reader.GetEntry(0, entry), zyl_zip::ARCHIVE_OK);
+    EXPECT_EQ(entry.name, "a");
+    EXPECT_EQ(reader.GetEntry(1, entry), zyl_zip::ARCHIVE_BAD_ARGUMENTS);
+    reader.Close();
+
+    zyl::ErrorStack::Instance().Clear();
+    const fs::path target = scratch.Path() / "out";
+    std::vector<std::string> files;
+    zyl_zip::UnzipFilesKeepingFolders(archive.string(), target.string(), files);
+    EXPECT_EQ(files, std::vector<std::string>{"a"});
+    EXPECT_EQ(ReadWholeFile(target / "a"), "x");
+    std::ostringstream notes;
+    zyl::ErrorStack::Instance().Print(notes);
+    EXPECT_NE(notes.str().find("The archive " + archive.string() +
+                               " claims 2147483647 entries, but its central directory holds 1."),
+              std::string::npos)
+        << notes.str();
+    zyl::ErrorStack::Instance().Clear();
 }
