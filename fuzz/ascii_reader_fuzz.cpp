@@ -12,26 +12,27 @@
 
 namespace {
 
-void TakeApart(zyl::EAsciiReader &a_reader, size_t a_line, int a_way) {
+void TakeApart(zyl::EAsciiReader &a_reader, size_t a_lineLength, int a_way) {
     CString text;
     std::string stdText;
     int integer = 0;
     double real = 0;
     switch (a_way % 8) {
     case 0:
-        yvd_fuzz::RepeatWhileTaking(a_line, [&] { return a_reader.ReadInt(integer); });
+        yvd_fuzz::RepeatWhileTaking(a_lineLength, [&] { return a_reader.ReadInt(integer); });
         [[fallthrough]];
     case 1:
-        yvd_fuzz::RepeatWhileTaking(a_line, [&] { return a_reader.ReadDouble(real); });
+        yvd_fuzz::RepeatWhileTaking(a_lineLength, [&] { return a_reader.ReadDouble(real); });
         break;
     case 2:
-        yvd_fuzz::RepeatWhileTaking(
-            a_line, [&] { return a_reader.ReadString(text, true) && a_reader.ReadString(text); });
+        yvd_fuzz::RepeatWhileTaking(a_lineLength, [&] {
+            return a_reader.ReadString(text, true) && a_reader.ReadString(text);
+        });
         break;
     case 3: {
         std::vector<std::string> fields;
         a_reader.ReadAllStrings(fields);
-        yvd_fuzz::RepeatWhileTaking(a_line, [&] { return a_reader.ReadStdString(stdText); });
+        yvd_fuzz::RepeatWhileTaking(a_lineLength, [&] { return a_reader.ReadStdString(stdText); });
         break;
     }
     case 4: {
@@ -39,7 +40,7 @@ void TakeApart(zyl::EAsciiReader &a_reader, size_t a_line, int a_way) {
         bool flag = false;
         unsigned char byte = 0;
         char character = 0;
-        yvd_fuzz::RepeatWhileTaking(a_line, [&] {
+        yvd_fuzz::RepeatWhileTaking(a_lineLength, [&] {
             return a_reader.ReadUnsigned(number) || a_reader.ReadBool(flag) ||
                    a_reader.ReadByte(byte) || a_reader.ReadChar(character);
         });
@@ -58,7 +59,7 @@ void TakeApart(zyl::EAsciiReader &a_reader, size_t a_line, int a_way) {
         }
         break;
     default:
-        yvd_fuzz::RepeatWhileTaking(a_line, [&] {
+        yvd_fuzz::RepeatWhileTaking(a_lineLength, [&] {
             char character = 0;
             return a_reader.ReadChar(character);
         });
