@@ -3,6 +3,8 @@
 // CGAL's natural-neighbour coordinates over the same triangulation.
 #include "support/BenchSize.h"
 #include "zylng/interpolate/TriSearch.h"
+#include "zylng/triangulate/TrTriangulatorPoints.h"
+#include "zylng/triangulate/triangulate.h"
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -41,9 +43,8 @@ const Data &TheData() {
             input.emplace_back(K::Point_2(x, y), static_cast<int>(i));
         }
         d.dt.insert(input.begin(), input.end());
-        for (auto face = d.dt.finite_faces_begin(); face != d.dt.finite_faces_end(); ++face)
-            for (int k = 0; k < 3; ++k)
-                d.tris.push_back(face->vertex(k)->info());
+        zyl::TrTriangulatorPoints triangulator(d.pts, d.tris);
+        zyl::trTriangulateIt(triangulator);
         // Well inside the hull, where both answer.
         std::uniform_real_distribution<double> inner(50.0, 950.0);
         for (size_t i = 0; i < yvd_bench::BenchSize(100000); ++i)

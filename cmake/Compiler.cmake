@@ -34,12 +34,14 @@ endif()
 # unity batch; Qt code writes Q_SIGNALS, Q_SLOTS and Q_EMIT instead.
 add_compile_definitions(QT_NO_KEYWORDS)
 
-# Each test case runs in a process of its own: libraries nobody calls yet
-# should not be loaded into every one of them.
+# Test programs and the program load only the libraries they call.
 add_link_options(-Wl,--as-needed)
 
 if(YVD_SANITIZE)
-    set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    # A float cast to an integer it cannot hold is undefined, and readers
+    # cast numbers taken from files; GCC leaves that check out of "undefined".
+    set(sanitize -fsanitize=address,undefined,float-cast-overflow
+                 -fno-sanitize-recover=undefined,float-cast-overflow
                  -fno-omit-frame-pointer)
     # A floating-point value converted to an integer type that cannot hold it
     # is undefined too, but GCC's "undefined" leaves that check out (clang's

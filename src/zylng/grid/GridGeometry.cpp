@@ -33,8 +33,8 @@ void GridGeometry::UpdateTransforms() {
     const double translation[4][4] = {
         {1, 0, 0, origin.x}, {0, 1, 0, origin.y}, {0, 0, 1, origin.z}, {0, 0, 0, 1}};
     double rotation[4][4];
-    mxRotationMatrix(0.0, 0.0, angle, rotation);
-    mxMult4x4(toWorld, translation, rotation);
+    mxRotationXYZ(0.0, 0.0, angle, rotation);
+    mxMultiply4x4(toWorld, translation, rotation);
     mxInvert4x4(toWorld, toLocal);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace zyl {
@@ -45,34 +44,45 @@ int mxInvert4x4(const double a_in[4][4], double a_out[4][4]) {
     return 0;
 }
 
-} // namespace zyl
-
-void mxMult4x4(double a_result[4][4], const double a_left[4][4], const double a_right[4][4]) {
-    double product[4][4];
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            double sum = 0.0;
-            for (int k = 0; k < 4; ++k)
-                sum += a_left[r][k] * a_right[k][c];
-            product[r][c] = sum;
-        }
+void mxSetIdentity4x4(double a_m[4][4]) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            a_result[r][c] = product[r][c];
+            a_m[r][c] = r == c ? 1.0 : 0.0;
 }
 
-void mxRotationMatrix(double a_x, double a_y, double a_z, double a_out[4][4]) {
-    const double toRadians = std::numbers::pi / 180.0;
+void mxMultiply4x4(double a_out[4][4], const double a_a[4][4], const double a_b[4][4]) {
+    double product[4][4];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            product[r][c] = a_a[r][0] * a_b[0][c] + a_a[r][1] * a_b[1][c] + a_a[r][2] * a_b[2][c] +
+                            a_a[r][3] * a_b[3][c];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            a_out[r][c] = product[r][c];
+}
+
+void mxRotationXYZ(double a_x, double a_y, double a_z, double a_out[4][4]) {
+    const double toRadians = 3.141592653589793 / 180.0;
     const double cx = std::cos(a_x * toRadians), sx = std::sin(a_x * toRadians);
     const double cy = std::cos(a_y * toRadians), sy = std::sin(a_y * toRadians);
     const double cz = std::cos(a_z * toRadians), sz = std::sin(a_z * toRadians);
-    const double rx[4][4] = {{1, 0, 0, 0}, {0, cx, -sx, 0}, {0, sx, cx, 0}, {0, 0, 0, 1}};
-    const double ry[4][4] = {{cy, 0, sy, 0}, {0, 1, 0, 0}, {-sy, 0, cy, 0}, {0, 0, 0, 1}};
-    const double rz[4][4] = {{cz, -sz, 0, 0}, {sz, cz, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    // X first, then Y, then Z: Rz * Ry * Rx.
-    mxMult4x4(a_out, ry, rx);
-    mxMult4x4(a_out, rz, a_out);
+    const double rotation[4][4] = {{cz * cy, -sz * cy, sy, 0},
+                                   {sy * sx * cz + sz * cx, cz * cx - sy * sx * sz, -sx * cy, 0},
+                                   {sz * sx - sy * cx * cz, sy * cx * sz + sx * cz, cy * cx, 0},
+                                   {0, 0, 0, 1}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            a_out[r][c] = rotation[r][c];
 }
+
+void mxApplyTransform(Pt3d &a_pt, const double a_m[4][4]) {
+    const double x = a_pt.x, y = a_pt.y, z = a_pt.z;
+    a_pt.x = a_m[0][0] * x + a_m[0][1] * y + a_m[0][2] * z + a_m[0][3];
+    a_pt.y = a_m[1][0] * x + a_m[1][1] * y + a_m[1][2] * z + a_m[1][3];
+    a_pt.z = a_m[2][0] * x + a_m[2][1] * y + a_m[2][2] * z + a_m[2][3];
+}
+
+} // namespace zyl
 
 bool mxLuDecomp3(double a_mat[3][3], int a_perm[3], double *a_sign) {
     double scale[3];

@@ -1,18 +1,21 @@
 #pragma once
 // 4x4 matrices of doubles, row-major, applied to column vectors.
+#include "zylng/geometry/Pt.h"
 
 namespace zyl {
 
 // Writes the inverse and returns 0; a singular matrix is logged and gives 1.
 int mxInvert4x4(const double a_in[4][4], double a_out[4][4]);
 
+void mxSetIdentity4x4(double a_m[4][4]);
+// a_out = a_a * a_b; a_out may be one of the operands.
+void mxMultiply4x4(double a_out[4][4], const double a_a[4][4], const double a_b[4][4]);
+// Rx(a_x) * Ry(a_y) * Rz(a_z), angles in degrees, no translation.
+void mxRotationXYZ(double a_x, double a_y, double a_z, double a_out[4][4]);
+// Rows 0 to 2 of the matrix applied to the point; no homogeneous division.
+void mxApplyTransform(Pt3d &a_pt, const double a_m[4][4]);
+
 } // namespace zyl
-
-// a_result = a_left * a_right; a_result may be one of the operands.
-void mxMult4x4(double a_result[4][4], const double a_left[4][4], const double a_right[4][4]);
-
-// The rotation by a_x, then a_y, then a_z degrees about the X, Y and Z axes.
-void mxRotationMatrix(double a_x, double a_y, double a_z, double a_out[4][4]);
 
 // Crout decomposition with scaled partial pivoting; false, the matrix
 // untouched, when a row is all zero.

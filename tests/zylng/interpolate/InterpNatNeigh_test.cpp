@@ -2,6 +2,8 @@
 
 #include "zylng/interpolate/NodalFunc.h"
 #include "zylng/interpolate/TriSearch.h"
+#include "zylng/triangulate/TrTriangulatorPoints.h"
+#include "zylng/triangulate/triangulate.h"
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -98,11 +100,12 @@ TEST(InterpNatNeigh, AgreesWithCgalOnRandomDelaunayData) {
         pts.emplace_back(x, y, std::sin(x / 90.0) * 40 + y / 13.0);
         input.emplace_back(K::Point_2(x, y), i);
     }
+    // Our triangulation; CGAL's own serves as the oracle's.
     Delaunay dt(input.begin(), input.end());
     std::vector<int> tris;
-    for (auto face = dt.finite_faces_begin(); face != dt.finite_faces_end(); ++face)
-        for (int k = 0; k < 3; ++k)
-            tris.push_back(face->vertex(k)->info());
+    zyl::TrTriangulatorPoints triangulator(pts, tris);
+    ASSERT_TRUE(zyl::trTriangulateIt(triangulator));
+    ASSERT_EQ(dt.number_of_faces() * 3, tris.size());
     const Tin tin = MakeTin(pts, tris);
 
     int compared = 0;

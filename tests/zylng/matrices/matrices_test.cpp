@@ -115,3 +115,52 @@ TEST(mxSolveSymBand, SolvesAFullSymmetricSystemAndReportsZeroPivots) {
     band[0][0] = 0.0;
     EXPECT_FALSE(mxSolveSymBand(rows, solution, b, 5, 5));
 }
+
+TEST(mxRotationXYZ, RotatesAboutZAndComposesXThenYThenZ) {
+    double m[4][4];
+    zyl::mxRotationXYZ(0, 0, 90, m);
+    Pt3d p(1, 0, 0);
+    zyl::mxApplyTransform(p, m);
+    EXPECT_NEAR(0.0, p.x, 1e-15);
+    EXPECT_NEAR(1.0, p.y, 1e-15);
+    EXPECT_NEAR(0.0, p.z, 1e-15);
+    // The product Rx * Ry * Rz of single-axis rotations.
+    double rx[4][4], ry[4][4], rz[4][4], product[4][4];
+    zyl::mxRotationXYZ(30, 0, 0, rx);
+    zyl::mxRotationXYZ(0, -50, 0, ry);
+    zyl::mxRotationXYZ(0, 0, 70, rz);
+    zyl::mxMultiply4x4(product, rx, ry);
+    zyl::mxMultiply4x4(product, product, rz);
+    zyl::mxRotationXYZ(30, -50, 70, m);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(product[r][c], m[r][c], 1e-15) << r << "," << c;
+    EXPECT_NEAR(0.5, rx[2][1], 1e-15); // sin 30 below the diagonal: counter-clockwise
+}
+
+TEST(mxMultiply4x4, GivesTheSameProductWhenTheOutputIsAnOperand) {
+    const double a[4][4] = {{1, 2, 0, 4}, {0, 1, 3, 0}, {2, 0, 1, 1}, {0, 0, 0, 1}};
+    const double b[4][4] = {{0, 1, 0, 2}, {1, 0, 0, 3}, {0, 0, 1, 4}, {0, 0, 0, 1}};
+    double separate[4][4], aliased[4][4], aliasedRight[4][4];
+    zyl::mxMultiply4x4(separate, a, b);
+    std::memcpy(aliased, a, sizeof(a));
+    zyl::mxMultiply4x4(aliased, aliased, b);
+    std::memcpy(aliasedRight, b, sizeof(b));
+    zyl::mxMultiply4x4(aliasedRight, a, aliasedRight);
+    EXPECT_EQ(0, std::memcmp(separate, aliased, sizeof(separate)));
+    EXPECT_EQ(0, std::memcmp(separate, aliasedRight, sizeof(separate)));
+    EXPECT_EQ(1 * 2 + 2 * 3 + 0 * 4 + 4 * 1, separate[0][3]);
+}
+
+TEST(mxApplyTransform, TheIdentityLeavesAPointAndTranslationMovesIt) {
+    double m[4][4];
+    zyl::mxSetIdentity4x4(m);
+    Pt3d p(3.5, -2, 7);
+    zyl::mxApplyTransform(p, m);
+    EXPECT_EQ(Pt3d(3.5, -2, 7), p);
+    m[0][3] = 10;
+    m[2][3] = -1;
+    m[3][0] = 99; // row 3 plays no part
+    zyl::mxApplyTransform(p, m);
+    EXPECT_EQ(Pt3d(13.5, -2, 6), p);
+}
