@@ -43,13 +43,6 @@ if(YVD_SANITIZE)
     set(sanitize -fsanitize=address,undefined,float-cast-overflow
                  -fno-sanitize-recover=undefined,float-cast-overflow
                  -fno-omit-frame-pointer)
-    # A floating-point value converted to an integer type that cannot hold it
-    # is undefined too, but GCC's "undefined" leaves that check out (clang's
-    # has it); the tests replay fuzz inputs that once did it.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        list(APPEND sanitize -fsanitize=float-cast-overflow
-             -fno-sanitize-recover=float-cast-overflow)
-    endif()
     add_compile_options(${sanitize})
     add_link_options(${sanitize})
 endif()
