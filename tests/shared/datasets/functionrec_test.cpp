@@ -192,8 +192,9 @@ TEST_F(ScatterDataset, ResetBinaryFileDropsTheStepsAndTheFile) {
 
 TEST_F(ScatterDataset, TimeSeriesAtTheNearestPoint) {
     std::vector<vertexrec> vertices(2);
-    vertices[0] = {0, 0, 0, 1};
-    vertices[1] = {10, 0, 0, 2};
+    vertices[0].id = 1;
+    vertices[1].x = 10;
+    vertices[1].id = 2;
     vertices[0].next = &vertices[1];
     points.head = &vertices[0];
     yvd_test::WriteDatasetSteps(*dataset, {{0, {1, 2}, {}}, {5, {3, 4}, {}}});
