@@ -201,7 +201,7 @@ TEST(geoms, ClosestPointsOnSegments) {
     EXPECT_DOUBLE_EQ(25.0, gmClosestPointOnSegment2D(start, start, {3, 4, 0}, closest));
     EXPECT_EQ(Pt3d(-1, -1, -1), closest);
 
-    EXPECT_DOUBLE_EQ(std::sqrt(2.0), gmClosestPointOnSegment3D(start, end, {5, 1, 6}, closest));
+    EXPECT_DOUBLE_EQ(std::sqrt(1.5), gmClosestPointOnSegment3D(start, end, {5, 1, 6}, closest));
     EXPECT_EQ(Pt3d(5.5, 0, 5.5), closest);
     EXPECT_DOUBLE_EQ(1.0, gmClosestPointOnSegment3D(start, end, {-1, 0, 0}, closest));
     EXPECT_EQ(start, closest);
