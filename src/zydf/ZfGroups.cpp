@@ -197,22 +197,26 @@ int zfpRecurseCountGroups(zf_hid_t object, ZfpWalkRecord &walk) {
     return zfpWalkMembers(object, walk);
 }
 
-int zftCountGroupsOfType(zf_hid_t object, const char *type, int *count, int *longest) {
+int zftCountGroupsOfType(zf_hid_t object, const char *type, int *count, int *longest,
+                         bool descend) {
     ZfpWalkRecord walk;
     walk.type = type;
+    walk.descend = descend;
     zfpRecurseCountGroups(object, walk);
     *count = walk.count;
     *longest = walk.width;
     return 1;
 }
 
-int zftGetGroupPathsOfType(zf_hid_t object, const char *type, int count, int width, char *slots) {
+int zftGetGroupPathsOfType(zf_hid_t object, const char *type, int count, int width, char *slots,
+                           bool descend) {
     if (count <= 0 || width <= 0)
         return 1;
     std::memset(slots, 0, static_cast<size_t>(count) * static_cast<size_t>(width));
     ZfpWalkRecord walk;
     walk.type = type;
     walk.countMode = false;
+    walk.descend = descend;
     walk.count = count;
     walk.width = width;
     walk.slots = slots;

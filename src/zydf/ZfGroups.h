@@ -32,11 +32,13 @@ struct ZfpWalkRecord {
 // slots in collect mode.
 int zfpRecurseCountGroups(zf_hid_t object, ZfpWalkRecord &walk);
 
-// Result 1.
-int zftCountGroupsOfType(zf_hid_t object, const char *type, int *count, int *longest);
+// Result 1. With descend, groups of the type are searched too.
+int zftCountGroupsOfType(zf_hid_t object, const char *type, int *count, int *longest,
+                         bool descend = false);
 // Writes the paths, relative to object, into count slots of width bytes
 // (zeroed first). 1, or ZF_ERR_INCONSISTENT when they do not fit.
-int zftGetGroupPathsOfType(zf_hid_t object, const char *type, int count, int width, char *slots);
+int zftGetGroupPathsOfType(zf_hid_t object, const char *type, int count, int width, char *slots,
+                           bool descend = false);
 
 // Length of the object's HDF5 path without terminator ("/" has 1).
 int zfGetObjectPathLength(zf_hid_t object, int *length);
