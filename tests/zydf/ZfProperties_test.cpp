@@ -37,23 +37,6 @@ class ZfPropertiesTest : public ::testing::Test {
     zf_hid_t m_file = -1;
 };
 
-// h5ls's description of one dataset: its chunk and filter lines, or
-// "contiguous" when it has no chunks.
-std::string ZfTestStorageOf(const std::string &listing, const std::string &name) {
-    const size_t start = listing.find("/" + name + " ");
-    if (start == std::string::npos)
-        return "missing";
-    const size_t end = listing.find("\n/", start + 1);
-    const std::string block = listing.substr(start, end - start);
-    std::smatch chunk;
-    if (!std::regex_search(block, chunk, std::regex(R"(Chunks:\s+\{(\d+)\})")))
-        return "contiguous";
-    std::smatch filter;
-    const bool deflated =
-        std::regex_search(block, filter, std::regex(R"(Filter-0:\s+deflate-1 OPT \{(\d+)\})"));
-    return "chunk " + chunk[1].str() + (deflated ? " deflate " + filter[1].str() : "");
-}
-
 TEST_F(ZfPropertiesTest, NumericPropertiesFollowTheLayoutRule) {
     const struct {
         const char *name;
@@ -61,12 +44,12 @@ TEST_F(ZfPropertiesTest, NumericPropertiesFollowTheLayoutRule) {
         int compression;
         const char *storage;
     } cases[] = {
-        {"n30", 30, 4, "contiguous"},
-        {"n500", 500, 4, "chunk 10 deflate 4"},
-        {"n5000", 5000, 4, "chunk 50 deflate 4"},
-        {"n250000", 250000, 4, "chunk 1000 deflate 4"},
-        {"level0", 5000, 0, "contiguous"},
-        {"none", 5000, -1, "contiguous"},
+        {"n30", 30, 4, "{30/30} contiguous, native int"},
+        {"n500", 500, 4, "{500/500} chunk {10} deflate 4, native int"},
+        {"n5000", 5000, 4, "{5000/5000} chunk {50} deflate 4, native int"},
+        {"n250000", 250000, 4, "{250000/250000} chunk {1000} deflate 4, native int"},
+        {"level0", 5000, 0, "{5000/5000} contiguous, native int"},
+        {"none", 5000, -1, "{5000/5000} contiguous, native int"},
     };
     for (const auto &c : cases) {
         const std::vector<int> values(static_cast<size_t>(c.n), 7);
@@ -79,7 +62,7 @@ TEST_F(ZfPropertiesTest, NumericPropertiesFollowTheLayoutRule) {
     EXPECT_EQ(zfReadPropertyInt(m_file, "n5000", 4999, back.data()), ZF_ERR_DATASET);
     const std::string listing = Listing();
     for (const auto &c : cases)
-        EXPECT_EQ(ZfTestStorageOf(listing, c.name), c.storage) << c.name;
+        EXPECT_EQ(yvd_test::H5LsLayout(listing, c.name), c.storage) << c.name;
 }
 
 TEST_F(ZfPropertiesTest, TextPropertiesAreOneDeflatedChunk) {
@@ -95,7 +78,8 @@ TEST_F(ZfPropertiesTest, TextPropertiesAreOneDeflatedChunk) {
     ASSERT_GE(zfReadPropertyString(m_file, "Ids", 3, 40, &back[0][0]), 0);
     EXPECT_STREQ(back[1], "second");
     EXPECT_STREQ(back[2], texts[2]);
-    EXPECT_EQ(ZfTestStorageOf(Listing(), "Ids"), "chunk 3 deflate 9");
+    EXPECT_EQ(yvd_test::H5LsLayout(Listing(), "Ids"),
+              "{3/3} chunk {3} deflate 9, 37-byte null-terminated ASCII string");
 }
 
 TEST_F(ZfPropertiesTest, TypesAreReportedByClassSignAndSize) {
