@@ -1,6 +1,9 @@
 #include "zydf/ZyWrapGroups.h"
 
+#include "zydf/ZfGrids.h"
 #include "zydf/ZfGroups.h"
+#include "zydf/ZfMeshes.h"
+#include "zydf/ZfProperties.h"
 #include "zydf/ZyWrapErrors.h"
 
 zf_hid_t zwCreateGenericGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
@@ -12,6 +15,32 @@ zf_hid_t zwCreateGenericGroup(zf_hid_t parent, const char *path, zf_hid_t *group
 
 zf_hid_t zwCreateGenericGroup(zf_hid_t parent, const std::string &path, zf_hid_t *group) {
     return zwCreateGenericGroup(parent, path.c_str(), group);
+}
+
+zf_hid_t zwCreateMeshGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
+    const zf_hid_t result = zfCreateMeshGroup(parent, path, group);
+    if (result < 0)
+        zwiThrowFileError(parent);
+    return result;
+}
+
+zf_hid_t zwCreateGridGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
+    const zf_hid_t result = zfCreateGridGroup(parent, path, group);
+    if (result < 0)
+        zwiThrowFileError(parent);
+    return result;
+}
+
+zf_hid_t zwOpenPropertyGroup(zf_hid_t parent, zf_hid_t *group) {
+    return zfOpenPropertyGroup(parent, group);
+}
+
+zf_hid_t zwOpenMeshNodePropertyGroup(zf_hid_t mesh, zf_hid_t *group) {
+    return zfOpenMeshNodePropertyGroup(mesh, group);
+}
+
+zf_hid_t zwOpenGridCellPropertyGroup(zf_hid_t grid, zf_hid_t *group) {
+    return zfOpenGridCellPropertyGroup(grid, group);
 }
 
 zf_hid_t zwOpenGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
@@ -27,6 +56,22 @@ int zwCloseGroup(zf_hid_t group) {
     if (status < 0)
         zwiThrowFileError(group);
     return status;
+}
+
+int zwGetMeshGroupPathsSize(zf_hid_t object, int *count, int *longest) {
+    return zwCheckResult(zfGetMeshGroupPathsSize(object, count, longest), object);
+}
+
+int zwGetMeshGroupPaths(zf_hid_t object, int count, int width, char *buffer) {
+    return zwCheckResult(zfGetMeshGroupPaths(object, count, width, buffer), object);
+}
+
+int zwGetGridGroupPathsSize(zf_hid_t object, int *count, int *longest) {
+    return zwCheckResult(zfGetGridGroupPathsSize(object, count, longest), object);
+}
+
+int zwGetGridGroupPaths(zf_hid_t object, int count, int width, char *buffer) {
+    return zwCheckResult(zfGetGridGroupPaths(object, count, width, buffer), object);
 }
 
 int zwGetObjectPathLength(zf_hid_t object, int *length) {
