@@ -86,9 +86,6 @@ int zfWriteGridCoordsJ(zf_hid_t grid, int n, const double *values) {
     return zfWriteGridCoords(grid, "CoordsJ", n, values);
 }
 
-int zfGetGridType(zf_hid_t grid, int *value) {
-    return zftReadIntAttribute(grid, "Gridtype", 1, value);
-}
 int zfGetGridDimensions(zf_hid_t grid, int *value) {
     return zftReadIntAttribute(grid, "Numdimensions", 1, value);
 }

@@ -27,7 +27,6 @@ int zfSetGridNumJ(zf_hid_t grid, int value);
 int zfWriteGridCoordsI(zf_hid_t grid, int n, const double *values);
 int zfWriteGridCoordsJ(zf_hid_t grid, int n, const double *values);
 
-int zfGetGridType(zf_hid_t grid, int *value);
 int zfGetGridDimensions(zf_hid_t grid, int *value);
 int zfGetGridOrientation(zf_hid_t grid, int *value);
 int zfGetGridCompOrigin(zf_hid_t grid, int *value);
