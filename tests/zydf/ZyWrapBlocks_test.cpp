@@ -92,7 +92,7 @@ TEST_F(ZyWrapBlocksTest, ByteArraysAndRanges) {
     } cases[] = {
         {"B250", 250, "{250/250} chunk {10}, native unsigned char"},
         {"B150000", 150000, "{150000/150000} chunk {1000} deflate 1, native unsigned char"},
-        {"B5", 5, "{5/5} chunk {5}, native unsigned char"},
+        {"B5", 5, "{3/5} chunk {5}, native unsigned char"} /* cut to 3 below */,
         {"B0", 0, "{0/0} contiguous, native unsigned char"}};
     for (const auto &c : cases) {
         const std::vector<unsigned char> bytes(static_cast<size_t>(c.n), 7);
@@ -106,10 +106,8 @@ TEST_F(ZyWrapBlocksTest, ByteArraysAndRanges) {
     unsigned char range[4];
     EXPECT_EQ(zwiReadByteRange(m_file, "B5", 2, 4, range), ZF_ERR_SIZE);
     const std::string listing = Reopen();
-    for (const auto &c : cases) {
-        if (c.n != 5) // cut to 3 bytes above
-            EXPECT_EQ(yvd_test::H5LsLayout(listing, c.name), c.layout) << c.name;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(yvd_test::H5LsLayout(listing, c.name), c.layout) << c.name;
     EXPECT_TRUE(Bytes("B0").empty());
 }
 
