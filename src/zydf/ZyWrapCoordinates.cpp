@@ -5,6 +5,7 @@
 #include "Shared1/latlon/LaUnits.h"
 #include "Shared1/util/ZYexception.h"
 #include "zydf/ZfCoordinates.h"
+#include "zydf/ZfErrors.h"
 #include "zydf/ZfGroups.h"
 #include "zydf/ZfStorage.h"
 #include "zydf/ZftHandle.h"

@@ -1,6 +1,7 @@
 #include "zydf/ZyWrapPointLists.h"
 
 #include "Shared1/util/ZYexception.h"
+#include "zydf/ZfErrors.h"
 #include "zydf/ZftHandle.h"
 
 namespace {
