@@ -1,0 +1,191 @@
+#include "shared/datasets/DataCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Evaluates an expression over no datasets: the operands, or the message.
+std::string DsTestEvaluate(const std::string &expression, std::vector<dsoperandrec> &operands) {
+    dscalcrec calc;
+    calc.expression = expression;
+    return dsiEvaluateExpression(calc, operands);
+}
+
+TEST(DataCalculator, NumbersEvaluate) {
+    const struct {
+        const char *expression;
+        double value;
+    } cases[] = {
+        {"1", 1},
+        {"11.539", 11.539},
+        {"+1", 1},
+        {"-1", -1},
+        {"1+2", 3},
+        {"1+-2", -1},
+        {"1-2", -1},
+        {"-1+4", 3},
+        {"3*2", 6},
+        {"3*-2", -6},
+        {"3*+2", 6},
+        {"3/2", 1.5},
+        {"3/-2", -1.5},
+        {"3^2", 9},
+        {"3^-2", 0.1111111111111111},
+        {"3e2", 300},
+        {"3e-2", 0.03},
+        {"3e(-2)", 0.03},
+        {"2*4-3", 5},
+        {"2*(4-3)", 2},
+        {"(3^2+4^2)^0.5", 5},
+        {"abs(3)", 3},
+        {"abs(-3)", 3},
+        {"abs3", 3},
+        {"abs-3", 3},
+        {"sqrt81", 9},
+        {"sqrt(81)", 9},
+        {"sqrt-(-81)", 9},
+        {"min(1,2)", 1},
+        {"max(1,2)", 2},
+        {"avg(1,2)", 1.5},
+        {"ave(1,2)", 1.5},
+        {"avg(1,-2)", -0.5},
+        {"ave(1,-2)", -0.5},
+        {"trunc(-9,-4,8)", -4},
+        {"trunc(0.1,-4,8)", 0.1},
+        {"trunc(9,-4,8)", 8},
+        {"trunc(4,6,10)", 6},
+        {"ln(1)", 0},
+        {"ln(2)", 0.6931471805599453},
+        {"ln2", 0.6931471805599453},
+        {"ln-(-2)", 0.6931471805599453},
+        {"log(1)", 0},
+        {"log(2)", 0.3010299956639812},
+        {"log2", 0.3010299956639812},
+        {"log-(-2)", 0.3010299956639812},
+        {"1*-2e-ln-(-5+1)*-3", 0.24652268503645333},
+        {"abs(-3.111)", 3.111},
+        {"ln(5e3)", 8.517193191416238},
+        {"ln(5e3)+abs(-3.111)", 11.628193191416237},
+        {"(ln(5e3)+abs(-3.111))", 11.628193191416237},
+        {"4^(ln(5e3)+abs(-3.111))", 10020050.076598594},
+        {"6*4^(ln(5e3)+abs(-3.111))", 60120300.45959156},
+        {"-5.8+6*4^(ln(5e3)+abs(-3.111))+trunc(4,6,10)", 60120300.65959156},
+        {"-2*-3^-ln(abs(5e3))", 1.72701e-4},
+        {"avg(2*5,3*6)", 14},
+        {"1*(7^2+8^3)", 561},
+        {"avg(2*5,3*6)*(7^2+8^3)", 7854},
+        {"-min(ln9,log8)", -0.903089987},
+        {"-trunc(7,4,111)*-sqrt(6)", 17.1464282},
+        {"-2*-3^-ln(abs(5e3))+avg(2*5,3*6)*(7^2+8^3)-min(ln9,log8)-trunc(7,4,111)*-sqrt(6)",
+         7870.243511},
+        {"1 2", 12},
+        {"ABS(-2)", 2},
+        {"2E1", 20},
+        {"ln5e3", 1609.4379124341003},
+        {"sqrt4^2", 4},
+        {"5x", 5},
+        {"8-2-1", 5},
+        {"2^3^2", 64},
+        {"2^3e1", 80},
+        {"-2^2", -4},
+        {"--2", 2},
+    };
+    for (const auto &c : cases) {
+        std::vector<dsoperandrec> operands;
+        const std::string error = DsTestEvaluate(c.expression, operands);
+        ASSERT_EQ(error, "") << c.expression;
+        ASSERT_EQ(operands.size(), 1u) << c.expression;
+        EXPECT_NEAR(operands[0].scalar, c.value, 1e-6) << c.expression;
+    }
+    std::vector<dsoperandrec> list;
+    EXPECT_EQ(DsTestEvaluate("1,2,3", list), "");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2].scalar, 3);
+}
+
+TEST(DataCalculator, FailuresGiveTheirMessages) {
+    const struct {
+        const char *expression;
+        const char *message;
+    } cases[] = {
+        {"", "Error: could not tokenize expression: "},
+        {"(1", "parens don't matchError: could not tokenize expression: (1"},
+        {"2*", "2*\n2^--- Error\nExpected 1(to 1) argument(s) to right of *."},
+        {"min(1,2,3)",
+         "min(1,2,3)\n^--- Error\nExpected 1(to 2) argument(s) to the right ofmin. Found 3"},
+        {"(1,2)*3", "(1,2)*3\n(1,2)^--- Error\nExpected 1(to 1) argument(s) to the left of*. "
+                    "Found 2"},
+        {"1+log(-1)", "1+log(-1)\n1+^--- Error\nIn operation log:\nError: attempting log of a "
+                      "negative number."},
+        {"x", "x\n^--- Error\nIn operation x:\nError: Expected scalar, found <x>"},
+        {"d1", "(d1)+0\n(^--- Error\nIn operation d:\nError: Could not find dataset 1"},
+        {"d1.5",
+         "(d1.5)+0\n(^--- Error\nIn operation d:\nError: Integer required to right of 'd'."},
+        {"1:2", "1:2\n1^--- Error\nIn operation ::\nError: Dataset required to left of ':'."},
+        {"3/0", "3/0\n3^--- Error\nIn operation /:\nError: attempting divide by zero."},
+        {"sqrt(-1)",
+         "sqrt(-1)\n^--- Error\nIn operation sqrt:\nError: attempting square root of a negative "
+         "number."},
+        {"2(3)", "2(3)\n^--- Error\nExpected 0(to 0) argument(s) to right of 2."},
+    };
+    for (const auto &c : cases) {
+        std::vector<dsoperandrec> operands;
+        EXPECT_EQ(DsTestEvaluate(c.expression, operands), c.message) << c.expression;
+    }
+}
+
+// Each of these is refused; the rules of the cases above give their texts.
+TEST(DataCalculator, MalformedExpressionsFail) {
+    for (const char *expression : {"1+",
+                                   "1-",
+                                   "1*",
+                                   "1/",
+                                   "1^",
+                                   "1,",
+                                   "1e",
+                                   "1(",
+                                   "1)",
+                                   ")1",
+                                   "1*(1",
+                                   "1*)1",
+                                   "1abs(1)",
+                                   "1sqrt(1)",
+                                   "1min(1,2)",
+                                   "1max(1,2)",
+                                   "1avg(1,2)",
+                                   "1ave(1,2)",
+                                   "1trunc(1,2,3)",
+                                   "1ln(1)",
+                                   "1log(1)",
+                                   "*1",
+                                   "/1",
+                                   "^1",
+                                   ",1",
+                                   "e1",
+                                   "abs(1)1",
+                                   "sqrt(1)1",
+                                   "min(1,2)1",
+                                   "max(1,2)1",
+                                   "avg(1,2)1",
+                                   "ave(1,2)1",
+                                   "trunc(1,2,3)1",
+                                   "ln(1)1",
+                                   "log(1)1",
+                                   "1**1",
+                                   "1*/1",
+                                   "1*^1",
+                                   "1*,1",
+                                   "1*e1",
+                                   "ln(0)",
+                                   "ln(-1)",
+                                   "log(0)",
+                                   "log(-1)"}) {
+        std::vector<dsoperandrec> operands;
+        EXPECT_NE(DsTestEvaluate(expression, operands), "") << expression;
+    }
+}
+
+} // namespace
