@@ -189,3 +189,88 @@ TEST(DataCalculator, MalformedExpressionsFail) {
 }
 
 } // namespace
+
+namespace {
+
+// Stands in for the datasets side: datasets are numbered addresses, each
+// operation is recorded.
+class DsTestDatasets : public dscalcdatasets {
+  public:
+    explicit DsTestDatasets(std::vector<int> steps) : m_steps(std::move(steps)) {}
+    zyl::EDataSet *FindDataSet(int n) override {
+        return n >= 1 && n <= static_cast<int>(m_steps.size()) ? Address(n) : nullptr;
+    }
+    int GetNumTimes(zyl::EDataSet *dataset) override { return m_steps[Index(dataset)]; }
+    std::string DoDataSetOperation(dscalcrec &, int code, dsoperandrec &left,
+                                   dsoperandrec &right) override {
+        m_calls.push_back(
+            Describe("binary", code, left) + " " + Describe("", -1, right) +
+            (code == DS_TRUNC ? dsiClampDirection() == dsclampdirection::below ? " below" : " above"
+                              : ""));
+        left.dataset = true;
+        left.function = Address(9);
+        return "";
+    }
+    std::string DoUnaryDataSetOperation(dscalcrec &, int code, dsoperandrec &operand) override {
+        m_calls.push_back(Describe("unary", code, operand));
+        return "";
+    }
+    std::string DoTimeStepOperation(dscalcrec &, int code, dsoperandrec &operand) override {
+        m_calls.push_back(Describe("steps", code, operand));
+        return "";
+    }
+    bool CheckDataSets(dscalcrec &, std::string &) override { return true; }
+
+    std::vector<std::string> m_calls;
+
+  private:
+    zyl::EDataSet *Address(int n) { return reinterpret_cast<zyl::EDataSet *>(&m_slots[n]); }
+    int Index(zyl::EDataSet *dataset) {
+        return static_cast<int>(reinterpret_cast<char *>(dataset) - m_slots) - 1;
+    }
+    std::string Describe(const char *kind, int code, const dsoperandrec &operand) {
+        std::string text = kind;
+        if (code >= 0)
+            text += std::to_string(code) + " ";
+        if (!operand.dataset)
+            return text + std::to_string(static_cast<int>(operand.scalar));
+        return text + "d" + std::to_string(Index(operand.function) + 1) + ":" +
+               std::to_string(operand.timestep) + (operand.alltimesteps ? "all" : "") +
+               (operand.negative ? "neg" : "");
+    }
+    std::vector<int> m_steps;
+    char m_slots[16] = {};
+};
+
+TEST(DataCalculator, DatasetOperandsGoToTheDatasetsSide) {
+    const struct {
+        const char *expression;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"d1", {"binary0 d1:-1all 0"}},
+        {"d2:3*2", {"binary2 d2:2 2", "binary0 d9:2 0"}}, // rewritten to (d2:3*2)+0
+        {"d1:all-d3", {"binary1 d1:-1all d3:0", "binary0 d9:-1all 0"}},
+        {"2*-d1", {"binary2 2 d1:-1allneg"}},
+        {"abs(d1)", {"unary4 d1:-1all"}},
+        {"min(d1)", {"steps8 d1:-1all"}},
+        {"trunc(d1,0,10)", {"binary10 d1:-1all 0 below", "binary10 d9:-1all 10 above"}},
+    };
+    for (const auto &c : cases) {
+        DsTestDatasets datasets({3, 2, 1});
+        dscalcrec calc;
+        calc.datasets = &datasets;
+        calc.expression = c.expression;
+        std::vector<dsoperandrec> operands;
+        EXPECT_EQ(dsiEvaluateExpression(calc, operands), "") << c.expression;
+        EXPECT_EQ(datasets.m_calls, c.calls) << c.expression;
+    }
+    DsTestDatasets datasets({3});
+    dscalcrec calc;
+    calc.datasets = &datasets;
+    calc.expression = "2*d1e2";
+    std::vector<dsoperandrec> operands;
+    EXPECT_EQ(dsiEvaluateExpression(calc, operands),
+              "2*d1e2\n2*d1^--- Error\nIn operation e:\nError: Datasets do not support exponent.");
+}
+
+} // namespace
