@@ -164,6 +164,8 @@ void dscalcdatasetoperations::Consume(dsoperandrec &operand) {
         return;
     Keep(operand.function);
     m_list.DeleteDataSet(operand.function);
+    operand.function = nullptr;
+    operand.dataset = operand.temp = false;
 }
 
 void dscalcdatasetoperations::BecomeResult(dsoperandrec &operand, zyl::EDataSet *dataset,

@@ -1,101 +1,14 @@
 #include "shared/datasets/DataCalculatorDatasets.h"
 #include "shared/general/gen_messages.h"
 
+#include "../../support/DsMemoryList.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// An in-memory dataset list: datasets are records of their steps, handed to
-// the calculator as opaque pointers.
-struct DsMemoryDataSet {
-    std::string name;
-    std::vector<std::vector<float>> values;
-    std::vector<std::vector<unsigned char>> activity;
-    std::vector<double> times;
-    std::vector<float> minima, maxima;
-    int location = 2;
-};
-
-class DsMemoryList : public dscalclist {
-  public:
-    DsMemoryDataSet &Add(const std::string &name, std::vector<std::vector<float>> values,
-                         std::vector<double> times = {}) {
-        auto dataset = std::make_unique<DsMemoryDataSet>();
-        dataset->name = name;
-        if (times.empty())
-            times.assign(values.size(), 0);
-        dataset->times = times;
-        dataset->activity.assign(values.size(), {});
-        dataset->values = std::move(values);
-        m_datasets.push_back(std::move(dataset));
-        return *m_datasets.back();
-    }
-    static DsMemoryDataSet &Of(zyl::EDataSet *dataset) {
-        return *reinterpret_cast<DsMemoryDataSet *>(dataset);
-    }
-    static zyl::EDataSet *Handle(DsMemoryDataSet &dataset) {
-        return reinterpret_cast<zyl::EDataSet *>(&dataset);
-    }
-    size_t Size() const { return m_datasets.size(); }
-
-    zyl::EDataSet *First() override {
-        return m_datasets.empty() ? nullptr : Handle(*m_datasets.front());
-    }
-    zyl::EDataSet *Next(zyl::EDataSet *dataset) override {
-        const auto at = Find(dataset);
-        return at + 1 == m_datasets.end() ? nullptr : Handle(**(at + 1));
-    }
-    int GetNumTimes(zyl::EDataSet *dataset) override {
-        return static_cast<int>(Of(dataset).values.size());
-    }
-    double GetTime(zyl::EDataSet *dataset, int index) override {
-        const auto &times = Of(dataset).times;
-        return index < 0 || index >= static_cast<int>(times.size()) ? -9999999 : times[index];
-    }
-    int GetActiveTimeStepIndex(zyl::EDataSet *) override { return 0; }
-    double GetRefValue(zyl::EDataSet *) override { return -9999999.0; }
-    bool GetTimeStepValues(zyl::EDataSet *dataset, int step, std::vector<float> &values,
-                           std::vector<unsigned char> &flags, int, int) override {
-        values.clear();
-        flags.clear();
-        const DsMemoryDataSet &d = Of(dataset);
-        if (step < 0 || step >= static_cast<int>(d.values.size()))
-            return false;
-        values = d.values[step];
-        flags = d.activity[step];
-        return true;
-    }
-    void SetName(zyl::EDataSet *dataset, const char *name) override { Of(dataset).name = name; }
-    void SetDataLocation(zyl::EDataSet *dataset, int location) override {
-        Of(dataset).location = location;
-    }
-    const void *GetParentItem(zyl::EDataSet *) override { return nullptr; }
-    zyl::EDataSet *NewDataSet(const char *name, const std::vector<std::vector<float>> &values, int,
-                              int, const std::vector<double> *times, double,
-                              const std::vector<float> &minima, const std::vector<float> &maxima,
-                              const std::vector<std::vector<unsigned char>> &activity,
-                              const void *) override {
-        DsMemoryDataSet &d = Add(name, values, times ? *times : std::vector<double>{});
-        d.minima = minima;
-        d.maxima = maxima;
-        d.activity = activity;
-        return Handle(d);
-    }
-    void DeleteDataSet(zyl::EDataSet *dataset) override { m_datasets.erase(Find(dataset)); }
-
-  private:
-    std::vector<std::unique_ptr<DsMemoryDataSet>>::iterator Find(zyl::EDataSet *dataset) {
-        return std::find_if(m_datasets.begin(), m_datasets.end(),
-                            [dataset](const auto &d) { return Handle(*d) == dataset; });
-    }
-    std::vector<std::unique_ptr<DsMemoryDataSet>> m_datasets;
-};
 
 class DataCalculatorDatasetsTest : public ::testing::Test {
   protected:
@@ -113,8 +26,8 @@ class DataCalculatorDatasetsTest : public ::testing::Test {
         dsComputeDataSet(error, &result, expression, "result", m_list, 3, 3);
         if (!error.empty() || !result)
             return {};
-        EXPECT_EQ(DsMemoryList::Of(result).name, "result");
-        return DsMemoryList::Of(result).values;
+        EXPECT_EQ(yvd_test::DsMemoryList::Of(result).name, "result");
+        return yvd_test::DsMemoryList::Of(result).values;
     }
     std::vector<std::vector<float>> Compute(const char *expression) {
         std::string error;
@@ -123,7 +36,7 @@ class DataCalculatorDatasetsTest : public ::testing::Test {
         return values;
     }
 
-    DsMemoryList m_list;
+    yvd_test::DsMemoryList m_list;
     std::vector<std::string> m_messages;
 };
 
@@ -138,6 +51,7 @@ TEST_F(DataCalculatorDatasetsTest, ExpressionsOverDatasets) {
         {"d1", {{1, -4, 0}, {2, 4, 9}, {6, 1, 1}}},
         {"(d1)", {{1, -4, 0}, {2, 4, 9}, {6, 1, 1}}},
         {"d1+d2", {{11, 6, 10}, {22, 24, 29}, {36, 31, 31}}},
+        {"d1+abs(d2)", {{11, 6, 10}, {22, 24, 29}, {36, 31, 31}}},
         {"d1+d2:2", {{21, 16, 20}, {22, 24, 29}, {26, 21, 21}}},
         {"d1:2*2", {{4, 8, 18}}},
         {"2*-d1", {{-2, 8, 0}, {-4, -8, -18}, {-12, -2, -2}}},
@@ -161,7 +75,7 @@ TEST_F(DataCalculatorDatasetsTest, ExpressionsOverDatasets) {
         // Only the two sources and the results so far stay: no intermediates.
         EXPECT_EQ(m_list.Size(), 2 + (&c - cases) + 1u) << c.expression;
     }
-    EXPECT_EQ(DsMemoryList::Of(m_list.First()).name, "d1"); // (d1) copied, not renamed
+    EXPECT_EQ(yvd_test::DsMemoryList::Of(m_list.First()).name, "d1"); // (d1) copied, not renamed
 }
 
 TEST_F(DataCalculatorDatasetsTest, RefusalsLeaveNoIntermediates) {
@@ -192,15 +106,15 @@ TEST_F(DataCalculatorDatasetsTest, RefusalsLeaveNoIntermediates) {
 }
 
 TEST_F(DataCalculatorDatasetsTest, InactivePositionsDoNotCount) {
-    DsMemoryDataSet &flagged = m_list.Add("d3", {{5, 7, 9}}, {0});
+    yvd_test::DsMemoryDataSet &flagged = m_list.Add("d3", {{5, 7, 9}}, {0});
     flagged.activity = {{1, 0, 1}};
-    DsMemoryDataSet &other = m_list.Add("d4", {{1, 1, 1}}, {0});
+    yvd_test::DsMemoryDataSet &other = m_list.Add("d4", {{1, 1, 1}}, {0});
     other.activity = {{0, 1, 1}};
     zyl::EDataSet *result = nullptr;
     std::string error;
     dsComputeDataSet(error, &result, "d3+d4", "sum", m_list, 3, 3);
     ASSERT_EQ(error, "");
-    const DsMemoryDataSet &sum = DsMemoryList::Of(result);
+    const yvd_test::DsMemoryDataSet &sum = yvd_test::DsMemoryList::Of(result);
     EXPECT_EQ(sum.values, (DsRows{{0, 0, 10}}));
     EXPECT_EQ(sum.activity, (std::vector<std::vector<unsigned char>>{{0, 0, 1}}));
     EXPECT_EQ(sum.minima, std::vector<float>{10});
