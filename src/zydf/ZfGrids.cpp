@@ -2,6 +2,7 @@
 
 #include "zydf/ZfErrors.h"
 #include "zydf/ZfGroups.h"
+#include "zydf/ZfProperties.h"
 #include "zydf/ZfStorage.h"
 #include "zydf/ZftHandle.h"
 
@@ -19,13 +20,7 @@ int zfGetGridGroupPaths(zf_hid_t object, int count, int width, char *buffer) {
 }
 
 zf_hid_t zfOpenGridCellPropertyGroup(zf_hid_t grid, zf_hid_t *group) {
-    {
-        ZftSilence silence;
-        *group = H5Gopen2(grid, "GridCellProps", H5P_DEFAULT);
-    }
-    if (*group < 0)
-        *group = zfCreateTypedGroup(grid, "GridCellProps", "PROPERTIES");
-    return *group;
+    return zftOpenOrCreatePropertyGroup(grid, "GridCellProps", group);
 }
 
 namespace {

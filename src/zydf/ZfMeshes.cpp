@@ -2,6 +2,7 @@
 
 #include "zydf/ZfErrors.h"
 #include "zydf/ZfGroups.h"
+#include "zydf/ZfProperties.h"
 #include "zydf/ZfStorage.h"
 #include "zydf/ZftHandle.h"
 
@@ -29,13 +30,7 @@ int zfGetMeshGroupPaths(zf_hid_t object, int count, int width, char *buffer) {
 }
 
 zf_hid_t zfOpenMeshNodePropertyGroup(zf_hid_t mesh, zf_hid_t *group) {
-    {
-        ZftSilence silence;
-        *group = H5Gopen2(mesh, "Nodes/PROPERTIES", H5P_DEFAULT);
-    }
-    if (*group < 0)
-        *group = zfCreateTypedGroup(mesh, "Nodes/PROPERTIES", "PROPERTIES");
-    return *group;
+    return zftOpenOrCreatePropertyGroup(mesh, "Nodes/PROPERTIES", group);
 }
 
 namespace {

@@ -7,14 +7,18 @@
 
 #include <algorithm>
 
-zf_hid_t zfOpenPropertyGroup(zf_hid_t location, zf_hid_t *group) {
+zf_hid_t zftOpenOrCreatePropertyGroup(zf_hid_t location, const char *path, zf_hid_t *group) {
     {
         ZftSilence silence;
-        *group = H5Gopen2(location, "PROPERTIES", H5P_DEFAULT);
+        *group = H5Gopen2(location, path, H5P_DEFAULT);
     }
     if (*group < 0)
-        *group = zfCreateTypedGroup(location, "PROPERTIES", "PROPERTIES");
+        *group = zfCreateTypedGroup(location, path, "PROPERTIES");
     return *group;
+}
+
+zf_hid_t zfOpenPropertyGroup(zf_hid_t location, zf_hid_t *group) {
+    return zftOpenOrCreatePropertyGroup(location, "PROPERTIES", group);
 }
 
 namespace {

@@ -14,6 +14,8 @@ inline constexpr int ZF_PROPTYPE_OTHER = 11;
 
 // Opens "PROPERTIES" below location, or creates it typed "PROPERTIES".
 zf_hid_t zfOpenPropertyGroup(zf_hid_t location, zf_hid_t *group);
+// The same for a property group at another path.
+zf_hid_t zftOpenOrCreatePropertyGroup(zf_hid_t location, const char *path, zf_hid_t *group);
 
 // Numeric properties are laid out by their count n and compression level:
 // deflated in chunks of n / 100 (at least 10, at most 1000 and n) when the

@@ -20,6 +20,12 @@ int zwCheckResult(int status, zf_hid_t object) {
     return status;
 }
 
+zf_hid_t zwCheckHandle(zf_hid_t handle, zf_hid_t object) {
+    if (handle < 0)
+        zwiThrowFileError(object);
+    return handle;
+}
+
 void zwiThrowFileError(zf_hid_t object) {
     zfAbandonFile(object);
     throw zyl::ZYFileError();

@@ -11,6 +11,8 @@ int zwCheckResult(int status);
 // The same for a call on object: its file, when it is being created, is
 // abandoned first, so a failed save never replaces the earlier file.
 int zwCheckResult(int status, zf_hid_t object);
+// The same for a call that answers a handle.
+zf_hid_t zwCheckHandle(zf_hid_t handle, zf_hid_t object);
 // Abandons the file of object (see zfAbandonFile) and throws zyl::ZYFileError.
 [[noreturn]] void zwiThrowFileError(zf_hid_t object);
 

@@ -165,11 +165,8 @@ int zwReadMeshNodeZ(zf_hid_t mesh, int count, double *z) {
 
 zf_hid_t zwCreateScalarDatasetGroup(zf_hid_t parent, const char *path, const char *units,
                                     const char *timeUnits, int compression, zf_hid_t *group) {
-    const zf_hid_t result =
-        zfCreateScalarDatasetGroup(parent, path, units, timeUnits, compression, group);
-    if (result < 0)
-        zwiThrowFileError(parent);
-    return result;
+    return zwCheckHandle(
+        zfCreateScalarDatasetGroup(parent, path, units, timeUnits, compression, group), parent);
 }
 
 int zwWriteReftime(zf_hid_t group, double time) {

@@ -7,10 +7,7 @@
 #include "zydf/ZyWrapErrors.h"
 
 zf_hid_t zwCreateGenericGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
-    const zf_hid_t result = zfCreateGenericGroup(parent, path, group);
-    if (result < 0)
-        zwiThrowFileError(parent);
-    return result;
+    return zwCheckHandle(zfCreateGenericGroup(parent, path, group), parent);
 }
 
 zf_hid_t zwCreateGenericGroup(zf_hid_t parent, const std::string &path, zf_hid_t *group) {
@@ -18,17 +15,11 @@ zf_hid_t zwCreateGenericGroup(zf_hid_t parent, const std::string &path, zf_hid_t
 }
 
 zf_hid_t zwCreateMeshGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
-    const zf_hid_t result = zfCreateMeshGroup(parent, path, group);
-    if (result < 0)
-        zwiThrowFileError(parent);
-    return result;
+    return zwCheckHandle(zfCreateMeshGroup(parent, path, group), parent);
 }
 
 zf_hid_t zwCreateGridGroup(zf_hid_t parent, const char *path, zf_hid_t *group) {
-    const zf_hid_t result = zfCreateGridGroup(parent, path, group);
-    if (result < 0)
-        zwiThrowFileError(parent);
-    return result;
+    return zwCheckHandle(zfCreateGridGroup(parent, path, group), parent);
 }
 
 zf_hid_t zwOpenPropertyGroup(zf_hid_t parent, zf_hid_t *group) {

@@ -6,6 +6,7 @@
 #include "../support/TestFiles.h"
 #include "H5ToolOutput.h"
 #include "ZfFixtureWriter.h"
+#include "ZfTestFile.h"
 
 #include <gtest/gtest.h>
 #include <hdf5.h>
@@ -17,21 +18,8 @@ namespace {
 
 using yvd_test::ZfFixtureWriter;
 
-class ZfDatasetsTest : public ::testing::Test {
+class ZfDatasetsTest : public yvd_test::ZfTestFile {
   protected:
-    void SetUp() override {
-        m_path = (m_folder.Path() / "d.h5").string();
-        ASSERT_GT(zfCreateFile(m_path.c_str(), &m_file, true), 0);
-    }
-    void TearDown() override {
-        if (m_file >= 0)
-            zfCloseFile(m_file);
-    }
-    std::string Listing() {
-        zfCloseFile(m_file);
-        m_file = -1;
-        return yvd_test::H5ToolOutput({"h5ls", "-rv", m_path});
-    }
     static std::vector<double> Times(hid_t group) {
         int count = 0;
         zfGetTimestepCount(group, &count);
@@ -46,10 +34,6 @@ class ZfDatasetsTest : public ::testing::Test {
         H5Aclose(attribute);
         return value;
     }
-
-    yvd_test::ScratchFolder m_folder;
-    std::string m_path;
-    zf_hid_t m_file = -1;
 };
 
 TEST_F(ZfDatasetsTest, StepsAppendRowsAndSeries) {

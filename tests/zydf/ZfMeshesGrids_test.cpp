@@ -5,6 +5,7 @@
 
 #include "../support/TestFiles.h"
 #include "H5ToolOutput.h"
+#include "ZfTestFile.h"
 
 #include <gtest/gtest.h>
 #include <hdf5.h>
@@ -14,26 +15,7 @@
 
 namespace {
 
-class ZfMeshesGridsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_path = (m_folder.Path() / "m.h5").string();
-        ASSERT_GT(zfCreateFile(m_path.c_str(), &m_file, true), 0);
-    }
-    void TearDown() override {
-        if (m_file >= 0)
-            zfCloseFile(m_file);
-    }
-    std::string Listing() {
-        zfCloseFile(m_file);
-        m_file = -1;
-        return yvd_test::H5ToolOutput({"h5ls", "-rv", m_path});
-    }
-
-    yvd_test::ScratchFolder m_folder;
-    std::string m_path;
-    zf_hid_t m_file = -1;
-};
+using ZfMeshesGridsTest = yvd_test::ZfTestFile;
 
 TEST_F(ZfMeshesGridsTest, MeshDatasetsFollowTheChunkRule) {
     const struct {

@@ -8,6 +8,7 @@
 #include "../support/TestFiles.h"
 #include "H5ToolOutput.h"
 #include "ZfFixtureWriter.h"
+#include "ZfTestFile.h"
 
 #include <gtest/gtest.h>
 #include <hdf5.h>
@@ -17,31 +18,18 @@
 
 namespace {
 
-class ZyWrapBlocksTest : public ::testing::Test {
+class ZyWrapBlocksTest : public yvd_test::ZfTestFile {
   protected:
-    void SetUp() override {
-        m_path = (m_folder.Path() / "b.h5").string();
-        ASSERT_GT(zfCreateFile(m_path.c_str(), &m_file, true), 0);
-    }
-    void TearDown() override {
-        if (m_file >= 0)
-            zfCloseFile(m_file);
-    }
     std::vector<unsigned char> Bytes(const char *name) {
         std::vector<unsigned char> bytes;
         EXPECT_EQ(zwReadPropertyByteVector(m_file, name, bytes), 1);
         return bytes;
     }
     std::string Reopen() {
-        zfCloseFile(m_file);
-        const std::string listing = yvd_test::H5ToolOutput({"h5ls", "-rv", m_path});
+        const std::string listing = Listing();
         zfOpenFile(m_path.c_str(), &m_file, false);
         return listing;
     }
-
-    yvd_test::ScratchFolder m_folder;
-    std::string m_path;
-    zf_hid_t m_file = -1;
 };
 
 TEST_F(ZyWrapBlocksTest, PackedAndBooleanFlags) {

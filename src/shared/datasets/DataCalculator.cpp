@@ -52,19 +52,6 @@ dstokenrec dsiNumberToken(const std::string &text, int start, int parenOffset) {
     return token;
 }
 
-// "e" to the power, and "^" of a negative base by repeated multiplication.
-double dsiPower(double base, double exponent) {
-    if (base == 0)
-        return 0;
-    if (base > 0)
-        return std::pow(base, exponent);
-    const long long whole = static_cast<long long>(std::trunc(exponent));
-    double result = 1;
-    for (long long i = 0; i < std::llabs(whole); ++i)
-        result *= base;
-    return whole < 0 ? 1 / result : result;
-}
-
 // The longest leading decimal number of text: digits with at most one
 // decimal point. False when text does not begin with one.
 bool dsiReadNumber(const std::string &text, double &value) {

@@ -2,6 +2,7 @@
 
 #include "shared/datasets/DataCalculatorRecords.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ enum dsoperation {
 // value, above the smaller.
 enum class dsclampdirection { below, above };
 dsclampdirection &dsiClampDirection();
+
+// "^" of numbers and of dataset values: 0 for a zero base; a negative base
+// is raised to the exponent truncated to an integer.
+template <class T> T dsiPower(T base, T exponent) {
+    if (base == 0)
+        return 0;
+    return std::pow(base, base > 0 ? exponent : std::trunc(exponent));
+}
 
 std::string dsiTokenizeExpression(const std::string &expression, std::vector<dstokenrec> &tokens);
 std::string dsiEvaluateTokens(dscalcrec &calc, std::vector<dsoperandrec> &results, int first,

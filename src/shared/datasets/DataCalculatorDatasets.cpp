@@ -48,18 +48,6 @@ float dsiSafeDivisor(float divisor) {
     return divisor < 0 ? -1e-6f : 1e-6f;
 }
 
-float dsiPowerOf(float base, float exponent) {
-    if (base == 0)
-        return 0;
-    if (base > 0)
-        return std::pow(base, exponent);
-    const long long whole = static_cast<long long>(std::trunc(exponent));
-    float result = 1;
-    for (long long i = 0; i < std::llabs(whole); ++i)
-        result *= base;
-    return whole < 0 ? 1 / result : result;
-}
-
 // The value of a binary operation on a (left) and b (right).
 float dsiCombine(int code, float a, float b) {
     switch (code) {
@@ -80,7 +68,7 @@ float dsiCombine(int code, float a, float b) {
     case DS_TRUNC:
         return dsiClampDirection() == dsclampdirection::below ? std::max(a, b) : std::min(a, b);
     case DS_POWER:
-        return dsiPowerOf(a, b);
+        return dsiPower(a, b);
     default:
         return a;
     }

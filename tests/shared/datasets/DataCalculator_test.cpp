@@ -92,6 +92,9 @@ TEST(DataCalculator, NumbersEvaluate) {
         {"2^3e1", 80},
         {"-2^2", -4},
         {"--2", 2},
+        {"(-2)^3", -8},
+        {"(-2)^2.7", 4},
+        {"(-2)^-2", 0.25},
     };
     for (const auto &c : cases) {
         std::vector<dsoperandrec> operands;
