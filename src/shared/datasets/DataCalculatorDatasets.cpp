@@ -403,3 +403,10 @@ void dsComputeDataSet(std::string &error, zyl::EDataSet **result, const CString 
     }
     *result = dataset;
 }
+
+std::string dsFormatExpressionText(dscalclist &list, zyl::EDataSet *dataset) {
+    int position = 1;
+    for (zyl::EDataSet *each = list.First(); each && each != dataset; each = list.Next(each))
+        ++position;
+    return "d" + std::to_string(position);
+}

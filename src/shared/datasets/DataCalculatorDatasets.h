@@ -37,6 +37,11 @@ class dscalcdatasetoperations : public dscalcdatasets {
     std::vector<zyl::EDataSet *> m_temporaries;
 };
 
+// The name under which dataset is written in an expression: "d" and its
+// position in the list from 1; for a dataset not in the list, the list's
+// length plus 1.
+std::string dsFormatExpressionText(dscalclist &list, zyl::EDataSet *dataset);
+
 // Evaluates expression over the datasets of list into a new dataset named
 // resultName. error is empty on success; result is set on success only.
 void dsComputeDataSet(std::string &error, zyl::EDataSet **result, const CString &expression,

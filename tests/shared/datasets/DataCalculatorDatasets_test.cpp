@@ -105,6 +105,14 @@ TEST_F(DataCalculatorDatasetsTest, RefusalsLeaveNoIntermediates) {
     }
 }
 
+TEST_F(DataCalculatorDatasetsTest, DatasetsAreNamedByTheirPosition) {
+    zyl::EDataSet *second = m_list.Next(m_list.First());
+    EXPECT_EQ(dsFormatExpressionText(m_list, m_list.First()), "d1");
+    EXPECT_EQ(dsFormatExpressionText(m_list, second), "d2");
+    yvd_test::DsMemoryDataSet outside;
+    EXPECT_EQ(dsFormatExpressionText(m_list, yvd_test::DsMemoryList::Handle(outside)), "d3");
+}
+
 TEST_F(DataCalculatorDatasetsTest, InactivePositionsDoNotCount) {
     yvd_test::DsMemoryDataSet &flagged = m_list.Add("d3", {{5, 7, 9}}, {0});
     flagged.activity = {{1, 0, 1}};
