@@ -23,7 +23,9 @@ void dsiShowMessage(int kind, const std::string &text) {
 struct dsistep {
     std::vector<float> values;
     std::vector<unsigned char> flags;
-    std::vector<bool> inactive;
+    // Flags say which positions count only when there is one per value.
+    bool masked = false;
+    bool Inactive(size_t i) const { return masked && flags[i] == 0; }
 };
 
 bool dsiReadStep(dscalclist &list, const dsoperandrec &operand, int step, int numvalues,
@@ -32,15 +34,24 @@ bool dsiReadStep(dscalclist &list, const dsoperandrec &operand, int step, int nu
                                 numactive) ||
         read.values.empty())
         return false;
-    read.inactive.assign(read.values.size(), false);
-    if (!read.flags.empty() && numactive == numvalues)
-        for (size_t i = 0; i < read.values.size() && i < read.flags.size(); ++i)
-            read.inactive[i] = read.flags[i] == 0;
+    read.masked =
+        !read.flags.empty() && numactive == numvalues && read.flags.size() >= read.values.size();
     if (operand.negative)
         for (float &v : read.values)
             v = -v;
     return true;
 }
+
+// Minimum and maximum of the values that count; both 0 when none does.
+struct dsirange {
+    float low = 0, high = 0;
+    bool any = false;
+    void Add(float v) {
+        low = any ? std::min(low, v) : v;
+        high = any ? std::max(high, v) : v;
+        any = true;
+    }
+};
 
 float dsiSafeDivisor(float divisor) {
     if (std::fabs(divisor) >= 1e-6f)
@@ -48,29 +59,32 @@ float dsiSafeDivisor(float divisor) {
     return divisor < 0 ? -1e-6f : 1e-6f;
 }
 
-// The value of a binary operation on a (left) and b (right).
-float dsiCombine(int code, float a, float b) {
+// Calls body with the per-value function of a binary operation on a (left)
+// and b (right), chosen once for a whole row.
+template <class Body> void dsiWithOperation(int code, Body &&body) {
     switch (code) {
     case DS_PLUS:
-        return a + b;
+        return body([](float a, float b) { return a + b; });
     case DS_MINUS:
-        return a - b;
+        return body([](float a, float b) { return a - b; });
     case DS_TIMES:
-        return a * b;
+        return body([](float a, float b) { return a * b; });
     case DS_DIVIDE:
-        return a / dsiSafeDivisor(b);
+        return body([](float a, float b) { return a / dsiSafeDivisor(b); });
     case DS_AVG:
-        return (a + b) / 2;
+        return body([](float a, float b) { return (a + b) / 2; });
     case DS_MIN:
-        return std::min(a, b);
+        return body([](float a, float b) { return std::min(a, b); });
     case DS_MAX:
-        return std::max(a, b);
+        return body([](float a, float b) { return std::max(a, b); });
     case DS_TRUNC:
-        return dsiClampDirection() == dsclampdirection::below ? std::max(a, b) : std::min(a, b);
+        if (dsiClampDirection() == dsclampdirection::below)
+            return body([](float a, float b) { return std::max(a, b); });
+        return body([](float a, float b) { return std::min(a, b); });
     case DS_POWER:
-        return dsiPower(a, b);
+        return body([](float a, float b) { return dsiPower(a, b); });
     default:
-        return a;
+        return body([](float a, float) { return a; });
     }
 }
 
@@ -89,20 +103,6 @@ float dsiUnary(int code, float v) {
 
 bool dsiIsUnary(int code) {
     return code == DS_ABS || code == DS_SQRT || code == DS_LN || code == DS_LOG;
-}
-
-// Minimum and maximum of the counted values; both 0 when none counted.
-void dsiRange(const std::vector<float> &row, const std::vector<bool> &counted, float &low,
-              float &high) {
-    bool any = false;
-    low = high = 0;
-    for (size_t i = 0; i < row.size(); ++i) {
-        if (!counted[i])
-            continue;
-        low = any ? std::min(low, row[i]) : row[i];
-        high = any ? std::max(high, row[i]) : row[i];
-        any = true;
-    }
 }
 
 void dsiTraceOperand(const dsoperandrec &operand, dscalclist &list) {
@@ -227,23 +227,26 @@ bool dscalcdatasetoperations::PerformOperations(dscalcrec &calc, int code, dsope
                              read))
                 return false;
             std::vector<float> row(read.values.size());
-            std::vector<bool> counted(row.size());
-            for (size_t i = 0; i < row.size(); ++i) {
-                counted[i] = !read.inactive[i];
-                if (!counted[i])
-                    continue;
-                const float v = read.values[i];
-                row[i] = dsiIsUnary(code) ? dsiUnary(code, v)
-                         : datasetLeft    ? dsiCombine(code, v, x)
-                         : code == DS_PLUS || code == DS_TIMES || code == DS_AVG ||
-                                 code == DS_MIN || code == DS_MAX || code == DS_TRUNC
-                             ? dsiCombine(code, v, x)
-                             : dsiCombine(code, x, v);
-            }
-            float low, high;
-            dsiRange(row, counted, low, high);
-            minima.push_back(low);
-            maxima.push_back(high);
+            dsirange range;
+            const auto fill = [&](auto op) {
+                for (size_t i = 0; i < row.size(); ++i) {
+                    if (read.Inactive(i))
+                        continue;
+                    row[i] = op(read.values[i]);
+                    range.Add(row[i]);
+                }
+            };
+            // Operations that are not symmetric take the number on its own side.
+            const bool numberFirst =
+                !datasetLeft && (code == DS_MINUS || code == DS_DIVIDE || code == DS_POWER);
+            if (dsiIsUnary(code))
+                fill([code](float v) { return dsiUnary(code, v); });
+            else if (numberFirst)
+                dsiWithOperation(code, [&](auto op) { fill([&](float v) { return op(x, v); }); });
+            else
+                dsiWithOperation(code, [&](auto op) { fill([&](float v) { return op(v, x); }); });
+            minima.push_back(range.low);
+            maxima.push_back(range.high);
             times.push_back(m_list.GetTime(d.function, d.alltimesteps ? k : 0));
             table.push_back(std::move(row));
             activity.push_back(std::move(read.flags));
@@ -279,16 +282,17 @@ bool dscalcdatasetoperations::PerformOperations(dscalcrec &calc, int code, dsope
                 return false;
             const size_t n = std::min(readA.values.size(), readB.values.size());
             std::vector<float> row(n);
-            std::vector<bool> counted(n);
-            for (size_t i = 0; i < n; ++i) {
-                counted[i] = !readA.inactive[i] && !readB.inactive[i];
-                if (counted[i])
-                    row[i] = dsiCombine(code, readA.values[i], readB.values[i]);
-            }
-            float low, high;
-            dsiRange(row, counted, low, high);
-            minima.push_back(low);
-            maxima.push_back(high);
+            dsirange range;
+            dsiWithOperation(code, [&](auto op) {
+                for (size_t i = 0; i < n; ++i) {
+                    if (readA.Inactive(i) || readB.Inactive(i))
+                        continue;
+                    row[i] = op(readA.values[i], readB.values[i]);
+                    range.Add(row[i]);
+                }
+            });
+            minima.push_back(range.low);
+            maxima.push_back(range.high);
             std::vector<unsigned char> flags = readA.flags.empty() ? readB.flags : readA.flags;
             if (!readA.flags.empty() && !readB.flags.empty())
                 for (size_t i = 0; i < flags.size() && i < readB.flags.size(); ++i)
@@ -331,7 +335,7 @@ bool dscalcdatasetoperations::PerformTimeStepOperation(dscalcrec &calc, int code
                 flags[i] = flags[i] || read.flags[i] ? 1 : 0;
         }
         for (size_t i = 0; i < row.size() && i < read.values.size(); ++i) {
-            if (read.inactive[i])
+            if (read.Inactive(i))
                 continue;
             const float v = read.values[i];
             row[i] = code == DS_AVG   ? row[i] + v / static_cast<float>(n)
@@ -343,8 +347,11 @@ bool dscalcdatasetoperations::PerformTimeStepOperation(dscalcrec &calc, int code
     for (float &r : row)
         if (std::fabs(r - start) <= std::fabs(r + start) * 1.1920929e-07f)
             r = 0;
-    float low, high;
-    dsiRange(row, received, low, high);
+    dsirange range;
+    for (size_t i = 0; i < row.size(); ++i)
+        if (received[i])
+            range.Add(row[i]);
+    const float low = range.low, high = range.high;
     zyl::EDataSet *created =
         m_list.NewDataSet(calc.resultname, {row}, calc.numvalues, calc.numactive, nullptr,
                           m_list.GetRefValue(operand.function), {low}, {high}, {flags}, nullptr);
