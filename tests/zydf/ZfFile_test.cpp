@@ -1,3 +1,4 @@
+#include "zydf/ZfDatasets.h"
 #include "zydf/ZfErrors.h"
 #include "zydf/ZfFile.h"
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -159,9 +161,13 @@ TEST(ZfFile, SavesReplaceTheEarlierFileWholeOrNotAtAll) {
 
     const pid_t writer = fork();
     if (writer == 0) {
-        zf_hid_t dying = -1;
+        zf_hid_t dying = -1, group = -1;
         zfCreateFile(path.c_str(), &dying, true);
-        raise(SIGKILL);
+        zfCreateScalarDatasetGroup(dying, "Depth", "m", "s", -1, &group);
+        const std::vector<float> values(100000, 1.5f);
+        for (int step = 0; step < 20; ++step)
+            zfWriteScalarTimestep(group, step, 100000, values.data(), 1.5f, 1.5f);
+        raise(SIGKILL); // in the middle of the save, before its close
     }
     int status = 0;
     waitpid(writer, &status, 0);
