@@ -18,6 +18,7 @@ struct DsMemoryDataSet {
     std::vector<double> times;
     std::vector<float> minima, maxima;
     int location = 2;
+    int module = 0;
 };
 
 class DsMemoryList : public dscalclist {
@@ -75,11 +76,12 @@ class DsMemoryList : public dscalclist {
     }
     const void *GetParentItem(zyl::EDataSet *) override { return nullptr; }
     zyl::EDataSet *NewDataSet(const char *name, const std::vector<std::vector<float>> &values, int,
-                              int, const std::vector<double> *times, double,
+                              int, const std::vector<double> *times, int module, double,
                               const std::vector<float> &minima, const std::vector<float> &maxima,
                               const std::vector<std::vector<unsigned char>> &activity,
                               const void *) override {
         DsMemoryDataSet &d = Add(name, values, times ? *times : std::vector<double>{});
+        d.module = module;
         d.minima = minima;
         d.maxima = maxima;
         d.activity = activity;

@@ -2,6 +2,7 @@
 
 #include "Shared1/logging/DebugLog.h"
 #include "shared/datasets/DataCalculator.h"
+#include "shared/general/frameCurrentModule.h"
 #include "shared/general/gen_messages.h"
 
 #include <algorithm>
@@ -303,8 +304,9 @@ bool dscalcdatasetoperations::PerformOperations(dscalcrec &calc, int code, dsope
         const void *parentA = m_list.GetParentItem(a.function);
         parent = parentA && parentA == m_list.GetParentItem(b.function) ? parentA : nullptr;
     }
-    zyl::EDataSet *created = m_list.NewDataSet(calc.resultname, table, numvalues, numactive, &times,
-                                               refValue, minima, maxima, activity, parent);
+    zyl::EDataSet *created =
+        m_list.NewDataSet(calc.resultname, table, numvalues, numactive, &times,
+                          frameGetCurrentModule(), refValue, minima, maxima, activity, parent);
     if (!created)
         return false;
     Consume(a);
@@ -352,9 +354,9 @@ bool dscalcdatasetoperations::PerformTimeStepOperation(dscalcrec &calc, int code
         if (received[i])
             range.Add(row[i]);
     const float low = range.low, high = range.high;
-    zyl::EDataSet *created =
-        m_list.NewDataSet(calc.resultname, {row}, calc.numvalues, calc.numactive, nullptr,
-                          m_list.GetRefValue(operand.function), {low}, {high}, {flags}, nullptr);
+    zyl::EDataSet *created = m_list.NewDataSet(
+        calc.resultname, {row}, calc.numvalues, calc.numactive, nullptr, frameGetCurrentModule(),
+        m_list.GetRefValue(operand.function), {low}, {high}, {flags}, nullptr);
     if (!created)
         return false;
     Consume(operand);
@@ -386,7 +388,8 @@ void dsComputeDataSet(std::string &error, zyl::EDataSet **result, const CString 
         try {
             const std::vector<float> row(static_cast<size_t>(std::max(numvalues, 0)), value);
             dataset = list.NewDataSet(calc.resultname, {row}, numvalues, numactive, nullptr,
-                                      dsiNoValue, {value}, {value}, {{}}, nullptr);
+                                      frameGetCurrentModule(), dsiNoValue, {value}, {value}, {{}},
+                                      nullptr);
         } catch (const std::bad_alloc &) {
             gnReportOutOfMemory("zyl::dsComputeDataSet");
             error = "Error: problem with dataset operation.";

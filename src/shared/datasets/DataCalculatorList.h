@@ -31,11 +31,12 @@ class dscalclist {
     virtual void SetDataLocation(zyl::EDataSet *dataset, int location) = 0;
     // The project-tree item under which a dataset's item lies; null for none.
     virtual const void *GetParentItem(zyl::EDataSet *dataset) = 0;
-    // A new dataset of values.size() steps; an empty activity row means the
-    // step has no flags, no times means 0 for every step. Null on failure.
+    // A new dataset of values.size() steps for the given module; an empty
+    // activity row means the step has no flags, no times means 0 for every
+    // step. Null on failure.
     virtual zyl::EDataSet *
     NewDataSet(const char *name, const std::vector<std::vector<float>> &values, int numvalues,
-               int numactive, const std::vector<double> *times, double refValue,
+               int numactive, const std::vector<double> *times, int module, double refValue,
                const std::vector<float> &minima, const std::vector<float> &maxima,
                const std::vector<std::vector<unsigned char>> &activity, const void *parentItem) = 0;
     virtual void DeleteDataSet(zyl::EDataSet *dataset) = 0;

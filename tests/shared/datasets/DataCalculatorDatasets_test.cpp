@@ -1,4 +1,5 @@
 #include "shared/datasets/DataCalculatorDatasets.h"
+#include "shared/general/frameCurrentModule.h"
 #include "shared/general/gen_messages.h"
 
 #include "../../support/DsMemoryList.h"
@@ -120,9 +121,12 @@ TEST_F(DataCalculatorDatasetsTest, InactivePositionsDoNotCount) {
     other.activity = {{0, 1, 1}};
     zyl::EDataSet *result = nullptr;
     std::string error;
+    frameCurrentModuleHook() = [] { return 4; };
     dsComputeDataSet(error, &result, "d3+d4", "sum", m_list, 3, 3);
+    frameCurrentModuleHook() = nullptr;
     ASSERT_EQ(error, "");
     const yvd_test::DsMemoryDataSet &sum = yvd_test::DsMemoryList::Of(result);
+    EXPECT_EQ(sum.module, 4); // filed for the frame's current module
     EXPECT_EQ(sum.values, (DsRows{{0, 0, 10}}));
     EXPECT_EQ(sum.activity, (std::vector<std::vector<unsigned char>>{{0, 0, 1}}));
     EXPECT_EQ(sum.minima, std::vector<float>{10});
