@@ -7,6 +7,7 @@
 #include "zydf/ZfStorage.h"
 #include "zydf/ZftHandle.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
