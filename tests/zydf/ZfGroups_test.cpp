@@ -1,3 +1,4 @@
+#include "zydf/ZfErrors.h"
 #include "zydf/ZfFile.h"
 #include "zydf/ZfGroups.h"
 #include "zydf/ZfStorage.h"
