@@ -167,11 +167,27 @@ void ZfBenchRead(benchmark::State &state, bool peer, int compression) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(ZfBenchWrite, write_uncompressed / yvd, false, -1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchWrite, write_uncompressed / peer, true, -1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchWrite, write_deflate1 / yvd, false, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchWrite, write_deflate1 / peer, true, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchRead, read_uncompressed / yvd, false, -1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchRead, read_uncompressed / peer, true, -1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchRead, read_deflate1 / yvd, false, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZfBenchRead, read_deflate1 / peer, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchWrite, write_uncompressed_yvd, false, -1)
+    ->Name("timesteps_write_uncompressed/yvd")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchWrite, write_uncompressed_peer, true, -1)
+    ->Name("timesteps_write_uncompressed/peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchWrite, write_deflate1_yvd, false, 1)
+    ->Name("timesteps_write_deflate1/yvd")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchWrite, write_deflate1_peer, true, 1)
+    ->Name("timesteps_write_deflate1/peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchRead, read_uncompressed_yvd, false, -1)
+    ->Name("timesteps_read_uncompressed/yvd")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchRead, read_uncompressed_peer, true, -1)
+    ->Name("timesteps_read_uncompressed/peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchRead, read_deflate1_yvd, false, 1)
+    ->Name("timesteps_read_deflate1/yvd")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZfBenchRead, read_deflate1_peer, true, 1)
+    ->Name("timesteps_read_deflate1/peer")
+    ->Unit(benchmark::kMillisecond);
