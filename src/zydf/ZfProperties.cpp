@@ -140,8 +140,7 @@ int zfReadPropertyString(zf_hid_t location, const char *name, int n, int width, 
     if (!dataset.Valid())
         return static_cast<int>(dataset.Get());
     ZftHandle type = ZftType(H5Dget_type(dataset.Get()));
-    if (!type.Valid() || H5Tget_class(type.Get()) != H5T_STRING ||
-        H5Tis_variable_str(type.Get()) > 0)
+    if (!type.Valid() || !ZftIsFixedText(type.Get()))
         return ZF_ERR_TYPE_CLASS;
     const size_t stored = H5Tget_size(type.Get());
     ZftHandle space = ZftSpace(H5Dget_space(dataset.Get()));

@@ -274,7 +274,7 @@ int zftReadStringAttribute(zf_hid_t object, const char *name, int n,
     ZftHandle type = ZftType(H5Aget_type(attribute.Get()));
     if (!type.Valid())
         return static_cast<int>(type.Get());
-    if (H5Tget_class(type.Get()) != H5T_STRING || H5Tis_variable_str(type.Get()) > 0)
+    if (!ZftIsFixedText(type.Get()))
         return ZF_ERR_TYPE_CLASS;
     ZftHandle space = ZftSpace(H5Aget_space(attribute.Get()));
     if (!space.Valid() || H5Sis_simple(space.Get()) <= 0)
@@ -305,7 +305,7 @@ int zftReadStringDataset(zf_hid_t location, const char *name, std::string &text)
     ZftHandle type = ZftType(H5Dget_type(dataset.Get()));
     if (!type.Valid())
         return static_cast<int>(type.Get());
-    if (H5Tget_class(type.Get()) != H5T_STRING || H5Tis_variable_str(type.Get()) > 0)
+    if (!ZftIsFixedText(type.Get()))
         return ZF_ERR_TYPE_CLASS;
     ZftHandle space = ZftSpace(H5Dget_space(dataset.Get()));
     if (!space.Valid() || H5Sis_simple(space.Get()) <= 0 ||

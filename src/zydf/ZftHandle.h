@@ -60,5 +60,10 @@ inline ZftHandle ZftTextType(size_t width) {
     return type;
 }
 
+// Whether a type is a fixed-length text, the only text form the file uses.
+inline bool ZftIsFixedText(hid_t type) {
+    return H5Tget_class(type) == H5T_STRING && H5Tis_variable_str(type) <= 0;
+}
+
 // A simple rank-1 dataspace of n entries, maximum n.
 inline ZftHandle ZftVectorSpace(hsize_t n) { return ZftSpace(H5Screate_simple(1, &n, &n)); }
