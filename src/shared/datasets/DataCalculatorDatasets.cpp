@@ -2,8 +2,8 @@
 
 #include "Shared1/logging/DebugLog.h"
 #include "shared/datasets/DataCalculator.h"
-#include "shared/general/frameCurrentModule.h"
 #include "shared/general/gen_messages.h"
+#include "source/Main/frameCurrentModule.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "shared/datasets/DataCalculatorDatasets.h"
-#include "shared/general/frameCurrentModule.h"
 #include "shared/general/gen_messages.h"
+#include "source/Main/frameCurrentModule.h"
 
 #include "../../support/DsMemoryList.h"
 
