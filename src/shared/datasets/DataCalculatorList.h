@@ -9,8 +9,8 @@ class EDataSet;
 
 // The calculator's view of the dataset list of the object it works on: the
 // datasets an expression names ("d1" is the first), their time steps, and
-// the creation and deletion of datasets. The program's dataset list
-// implements it; the calculator keeps no other state about datasets.
+// the creation and deletion of datasets. dscalcfunctionlist gives it over the
+// program's dataset list; the calculator keeps no other state about datasets.
 class dscalclist {
   public:
     virtual ~dscalclist() = default;
