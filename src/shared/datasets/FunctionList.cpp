@@ -8,6 +8,8 @@
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/vertexset.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string kElevationSuffix = " (elev)";
@@ -97,10 +99,15 @@ functionrec *FunctionList::CreateDataSetFromArrays(
     std::vector<double> stepTimes(static_cast<std::size_t>(stepCount), 0.0);
     if (times)
         stepTimes.assign(times, times + stepCount);
+    // A step's flags are one per active item, which need not be one per
+    // value; a missing row becomes an empty one, which the creation refuses.
     std::vector<std::vector<unsigned char>> flags;
     if (activity && activity[0])
         for (int step = 0; step < stepCount; ++step)
-            flags.emplace_back(activity[step], activity[step] + valueCount);
+            flags.push_back(activity[step]
+                                ? std::vector<unsigned char>(
+                                      activity[step], activity[step] + std::max(activityCount, 0))
+                                : std::vector<unsigned char>());
     return fnCreateFunctionFromVector(steps, name, this, activityCount, low, high, stepTimes,
                                       objectKind, flags.empty() ? nullptr : &flags, parent);
 }

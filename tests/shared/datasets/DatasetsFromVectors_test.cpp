@@ -81,6 +81,34 @@ TEST_F(CurrentGrid, DatasetsFromValueVectorsAreSortedAndActive) {
     EXPECT_EQ(single->GetTimeStepMax(0), 3);
 }
 
+TEST_F(CurrentGrid, ArraysCarryOneFlagPerActiveItem) {
+    // Five values over four cells: each step's flags are read four long.
+    const float first[] = {1, 2, 3, 4, 5};
+    const float second[] = {5, 4, 3, 2, 1};
+    const float *values[] = {first, second};
+    const unsigned char flagsOfFirst[] = {1, 0, 1, 1};
+    const unsigned char flagsOfSecond[] = {0, 1, 1, 1};
+    const unsigned char *activity[] = {flagsOfFirst, flagsOfSecond};
+    const double times[] = {0, 60};
+    functionrec *dataset =
+        grid->scalarlist.CreateDataSetFromArrays("flagged", values, 5, 4, times, 2, 6, -9999999.0,
+                                                 nullptr, nullptr, activity, nullptr, false);
+    ASSERT_NE(dataset, nullptr);
+    std::vector<float> read;
+    std::vector<unsigned char> flags;
+    ASSERT_TRUE(dataset->GetValuesAtTime(60, read, flags));
+    EXPECT_EQ(flags, std::vector<unsigned char>({0, 1, 1, 1}));
+
+    // A step without flags after one with them is uneven, not read.
+    yvd_test::RecordedMessages messages;
+    const unsigned char *missing[] = {flagsOfFirst, nullptr};
+    EXPECT_EQ(grid->scalarlist.CreateDataSetFromArrays("missing", values, 5, 4, times, 2, 6,
+                                                       -9999999.0, nullptr, nullptr, missing,
+                                                       nullptr, false),
+              nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(CurrentGrid, UnevenStepsAreRefused) {
     yvd_test::RecordedMessages messages;
     EXPECT_EQ(Create({}, {}), nullptr);
