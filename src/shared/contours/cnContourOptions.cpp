@@ -10,3 +10,13 @@ void cnNewDatasetContourOptions(functionrec &dataset) {
     options->title = options->name + " Contour Options";
     dataset.contourOptions = std::move(options);
 }
+
+std::function<void(cnContourOptions *)> &cnUpdateContourIntervalsHook() {
+    static std::function<void(cnContourOptions *)> hook;
+    return hook;
+}
+
+void cnUpdateContourIntervals(cnContourOptions *options) {
+    if (const auto &hook = cnUpdateContourIntervalsHook())
+        hook(options);
+}

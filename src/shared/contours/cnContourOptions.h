@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class functionrec;
@@ -16,3 +17,9 @@ struct cnContourOptions {
 // Gives the dataset contour options over its range, named after it and
 // titled with the name and " Contour Options".
 void cnNewDatasetContourOptions(functionrec &dataset);
+
+// Refreshes the data range of the options and rebuilds their contour values.
+// Holds only what is used so far: the call, which the contour code answers
+// through the hook.
+void cnUpdateContourIntervals(cnContourOptions *options);
+std::function<void(cnContourOptions *)> &cnUpdateContourIntervalsHook();

@@ -4,6 +4,7 @@
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
+#include "shared/datasets/GageCurves.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
@@ -119,6 +120,7 @@ void fnDeleteFunction(FunctionList *list, functionrec *&dataset) {
         ProjectTree::DeleteItemPtr(item);
         dataset->treeItem = nullptr;
     }
+    gaiDeleteCurvegroup(dataset, nullptr);
     delete dataset;
     dataset = nullptr;
 }
@@ -236,6 +238,7 @@ functionrec *fnNewFunctionToScalarList(FunctionList *list, int moduleCode, const
     dataset->SetActiveTimeStepIndex(0);
     if (list)
         list->SetActiveFunction(dataset);
+    cnUpdateContourIntervals(dataset->contourOptions.get());
     return dataset;
 }
 

@@ -1,5 +1,6 @@
 #include "shared/datasets/DatasetsFromVectors.h"
 
+#include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/FunctionList.h"
@@ -9,6 +10,7 @@
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 #include "source/Hydrology/gssha/ECellAtts.h"
+#include "source/Hydrology/gssha/GridCellValuesFromFunction.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -178,12 +180,15 @@ functionrec *fnCreateFunctionFromVector(const std::vector<std::vector<float>> &v
     dataset->SetActiveTimeStepIndex(dataset->steps ? 0 : -1);
     if (list)
         list->SetActiveFunction(dataset);
-    if (fnIndexMapMode && dataset->treeItem)
-        dataset->treeItem->MakeValidName(name + ".idx");
-    if (fnIndexMapMode && grid)
+    cnUpdateContourIntervals(dataset->contourOptions.get());
+    if (fnIndexMapMode) {
+        if (dataset->treeItem)
+            dataset->treeItem->MakeValidName(name + ".idx");
         for (std::size_t i = 0; i < indexRecords.size(); ++i)
             if (grid->cells[i]->active)
                 grid->cells[i]->fnGetSharedObject()->records[name] = indexRecords[i];
+        GridCellValuesFromFunction(dataset, nullptr, nullptr);
+    }
     fnEndGridScope(scope);
     return dataset;
 }

@@ -2,6 +2,9 @@
 
 #include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaICoordSys.h"
+#include "Shared1/util/EMetadata.h"
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/functionrec.h"
@@ -35,7 +38,9 @@ std::shared_ptr<gssha::ECellAtts> fdcellrec::fnGetSharedObject() {
     return cellAtts;
 }
 
-fdgridrecord::fdgridrecord() : id(NextGridId()), coordsys(std::make_shared<zyl::LaICoordSys>()) {
+fdgridrecord::fdgridrecord()
+    : id(NextGridId()), metadata(std::make_unique<zyl::EMetadata>()),
+      coordsys(std::make_shared<zyl::LaICoordSys>()) {
     treeitem =
         ProjectTree::GetModuleRoot(6)->AddChild(std::make_unique<ETreeItem2DGrid>(this), false);
 }
@@ -44,6 +49,7 @@ fdgridrecord::~fdgridrecord() {
     ProjectTree::DeleteItemPtr(treeitem);
     treeitem = nullptr;
     cells.clear();
+    contours.reset();
     contoursbuilt = false;
     nodes.clear();
     datasetsreset = false;
@@ -51,6 +57,7 @@ fdgridrecord::~fdgridrecord() {
     // The vector datasets are not the grid's to delete.
     fnDeleteAllFunctions(&scalarlist);
     nodeelevs.clear();
+    metadata.reset();
     // No pointer to a grid that is gone stays behind.
     if (fdCurrentGrid == this)
         fdCurrentGrid = nullptr;
@@ -218,6 +225,7 @@ void noBuildGridNodeElevationFunction(fdgridrecord *grid, int kind) {
             fnWriteScalarTimeStepToBinaryFile(count, cells, nullptr, values.data(), 0, file);
         dataset->SetActiveTimeStepIndex(0);
     }
+    cnUpdateContourIntervals(dataset->contourOptions.get());
     gnReportNoSpaceLeft(file);
     std::fclose(file);
     grid->haselevfunc = true;
@@ -321,7 +329,7 @@ void noUpdateGridNodeElevations(functionrec *dataset) {
     } else {
         grid->nodeelevs.assign(values.get(), values.get() + count);
     }
-    grid->contoursbuilt = false;
+    grid->contours.reset();
 }
 
 void noUpdateGridCellsAndNodes() {

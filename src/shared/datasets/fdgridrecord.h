@@ -8,9 +8,11 @@
 #include <vector>
 
 namespace zyl {
+class EMetadata;
 class ETreeItem;
 class LaICoordSys;
 } // namespace zyl
+struct ContourListRec;
 namespace gssha {
 class ECellAtts;
 }
@@ -92,6 +94,9 @@ class fdgridrecord : public zyl::ESurface {
     FunctionList vectorlist;
     std::vector<double> nodeelevs;
     double defaultelev = 0;
+    // Freed whenever the values change, so that the contours are built again.
+    std::unique_ptr<ContourListRec> contours;
+    std::unique_ptr<zyl::EMetadata> metadata;
     zyl::ETreeItem *treeitem = nullptr;
     bool visible = true;
     std::shared_ptr<zyl::LaICoordSys> coordsys;

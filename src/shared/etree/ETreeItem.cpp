@@ -1,5 +1,7 @@
 #include "shared/etree/ETreeItem.h"
 
+#include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
 
 #include <algorithm>
@@ -70,6 +72,20 @@ bool ETreeItem::SetChecked(bool checked, bool children) {
     return m_checked;
 }
 
+void ETreeItemFunc::DeleteObject() {
+    FunctionList *list = GetList();
+    functionrec *dataset = GetDataSet();
+    if (!list || !dataset)
+        return;
+    functionrec *const active = list->GetActiveFunction();
+    // The explorer removes this item itself.
+    dataset->treeItem = nullptr;
+    fnDeleteFunction(list, dataset);
+    SetDataSet(nullptr);
+    if (list->GetActiveFunction() != active)
+        fnActiveFunctionChanged(GetKind() == TIVFUNC ? 1 : 0, GetModule(), nullptr, nullptr);
+}
+
 bool ProjectTreeSelect(ETreeItem *item) {
     ETreeItem *&active = ActiveItemsByKind()[item->m_kind];
     if (active)
@@ -108,6 +124,14 @@ bool SelectItem(zyl::ETreeItem *item) { return item && zyl::ProjectTreeSelect(it
 void DeleteItemPtr(zyl::ETreeItem *item) {
     if (item)
         zyl::ProjectTreeDetach(item).reset();
+}
+
+void DeleteItemAndObject(zyl::ETreeItem *&item) {
+    if (!item)
+        return;
+    item->DeleteObject();
+    DeleteItemPtr(item);
+    item = nullptr;
 }
 
 zyl::ETreeItem *FindAncestorOfKind(const zyl::ETreeItem *item, int kind) {

@@ -12,9 +12,9 @@ struct vertexset;
 namespace zyl {
 
 // A headless item of the project explorer. It holds only what the datasets
-// use so far: kind, module, name, the tree, the active mark, and the links of
-// dataset items (their dataset and list) and of TIN and scatter items (their
-// vertices).
+// use so far: kind, module, name, the tree, the active mark, the deletion of
+// its data object, and the links of dataset items (their dataset and list)
+// and of TIN and scatter items (their vertices).
 class ETreeItem {
   public:
     enum Kind {
@@ -62,6 +62,10 @@ class ETreeItem {
     bool IsChecked() const { return m_checked; }
     bool SetChecked(bool checked, bool children);
 
+    // Deletes the data object the item stands for, before the explorer
+    // removes the item. Only dataset items have one so far.
+    virtual void DeleteObject() {}
+
     // 2-D grid items: the grid, or none.
     fdgridrecord *GetGrid() const { return m_grid; }
 
@@ -97,20 +101,31 @@ class ETreeItem {
 };
 
 // The items of the three kinds of dataset, bound to their dataset and list.
-class ETreeItemScalar : public ETreeItem {
+class ETreeItemFunc : public ETreeItem {
   public:
-    ETreeItemScalar(functionrec *dataset, FunctionList *list, int module)
-        : ETreeItem(TIFUNC, module, dataset, list) {}
+    // Deletes the dataset from its list; the owner redraws when that moved
+    // the list's active dataset.
+    void DeleteObject() override;
 
   protected:
-    ETreeItemScalar(int kind, functionrec *dataset, FunctionList *list, int module)
+    ETreeItemFunc(int kind, functionrec *dataset, FunctionList *list, int module)
         : ETreeItem(kind, module, dataset, list) {}
 };
 
-class ETreeItemVFunction : public ETreeItem {
+class ETreeItemScalar : public ETreeItemFunc {
+  public:
+    ETreeItemScalar(functionrec *dataset, FunctionList *list, int module)
+        : ETreeItemFunc(TIFUNC, dataset, list, module) {}
+
+  protected:
+    ETreeItemScalar(int kind, functionrec *dataset, FunctionList *list, int module)
+        : ETreeItemFunc(kind, dataset, list, module) {}
+};
+
+class ETreeItemVFunction : public ETreeItemFunc {
   public:
     ETreeItemVFunction(functionrec *dataset, FunctionList *list, int module)
-        : ETreeItem(TIVFUNC, module, dataset, list) {}
+        : ETreeItemFunc(TIVFUNC, dataset, list, module) {}
 };
 
 class ETreeItemIndexMap : public ETreeItemScalar {
@@ -135,6 +150,9 @@ bool SelectItem(zyl::ETreeItem *item);
 // Removes the item (and its children) from the tree and deletes it; a root
 // belongs to whoever made it and stays.
 void DeleteItemPtr(zyl::ETreeItem *item);
+// The explorer's deletion: the item's data object goes, then the item; the
+// pointer is cleared.
+void DeleteItemAndObject(zyl::ETreeItem *&item);
 // The nearest ancestor of the kind, or none.
 zyl::ETreeItem *FindAncestorOfKind(const zyl::ETreeItem *item, int kind);
 } // namespace ProjectTree

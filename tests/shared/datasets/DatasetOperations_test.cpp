@@ -1,7 +1,9 @@
 #include "shared/datasets/DatasetOperations.h"
 
+#include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/AsciiDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
+#include "shared/datasets/GageCurves.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
@@ -20,6 +22,8 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,38 @@ TEST_F(ActiveTin, OneStepDatasetsFromValuesInMemory) {
         fnGetScalarDatumFromBinaryFile(dataset->path, dataset->StepAt(0)->offset, 3, active, 4),
         4.0f);
     EXPECT_EQ(active, 0);
+}
+
+TEST_F(ActiveTin, OneStepDatasetsHaveTheirContourIntervalsRebuilt) {
+    std::vector<cnContourOptions *> rebuilt;
+    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
+        rebuilt.push_back(options);
+    };
+    const float values[] = {1, 2, 3, 4};
+    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalars, 0, "depth", values, 4,
+                                                     4, 1, 4, nullptr, nullptr, 109);
+    cnUpdateContourIntervalsHook() = nullptr;
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(rebuilt, std::vector<cnContourOptions *>({dataset->contourOptions.get()}));
+}
+
+TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
+    std::vector<std::pair<const functionrec *, const char *>> deleted;
+    gaiDeleteCurvegroupHook() = [&deleted](functionrec *dataset, const char *name) {
+        deleted.emplace_back(dataset, name);
+    };
+    functionrec *dataset = fnNewFunction(&tin.vertices.scalars, 109, tinItem.get(), 0);
+    const functionrec *const address = dataset;
+    functionrec *stranger = fnNewFunction(&other, 109, nullptr, 0);
+    {
+        yvd_test::RecordedMessages messages;
+        fnDeleteFunction(&tin.vertices.scalars, stranger);
+    }
+    fnDeleteFunction(&tin.vertices.scalars, dataset);
+    gaiDeleteCurvegroupHook() = nullptr;
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].first, address);
+    EXPECT_EQ(deleted[0].second, nullptr);
 }
 
 TEST_F(ActiveTin, CopiesHaveTheirOwnFilesAndTheSourceActiveDataset) {

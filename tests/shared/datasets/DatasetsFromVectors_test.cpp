@@ -1,6 +1,7 @@
 #include "shared/datasets/DatasetsFromVectors.h"
 
 #include "Shared1/util/StringPrintf.h"
+#include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/AsciiDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/FunctionList.h"
@@ -8,6 +9,7 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/Hydrology/gssha/ECellAtts.h"
+#include "source/Hydrology/gssha/GridCellValuesFromFunction.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -138,6 +140,31 @@ TEST_F(CurrentGrid, IndexMapsRecordTheTruncatedValueOfActiveCells) {
     EXPECT_EQ(grid->cells[2]->cellAtts->records.at("soil:type")[0], -2);
     // A value no index can hold gives no index.
     EXPECT_EQ(grid->cells[3]->cellAtts->records.at("soil:type")[0], -1);
+}
+
+TEST_F(CurrentGrid, NewDatasetsRebuildTheirContoursAndIndexMapsTheirCellValues) {
+    std::vector<cnContourOptions *> rebuilt;
+    std::vector<functionrec *> evaluated;
+    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
+        rebuilt.push_back(options);
+    };
+    GridCellValuesFromFunctionHook() = [&evaluated](functionrec *dataset, fdgridrecord *over,
+                                                    const unsigned char *palette) {
+        // The active GSSHA grid and no palette.
+        EXPECT_EQ(over, nullptr);
+        EXPECT_EQ(palette, nullptr);
+        evaluated.push_back(dataset);
+    };
+    functionrec *plain = Create({{1, 2, 3, 4}}, {});
+    fnIndexMapMode = true;
+    functionrec *map = Create({{1, 2, 3, 4}}, {});
+    cnUpdateContourIntervalsHook() = nullptr;
+    GridCellValuesFromFunctionHook() = nullptr;
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(rebuilt, std::vector<cnContourOptions *>(
+                           {plain->contourOptions.get(), map->contourOptions.get()}));
+    EXPECT_EQ(evaluated, std::vector<functionrec *>({map}));
 }
 
 TEST_F(CurrentGrid, TheAsciiFileOfOneDatasetMatchesByteForByte) {

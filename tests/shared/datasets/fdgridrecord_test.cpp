@@ -1,6 +1,8 @@
 #include "shared/datasets/fdgridrecord.h"
 
 #include "Shared1/latlon/LaICoordSys.h"
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/functionrec.h"
@@ -44,6 +46,8 @@ TEST(fdgridrecord, ANewGridHasItsDefaultsAndItem) {
     EXPECT_FALSE(first->SetVisible(false, true));
     EXPECT_FALSE(first->treeitem->IsChecked());
     ASSERT_NE(first->GetCoordSys(), nullptr);
+    EXPECT_NE(first->metadata, nullptr);
+    EXPECT_EQ(first->contours, nullptr);
 }
 
 TEST(fdgridrecord, ExtentsBoundaryAndCellArea) {
@@ -102,6 +106,19 @@ TEST(fdgridrecord, TheElevationDatasetHoldsTheDefaultElevation) {
     EXPECT_TRUE(grid->nodeelevs.empty());
     ASSERT_TRUE(elevation->GetValuesAtTime(0, values, flags));
     EXPECT_EQ(values.size(), 12u);
+}
+
+TEST(fdgridrecord, TheElevationDatasetHasItsContourIntervalsRebuilt) {
+    std::vector<cnContourOptions *> rebuilt;
+    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
+        rebuilt.push_back(options);
+    };
+    auto grid = CellGrid(2, 2, 1);
+    noBuildGridNodeElevationFunction(grid.get(), 6);
+    cnUpdateContourIntervalsHook() = nullptr;
+    ASSERT_NE(grid->scalarlist.GetHead(), nullptr);
+    EXPECT_EQ(rebuilt,
+              std::vector<cnContourOptions *>({grid->scalarlist.GetHead()->contourOptions.get()}));
 }
 
 TEST(fdgridrecord, AddingANodeDropsTheScalarDatasetsOfABuiltGrid) {
@@ -234,6 +251,23 @@ TEST_F(GridWithRecords, CellValuesCarryToTheNodesAlongTheirSlopes) {
 
     noUpdateGridCellsAndNodes();
     EXPECT_FLOAT_EQ(grid->nodes[4]->value, 10);
+}
+
+TEST_F(GridWithRecords, NewNodeElevationsDropTheContours) {
+    struct Case {
+        int type;
+        bool readable;
+    };
+    for (const Case &c : {Case{1, true}, Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", readable " << c.readable);
+        grid->type = c.type;
+        functionrec *dataset = Active(std::vector<float>(c.type == 1 ? 4 : 9, 3.0f));
+        if (!c.readable)
+            dataset->SetActiveTimeStepIndex(-1);
+        grid->contours = std::make_unique<ContourListRec>();
+        noUpdateGridNodeElevations(dataset);
+        EXPECT_EQ(grid->contours == nullptr, c.readable);
+    }
 }
 
 TEST_F(GridWithRecords, MeshCentredGridsCopyNodeValuesAndCellActivity) {
