@@ -71,7 +71,9 @@ UsgsProfileHead ReadUsgsProfileHead(std::string &a_rest, double a_noData) {
     const auto x = dmiUsgsReal(xWord), y = dmiUsgsReal(yWord);
     const auto datum = dmiUsgsReal(TakeUsgsWord(a_rest));
     head.bad |= !x || !y || !datum;
-    head.x = std::trunc(x.value_or(0) + 0.5);
+    // Rounded down from half-way: truncation would move western profiles
+    // (negative X) one unit east.
+    head.x = std::floor(x.value_or(0) + 0.5);
     head.y = y.value_or(0);
     head.datum = datum.value_or(0);
 
