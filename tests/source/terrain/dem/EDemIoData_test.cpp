@@ -1,5 +1,6 @@
 #include "source/terrain/dem/DemTestRasters.h"
 #include "source/terrain/dem/DtedTable.h"
+#include "support/SdtsDemWriter.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,35 @@ TEST_F(DemData, GdalReadsTheSameUsgsDem) {
     EXPECT_NEAR(dem->GetXMin(), oracle.geoTransform[0] + oracle.geoTransform[1] / 2, 1e-9);
     EXPECT_NEAR(dem->GetYMax(), oracle.geoTransform[3] + oracle.geoTransform[5] / 2, 1e-9);
     EXPECT_NEAR(dem->GetDx(), (dem->GetXMax() - dem->GetXMin()) / dem->NumCols(), 1e-12);
+}
+
+TEST_F(DemData, SdtsElevationsInFeetBecomeMetres) {
+    yvd_test::SdtsDem sdts;
+    sdts.rows = 3;
+    sdts.columns = 4;
+    sdts.left = 500015;
+    sdts.top = 4200075;
+    sdts.unit = "FEET";
+    sdts.elevations = {100, 1, 2,      3, //
+                       4,   5, 6,      7, //
+                       8,   9, -32767, 32767};
+    const auto catalogue = yvd_test::WriteSdtsDem(folder.Path(), sdts);
+    const std::string name = catalogue.filename().string();
+    auto dem = Import(kDemImportUsgs, Folder(), {name});
+    ASSERT_NE(dem, nullptr);
+    ASSERT_EQ(dem->NumCols(), 4);
+    ASSERT_EQ(dem->NumRows(), 3);
+    EXPECT_FLOAT_EQ(dem->cells[0][2].elevation, 30.48f) << "the first record is the north row";
+    EXPECT_FLOAT_EQ(dem->cells[1][0].elevation, 9 * 0.3048f);
+    EXPECT_FALSE(dem->cells[2][0].IsActive()) << "the void value";
+    EXPECT_FALSE(dem->cells[3][0].IsActive()) << "the void value's negative";
+    EXPECT_EQ(dem->GetDx(), 30);
+
+    dem_test::ResetImport();
+    dem = Import(kDemImportUsgs, Folder(), {name}, 2, 1);
+    ASSERT_NE(dem, nullptr);
+    EXPECT_EQ(dem->NumCols(), 2);
+    EXPECT_EQ(dem->NumRows(), 2);
+    EXPECT_EQ(dem->cells[0][0].elevation, 8) << "feet kept in feet";
+    EXPECT_EQ(dem->cells[1][1].elevation, 2);
 }
