@@ -81,9 +81,8 @@ int dmiReadDTEDHeader(const std::string &a_path, demheaderrec &a_header, dmDtedE
         return 0;
     }
     if (!dmiReadDTEDHeaderBlock(a_entry)) {
-        dmiShowMessage(gnMessageError,
-                       std::string("Error reading the DTED file. Header information not ") +
-                           "read! (Check read permissions on current device ");
+        dmiShowMessage(gnMessageError, "Error reading the DTED file. Header information not "
+                                       "read! (Check read permissions on current device ");
         return 0;
     }
     a_header.numCols = DtedBlockInteger(a_entry, 365, 4);

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,28 @@ class GridRowSource {
     bool IsText() const { return m_kind == kDemImportArcAscii || m_kind == kDemImportGrass; }
     DemTextStream &Text() { return *m_text; }
 
-    // The values of the next binary row into a_values; the count read.
-    std::size_t ReadBinaryRow(std::vector<double> &a_values) {
-        m_bytes.resize(a_values.size() * m_valueSize);
+    // The next row into a_values; the count of values read.
+    std::size_t ReadRow(double *a_values, std::size_t a_count) {
+        if (IsText()) {
+            for (std::size_t i = 0; i < a_count; ++i)
+                if (m_text->NextNumber(a_values[i]) != DemTextStream::Number::kRead)
+                    return i;
+            return a_count;
+        }
+        m_bytes.resize(a_count * m_valueSize);
         const std::size_t got = std::fread(m_bytes.data(), 1, m_bytes.size(), m_file) / m_valueSize;
-        for (std::size_t i = 0; i < got; ++i)
-            a_values[i] = BinaryCellValue(m_bytes.data() + i * m_valueSize, m_kind, m_raster);
+        if (m_kind == kDemImportGridFloat) {
+            for (std::size_t i = 0; i < got; ++i) {
+                std::uint32_t bits;
+                std::memcpy(&bits, m_bytes.data() + 4 * i, 4);
+                if (m_raster.bigEndian)
+                    bits = __builtin_bswap32(bits);
+                a_values[i] = std::bit_cast<float>(bits);
+            }
+        } else {
+            for (std::size_t i = 0; i < got; ++i)
+                a_values[i] = BinaryCellValue(m_bytes.data() + i * m_valueSize, m_kind, m_raster);
+        }
         return got;
     }
 
@@ -107,6 +124,11 @@ class GridRowSource {
     std::size_t m_valueSize = 0;
     std::vector<unsigned char> m_bytes;
 };
+
+// Rows are read north first but stored column by column: a block of rows
+// is gathered and then written column by column, so that the writes run
+// along the columns instead of striding across them.
+constexpr std::int64_t kGridBlockRows = 64;
 
 } // namespace
 
@@ -125,37 +147,50 @@ bool dmiReadGridCells(std::FILE *a_file, std::int32_t a_kind, const demheaderrec
     const std::int64_t n = a_target.thinning;
     zyl::dem::demrecord &dem = a_target.dem;
     const double spacingX = std::fabs(a_target.lastDx), spacingY = std::fabs(a_target.lastDy);
-    std::vector<double> values(static_cast<std::size_t>(a_raster.numCols));
-    for (std::int64_t r = a_raster.numRows + r0 - 1, done = 0; r >= r0; --r, ++done) {
-        gnSetProgress(double(done) / a_raster.numRows, nullptr, GN_PROGRESS_UPDATE, false);
-        std::size_t available = values.size();
-        if (source.IsText()) {
-            for (std::size_t i = 0; i < values.size(); ++i)
-                if (source.Text().NextNumber(values[i]) != DemTextStream::Number::kRead) {
-                    available = i;
-                    break;
-                }
-        } else {
-            available = source.ReadBinaryRow(values);
-        }
-        const bool rowKept = r % n == 0 && r >= 0 && r / n < dem.NumRows();
-        const double y = spacingY * r + window.south;
-        const bool rowInWindow = window.south <= y && y <= window.north;
-        for (std::size_t i = 0; i < available && rowKept && rowInWindow; ++i) {
-            const std::int64_t c = c0 + static_cast<std::int64_t>(i);
-            const double value = values[i];
-            const double x = spacingX * c + window.west;
-            if (c % n != 0 || c < 0 || c / n >= dem.NumCols() ||
-                !(window.west <= x && x <= window.east) || !(value <= FLT_MAX) ||
-                !(std::fabs(value - a_raster.noDataValue) > 1e-12))
+    const auto columns = static_cast<std::size_t>(a_raster.numCols);
+
+    // The DEM column of each file column, -1 where it is not kept.
+    std::vector<std::int32_t> targetColumn(columns, -1);
+    for (std::size_t i = 0; i < columns; ++i) {
+        const std::int64_t c = c0 + static_cast<std::int64_t>(i);
+        const double x = spacingX * c + window.west;
+        if (c % n == 0 && c >= 0 && c / n < dem.NumCols() && window.west <= x && x <= window.east)
+            targetColumn[i] = static_cast<std::int32_t>(c / n);
+    }
+    std::vector<double> block(columns * kGridBlockRows);
+    std::vector<std::int32_t> targetRow(kGridBlockRows);
+    const double noData = a_raster.noDataValue;
+    const auto flush = [&](std::int64_t a_rows) {
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (targetColumn[i] < 0)
                 continue;
-            dem.cells[static_cast<std::int32_t>(c / n)][static_cast<std::int32_t>(r / n)]
-                .SetElevation(static_cast<float>(value));
+            zyl::dem::demcell *column = dem.cells[targetColumn[i]];
+            for (std::int64_t b = 0; b < a_rows; ++b) {
+                const double value = block[static_cast<std::size_t>(b) * columns + i];
+                if (targetRow[b] >= 0 && value <= FLT_MAX && std::fabs(value - noData) > 1e-12)
+                    column[targetRow[b]].SetElevation(static_cast<float>(value));
+            }
         }
-        if (available < values.size()) {
+    };
+    std::int64_t inBlock = 0, done = 0;
+    for (std::int64_t r = a_raster.numRows + r0 - 1; r >= r0; --r, ++done) {
+        if (done % kGridBlockRows == 0)
+            gnSetProgress(double(done) / a_raster.numRows, nullptr, GN_PROGRESS_UPDATE, false);
+        const double y = spacingY * r + window.south;
+        const bool rowKept =
+            r % n == 0 && r >= 0 && r / n < dem.NumRows() && window.south <= y && y <= window.north;
+        targetRow[inBlock] = rowKept ? static_cast<std::int32_t>(r / n) : -1;
+        const std::size_t available =
+            source.ReadRow(block.data() + static_cast<std::size_t>(inBlock) * columns, columns);
+        if (available < columns) {
             ReportGridCellError(r, c0 + static_cast<std::int64_t>(available));
             return false;
         }
+        if (++inBlock == kGridBlockRows) {
+            flush(inBlock);
+            inBlock = 0;
+        }
     }
+    flush(inBlock);
     return true;
 }

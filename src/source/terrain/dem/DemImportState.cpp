@@ -33,6 +33,11 @@ dmImportWindowRec dmiUnionOfRasters() {
     return window;
 }
 
+std::int32_t &dmDisplayStep() {
+    static std::int32_t step = 1;
+    return step;
+}
+
 void dmDeleteAllDemData() {
     gnProgressScope busy;
     busy.Start();

@@ -54,5 +54,7 @@ std::vector<demheaderrec> &dmImportRasters();
 dmImportWindowRec &dmImportWindow();
 // The union of the listed rasters; 0, 0 to 1, 1 without any.
 dmImportWindowRec dmiUnionOfRasters();
+// The step with which the DEM display draws cell points, set by each import.
+std::int32_t &dmDisplayStep();
 // Deletes every DEM and forgets the listed rasters.
 void dmDeleteAllDemData();

@@ -108,11 +108,12 @@ class DemHeaderStage {
   private:
     // Cell sizes of one call must agree with the size last accepted.
     bool CellSizeAgrees(double a_dx, const char *a_message) {
-        if (m_lastDx && std::fabs(a_dx - *m_lastDx) > 1e-6) {
+        if (m_haveDx && std::fabs(a_dx - m_lastDx) > 1e-6) {
             dmiShowMessage(gnMessageInformation, a_message);
             return false;
         }
         m_lastDx = a_dx;
+        m_haveDx = true;
         return true;
     }
 
@@ -180,7 +181,8 @@ class DemHeaderStage {
 
     std::int32_t m_kind;
     std::int32_t &m_resolvedKind;
-    std::optional<double> m_lastDx;
+    bool m_haveDx = false;
+    double m_lastDx = 0;
 };
 
 } // namespace
