@@ -97,11 +97,26 @@ class demrecord {
     double CellCornerValues(std::int32_t a_col, std::int32_t a_row, double a_x, double a_y) const;
     bool IsGeographicExtent() const;
 
+    // Smooths the active cells with a weighted 3 x 3 or 5 x 5 window,
+    // a_iterations times, each change limited to a_maxChange; false (after a
+    // warning) when the DEM is smaller than the window.
+    bool Smooth(std::int32_t a_filterSize, std::int32_t a_iterations, bool a_storeCurrent,
+                double a_filterRatio, double a_maxChange);
+
     DemColumns<demcell> cells;
     DemColumns<demcelldata> cellData;
 
   private:
     friend void SetDemListFields(demrecord &, std::int32_t, ETreeItemDEM *);
+
+    using FilterKernel = std::array<std::array<float, 5>, 5>;
+    void PrepareFilter(std::int32_t a_filterSize, bool a_storeCurrent);
+    // The weight of the neighbour a_i columns and a_j rows away.
+    float FilterWeight(std::int32_t a_i, std::int32_t a_j) const;
+    void BuildFilterKernel(std::int32_t a_col, std::int32_t a_row, std::int32_t a_filterSize,
+                           double a_filterRatio, FilterKernel &a_kernel) const;
+    void ApplyFilterKernel(std::int32_t a_col, std::int32_t a_row, std::int32_t a_filterSize,
+                           double a_maxChange, const FilterKernel &a_kernel);
 
     std::int32_t numRows;
     std::int32_t numCols;

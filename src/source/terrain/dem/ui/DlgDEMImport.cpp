@@ -8,9 +8,11 @@
 #include "Shared1/mfc/controls/StaticJUVL.h"
 #include "Shared1/qt/TextConversion.h"
 #include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/DemSmoothOptions.h"
 #include "source/terrain/dem/DtedTable.h"
 #include "source/terrain/dem/EDemIo.h"
 #include "source/terrain/dem/demrecord.h"
+#include "source/terrain/dem/ui/DlgDEMSmoothingOpts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -109,11 +111,6 @@ bool dmRunDemImport(std::int32_t a_kind, const std::string &a_folder,
     return dialog.DoModal() == mfc::IDOK;
 }
 
-std::function<void()> &CDlgDEMImport::SmoothOptionsHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 CDlgDEMImport::CDlgDEMImport(std::int32_t a_kind, std::string a_folder,
                              std::vector<std::string> a_fileNames, QWidget *a_parent)
     : CDialogJUVL(IDD, a_parent), m_kind(a_kind), m_folder(std::move(a_folder)),
@@ -180,8 +177,10 @@ CDlgDEMImport::CDlgDEMImport(std::int32_t a_kind, std::string a_folder,
     connect(m_delete, &QPushButton::clicked, this, [this] { Delete(); });
     connect(enclose, &QPushButton::clicked, this, [this] { EncloseAll(); });
     connect(smoothOptions, &QPushButton::clicked, this, [] {
-        if (SmoothOptionsHook())
-            SmoothOptionsHook()();
+        std::int32_t size = 0, iterations = 0;
+        bool store = false;
+        double ratio = 0, change = 0;
+        dmRunDemSmoothingOptions(size, iterations, store, ratio, change);
     });
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int a_row) {
         if (a_row >= 0)
@@ -375,6 +374,11 @@ void CDlgDEMImport::OnOK() {
     if (const auto dem = dem::GetActiveDem()) {
         dmDisplayStep() = static_cast<std::int32_t>(
             std::sqrt(double(dem->NumCols()) * dem->NumRows() / 300000) + 1);
+        if (m_smooth->isChecked()) {
+            const DemSmoothOptions &options = dmSmoothOptions();
+            dem->Smooth(options.filterSize, options.iterations, options.storeCurrent != 0,
+                        options.filterRatio, options.maxChange);
+        }
     }
     dmImportRasters().clear();
     CDialogJUVL::OnOK();

@@ -4,7 +4,6 @@
 #include "source/terrain/dem/DemImportCanvas.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +63,6 @@ class CDlgDEMImport : public CDialogJUVL {
     void CanvasPressed(int a_x, int a_y);
     void CanvasDragged(int a_x, int a_y);
     void CanvasReleased();
-    // Pressing "Smooth Options..." runs this when installed.
-    static std::function<void()> &SmoothOptionsHook();
 
   protected:
     bool OnInitDialog() override;

@@ -8,6 +8,7 @@
 #include "shared/general/gen_messages.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
+#include "source/terrain/dem/ui/DemDialogItems.h"
 #include "support/PressOk.h"
 #include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
@@ -21,13 +22,10 @@
 
 namespace {
 
+using dem_test::Item;
 using zyl::CDlgDEMImport;
 using zyl::mfc::GetDlgItem;
 using zyl::mfc::ModalDialogScript;
-
-template <class W> W *Item(QDialog &dialog, int id) {
-    return qobject_cast<W *>(GetDlgItem(&dialog, id));
-}
 
 std::string Text(QDialog &dialog, int id) { return Item<QLabel>(dialog, id)->text().toStdString(); }
 
