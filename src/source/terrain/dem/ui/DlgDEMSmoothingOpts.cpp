@@ -2,7 +2,12 @@
 
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
+#include "shared/general/gen_messages.h"
+#include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/terrain/dem/DemFiles.h"
+#include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/DemSmoothOptions.h"
+#include "source/terrain/dem/demrecord.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,6 +30,21 @@ bool dmRunDemSmoothingOptions(std::int32_t &a_filterSize, std::int32_t &a_iterat
     a_filterRatio = options.filterRatio;
     a_maxChange = options.maxChange;
     return true;
+}
+
+void dmRunSmoothCommand() {
+    const auto dem = dem::GetActiveDem();
+    if (!dem) {
+        dmiShowMessage(gnMessageInformation, "There is no DEM.");
+        return;
+    }
+    std::int32_t size = 0, iterations = 0;
+    bool store = false;
+    double ratio = 0, change = 0;
+    if (!dmRunDemSmoothingOptions(size, iterations, store, ratio, change))
+        return;
+    if (dem->Smooth(size, iterations, store, ratio, change))
+        RequestGraphicsRefresh();
 }
 
 CDlgDEMSmoothingOpts::CDlgDEMSmoothingOpts(QWidget *a_parent)

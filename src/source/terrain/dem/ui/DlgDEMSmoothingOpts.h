@@ -37,3 +37,10 @@ class CDlgDEMSmoothingOpts : public CDialogJUVL {
 };
 
 } // namespace zyl
+
+namespace zyl {
+
+// DEM > Smooth: the options dialog, then the active DEM smoothed with them.
+void dmRunSmoothCommand();
+
+} // namespace zyl

@@ -4,7 +4,10 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "shared/general/gen_messages.h"
+#include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/DemSmoothOptions.h"
+#include "source/terrain/dem/demrecord.h"
 #include "source/terrain/dem/ui/DemDialogItems.h"
 #include "support/PressOk.h"
 #include "support/ScratchProfile.h"
@@ -76,4 +79,32 @@ TEST_F(DlgDEMSmoothingOptsTest, CancelKeepsTheOptions) {
     EXPECT_EQ(size, 99) << "outputs are left alone";
     EXPECT_EQ(dmSmoothOptions().filterSize, 3);
     EXPECT_EQ(dmSmoothOptions().storeCurrent, 1);
+}
+
+TEST_F(DlgDEMSmoothingOptsTest, SmoothCommandNeedsADemAndSmoothsTheActiveOne) {
+    std::vector<std::string> messages;
+    auto saved = gnGetMessageHooks().showMessage;
+    gnGetMessageHooks().showMessage = [&](int, const std::string &text) {
+        messages.push_back(text);
+    };
+    bool asked = false;
+    ModalDialogScript() = [&asked](QDialog &dialog) {
+        asked = true;
+        yvd_test::PressOk(dialog);
+    };
+    zyl::dmRunSmoothCommand();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(messages, std::vector<std::string>{"There is no DEM."});
+
+    auto dem = zyl::dem::AddDem(
+        std::make_shared<zyl::dem::demrecord>(3, 3, 20, 0, 20, 0, 10, 10, "d", false), false);
+    for (auto &cell : dem->cells.Values())
+        cell.SetElevation(0);
+    dem->cells[1][1].elevation = 10;
+    zyl::dem::SetActiveDem(dem);
+    zyl::dmRunSmoothCommand();
+    EXPECT_TRUE(asked);
+    EXPECT_FLOAT_EQ(dem->cells[1][1].elevation, 9.5f) << "limited by the maximum change 0.5";
+    zyl::dem::DeleteAllDems();
+    gnGetMessageHooks().showMessage = saved;
 }
