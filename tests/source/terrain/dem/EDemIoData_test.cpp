@@ -239,3 +239,22 @@ TEST_F(DemData, SdtsElevationsInFeetBecomeMetres) {
     EXPECT_EQ(dem->cells[0][0].elevation, 8) << "feet kept in feet";
     EXPECT_EQ(dem->cells[1][1].elevation, 2);
 }
+
+TEST_F(DemData, DtedFilesOfOtherLevelsAreRefused) {
+    folder.Write("g.asc", GeneratedArcGrid(
+                              121, 121, "xllcorner -100.004166666667\nyllcorner 39.9958333333333"));
+    const std::string level0 = (folder.Path() / "a.dt0").string();
+    dem_test::RunTool({"gdal_translate", "-q", "-of", "DTED", "-a_srs", "EPSG:4326",
+                       (folder.Path() / "g.asc").string(), level0});
+    std::string bytes = yvd_test::ReadWholeFile(level0);
+    ASSERT_EQ(bytes[143], '0');
+    bytes[143] = '1';
+    folder.Write("b.dt1", bytes);
+    MessageLog log;
+    std::vector<std::string> names{"a.dt0", "b.dt1"};
+    std::int32_t resolved = 0;
+    EXPECT_EQ(EDemIo::ReadDemHeaders(kDemImportDted, Folder(), names, resolved), 1);
+    EXPECT_EQ(names, std::vector<std::string>{"a.dt0"});
+    EXPECT_EQ(log.texts, std::vector<std::string>{"DTEDs are not the same format!"});
+    EXPECT_EQ(dmDtedTable().size(), 1u);
+}
