@@ -128,7 +128,7 @@ class GridRowSource {
 // Rows are read north first but stored column by column: a block of rows
 // is gathered and then written column by column, so that the writes run
 // along the columns instead of striding across them.
-constexpr std::int64_t kGridBlockRows = 64;
+constexpr std::int64_t kGridBlockRows = 512;
 
 } // namespace
 

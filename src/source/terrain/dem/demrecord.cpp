@@ -3,6 +3,7 @@
 #include "Shared1/latlon/LaICoordSys.h"
 #include "source/terrain/dem/ETreeItemDEM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,7 +38,10 @@ void demrecord::SetName(const std::string &a_name, bool a_keepItem) {
         treeItem->SetName(a_name);
 }
 
-void demrecord::AllocCellData() { cellData = DemColumns<demcelldata>(numCols, numRows); }
+void demrecord::AllocCellData() {
+    cellData = DemColumns<demcelldata>(numCols, numRows);
+    std::fill(cellData.Values().begin(), cellData.Values().end(), demcelldata{});
+}
 
 void demrecord::ClearCellFlags(std::uint8_t a_mask) {
     for (demcell &cell : cells.Values())

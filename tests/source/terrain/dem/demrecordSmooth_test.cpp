@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using zyl::dem::demrecord;
 
@@ -48,7 +49,8 @@ TEST(demrecordSmooth, RatioOneAndZeroChangeKeepEveryElevation) {
         auto dem = FilledDem(4, 4, 0);
         for (int i = 0; i < 16; ++i)
             dem->cells.Values()[i].elevation = static_cast<float>(i * i % 7);
-        const auto before = dem->cells.Values();
+        const std::vector<zyl::dem::demcell> before(dem->cells.Values().begin(),
+                                                    dem->cells.Values().end());
         ASSERT_TRUE(dem->Smooth(3, 2, c.store, c.ratio, c.maxChange));
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(dem->cells.Values()[i].elevation, before[i].elevation) << c.ratio;
