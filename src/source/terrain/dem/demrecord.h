@@ -100,6 +100,11 @@ class demrecord {
     // Smooths the active cells with a weighted 3 x 3 or 5 x 5 window,
     // a_iterations times, each change limited to a_maxChange; false (after a
     // warning) when the DEM is smaller than the window.
+    // Writes the DEM as an elevation raster of the format (GisSdkLayers.h),
+    // top row first, NODATA and depression cells as -9999; true when written.
+    bool ExportThroughGisSdk(const std::string &a_file, unsigned a_format,
+                             std::int32_t a_flags) const;
+
     bool Smooth(std::int32_t a_filterSize, std::int32_t a_iterations, bool a_storeCurrent,
                 double a_filterRatio, double a_maxChange);
 
