@@ -46,3 +46,12 @@ if(YVD_SANITIZE)
     add_compile_options(${sanitize})
     add_link_options(${sanitize})
 endif()
+
+# The fuzz tree (scripts/fuzz.sh): the code is instrumented for libFuzzer's
+# coverage, and the fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+if(YVD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "YVD_FUZZ needs clang: scripts/fuzz.sh configures it")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     # build tools
     cmake ninja-build ccache mold pkg-config g++ clang-format git
+    # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # boost (signals2 and geometry are header-only, in libboost-dev)

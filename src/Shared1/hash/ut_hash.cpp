@@ -291,30 +291,58 @@ int utHashStorePoint(utHashTable &table, std::vector<utPoint> &points, const utP
     if (utiFindXYZ(point, table, ownBin, points, predecessor))
         return predecessor;
 
-    // The sides of its cell that the tolerance reaches on each axis.
+    // The side of its cell that the tolerance reaches on each axis: +1, -1
+    // (only when +1 is not reached) or 0.
     const double t = table.tol;
-    const auto reach = [&](double value, double o, double s, std::int64_t cell, int side) {
-        return side < 0 ? StoreCell(value - t, o, s) < cell : StoreCell(value + t, o, s) > cell;
+    const auto side = [&](double value, double o, double s, std::int64_t cell) {
+        if (StoreCell(value + t, o, s) > cell)
+            return 1;
+        return StoreCell(value - t, o, s) < cell ? -1 : 0;
     };
-    int low[3], high[3];
-    const double values[3] = {point.x, point.y, point.z};
-    const double origins[3] = {origin.x, origin.y, origin.z};
-    const double sizes[3] = {size.x, size.y, size.z};
-    const std::int64_t cells[3] = {own.x, own.y, own.z};
-    for (int axis = 0; axis < 3; ++axis) {
-        low[axis] = reach(values[axis], origins[axis], sizes[axis], cells[axis], -1) ? -1 : 0;
-        high[axis] = reach(values[axis], origins[axis], sizes[axis], cells[axis], 1) ? 1 : 0;
+    const int sx = side(point.x, origin.x, size.x, own.x);
+    const int sy = side(point.y, origin.y, size.y, own.y);
+    const int sz = side(point.z, origin.z, size.z, own.z);
+
+    // The order of the neighbours decides which of two stored points within
+    // reach is found: the x side with its y and z corners, the y side with
+    // its z corner, the z side; upper sides before lower ones.
+    SpaceCell neighbours[7];
+    int count = 0;
+    const auto add = [&](int dx, int dy, int dz) {
+        neighbours[count++] = {own.x + dx, own.y + dy, own.z + dz};
+    };
+    const auto addXSide = [&] {
+        add(sx, 0, 0);
+        if (sy != 0) {
+            add(sx, sy, 0);
+            if (sz != 0)
+                add(sx, sy, sz);
+        }
+        if (sz != 0)
+            add(sx, 0, sz);
+    };
+    const auto addYSide = [&] {
+        add(0, sy, 0);
+        if (sz != 0)
+            add(0, sy, sz);
+    };
+    if (sx > 0)
+        addXSide();
+    if (sy > 0)
+        addYSide();
+    if (sz > 0)
+        add(0, 0, 1);
+    if (sx < 0)
+        addXSide();
+    if (sy < 0)
+        addYSide();
+    if (sz < 0)
+        add(0, 0, -1);
+    for (int i = 0; i < count; ++i) {
+        int found = -1;
+        if (utiFindXYZ(point, table, Bin(table, StoreKey(neighbours[i])), points, found))
+            return found;
     }
-    for (int dx = low[0]; dx <= high[0]; ++dx)
-        for (int dy = low[1]; dy <= high[1]; ++dy)
-            for (int dz = low[2]; dz <= high[2]; ++dz) {
-                if (dx == 0 && dy == 0 && dz == 0)
-                    continue;
-                const int bin = Bin(table, StoreKey({own.x + dx, own.y + dy, own.z + dz}));
-                int found = -1;
-                if (utiFindXYZ(point, table, bin, points, found))
-                    return found;
-            }
 
     duplicate = 0;
     utiStoreNode(table, points, point, StoreKey(own));

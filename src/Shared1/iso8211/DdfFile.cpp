@@ -76,10 +76,12 @@ bool ddfReadNumber(std::string_view a_text, size_t a_offset, size_t a_count, int
     while (i < item.size() && item[i] == ' ')
         ++i;
     int64_t value = 0;
-    for (; i < item.size() && std::isdigit(static_cast<unsigned char>(item[i])); ++i)
+    // Checked digit by digit: a long run of digits would overflow the sum.
+    for (; i < item.size() && std::isdigit(static_cast<unsigned char>(item[i])); ++i) {
         value = value * 10 + (item[i] - '0');
-    if (value > INT32_MAX)
-        return false;
+        if (value > INT32_MAX)
+            return false;
+    }
     a_value = static_cast<int32_t>(value);
     return true;
 }

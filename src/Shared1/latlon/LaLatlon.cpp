@@ -6,6 +6,7 @@
 #include "Shared1/latlon/LaUnits.h"
 #include "Shared1/logging/DebugLog.h"
 #include "Shared1/util/CustomMessageException.h"
+#include "zylng/geometry/geoms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -298,6 +299,25 @@ int laUTMZone(double a_longitude) {
     if (a_longitude < 0 && std::fabs(std::fmod(a_longitude, 6)) < 1e-7)
         zone = zone == 1 ? 60 : zone - 1;
     return zone;
+}
+
+double laProjectedDistance(const Pt3d &a_one, const Pt3d &a_two) {
+    const LaCoordinateSystem current = LaLatlon::CurrentCoordSys();
+    Pt3d one = a_one, two = a_two;
+    if (current.IsGeographic()) {
+        LaCoordinateSystem zone;
+        try {
+            if (!LaGetLatlon().SetUpZoneSystem(one, current, zone) ||
+                !LaGetLatlon().ConvertSingleCoord(two, current, zone)) {
+                one = a_one;
+                two = a_two;
+            }
+        } catch (const CustomMessageException &) {
+            one = a_one;
+            two = a_two;
+        }
+    }
+    return gmXyDistance(one, two);
 }
 
 LaCoordinateSystem LaGeographicSystem(const LaCoordinateSystem &a_system) {

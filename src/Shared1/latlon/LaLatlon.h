@@ -68,6 +68,11 @@ class LaLatlon {
     bool ConvertToGeographicOf(Pt3d &a_point, const LaCoordinateSystem &a_from,
                                LaCoordinateSystem &a_to);
     bool LatLonToUTM(Pt3d &a_point, const LaCoordinateSystem &a_from, LaCoordinateSystem &a_to);
+    // The zone system of a geographic point, the point converted into it.
+    bool SetUpZoneSystem(Pt3d &a_point, const LaCoordinateSystem &a_from,
+                         LaCoordinateSystem &a_to) {
+        return LatLonToUTM(a_point, a_from, a_to);
+    }
     void LatLonToUTMZone(double a_latitude, double a_longitude, double &a_easting,
                          double &a_northing, int *a_zone = nullptr);
 
@@ -90,6 +95,9 @@ class LaLatlon {
 
 int16_t LaCurrentHorizUnits();
 int laUTMZone(double a_longitude);
+// The plan distance in the current system, both points projected into the
+// zone system of the first when the current system is geographic.
+double laProjectedDistance(const Pt3d &a_one, const Pt3d &a_two);
 LaCoordinateSystem LaGeographicSystem(const LaCoordinateSystem &a_system);
 // Tells the projection engine the current projection.
 void LaPushProjectionToSdk();

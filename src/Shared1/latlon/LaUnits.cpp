@@ -107,6 +107,14 @@ int LaSettingsUnitIndex(int16_t a_code) {
     return -1;
 }
 
+int LaIndexFromUnits(int a_code) { return LaSettingsUnitIndex(static_cast<int16_t>(a_code)); }
+
+int16_t LaUnitsFromIndex(int a_index) { return LaSettingsUnitCode(a_index); }
+
+void laConvertLength(int a_from, int a_to, double *a_length) {
+    LaScaleByUnits(static_cast<int16_t>(a_from), static_cast<int16_t>(a_to), *a_length);
+}
+
 int16_t LaSdkUnitOfOld(int a_oldCode) {
     switch (a_oldCode) {
     case 0:

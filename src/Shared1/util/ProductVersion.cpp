@@ -3,6 +3,7 @@
 #include "BuildTexts.h"
 #include "Shared1/dataio/NumberScan.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace zyl {
@@ -32,8 +33,11 @@ ProductVersion::ProductVersion(const std::string &text) {
 
 std::string ProductVersion::Joined(std::size_t count, bool bits64) const {
     std::string text;
-    for (std::size_t i = 0; i < count && i < m_impl->m_numbers.size(); ++i)
-        text += (i ? "." : "") + std::to_string(m_impl->m_numbers[i]);
+    for (std::size_t i = 0; i < count && i < m_impl->m_numbers.size(); ++i) {
+        if (i)
+            text += '.';
+        text += std::to_string(m_impl->m_numbers[i]);
+    }
     return bits64 ? text + " (64-bit)" : text;
 }
 
@@ -81,10 +85,9 @@ void ParseBuildDate(const std::string &text, int &year, int &month, int &day) {
 }
 
 std::string FormatYearMonthDay(int year, int month, int day) {
-    const auto twoDigits = [](int value) {
-        return (value < 10 ? "0" : "") + std::to_string(value);
-    };
-    return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, day);
+    return text;
 }
 
 } // namespace zyl

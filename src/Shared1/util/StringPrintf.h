@@ -69,6 +69,12 @@ class PrintfArg {
 int StringPrintf(std::string &out, const std::string &format, const PrintfArg *const *args,
                  int count);
 
+template <std::same_as<PrintfArg>... Args>
+int StringPrintf(std::string &out, const std::string &format, const Args &...args) {
+    const PrintfArg *pointers[] = {&args..., nullptr};
+    return StringPrintf(out, format, pointers, sizeof...(Args));
+}
+
 // Formats into destination, which holds size bytes: at most size - 1
 // characters and a terminating zero are written. Returns the number of
 // characters written.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
+
 #include <exception>
 
 namespace zyl {
@@ -14,6 +16,16 @@ class ZYexception : public std::exception {
 class ZYFileError : public ZYexception {
   public:
     const char *what() const noexcept override { return "Error reading HDF5 file."; }
+};
+
+// A wrapper failure that carries its own message for the user.
+class ZYOtherError : public ZYexception {
+  public:
+    explicit ZYOtherError(const CString &message) : m_message(message) {}
+    const char *what() const noexcept override { return m_message.GetString(); }
+
+  private:
+    CString m_message;
 };
 
 } // namespace zyl

@@ -1,7 +1,10 @@
 #include "platform/mfc/COleDateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -110,4 +113,97 @@ int COleDateTime::GetMinute() const {
 int COleDateTime::GetSecond() const {
     Parts p{};
     return Split(p) ? p.second : -1;
+}
+
+COleDateTime COleDateTime::GetCurrentTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) {
+        COleDateTime bad;
+        bad.m_status = invalid;
+        return bad;
+    }
+    return COleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                        local.tm_min, std::min(local.tm_sec, 59));
+}
+
+double COleDateTime::Continuous() const {
+    const double whole = std::trunc(m_dt);
+    return m_dt >= 0 ? m_dt : whole + std::fabs(m_dt - whole);
+}
+
+COleDateTime COleDateTime::FromContinuous(double days) {
+    const double whole = std::floor(days);
+    const double fraction = days - whole;
+    // Below zero the framework counts the fraction away from zero.
+    return COleDateTime(whole >= 0 ? days : whole - fraction);
+}
+
+COleDateTime COleDateTime::operator+(double days) const {
+    if (m_status != valid) {
+        COleDateTime bad;
+        bad.m_status = invalid;
+        return bad;
+    }
+    return FromContinuous(Continuous() + days);
+}
+
+double COleDateTime::operator-(const COleDateTime &other) const {
+    return Continuous() - other.Continuous();
+}
+
+std::string COleDateTime::Format(const char *format) const {
+    Parts p{};
+    if (!format || !Split(p))
+        return {};
+    std::string out;
+    char buffer[16];
+    for (const char *c = format; *c; ++c) {
+        if (*c != '%' || !c[1]) {
+            out += *c;
+            continue;
+        }
+        ++c;
+        // Every number but the year takes two digits.
+        int number = -1;
+        switch (*c) {
+        case 'm':
+            number = p.month;
+            break;
+        case 'd':
+            number = p.day;
+            break;
+        case 'y':
+            number = p.year % 100;
+            break;
+        case 'H':
+            number = p.hour;
+            break;
+        case 'I':
+            number = p.hour % 12 == 0 ? 12 : p.hour % 12;
+            break;
+        case 'M':
+            number = p.minute;
+            break;
+        case 'S':
+            number = p.second;
+            break;
+        case 'Y':
+            out += std::to_string(p.year);
+            continue;
+        case 'p':
+            out += p.hour < 12 ? "AM" : "PM";
+            continue;
+        case '%':
+            out += '%';
+            continue;
+        default:
+            out += '%';
+            out += *c;
+            continue;
+        }
+        std::snprintf(buffer, sizeof buffer, "%02d", number);
+        out += buffer;
+    }
+    return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The framework's date-time: days since 1899-12-30 00:00 as a double, the
 // fraction being the time of day (for days before that date the fraction
 // counts forward from the day's midnight all the same: -1.25 is 1899-12-29
@@ -24,6 +26,23 @@ class COleDateTime {
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;
+
+    // The local clock, to the second.
+    static COleDateTime GetCurrentTime();
+
+    // Arithmetic in days; an invalid operand gives an invalid result.
+    COleDateTime operator+(double days) const;
+    COleDateTime operator-(double days) const { return *this + -days; }
+    // The difference in days (a - b), counting the fraction of a date before
+    // 1899-12-30 forward from its midnight.
+    double operator-(const COleDateTime &other) const;
+    // The value as a continuous day count (the fraction always counts forward).
+    double Continuous() const;
+    static COleDateTime FromContinuous(double days);
+
+    // strftime-style formatting in the C locale of %m %d %Y %y %H %I %M %S %p
+    // and %%; empty for an invalid value.
+    std::string Format(const char *format) const;
 
     double m_dt = 0;
     DateTimeStatus m_status = valid;

@@ -1,5 +1,8 @@
 #include "shared/feature/GeneralFileUtilities.h"
 
+#include "shared/general/gen_messages.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -16,3 +19,12 @@ bool gnFileReadable(const char *path) {
 }
 
 bool gnFileReadable(const std::string &path) { return gnFileReadable(path.c_str()); }
+
+void gnReportNoSpaceLeft(std::FILE *file) {
+    if (errno != ENOSPC && errno != EFBIG)
+        return;
+    gnShowMessage(gnMessageWarning, "Error: No space left on device!", false);
+    errno = 0;
+    if (file)
+        std::clearerr(file);
+}

@@ -8,11 +8,6 @@
 
 namespace {
 
-void ShowError(const std::string &text) {
-    if (gnGetMessageHooks().showMessage)
-        gnGetMessageHooks().showMessage(gnMessageError, text);
-}
-
 void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -25,6 +20,23 @@ gnMessageHooks &gnGetMessageHooks() {
     return hooks;
 }
 
+void zyl::AskForText(const std::string &title, const std::string &prompt, std::string &text,
+                     bool &cancelled) {
+    std::string edited = text;
+    const auto &ask = gnGetMessageHooks().askText;
+    cancelled = !ask || !ask(title, prompt, edited);
+    if (!cancelled)
+        text = edited;
+}
+
+void gnShowMessage(int kind, const std::string &text, bool beep) {
+    const gnMessageHooks &hooks = gnGetMessageHooks();
+    if (beep && hooks.beep)
+        hooks.beep();
+    if (hooks.showMessage)
+        hooks.showMessage(kind, text);
+}
+
 void gnReportOutOfMemory(const char *routine) {
     const gnMessageHooks &hooks = gnGetMessageHooks();
     for (int i = 0; i < 2; ++i) {
@@ -33,12 +45,17 @@ void gnReportOutOfMemory(const char *routine) {
         if (hooks.flushDrawing)
             hooks.flushDrawing();
     }
-    ShowError(std::string("This machine does not have enough memory to continue ") +
-              "this operation.  Save your data and exit. (" + (routine ? routine : "") + ")");
+    gnShowMessage(gnMessageError,
+                  std::string("This machine does not have enough memory to continue ") +
+                      "this operation.  Save your data and exit. (" + (routine ? routine : "") +
+                      ")",
+                  false);
 }
 
 void gnReportCannotOpenFile(const std::string &path) {
-    ShowError("ERROR:  Could not open file: '" + zyl_filesystem::FilenameFromPath(path) + "'");
+    gnShowMessage(gnMessageError,
+                  "ERROR:  Could not open file: '" + zyl_filesystem::FilenameFromPath(path) + "'",
+                  false);
 }
 
 void gnReportCannotOpenFileChars(const char *path) { gnReportCannotOpenFile(path ? path : ""); }

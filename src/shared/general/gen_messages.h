@@ -23,10 +23,25 @@ struct gnMessageHooks {
     std::function<void(const std::string &text, const std::string &caption,
                        const std::string &heading)>
         showText;
+    // An OK/Cancel question; true for OK. Not installed: the default answer.
+    std::function<bool(const std::string &question, bool defaultAnswer)> askOkCancel;
+    // The text-entry dialog: the title, the prompt beside the edit box and
+    // the text in it; true for OK, which writes the edited text back.
+    std::function<bool(const std::string &title, const std::string &prompt, std::string &text)>
+        askText;
 };
 
 gnMessageHooks &gnGetMessageHooks();
 
+namespace zyl {
+// Asks the user for a text; `cancelled` tells whether Cancel (or no dialog)
+// answered, which leaves the text as it was.
+void AskForText(const std::string &title, const std::string &prompt, std::string &text,
+                bool &cancelled);
+} // namespace zyl
+
+// Shows a message of a kind above, after the default sound when `beep` is set.
+void gnShowMessage(int kind, const std::string &text, bool beep);
 // Tells the user that the named routine ran out of memory; the caller then
 // abandons its operation.
 void gnReportOutOfMemory(const char *routine);

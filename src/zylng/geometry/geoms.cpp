@@ -214,3 +214,42 @@ Pt3d gmComputePolygonCentroid(const std::vector<Pt3d> &a_pts) {
     }
     return {sx / (3.0 * sa) + cx, sy / (3.0 * sa) + cy, 0.0};
 }
+
+bool gmCollinearWithTol(const Pt3d &a_a, const Pt3d &a_b, const Pt3d &a_c, double a_tol) {
+    auto nearLine = [a_tol](const Pt3d &a_p, const Pt3d &a_q, const Pt3d &a_r) {
+        const double length = gmXyDistance(a_p, a_q);
+        if (length < a_tol)
+            return gmEqualPointsXY(a_r, a_p, gmXyTol());
+        const double cross = (a_q.x - a_p.x) * (a_r.y - a_p.y) - (a_q.y - a_p.y) * (a_r.x - a_p.x);
+        return std::fabs(cross) / length <= a_tol;
+    };
+    return nearLine(a_a, a_b, a_c) || nearLine(a_b, a_c, a_a) || nearLine(a_c, a_a, a_b);
+}
+
+double gmClosestPointOnSegment2D(const Pt3d &a_start, const Pt3d &a_end, const Pt3d &a_location,
+                                 Pt3d &a_closest) {
+    const double dx = a_end.x - a_start.x;
+    const double dy = a_end.y - a_start.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    if (lengthSquared == 0.0)
+        return gmSquaredXyDistance(a_start, a_location);
+    const double t = std::clamp(
+        ((a_location.x - a_start.x) * dx + (a_location.y - a_start.y) * dy) / lengthSquared, 0.0,
+        1.0);
+    a_closest = Pt3d(a_start.x + t * dx, a_start.y + t * dy, a_start.z + t * (a_end.z - a_start.z));
+    return gmSquaredXyDistance(a_closest, a_location);
+}
+
+double gmClosestPointOnSegment3D(const Pt3d &a_start, const Pt3d &a_end, const Pt3d &a_point,
+                                 Pt3d &a_closest) {
+    const Pt3d d = a_end - a_start;
+    const double lengthSquared = d.x * d.x + d.y * d.y + d.z * d.z;
+    double t = 0.0;
+    if (lengthSquared > 0.0) {
+        const Pt3d w = a_point - a_start;
+        t = std::clamp((w.x * d.x + w.y * d.y + w.z * d.z) / lengthSquared, 0.0, 1.0);
+    }
+    a_closest = a_start + d * t;
+    const Pt3d gap = a_point - a_closest;
+    return std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z);
+}

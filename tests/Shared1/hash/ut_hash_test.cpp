@@ -199,9 +199,9 @@ TEST(ut_hash, SpaceStoreScalesAnUnsetToleranceAndSearchesNeighbours) {
     EXPECT_EQ(size.y, 1.0);
     EXPECT_DOUBLE_EQ(table->tol, 1e-4);
     table->tol = 0.01;
-    // Cells are 1 wide in x: 0.999 and 1.005 lie in different cells, as do the
-    // corners of the neighbourhood in y and z.
-    const utPoint near[] = {{0.995, 0, 1}, {1.005, 0, 1}, {1.005, 0.005, 0.995}};
+    // Cells are 1 wide in x: 0.995 and 1 lie in different cells; the last
+    // point lies across the corner of its x and z cells (about 0.01 high).
+    const utPoint near[] = {{0.995, 0, 1}, {1.005, 0, 1}, {0.995, 0.0005, 0.995}};
     for (const utPoint &point : near) {
         EXPECT_EQ(utHashStorePoint(*table, stored, point, size, origin, duplicate), 0);
         EXPECT_EQ(duplicate, 1);
@@ -276,4 +276,78 @@ TEST(ut_hash, RunningOutOfMemoryThrowsTheOperationsName) {
     EXPECT_EQ(table.num_avail, 2000000000);
     std::vector<utSegment> segments;
     EXPECT_THROW(utiStoreSegment(table, segments, {}, {}, 0), zyl::exceptions::Exception);
+}
+
+TEST(ut_hash, SpaceStoreToleranceIsKeptOrDerivedFromTheLargestExtent) {
+    struct Case {
+        utPoint size;
+        double tolerance; // set before the first store; 1e-4 means unset
+        double derived;
+        utPoint sizeAfter;
+    };
+    const Case cases[] = {
+        {{2046, 10, 5}, 1e-4, 2e-4, {2046, 10, 5}},
+        {{3, 4096, 1}, 1e-4, 4096e-4 / 1023, {3, 4096, 1}},
+        {{0.5, 0.25, 0}, 1e-4, 1e-4 / 1023, {0.5, 0.25, 1}},
+        {{-5, -5, -5}, 1e-4, 1e-4 / 1023, {-5, -5, -5}},
+        {{2046, 10, 5}, 0.01, 0.01, {2046, 10, 5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        auto table = utHashTableInit(7);
+        table->tol = c.tolerance;
+        std::vector<utPoint> points;
+        utPoint size = c.size;
+        int duplicate = -1;
+        utHashStorePoint(*table, points, {0, 0, 0}, size, {0, 0, 0}, duplicate);
+        EXPECT_DOUBLE_EQ(table->tol, c.derived);
+        EXPECT_EQ(size.x, c.sizeAfter.x);
+        EXPECT_EQ(size.y, c.sizeAfter.y);
+        EXPECT_EQ(size.z, c.sizeAfter.z);
+        // Derived once: a later store keeps it.
+        utHashStorePoint(*table, points, {1, 1, 1}, size, {0, 0, 0}, duplicate);
+        EXPECT_DOUBLE_EQ(table->tol, c.derived);
+    }
+}
+
+TEST(ut_hash, SpaceStoreMergesWithinTheDerivedToleranceAcrossCellBorders) {
+    // Cells 2 wide, tolerance 2e-4; x = 10 is a cell border.
+    auto table = utHashTableInit(97);
+    std::vector<utPoint> points;
+    utPoint size{2046, 2046, 2046};
+    const utPoint origin{0, 0, 0};
+    struct Step {
+        utPoint point;
+        int index, duplicate;
+    };
+    const Step steps[] = {
+        {{10 - 0.5e-4, 3, 3}, 0, 0},           {{10 - 0.5e-4, 3, 3}, 0, 1}, // the same point twice
+        {{10 + 0.5e-4, 3, 3}, 0, 1},                                        // over the border
+        {{10 + 3.5e-4, 3, 3}, 1, 0},                                        // 2 x tolerance off
+        {{3, 10 + 0.5e-4, 10 - 0.5e-4}, 2, 0}, {{3, 10 - 0.5e-4, 10 + 0.5e-4}, 2, 1},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(&step - steps);
+        int duplicate = -1;
+        EXPECT_EQ(utHashStorePoint(*table, points, step.point, size, origin, duplicate),
+                  step.index);
+        EXPECT_EQ(duplicate, step.duplicate);
+    }
+    EXPECT_DOUBLE_EQ(table->tol, 2e-4);
+}
+
+TEST(ut_hash, SpaceStoreSearchesTheXSideBeforeTheYSide) {
+    auto table = utHashTableInit(97);
+    table->tol = 0.01;
+    std::vector<utPoint> points;
+    utPoint size{1023, 1023, 1023};
+    const utPoint origin{0, 0, 0};
+    int duplicate = -1;
+    // Both within reach of the point near the corner of its cell, each in
+    // another neighbouring cell.
+    EXPECT_EQ(utHashStorePoint(*table, points, {0.99, 1.004, 0.5}, size, origin, duplicate), 0);
+    EXPECT_EQ(utHashStorePoint(*table, points, {1.004, 0.99, 0.5}, size, origin, duplicate), 1);
+    EXPECT_EQ(duplicate, 0);
+    EXPECT_EQ(utHashStorePoint(*table, points, {0.995, 0.995, 0.5}, size, origin, duplicate), 1);
+    EXPECT_EQ(duplicate, 1);
 }

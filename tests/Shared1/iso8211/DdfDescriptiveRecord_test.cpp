@@ -191,3 +191,24 @@ TEST(DdfDescriptiveRecord, UnknownHandlesFail) {
     EXPECT_EQ(ddfClose(&unknown), 0);
     std::fclose(unknown);
 }
+
+TEST(DdfDescriptiveRecord, DimensionsBeyondTheIntRangeFailTheLoad) {
+    auto contents = [](const std::string &a_dimensions) {
+        return DdfRecord('L', {ElevationControlField(),
+                               DdfRecordIdField(),
+                               {"GRID", DdfDescription("2100;&", "G", a_dimensions, "(I(1))")}});
+    };
+    // 20 digits overflowed the sum before its range was checked, and 2^64 + 1
+    // would have read as 1.
+    for (const char *dimensions :
+         {"2,2147483648,3", "2,99999999999999999999,3", "2,18446744073709551617,3"}) {
+        DdfTestFile file(contents(dimensions));
+        int status = -1;
+        EXPECT_FALSE(file.OpenDescriptive(status)) << dimensions;
+    }
+    DdfTestFile largest(contents("2,2147483647,3"));
+    int status = -1;
+    EXPECT_TRUE(largest.OpenDescriptive(status));
+    ExpectFuzzRegression("iso8211", "fixed-dimension-20-digits",
+                         contents("2,99999999999999999999,3"));
+}

@@ -221,3 +221,16 @@ TEST(LaLatlonCallbacks, InstalledOnceUntilReset) {
     EXPECT_EQ(first, zyl::LaGetCallbacks(nullptr, false));
     EXPECT_EQ(nullptr, zyl::LaGetCallbacks(nullptr, true));
 }
+
+TEST_F(LaLatlonTest, ProjectedDistanceMeasuresGeographicPointsInTheirZone) {
+    EXPECT_DOUBLE_EQ(5.0, zyl::laProjectedDistance({0, 0, 0}, {3, 4, 9}));
+    const zyl::LaCoordinateSystem geographic = Global(GmMakeProjection(GM_PRJ_GEO, 23, 4));
+    LaGetLatlon().SetCurrentCoordSys(geographic);
+    // A thousandth of a degree of longitude at 40 degrees north.
+    EXPECT_NEAR(85.4, zyl::laProjectedDistance({-111, 40, 0}, {-111.001, 40, 0}), 0.5);
+    Pt3d point(-111, -40, 0);
+    zyl::LaCoordinateSystem zone;
+    ASSERT_TRUE(LaGetLatlon().SetUpZoneSystem(point, geographic, zone));
+    EXPECT_NEAR(500000, point.x, 1.0);
+    EXPECT_GT(point.y, 5e6);
+}

@@ -78,3 +78,20 @@ TEST(LaUnits, NamesAbbreviationsAndListCodes) {
     zyl::LaScaleByUnits(4, 2, value);
     EXPECT_DOUBLE_EQ(3.048006096012, value);
 }
+
+TEST(LaUnits, ModelDataFileUnitIndex) {
+    const int codes[] = {1, 5, 2, 11, 15};
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(zyl::LaIndexFromUnits(codes[index]), index);
+        EXPECT_EQ(zyl::LaUnitsFromIndex(index), codes[index]);
+    }
+    for (int other : {-1, 0, 3, 4, 16, 25})
+        EXPECT_EQ(zyl::LaIndexFromUnits(other), -1) << other;
+    for (int other : {-1, 26, -7})
+        EXPECT_EQ(zyl::LaUnitsFromIndex(other), -1) << other;
+    double length = 10;
+    zyl::laConvertLength(1, 2, &length);
+    EXPECT_DOUBLE_EQ(length, 3.048006096012);
+    zyl::laConvertLength(2, 8, &length);
+    EXPECT_DOUBLE_EQ(length, 3.048006096012);
+}

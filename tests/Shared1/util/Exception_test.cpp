@@ -69,6 +69,16 @@ TEST(Exception, FileErrorTextSurvivesCatchAsBase) {
     EXPECT_STREQ(zyl::ZYexception().what(), "");
 }
 
+TEST(Exception, OtherErrorCopiesKeepTheirMessage) {
+    try {
+        const zyl::ZYOtherError original("block too large");
+        zyl::ZYOtherError copy(original);
+        throw copy;
+    } catch (const zyl::ZYexception &caught) {
+        EXPECT_STREQ(caught.what(), "block too large");
+    }
+}
+
 TEST(Exception, CustomMessageExceptionCarriesItsText) {
     try {
         const zyl::CustomMessageException original("no data");

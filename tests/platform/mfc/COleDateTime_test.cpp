@@ -37,3 +37,26 @@ TEST(COleDateTime, ImpossibleValuesAreInvalid) {
     // Half a second before midnight rounds into the next day.
     EXPECT_EQ(COleDateTime(1.0 - 0.4 / 86400).GetDay(), 31);
 }
+
+TEST(COleDateTime, ArithmeticInDaysAcrossTheEpoch) {
+    const COleDateTime start(1899, 12, 29, 6, 0, 0);
+    EXPECT_DOUBLE_EQ(start.m_dt, -1.25);
+    const COleDateTime later = start + 1.5;
+    EXPECT_EQ(later.GetDay(), 30);
+    EXPECT_EQ(later.GetHour(), 18);
+    EXPECT_DOUBLE_EQ(later - start, 1.5);
+    const COleDateTime earlier = COleDateTime(2000, 1, 1, 0, 0, 0) - 0.25;
+    EXPECT_EQ(earlier.GetYear(), 1999);
+    EXPECT_EQ(earlier.GetHour(), 18);
+    COleDateTime bad(2000, 2, 30, 0, 0, 0);
+    EXPECT_EQ((bad + 1).GetStatus(), COleDateTime::invalid);
+}
+
+TEST(COleDateTime, FormatsInTheCLocale) {
+    const COleDateTime t(1899, 1, 1, 1, 30, 0);
+    EXPECT_EQ(t.Format("%m/%d/%Y %I:%M:%S %p"), "01/01/1899 01:30:00 AM");
+    EXPECT_EQ(COleDateTime(2020, 3, 1, 12, 5, 9).Format("%H:%M %p %I"), "12:05 PM 12");
+    EXPECT_EQ(COleDateTime(2020, 3, 1, 0, 5, 9).Format("%I %p %%"), "12 AM %");
+    EXPECT_EQ(COleDateTime(2020, 2, 30, 0, 0, 0).Format("%Y"), "");
+    EXPECT_EQ(COleDateTime::GetCurrentTime().GetStatus(), COleDateTime::valid);
+}

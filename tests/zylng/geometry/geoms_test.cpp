@@ -188,3 +188,43 @@ TEST(geoms, PointArithmeticAndText) {
     EXPECT_TRUE(Pt2i(3, -4) == Pt2i(3, -4));
     EXPECT_FALSE(Pt2i(3, -4) == Pt2i(3, 4));
 }
+
+TEST(geoms, ClosestPointsOnSegments) {
+    const Pt3d start(0, 0, 0), end(10, 0, 10);
+    Pt3d closest(-1, -1, -1);
+    EXPECT_DOUBLE_EQ(9.0, gmClosestPointOnSegment2D(start, end, {4, 3, 0}, closest));
+    EXPECT_EQ(Pt3d(4, 0, 4), closest);
+    EXPECT_DOUBLE_EQ(4.0 + 1.0, gmClosestPointOnSegment2D(start, end, {12, 1, 0}, closest));
+    EXPECT_EQ(Pt3d(10, 0, 10), closest);
+    // A zero-length segment: the distance to its start, no closest point.
+    closest = Pt3d(-1, -1, -1);
+    EXPECT_DOUBLE_EQ(25.0, gmClosestPointOnSegment2D(start, start, {3, 4, 0}, closest));
+    EXPECT_EQ(Pt3d(-1, -1, -1), closest);
+
+    EXPECT_DOUBLE_EQ(std::sqrt(1.5), gmClosestPointOnSegment3D(start, end, {5, 1, 6}, closest));
+    EXPECT_EQ(Pt3d(5.5, 0, 5.5), closest);
+    EXPECT_DOUBLE_EQ(1.0, gmClosestPointOnSegment3D(start, end, {-1, 0, 0}, closest));
+    EXPECT_EQ(start, closest);
+}
+
+TEST(geoms, CollinearityWithinATolerance) {
+    struct Case {
+        Pt3d a, b, c;
+        double tol;
+        bool collinear;
+    };
+    for (const Case &c : std::vector<Case>{{{0, 0, 0}, {10, 0, 0}, {5, 0.05, 0}, 0.1, true},
+                                           {{0, 0, 0}, {10, 0, 0}, {5, 0.5, 0}, 0.1, false},
+                                           // c far away on the line through a and b.
+                                           {{0, 0, 0}, {1, 0, 0}, {50, 0.01, 0}, 0.1, true},
+                                           // a and b closer than the tolerance: c must be a.
+                                           {{0, 0, 0}, {0.01, 0, 0}, {0, 0, 0}, 0.1, true}}) {
+        EXPECT_EQ(c.collinear, gmCollinearWithTol(c.a, c.b, c.c, c.tol)) << c.c;
+    }
+    EXPECT_DOUBLE_EQ(3 * M_PI / 2, gmAngleCCW({1, 0, 0}, {0, 0, 0}, {0, -1, 0}));
+    EXPECT_DOUBLE_EQ(M_PI, gmAngleCCW({1, 0, 0}, {0, 0, 0}, {-1, 0, 0}));
+    EXPECT_EQ(0.0, gmAngleCCW({0, 0, 0}, {0, 0, 0}, {-1, 0, 0}));
+    EXPECT_TRUE(gmEqualPointsXYZWithTol({0, 0, 0}, {0.1, -0.1, 0.1}, 0.1));
+    EXPECT_TRUE(gmPointOnSegment({5, 0, 0}, {0, 0, 0}, {10, 0, 0}));
+    EXPECT_FALSE(gmPointOnSegment({11, 0, 0}, {0, 0, 0}, {10, 0, 0}));
+}

@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/MoveControl.h"
 #include "shared/general/gen_messages.h"
 #include "shared/general/ui/DlgShowText.h"
+#include "shared/general/ui/gnValuePrompts.h"
 
 namespace zyl {
 
@@ -11,10 +12,19 @@ void InstallScreenReports() {
     gnMessageHooks &hooks = gnGetMessageHooks();
     hooks.beep = [] { mfc::Beep(); };
     hooks.showMessage = [](int kind, const std::string &text) { mfc::ShowMessage(kind, text); };
+    hooks.askOkCancel = [](const std::string &question, bool defaultAnswer) {
+        bool answer = defaultAnswer;
+        return mfc::AskOkCancel(gnMessageQuestion, question.c_str(), answer);
+    };
     hooks.showText = [](const std::string &text, const std::string &caption,
                         const std::string &heading) {
         CDlgShowText dialog(text.c_str(), caption.c_str(), heading.c_str());
         dialog.DoModal();
+    };
+    hooks.askText = [](const std::string &title, const std::string &prompt, std::string &text) {
+        bool cancelled = true;
+        gnAskMeText(title.c_str(), prompt.c_str(), text, &cancelled);
+        return !cancelled;
     };
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The attribute side of feature objects. The records and the row upkeep of
+// the coverage attribute tables belong to the attribute subsystem; until it
+// arrives, the feature operations reach it through one table of hooks that
+// starts empty (an empty hook does nothing). The arc type and the stream and
+// lake tests are ours.
+#include "shared/feature/fline.h"
+
+#include <functional>
+
+namespace zyl {
+class coveragerec;
+}
+
+struct fnodeattrec {
+    // Releases the model-specific parts the mask selects (127: all).
+    void ClearModelAtts(int /*a_mask*/) {}
+};
+
+struct farcattrec {
+    int type = 0;
+};
+
+struct fpolyattrec {};
+
+struct farcgroupattrec {};
+
+// The coverage's attribute record: its type decides its attributes.
+struct fcoverageattrec {
+    int coverageType = -1;
+    int GetCoverageType() const { return coverageType; }
+};
+
+// Replaceable hooks of the coverage attribute tables.
+struct FeatureAttributeHooks {
+    std::function<void(fpointrec *, zyl::coveragerec *)> removeNodeAtts;
+    std::function<void(farcrec *)> removeArcAtts;
+    std::function<void(farcrec *, zyl::coveragerec *)> removeArcLinks;
+    std::function<void(fpolyrec *, zyl::coveragerec *)> initPolyAtts;
+    std::function<void(fpolyrec *, zyl::coveragerec *)> releasePolyAtts;
+    std::function<void(fpolyrec *, fpolyrec *)> takePolyAtts;
+    std::function<void(farcgrouprec *, zyl::coveragerec *)> initArcGroupAtts;
+    std::function<void(zyl::coveragerec *, fpointrec *, char)> setNewFpointType;
+    std::function<void(farcrec *, zyl::coveragerec *)> setNewArcType;
+    std::function<void(fpointrec *, const fpointrec *)> copyPointAtts;
+    std::function<void(fpointrec *, fpointrec *)> mergeNodeAtts;
+    // False when the arc had to get its type back (several downstream
+    // segments, or a loop).
+    std::function<bool(farcrec *, int, bool, int)> checkStreamArcDownstream;
+};
+FeatureAttributeHooks &feAttributeHooks();
+
+// The arc type new arcs get.
+int &feDefaultArcType();
+
+bool feIsStreamArcType(int a_type);
+bool feIsLakeType(int a_type);
+
+void feInitializeCoverageAttributes(zyl::coveragerec *a_coverage, int a_type);
+void feSetNewArcType(farcrec *a_arc, zyl::coveragerec *a_coverage);
+// The new arc takes the other arc's type and type-specific records.
+void feCreateArcAtts(farcrec *a_newArc, const farcrec *a_from);
+void feRemoveArcAtts(farcrec *a_arc);
+void feRemoveArcLinks(farcrec *a_arc, zyl::coveragerec *a_coverage);
+void feRemoveNodeAtts(fpointrec *a_point, zyl::coveragerec *a_coverage);
+void feSetNewFpointType(zyl::coveragerec *a_coverage, fpointrec *a_point, char a_kind);
+void feInitPolyAtts(fpolyrec *a_poly, zyl::coveragerec *a_coverage);
+void feReleasePolyAtts(fpolyrec *a_poly, zyl::coveragerec *a_coverage);
+// The new polygon completes its record and takes the old one's values.
+void feTakePolyAtts(fpolyrec *a_new, fpolyrec *a_old);
+void feInitArcGroupAtts(farcgrouprec *a_group, zyl::coveragerec *a_coverage);
+void feCopyPointAtts(fpointrec *a_new, const fpointrec *a_old);
+void feMergeNodeAtts(fpointrec *a_survivor, fpointrec *a_absorbed);
+bool feCheckStreamArcDownstream(farcrec *a_arc, int a_skip, bool a_showMessage, int a_restoreType);

@@ -1,0 +1,4 @@
+#include "source/scatter/scatterrec.h"
+
+scatterrec *scActiveScatterSet = nullptr;
+scatterrec *scScatterSetList = nullptr;

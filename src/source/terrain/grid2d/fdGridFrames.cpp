@@ -1,0 +1,23 @@
+#include "source/terrain/grid2d/fdGridFrames.h"
+
+#include "shared/datasets/fdgridrecord.h"
+
+fdgridrecord *fdCurrentGrid = nullptr;
+
+std::vector<fdgridframe *> &fdGridFrameList() {
+    static std::vector<fdgridframe *> frames;
+    return frames;
+}
+
+fdgridframe *fdSetCurrentGridFrame(fdgridframe *frame) {
+    static fdgridframe defaultFrame;
+    static fdgridframe *current = &defaultFrame;
+    if (frame)
+        current = frame;
+    return current;
+}
+
+void fdUpdateGridDisplayData(fdgridframe *, fdgridrecord *grid) {
+    if (grid)
+        grid->contoursbuilt = false;
+}
