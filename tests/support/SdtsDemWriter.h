@@ -3,6 +3,7 @@
 // catalogue (CATD), the internal spatial reference (IREF), the external
 // reference (XREF, UTM zone 15 on NAD27), the layer and
 // raster definitions (LDEF, RSDF), the data dictionary schema (DDSH) and
+// domain (DDOM), the identification (IDEN), the spatial domain (SPDM) and
 // the cell module (CEL0), one record per row of 16-bit binary values.
 #include "support/Iso8211Writer.h"
 
@@ -21,6 +22,10 @@ struct SdtsDem {
     double top = 0;
     double spacing = 30;
     std::vector<int16_t> elevations; // row by row from the top
+    std::string unit = "METERS";     // of the elevations
+    std::string title = "TEST DEM";
+    int16_t voidValue = -32767; // the domain's excluded values
+    int16_t fillValue = -32766;
 };
 
 namespace sdts_detail {
@@ -103,7 +108,24 @@ inline std::filesystem::path WriteSdtsDem(const std::filesystem::path &a_folder,
     }
     Write(a_folder / "DEMDDSH.DDF",
           TextModule("DDSH", "DATA DICTIONARY/SCHEMA", "NAME!TYPE!ATLB!FMT!UNIT", "(5A)",
-                     {{"CEL0", "CELL", "ELEVATION", "BI16", "METERS"}}));
+                     {{"CEL0", "CELL", "ELEVATION", "BI16", a_dem.unit}}));
+    Write(a_folder / "DEMIDEN.DDF", TextModule("IDEN", "IDENTIFICATION", "MODN!RCID!TITL",
+                                               "(A,I,A)", {{"IDEN", "1", a_dem.title}}));
+    Write(a_folder / "DEMDDOM.DDF",
+          TextModule("DDOM", "DATA DICTIONARY/DOMAIN", "MODN!RCID!ATLB!DVAL", "(A,I,A,I)",
+                     {{"DDOM", "1", "ELEVATION", std::to_string(a_dem.voidValue)},
+                      {"DDOM", "2", "ELEVATION", std::to_string(a_dem.fillValue)}}));
+    {
+        // The centres of the corner cells: south-west, north-west,
+        // north-east, south-east.
+        const double right = a_dem.left + (a_dem.columns - 1) * a_dem.spacing;
+        const double bottom = a_dem.top - (a_dem.rows - 1) * a_dem.spacing;
+        Write(
+            a_folder / "DEMSPDM.DDF",
+            TextModule("DMSA", "DOMAIN SPATIAL ADDRESS", "X1!Y1!X2!Y2!X3!Y3!X4!Y4", "(8R)",
+                       {{Number(a_dem.left), Number(bottom), Number(a_dem.left), Number(a_dem.top),
+                         Number(right), Number(a_dem.top), Number(right), Number(bottom)}}));
+    }
     {
         std::string file = DdfRecord(
             'L',

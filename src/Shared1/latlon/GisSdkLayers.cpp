@@ -258,3 +258,111 @@ int GM_ExportVector(const char *a_path, int a_format, GM_LayerHandle_t a_layer,
 int GM_CloseLayer(GM_LayerHandle_t a_layer) {
     return Layers().Remove(a_layer) ? 0 : GM_ERROR_INVALID_LAYER;
 }
+
+namespace {
+
+const char *ElevationDriverName(int a_format) {
+    switch (a_format) {
+    case GM_EXPORT_ELEV_GEOTIFF:
+        return "GTiff";
+    case GM_EXPORT_ELEV_ARC_ASCII:
+        return "AAIGrid";
+    case GM_EXPORT_ELEV_GRIDFLOAT:
+        return "EHdr";
+    case GM_EXPORT_ELEV_USGS_DEM:
+        return "USGSDEM";
+    case GM_EXPORT_ELEV_DTED:
+        return "DTED";
+    case GM_EXPORT_ELEV_XYZ:
+        return "XYZ";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int GM_CreateCustomElevGridLayer(const char *a_description, const GmProjection *a_projection,
+                                 double a_topLeftX, double a_topLeftY, double a_spacingX,
+                                 double a_spacingY, uint32_t a_width, uint32_t a_height,
+                                 const float *a_grid, int a_layout, float a_noData,
+                                 GM_LayerHandle_t *a_layer) {
+    if (!a_layer)
+        return GM_ERROR_FAILED;
+    *a_layer = 0;
+    if (a_layout != GM_GRID_LAYOUT_FLOAT32)
+        return GM_ERROR_NOT_SUPPORTED;
+    if (!a_grid || a_width == 0 || a_height == 0 || a_width > INT32_MAX || a_height > INT32_MAX)
+        return GM_ERROR_FAILED;
+    RegisterDrivers();
+    GDALDriver *memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    if (!memory)
+        return GM_ERROR_NOT_SUPPORTED;
+    auto loaded = std::make_shared<LoadedLayer>();
+    loaded->dataset.reset(memory->Create("", int(a_width), int(a_height), 1, GDT_Float32, nullptr));
+    if (!loaded->dataset)
+        return GM_ERROR_FAILED;
+    // GDAL places the corner of the top-left cell, not its centre.
+    double corner[6] = {a_topLeftX - a_spacingX / 2, a_spacingX, 0,
+                        a_topLeftY + a_spacingY / 2, 0,          -a_spacingY};
+    loaded->dataset->SetGeoTransform(corner);
+    GDALRasterBand *band = loaded->dataset->GetRasterBand(1);
+    band->SetNoDataValue(a_noData);
+    if (band->RasterIO(GF_Write, 0, 0, int(a_width), int(a_height), const_cast<float *>(a_grid),
+                       int(a_width), int(a_height), GDT_Float32, 0, 0, nullptr) != CE_None)
+        return GM_ERROR_FAILED;
+    if (a_projection) {
+        char wkt[8192] = {};
+        OGRSpatialReference system;
+        if (GM_SaveProjectionToString(a_projection, wkt, sizeof wkt, 0) == 0 &&
+            system.importFromWkt(wkt) == OGRERR_NONE)
+            loaded->dataset->SetSpatialRef(&system);
+        loaded->projection = *a_projection;
+    }
+    loaded->name = a_description ? a_description : "";
+    *a_layer = Layers().Add(std::move(loaded));
+    return *a_layer ? 0 : GM_ERROR_FAILED;
+}
+
+int GM_ExportElevation(const char *a_path, int a_format, GM_LayerHandle_t a_layer,
+                       const GmRectangle *a_bounds, uint32_t a_width, uint32_t a_height, uint32_t,
+                       int a_elevUnits) {
+    const char *driverName = ElevationDriverName(a_format);
+    if (!driverName || a_bounds)
+        return GM_ERROR_NOT_SUPPORTED;
+    const LoadedLayerPtr layer = Layers().Find(a_layer);
+    if (!layer)
+        return GM_ERROR_INVALID_LAYER;
+    std::filesystem::path native;
+    if (!a_path || !zyl_filesystem::NativePath(a_path, native))
+        return GM_ERROR_FAILED;
+    RegisterDrivers();
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName(driverName);
+    if (!driver)
+        return GM_ERROR_NOT_SUPPORTED;
+    std::lock_guard lock(layer->use);
+    GDALDataset &source = *layer->dataset;
+    if (source.GetRasterCount() != 1 || uint32_t(source.GetRasterXSize()) != a_width ||
+        uint32_t(source.GetRasterYSize()) != a_height)
+        return GM_ERROR_NOT_SUPPORTED;
+    source.GetRasterBand(1)->SetUnitType(a_elevUnits == GM_ELEV_UNITS_FEET ? "ft" : "m");
+    const StagingFolder staging(native);
+    if (staging.Path().empty())
+        return GM_ERROR_FAILED;
+    const std::filesystem::path staged = staging.Path() / native.filename();
+    {
+        GDALDatasetUniquePtr out(
+            driver->CreateCopy(staged.c_str(), &source, FALSE, nullptr, nullptr, nullptr));
+        if (!out)
+            return GM_ERROR_FAILED;
+    }
+    // Formats of several files (a header beside the cells) move together.
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(staging.Path(), error)) {
+        std::filesystem::rename(entry.path(), native.parent_path() / entry.path().filename(),
+                                error);
+        if (error)
+            return GM_ERROR_FAILED;
+    }
+    return error ? GM_ERROR_FAILED : 0;
+}

@@ -50,5 +50,35 @@ int GM_LoadRectifiedLayer(const char *a_path, GM_LayerHandle_t *a_layer, uint32_
 int GM_ExportVector(const char *a_path, int a_format, GM_LayerHandle_t a_layer,
                     const GmRectangle *a_bounds, uint32_t a_exportFlags, const void *a_options);
 
+// Elevation grid export formats: the GDAL driver each is written with is
+// given beside it.
+constexpr int GM_EXPORT_ELEV_GEOTIFF = 1;   // GTiff
+constexpr int GM_EXPORT_ELEV_ARC_ASCII = 2; // AAIGrid
+constexpr int GM_EXPORT_ELEV_GRIDFLOAT = 3; // EHdr
+constexpr int GM_EXPORT_ELEV_USGS_DEM = 4;  // USGSDEM
+constexpr int GM_EXPORT_ELEV_DTED = 5;      // DTED
+constexpr int GM_EXPORT_ELEV_XYZ = 6;       // XYZ
+// The grid layout of a custom elevation grid: 32-bit floats, rows from the
+// top.
+constexpr int GM_GRID_LAYOUT_FLOAT32 = 2;
+// Elevation units of an export: 0 metres, 4 feet.
+constexpr int GM_ELEV_UNITS_FEET = 4;
+
+// An elevation layer in memory over a copy of the grid: a_width x a_height
+// samples, rows from the top, the top-left sample's centre at (a_topLeftX,
+// a_topLeftY).
+int GM_CreateCustomElevGridLayer(const char *a_description, const GmProjection *a_projection,
+                                 double a_topLeftX, double a_topLeftY, double a_spacingX,
+                                 double a_spacingY, uint32_t a_width, uint32_t a_height,
+                                 const float *a_grid, int a_layout, float a_noData,
+                                 GM_LayerHandle_t *a_layer);
+
+// Writes an elevation layer to a file of the format; bounds and a size
+// other than the layer's are not supported. The file is replaced only when
+// the export succeeds.
+int GM_ExportElevation(const char *a_path, int a_format, GM_LayerHandle_t a_layer,
+                       const GmRectangle *a_bounds, uint32_t a_width, uint32_t a_height,
+                       uint32_t a_exportFlags, int a_elevUnits);
+
 // Closes the layer; an export already running on it still completes.
 int GM_CloseLayer(GM_LayerHandle_t a_layer);

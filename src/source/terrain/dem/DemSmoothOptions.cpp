@@ -1,0 +1,6 @@
+#include "source/terrain/dem/DemSmoothOptions.h"
+
+DemSmoothOptions &dmSmoothOptions() {
+    static DemSmoothOptions options;
+    return options;
+}
