@@ -296,9 +296,9 @@ void fnActiveFunctionChanged(int which, int moduleCode, tinrecord *tin, scatterr
     }
     if (vertices) {
         if (which == 0)
-            vrLoadActiveScalarValues(*vertices);
+            vrLoadActiveValues(*vertices);
         else
-            vrLoadActiveVectorValues(*vertices);
+            vrLoadActiveVectors(*vertices);
     }
     if (moduleCode != 7 && vwGetProjectionKind() == vwPlanViewKind)
         dpFrameImage(1, 0, 0);

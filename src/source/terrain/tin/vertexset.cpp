@@ -7,13 +7,15 @@
 #include "shared/general/gnProgressScope.h"
 #include "shared/general/gnSetProgress.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/RecordPool.h"
 #include "source/terrain/tin/tnRecordLists.h"
 #include "zylng/geometry/geoms.h"
 
 #include <algorithm>
+#include <limits>
 
-void vrLoadActiveScalarValues(vertexset &vertices) {
+void vrLoadActiveValues(vertexset &vertices) {
     if (!vertices.head)
         return;
     const float *values = vertices.scalarDatasets.overrideValues;
@@ -31,7 +33,7 @@ void vrLoadActiveScalarValues(vertexset &vertices) {
             v->activeValue = values[v->id - 1];
 }
 
-void vrLoadActiveVectorValues(vertexset &vertices) {
+void vrLoadActiveVectors(vertexset &vertices) {
     if (!vertices.head)
         return;
     const Pt3d *vectors = vertices.vectorDatasets.overrideVectors;
@@ -289,4 +291,15 @@ void vrGetVertexExtents(double &minX, double &minY, double &minZ, double &minVal
     widen(minX, maxX);
     widen(minY, maxY);
     widen(minZ, maxZ);
+}
+
+bool vrGetSelectedValueRange(double &min, double &max) {
+    min = std::numeric_limits<double>::max();
+    max = -min;
+    const int selected = seCountSelectedNodes();
+    for (int i = 0; i < selected; ++i) {
+        min = std::min(min, seSelectedNode(i)->activeValue);
+        max = std::max(max, seSelectedNode(i)->activeValue);
+    }
+    return selected > 0;
 }

@@ -61,8 +61,8 @@ struct vertexset {
 // Each vertex takes its value (or vector) of the active step of the list's
 // active dataset, or the list's override values when set; nothing changes
 // when there is none or the read fails.
-void vrLoadActiveScalarValues(vertexset &vertices);
-void vrLoadActiveVectorValues(vertexset &vertices);
+void vrLoadActiveValues(vertexset &vertices);
+void vrLoadActiveVectors(vertexset &vertices);
 
 // The first point of the set nearest to (x, y) in plan (a later one only when
 // strictly nearer); `nearest` stays as it was when there are no points.
@@ -103,3 +103,6 @@ void vrClearTriangleLinks(vertexset &vertices);
 void vrGetVertexExtents(double &minX, double &minY, double &minZ, double &minValue, double &maxX,
                         double &maxY, double &maxZ, double &maxValue, const vertexset &vertices,
                         double marginPercent);
+// The range of the active values of the selected vertices; false (min and
+// max at plus and minus the largest double) when none is selected.
+bool vrGetSelectedValueRange(double &min, double &max);

@@ -2,11 +2,13 @@
 
 #include "shared/datasets/DatasetOperations.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/TinFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -180,4 +182,23 @@ TEST_F(Vertices, AppendingMovingAndReversingKeepTheListsWhole) {
     EXPECT_DOUBLE_EQ(maxX, 1.1);
     EXPECT_DOUBLE_EQ(maxV, 4);
     EXPECT_DOUBLE_EQ(minV, 0);
+}
+
+TEST_F(Vertices, TheSelectedValueRangeCoversOnlySelectedVertices) {
+    auto v = yvd_test::AddTinVertices(tin, {{0, 0}, {1, 0}, {2, 0}});
+    v[0]->activeValue = 5;
+    v[1]->activeValue = -2;
+    v[2]->activeValue = 100;
+    double min = 0, max = 0;
+    EXPECT_FALSE(vrGetSelectedValueRange(min, max));
+    EXPECT_EQ(min, std::numeric_limits<double>::max());
+    EXPECT_EQ(max, -std::numeric_limits<double>::max());
+    seToggleSelectedNode(v[0]);
+    seToggleSelectedNode(v[1]);
+    seToggleSelectedNode(v[2]);
+    seToggleSelectedNode(v[2]);
+    EXPECT_TRUE(vrGetSelectedValueRange(min, max));
+    EXPECT_EQ(min, -2);
+    EXPECT_EQ(max, 5);
+    seClearAllSelections();
 }
