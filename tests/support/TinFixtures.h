@@ -39,6 +39,13 @@ inline std::vector<trianglerec *> AddTinTriangles(tinrecord &tin,
     return made;
 }
 
+// Frees every triangle and vertex of the TIN.
+inline void ClearTin(tinrecord &tin) {
+    vrClearTriangleLinks(tin.vertices);
+    trDeleteAllTriangles(tin.triangles);
+    vrClearVertices(tin.vertices, &tin);
+}
+
 namespace tin_detail {
 
 inline double Cross(const vertexrec *a, const vertexrec *b, const vertexrec *c) {

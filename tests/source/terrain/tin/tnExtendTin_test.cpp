@@ -13,9 +13,7 @@ class Extension : public ::testing::Test {
   protected:
     void TearDown() override {
         yvd_test::ExpectTinInvariants(tin);
-        vrClearTriangleLinks(tin.vertices);
-        trDeleteAllTriangles(tin.triangles);
-        vrClearVertices(tin.vertices, &tin);
+        yvd_test::ClearTin(tin);
     }
 
     vertexrec *Outside(double x, double y) {

@@ -17,9 +17,7 @@ class Insertion : public ::testing::Test {
   protected:
     void TearDown() override {
         yvd_test::ExpectTinInvariants(tin);
-        vrClearTriangleLinks(tin.vertices);
-        trDeleteAllTriangles(tin.triangles);
-        vrClearVertices(tin.vertices, &tin);
+        yvd_test::ClearTin(tin);
         tnOptions() = TinOptions();
         tnBreaklineProtection = false;
     }
@@ -57,9 +55,7 @@ TEST_F(Insertion, SplitsGrowTheCountByTheirCase) {
     // Two triangles of the square (0, 0)-(2, 2) sharing the diagonal.
     for (const Case c : {Case{1.5, 0.5, 2, false}, Case{1, 1, 2, false}, Case{1, 0, 1, false},
                          Case{2, 2, 0, true}}) {
-        vrClearTriangleLinks(tin.vertices);
-        trDeleteAllTriangles(tin.triangles);
-        vrClearVertices(tin.vertices, &tin);
+        yvd_test::ClearTin(tin);
         auto v = yvd_test::AddTinVertices(tin, {{0, 0}, {0, 2}, {2, 2}, {2, 0}});
         auto t = yvd_test::AddTinTriangles(tin, v, {{0, 1, 2}, {0, 2, 3}});
         vertexrec *inserted = reinterpret_cast<vertexrec *>(1);

@@ -18,9 +18,7 @@ class NotchedTin : public ::testing::Test {
     }
     void TearDown() override {
         yvd_test::ExpectTinInvariants(tin);
-        vrClearTriangleLinks(tin.vertices);
-        trDeleteAllTriangles(tin.triangles);
-        vrClearVertices(tin.vertices, &tin);
+        yvd_test::ClearTin(tin);
     }
 
     static constexpr int a = 0, b = 1, c = 2, d = 3, e = 4;
@@ -146,7 +144,5 @@ TEST(EdgeSwap, ConvexQuadrilateralsSwapAndDartsDoNot) {
     EXPECT_EQ(tnSwapDiagonalIfConvex(t[2], t[3]), 1);
     EXPECT_TRUE(vrAreNeighbours(v[5], v[7]));
     yvd_test::ExpectTinInvariants(tin);
-    vrClearTriangleLinks(tin.vertices);
-    trDeleteAllTriangles(tin.triangles);
-    vrClearVertices(tin.vertices, &tin);
+    yvd_test::ClearTin(tin);
 }

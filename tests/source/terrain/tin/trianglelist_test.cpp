@@ -18,9 +18,7 @@ class Square : public ::testing::Test {
     }
     void TearDown() override {
         yvd_test::ExpectTinInvariants(tin);
-        vrClearTriangleLinks(tin.vertices);
-        trDeleteAllTriangles(tin.triangles);
-        vrClearVertices(tin.vertices, &tin);
+        yvd_test::ClearTin(tin);
     }
 
     tinrecord tin;
