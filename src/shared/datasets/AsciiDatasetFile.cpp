@@ -216,8 +216,8 @@ void fnWriteAsciiObjectDataSets(const std::string &path, int code, int selection
     const functionrec *leftOut = nullptr;
     if (code == 0 && tnGetActiveTin()) {
         object = AsciiTinObject(*tnGetActiveTin());
-        scalars = &tnGetActiveTin()->vertices.scalars;
-        vectors = &tnGetActiveTin()->vertices.vectors;
+        scalars = &tnGetActiveTin()->vertices.scalarDatasets;
+        vectors = &tnGetActiveTin()->vertices.vectorDatasets;
         leftOut = includeElevation ? nullptr : scalars->GetDisplayedFunction();
     } else if (code == 1 && grid) {
         object = AsciiGridObject(*grid);
@@ -225,8 +225,8 @@ void fnWriteAsciiObjectDataSets(const std::string &path, int code, int selection
         vectors = &grid->vectorlist;
     } else if (code == 5 && scActiveScatterSet) {
         object = AsciiScatterObject(*scActiveScatterSet);
-        scalars = &scActiveScatterSet->vertices.scalars;
-        vectors = &scActiveScatterSet->vertices.vectors;
+        scalars = &scActiveScatterSet->vertices.scalarDatasets;
+        vectors = &scActiveScatterSet->vertices.vectorDatasets;
     }
     fnEndGridScope(scope);
     if (!scalars || (!scalars->GetHead() && !vectors->GetHead())) {
@@ -252,16 +252,17 @@ void fnWriteAsciiAllObjectsDataSets(const std::string &path, int which, int sele
     bool whole = true;
     auto writeObject = [&](const AsciiObject &object, const vertexset &vertices,
                            const functionrec *leftOut) {
-        if (!whole || (!vertices.scalars.GetHead() && !vertices.vectors.GetHead()))
+        if (!whole || (!vertices.scalarDatasets.GetHead() && !vertices.vectorDatasets.GetHead()))
             return;
         WriteAsciiObjectHeader(file, object);
-        whole = WriteAsciiObjectBlocks(file, object, vertices.scalars, vertices.vectors, selection,
-                                       leftOut, false);
+        whole = WriteAsciiObjectBlocks(file, object, vertices.scalarDatasets,
+                                       vertices.vectorDatasets, selection, leftOut, false);
     };
     if (which == 0)
-        for (const tinrecord *tin = tnTinList; tin; tin = tin->next)
+        for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next)
             writeObject(AsciiTinObject(*tin), tin->vertices,
-                        includeElevation ? nullptr : tin->vertices.scalars.GetDisplayedFunction());
+                        includeElevation ? nullptr
+                                         : tin->vertices.scalarDatasets.GetDisplayedFunction());
     else if (which == 5)
         for (const scatterrec *set = scScatterSetList; set; set = set->next)
             writeObject(AsciiScatterObject(*set), set->vertices, nullptr);

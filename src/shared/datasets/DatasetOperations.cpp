@@ -8,6 +8,7 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
+#include "shared/etree/ETreeItemTIN.h"
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
@@ -198,7 +199,7 @@ functionrec *fnNewFunctionToScalarList(FunctionList *list, int moduleCode, const
     if (moduleCode == 0) {
         objectType = 1;
         objectId = ObjectIdOfType(1, nullptr);
-        defaultParent = tnGetActiveTin() ? tnGetActiveTin()->treeitem : nullptr;
+        defaultParent = tnGetActiveTin() ? tnGetActiveTin()->treeItem : nullptr;
     } else if (moduleCode == 6) {
         objectType = 4;
         if (grid.Get()) {
@@ -250,14 +251,14 @@ void fnGetObjectFunctionLists(int moduleCode, void **extra, FunctionList **scala
     FunctionList *s = nullptr;
     FunctionList *v = nullptr;
     if (moduleCode == 0 && tnGetActiveTin()) {
-        s = &tnGetActiveTin()->vertices.scalars;
-        v = &tnGetActiveTin()->vertices.vectors;
+        s = &tnGetActiveTin()->vertices.scalarDatasets;
+        v = &tnGetActiveTin()->vertices.vectorDatasets;
     } else if (moduleCode == 6 && grid.Get()) {
         s = &grid.Get()->scalarlist;
         v = &grid.Get()->vectorlist;
     } else if (moduleCode == 7 && scActiveScatterSet) {
-        s = &scActiveScatterSet->vertices.scalars;
-        v = &scActiveScatterSet->vertices.vectors;
+        s = &scActiveScatterSet->vertices.scalarDatasets;
+        v = &scActiveScatterSet->vertices.vectorDatasets;
     }
     if (scalars)
         *scalars = s;
@@ -282,7 +283,7 @@ void fnActiveFunctionChanged(int which, int moduleCode, tinrecord *tin, scatterr
             return;
         vertices = &tin->vertices;
         if (which == 0)
-            tin->contourflag = false;
+            tnFreeTinContours(tin);
     } else if (moduleCode == 7) {
         scatter = scatter ? scatter : scActiveScatterSet;
         if (!scatter || !scatter->vertices.head)
@@ -298,9 +299,9 @@ void fnActiveFunctionChanged(int which, int moduleCode, tinrecord *tin, scatterr
     }
     if (vertices) {
         if (which == 0)
-            vrLoadActiveScalarValues(*vertices);
+            vrLoadActiveValues(*vertices);
         else
-            vrLoadActiveVectorValues(*vertices);
+            vrLoadActiveVectors(*vertices);
     }
     if (moduleCode != 7 && vwGetProjectionKind() == vwPlanViewKind)
         dpFrameImage(1, 0, 0);
@@ -316,7 +317,8 @@ void fnSetTimeRangeOfActive(double value) {
     const int module = frameGetCurrentModule();
     if (module == 0) {
         tinrecord *tin = tnGetActiveTin();
-        functionrec *elevation = tin ? tin->vertices.scalars.GetDisplayedFunction() : nullptr;
+        functionrec *elevation =
+            tin ? tin->vertices.scalarDatasets.GetDisplayedFunction() : nullptr;
         timesteprec *step = elevation ? elevation->activeStep : nullptr;
         if (!step)
             return;

@@ -7,6 +7,7 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
+#include "shared/etree/ETreeItemTIN.h"
 #include "shared/feature/GeneralFileUtilities.h"
 #include "shared/general/gen_messages.h"
 #include "source/Hydrology/gssha/ECellAtts.h"
@@ -111,7 +112,7 @@ functionrec *fnCreateFunctionFromVector(const std::vector<std::vector<float>> &v
         tinrecord *tin = tnGetActiveTin();
         objectId = tin ? tin->id : 0;
         objectType = 1;
-        parent = parent ? parent : (tin ? tin->treeitem : nullptr);
+        parent = parent ? parent : (tin ? tin->treeItem : nullptr);
     } else if (objectKind == 6 && grid) {
         objectId = grid->id;
         objectType = 4;

@@ -9,6 +9,7 @@
 #include "source/terrain/tin/vertexset.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,24 @@ void FunctionList::SetDisplayedFunction(functionrec *dataset) {
     if (dataset && !EndsWithElevationSuffix(dataset->GetNameStd()))
         dataset->SetName(dataset->GetNameStd() + kElevationSuffix);
     m_displayed = dataset;
+}
+
+void FunctionList::SwapPlaces(functionrec *a, functionrec *b) {
+    if (a == b || !Contains(a) || !Contains(b))
+        return;
+    functionrec **linkA = &m_head;
+    while (*linkA != a)
+        linkA = &(*linkA)->next;
+    functionrec **linkB = &m_head;
+    while (*linkB != b)
+        linkB = &(*linkB)->next;
+    std::swap(*linkA, *linkB);
+    std::swap(a->next, b->next);
+    const auto swapMark = [a, b](functionrec *&mark) {
+        mark = mark == a ? b : mark == b ? a : mark;
+    };
+    swapMark(m_active);
+    swapMark(m_displayed);
 }
 
 functionrec *FunctionList::NewElevationFunction(zyl::ETreeItem *parent) {

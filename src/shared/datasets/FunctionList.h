@@ -37,6 +37,9 @@ class FunctionList : public zyl::EDataSetList {
     // suffix " (elev)".
     functionrec *GetDisplayedFunction() const { return m_displayed; }
     void SetDisplayedFunction(functionrec *dataset);
+    // The two datasets of the list trade places; the active and displayed
+    // marks move with the place.
+    void SwapPlaces(functionrec *a, functionrec *b);
     // A new scalar dataset "elevation (elev)" under the item, made active and
     // displayed.
     functionrec *NewElevationFunction(zyl::ETreeItem *parent);

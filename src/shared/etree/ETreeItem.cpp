@@ -10,10 +10,11 @@
 
 namespace {
 
-// The active item of each kind.
+// The active item of each kind. Never destroyed: items held in statics
+// (the module roots) reach it from their destructors at exit.
 std::map<int, zyl::ETreeItem *> &ActiveItemsByKind() {
-    static std::map<int, zyl::ETreeItem *> items;
-    return items;
+    static auto *items = new std::map<int, zyl::ETreeItem *>;
+    return *items;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
+#include "shared/etree/ETreeItemTIN.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
@@ -32,15 +33,15 @@ class ActiveTin : public ::testing::Test {
   protected:
     void SetUp() override {
         tin.id = 3;
-        tin.treeitem = tinItem.get();
+        tin.treeItem = tinItem.get();
         tin.vertices.count = 4;
         tinItem->SetVertices(&tin.vertices);
-        tnSetActiveTin(&tin);
+        tnActivateTin(&tin);
     }
     void TearDown() override {
-        tnSetActiveTin(nullptr);
-        fnDeleteAllFunctions(&tin.vertices.scalars);
-        fnDeleteAllFunctions(&tin.vertices.vectors);
+        tnActivateTin(nullptr);
+        fnDeleteAllFunctions(&tin.vertices.scalarDatasets);
+        fnDeleteAllFunctions(&tin.vertices.vectorDatasets);
         fnDeleteAllFunctions(&other);
         frameCurrentModuleHook() = nullptr;
     }
@@ -62,8 +63,7 @@ class ActiveTin : public ::testing::Test {
     }
 
     tinrecord tin;
-    std::unique_ptr<zyl::ETreeItem> tinItem =
-        std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TITIN, 0);
+    std::unique_ptr<ETreeItemTIN> tinItem = std::make_unique<ETreeItemTIN>(&tin);
     FunctionList other;
 };
 
@@ -72,8 +72,8 @@ class ActiveTin : public ::testing::Test {
 TEST_F(ActiveTin, OneStepDatasetsFromValuesInMemory) {
     const float values[] = {1, 9, 4, 2};
     const unsigned char flags[] = {1, 1, 0, 1};
-    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalars, 0, "depth", values, 4,
-                                                     4, 1, 9, flags, nullptr, 109);
+    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalarDatasets, 0, "depth",
+                                                     values, 4, 4, 1, 9, flags, nullptr, 109);
     ASSERT_NE(dataset, nullptr);
     EXPECT_EQ(dataset->treeItem->GetParent(), tinItem.get());
     EXPECT_EQ(dataset->GetNameStd(), "depth");
@@ -85,7 +85,7 @@ TEST_F(ActiveTin, OneStepDatasetsFromValuesInMemory) {
     EXPECT_EQ(dataset->max, 9.0);
     EXPECT_EQ(dataset->contourOptions->max, 9.0);
     EXPECT_EQ(dataset->GetActiveTimeStepIndex(), 0);
-    EXPECT_EQ(tin.vertices.scalars.GetActiveFunction(), dataset);
+    EXPECT_EQ(tin.vertices.scalarDatasets.GetActiveFunction(), dataset);
     EXPECT_EQ(ValuesAt(dataset, 0), std::vector<float>({1, 9, 4, 2}));
     unsigned char active = 1;
     EXPECT_EQ(
@@ -127,11 +127,12 @@ TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
 }
 
 TEST_F(ActiveTin, CopiesHaveTheirOwnFilesAndTheSourceActiveDataset) {
-    Transient(tin.vertices.scalars, "a", 10);
-    functionrec *b = Transient(tin.vertices.scalars, "b", 20);
-    tin.vertices.scalars.SetActiveFunction(b);
+    Transient(tin.vertices.scalarDatasets, "a", 10);
+    functionrec *b = Transient(tin.vertices.scalarDatasets, "b", 20);
+    tin.vertices.scalarDatasets.SetActiveFunction(b);
     b->SetActiveTimeStepIndex(1);
-    ASSERT_TRUE(fnCopyScalarFunctionList(&other, &tin.vertices.scalars, 4, 4, 1, tinItem.get()));
+    ASSERT_TRUE(
+        fnCopyScalarFunctionList(&other, &tin.vertices.scalarDatasets, 4, 4, 1, tinItem.get()));
     ASSERT_EQ(other.GetCount(), 2);
     functionrec *copyA = other.GetHead();
     functionrec *copyB = copyA->next;
@@ -152,15 +153,15 @@ TEST_F(ActiveTin, AFailedCopyLeavesTheDestinationAsItWas) {
     functionrec *kept = Transient(other, "kept (elev)", 1);
     other.SetActiveFunction(kept);
     other.SetDisplayedFunction(kept);
-    Transient(tin.vertices.scalars, "a", 10);
-    functionrec *b = Transient(tin.vertices.scalars, "b (elev)", 20);
-    tin.vertices.scalars.SetActiveFunction(b);
-    tin.vertices.scalars.SetDisplayedFunction(b);
+    Transient(tin.vertices.scalarDatasets, "a", 10);
+    functionrec *b = Transient(tin.vertices.scalarDatasets, "b (elev)", 20);
+    tin.vertices.scalarDatasets.SetActiveFunction(b);
+    tin.vertices.scalarDatasets.SetDisplayedFunction(b);
     // The values of the last step of the second dataset are cut short.
     std::filesystem::resize_file(b->path,
                                  static_cast<std::uintmax_t>(b->StepAt(2)->offset + 9 + 4));
     yvd_test::RecordedMessages messages;
-    EXPECT_FALSE(fnCopyScalarFunctionList(&other, &tin.vertices.scalars, 4, 4, 1, nullptr));
+    EXPECT_FALSE(fnCopyScalarFunctionList(&other, &tin.vertices.scalarDatasets, 4, 4, 1, nullptr));
     EXPECT_EQ(other.GetCount(), 1);
     EXPECT_EQ(other.GetHead(), kept);
     EXPECT_EQ(other.GetActiveFunction(), kept);
@@ -172,8 +173,8 @@ TEST_F(ActiveTin, AFailedCopyLeavesTheDestinationAsItWas) {
 
 TEST_F(ActiveTin, ElevationEditsWidenTheRangeOfTheDisplayedDataset) {
     frameCurrentModuleHook() = [] { return 0; };
-    functionrec *elevation = Transient(tin.vertices.scalars, "z", 0);
-    tin.vertices.scalars.SetDisplayedFunction(elevation);
+    functionrec *elevation = Transient(tin.vertices.scalarDatasets, "z", 0);
+    tin.vertices.scalarDatasets.SetDisplayedFunction(elevation);
     elevation->activeStep->min = 1;
     elevation->activeStep->max = 4;
     elevation->SetMin(0);
@@ -256,22 +257,23 @@ TEST_F(ActiveTin, ChangingTheActiveDatasetLoadsTheVerticesAndAsksForARedraw) {
         points[i].next = i + 1 < 4 ? &points[i + 1] : nullptr;
     }
     tin.vertices.head = &points[0];
-    tin.contourflag = true;
-    functionrec *dataset = Transient(tin.vertices.scalars, "a", 10);
-    tin.vertices.scalars.SetActiveFunction(dataset);
+    int contourCache = 0;
+    tin.contours = &contourCache;
+    functionrec *dataset = Transient(tin.vertices.scalarDatasets, "a", 10);
+    tin.vertices.scalarDatasets.SetActiveFunction(dataset);
     fnActiveFunctionChanged(0, 0, nullptr, nullptr);
-    EXPECT_EQ(points[0].value, 13);
-    EXPECT_EQ(points[3].value, 10);
-    EXPECT_FALSE(tin.contourflag);
+    EXPECT_EQ(points[0].activeValue, 13);
+    EXPECT_EQ(points[3].activeValue, 10);
+    EXPECT_EQ(tin.contours, nullptr);
     EXPECT_TRUE(dpGetDisplayFlag(14));
     EXPECT_TRUE(dpGetDisplayFlag(84));
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(framings, 1);
     const float overrides[] = {-1, -2, -3, -4};
-    tin.vertices.scalars.overrideValues = overrides;
+    tin.vertices.scalarDatasets.overrideValues = overrides;
     fnActiveFunctionChanged(0, 0, &tin, nullptr);
-    EXPECT_EQ(points[0].value, -4);
-    tin.vertices.scalars.overrideValues = nullptr;
+    EXPECT_EQ(points[0].activeValue, -4);
+    tin.vertices.scalarDatasets.overrideValues = nullptr;
     tin.vertices.head = nullptr;
     zyl::EGraphicsWindowRefreshPauser::Hooks() = zyl::GraphicsRefreshHooks();
     dpFrameImageHook() = nullptr;
@@ -279,7 +281,7 @@ TEST_F(ActiveTin, ChangingTheActiveDatasetLoadsTheVerticesAndAsksForARedraw) {
 
 TEST_F(ActiveTin, DuplicatesJoinTheirOwnListWithTheirOwnFile) {
     tinItem->SetVertices(&tin.vertices, 3);
-    functionrec *vector = fnNewFunction(&tin.vertices.vectors, 2, tinItem.get(), 0);
+    functionrec *vector = fnNewFunction(&tin.vertices.vectorDatasets, 2, tinItem.get(), 0);
     vector->SetName("flow");
     vector->vectorType = 1;
     std::FILE *file = fnInitializeBinaryFile(3000, 1, vector->path);
@@ -295,7 +297,7 @@ TEST_F(ActiveTin, DuplicatesJoinTheirOwnListWithTheirOwnFile) {
 
     functionrec *copy = fnDuplicateFunction(vector);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(tin.vertices.vectors.GetCount(), 2);
+    EXPECT_EQ(tin.vertices.vectorDatasets.GetCount(), 2);
     EXPECT_EQ(copy->GetNameStd(), "flow");
     EXPECT_EQ(copy->treeItem->GetParent(), tinItem.get());
     EXPECT_EQ(copy->GetTime(0), 1.0);
@@ -328,11 +330,11 @@ std::vector<std::string> CardLines(const std::string &path) {
 
 TEST_F(ActiveTin, AsciiFilesOfAllDatasetsOfAnObject) {
     yvd_test::ScratchFolder folder;
-    functionrec *elevation = Transient(tin.vertices.scalars, "z", 0);
-    tin.vertices.scalars.SetDisplayedFunction(elevation);
-    Transient(tin.vertices.scalars, "depth", 1);
-    Transient(tin.vertices.scalars, "flow_Mag", 2)->vectorType = 1;
-    functionrec *flow = fnNewFunction(&tin.vertices.vectors, 2, tinItem.get(), 0);
+    functionrec *elevation = Transient(tin.vertices.scalarDatasets, "z", 0);
+    tin.vertices.scalarDatasets.SetDisplayedFunction(elevation);
+    Transient(tin.vertices.scalarDatasets, "depth", 1);
+    Transient(tin.vertices.scalarDatasets, "flow_Mag", 2)->vectorType = 1;
+    functionrec *flow = fnNewFunction(&tin.vertices.vectorDatasets, 2, tinItem.get(), 0);
     std::FILE *file = fnInitializeBinaryFile(3000, 1, flow->path);
     fnWriteVectorDataSetInfoToBinaryFile(4, 4, 3, 0, "flow", file);
     const std::vector<Pt3d> vectors(4, Pt3d(1, 0, 0));
@@ -357,11 +359,11 @@ TEST_F(ActiveTin, AsciiFilesOfAllDatasetsOfAnObject) {
     tinrecord empty;
     empty.vertices.count = 4;
     tin.next = &empty;
-    tnTinList = &tin;
+    tnTinList().head = &tin;
     fnWriteAsciiAllObjectsDataSets(path, 0, 2000, false);
     EXPECT_EQ(CardLines(path), std::vector<std::string>({"DATASET", "OBJTYPE", "BEGVEC", "OBJID",
                                                          "ND", "NC", "NAME", "TS", "ENDDS"}));
-    tnTinList = nullptr;
+    tnTinList().head = nullptr;
     tin.next = nullptr;
 
     // A step that cannot be read leaves no file.

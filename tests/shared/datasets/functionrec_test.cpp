@@ -19,10 +19,11 @@ class ScatterDataset : public ::testing::Test {
     void SetUp() override {
         points.count = 2;
         scatterItem->SetVertices(&points);
-        dataset = fnNewFunction(&points.scalars, zyl::ETreeItem::TIFUNC, scatterItem.get(), 0);
+        dataset =
+            fnNewFunction(&points.scalarDatasets, zyl::ETreeItem::TIFUNC, scatterItem.get(), 0);
         ASSERT_NE(dataset, nullptr);
     }
-    void TearDown() override { fnDeleteAllFunctions(&points.scalars); }
+    void TearDown() override { fnDeleteAllFunctions(&points.scalarDatasets); }
 
     std::vector<double> StepTimes() const {
         std::vector<double> times;
@@ -164,17 +165,18 @@ TEST_F(ScatterDataset, RangeAndTreeQuestions) {
     EXPECT_FALSE(dataset->IsVectorItem());
     EXPECT_FALSE(dataset->IsInSolution());
     EXPECT_FALSE(dataset->IsActiveInOwner());
-    points.scalars.SetActiveFunction(dataset);
+    points.scalarDatasets.SetActiveFunction(dataset);
     EXPECT_TRUE(dataset->IsActiveInOwner());
 
     zyl::ETreeItem *solution = scatterItem->AddChild(
         std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TISOLUTION, 7), false);
     solution->SetName("run 1");
-    functionrec *result = fnNewFunction(&points.vectors, zyl::ETreeItem::TIVFUNC, solution, 0);
+    functionrec *result =
+        fnNewFunction(&points.vectorDatasets, zyl::ETreeItem::TIVFUNC, solution, 0);
     EXPECT_TRUE(result->IsInSolution());
     EXPECT_EQ(result->GetSolutionName(), "run 1");
     EXPECT_TRUE(result->IsVectorItem());
-    fnDeleteAllFunctions(&points.vectors);
+    fnDeleteAllFunctions(&points.vectorDatasets);
 }
 
 TEST_F(ScatterDataset, ResetBinaryFileDropsTheStepsAndTheFile) {

@@ -1,24 +1,88 @@
 #pragma once
 
+#include "shared/datasets/ESurface.h"
+#include "source/terrain/tin/trianglelist.h"
 #include "source/terrain/tin/vertexset.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class EMetadataYVD;
+class ETreeItemTIN;
 namespace zyl {
 class ETreeItem;
-}
+class TinCoordSys;
+} // namespace zyl
 
-// A TIN. Holds only what the datasets use so far: its id, item, vertices,
-// the next TIN of the project and whether its contour data are current.
-struct tinrecord {
-    int id = 0;
-    zyl::ETreeItem *treeitem = nullptr;
-    vertexset vertices;
+// A TIN: its vertices with their datasets, its clockwise triangles, cached
+// contour and display data, and its item, name, metadata and coordinate
+// system.
+struct tinrecord : public zyl::ESurface {
+    tinrecord();
+    ~tinrecord() override;
+    tinrecord(const tinrecord &) = delete;
+    tinrecord &operator=(const tinrecord &) = delete;
+
+    // x, y and active value ranges; false (points untouched) without
+    // vertices.
+    bool GetExtents(Pt3d &min, Pt3d &max) override;
+    bool GetBoundingPoly(std::vector<std::vector<Pt3d>> &loops) override;
+    // The TIN's boundary loops are not traced yet: none, and false.
+    bool GetBoundary(std::vector<std::vector<Pt3d>> &loops) override;
+    void InitSegmentIter(zyl::ESegmentIter &iterator) override;
+    std::shared_ptr<zyl::TinCoordSys> GetCoordSys() const { return coordSys; }
+
+    std::int32_t id = 0;
+    std::int32_t visible = 0;
     tinrecord *next = nullptr;
-    bool contourflag = false;
+    vertexset vertices;
+    trianglelist triangles;
+    // Opaque caches, freed through tnFreeTinContours.
+    void *contours = nullptr;
+    void *displayNodes = nullptr;
+    // Drainage data are not computed on TINs yet: always null.
+    void *drainage = nullptr;
+    ETreeItemTIN *treeItem = nullptr;
+    std::string name;
+    std::unique_ptr<EMetadataYVD> metadata;
+    std::shared_ptr<zyl::TinCoordSys> coordSys;
 };
 
-// The first TIN of the project, or none.
-extern tinrecord *tnTinList;
+// The TINs of a project, newest first, and the active one.
+struct TinList {
+    std::int32_t count = 0;
+    tinrecord *head = nullptr;
+    tinrecord *active = nullptr;
+};
 
-// The active TIN, or none.
+// The project's TIN list.
+TinList &tnTinList();
+// Set by drainage computations on TINs; freeing a TIN's contours clears it.
+extern bool tnDrainageComputed;
+// Frees what a TIN's contours and display nodes hold; installed by the
+// contour and display code.
+std::function<void(tinrecord &)> &tnFreeCachesHook();
+
 tinrecord *tnGetActiveTin();
-void tnSetActiveTin(tinrecord *tin);
+// Makes the TIN (or none) active, dropping the search hint and activating
+// its item and its active datasets' items.
+void tnSetActiveTin(tinrecord *tin, TinList &list);
+void tnActivateTin(tinrecord *tin);
+// A TIN at the head of the list with a random non-zero id, visible, with the
+// empty elevation dataset; null when it cannot be made. With `makeItem` its
+// item goes below the parent, or below the TIN root when none is given.
+tinrecord *tnNewTin(TinList &list, bool makeItem, zyl::ETreeItem *parent);
+tinrecord *tnNewActiveTin();
+// Deletes the TIN with its vertices, triangles, datasets and item; the head
+// becomes active when the TIN was. The pointer becomes null.
+void tnDeleteTin(tinrecord *&tin, TinList &list);
+void tnDeleteAllTins(TinList &list);
+void tnSetTinName(tinrecord *tin, const std::string &name);
+void tnSetTinVisible(tinrecord *tin, bool visible, bool updateTree);
+void tnFreeTinContours(tinrecord *tin);
+// x, y and elevation ranges; left at plus and minus the largest double for
+// no TIN or one without vertices.
+void tnGetTinElevationExtents(const tinrecord *tin, Pt3d &min, Pt3d &max);
+Pt3d tnGetTinsCentroid(const tinrecord *tin);
