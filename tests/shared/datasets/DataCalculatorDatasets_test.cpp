@@ -52,12 +52,12 @@ class DsMemoryLists {
 // the dataset's binary file.
 class DsFunctionLists {
   public:
-    ~DsFunctionLists() { fnDeleteAllFunctions(&m_vertices.scalars); }
+    ~DsFunctionLists() { fnDeleteAllFunctions(&m_vertices.scalarDatasets); }
     dscalclist &Calculator() { return m_calculator; }
     void Add(const std::string &name, const DsRows &values, const std::vector<double> &times,
              const DsFlagRows &activity = {}) {
         functionrec *dataset =
-            fnNewFunction(&m_vertices.scalars, zyl::ETreeItem::TIFUNC, m_tin.get(), 0);
+            fnNewFunction(&m_vertices.scalarDatasets, zyl::ETreeItem::TIFUNC, m_tin.get(), 0);
         ASSERT_NE(dataset, nullptr);
         dataset->SetName(name);
         std::vector<yvd_test::StepValues> steps;
@@ -66,7 +66,7 @@ class DsFunctionLists {
                 {times[k], values[k], activity.empty() ? DsFlagRows::value_type{} : activity[k]});
         yvd_test::WriteDatasetSteps(*dataset, steps);
     }
-    size_t Size() const { return static_cast<size_t>(m_vertices.scalars.GetCount()); }
+    size_t Size() const { return static_cast<size_t>(m_vertices.scalarDatasets.GetCount()); }
     static std::string Name(zyl::EDataSet *d) { return d->GetNameStd(); }
     static DsRows Values(zyl::EDataSet *d) {
         DsRows rows;
@@ -110,7 +110,7 @@ class DsFunctionLists {
     vertexset m_vertices;
     std::unique_ptr<zyl::ETreeItem> m_tin =
         std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TITIN, 0);
-    dscalcfunctionlist m_calculator{m_vertices.scalars};
+    dscalcfunctionlist m_calculator{m_vertices.scalarDatasets};
     functionrec m_outside;
 };
 

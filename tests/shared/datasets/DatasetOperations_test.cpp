@@ -100,7 +100,7 @@ TEST_F(ActiveTin, OneStepDatasetsHaveTheirContourIntervalsRebuilt) {
         rebuilt.push_back(options);
     };
     const float values[] = {1, 2, 3, 4};
-    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalars, 0, "depth", values, 4,
+    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalarDatasets, 0, "depth", values, 4,
                                                      4, 1, 4, nullptr, nullptr, 109);
     cnUpdateContourIntervalsHook() = nullptr;
     ASSERT_NE(dataset, nullptr);
@@ -112,14 +112,14 @@ TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
     gaiDeleteCurvegroupHook() = [&deleted](functionrec *dataset, const char *name) {
         deleted.emplace_back(dataset, name);
     };
-    functionrec *dataset = fnNewFunction(&tin.vertices.scalars, 109, tinItem.get(), 0);
+    functionrec *dataset = fnNewFunction(&tin.vertices.scalarDatasets, 109, tinItem.get(), 0);
     const functionrec *const address = dataset;
     functionrec *stranger = fnNewFunction(&other, 109, nullptr, 0);
     {
         yvd_test::RecordedMessages messages;
-        fnDeleteFunction(&tin.vertices.scalars, stranger);
+        fnDeleteFunction(&tin.vertices.scalarDatasets, stranger);
     }
-    fnDeleteFunction(&tin.vertices.scalars, dataset);
+    fnDeleteFunction(&tin.vertices.scalarDatasets, dataset);
     gaiDeleteCurvegroupHook() = nullptr;
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].first, address);
