@@ -100,8 +100,8 @@ TEST_F(ActiveTin, OneStepDatasetsHaveTheirContourIntervalsRebuilt) {
         rebuilt.push_back(options);
     };
     const float values[] = {1, 2, 3, 4};
-    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalarDatasets, 0, "depth", values, 4,
-                                                     4, 1, 4, nullptr, nullptr, 109);
+    functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalarDatasets, 0, "depth",
+                                                     values, 4, 4, 1, 4, nullptr, nullptr, 109);
     cnUpdateContourIntervalsHook() = nullptr;
     ASSERT_NE(dataset, nullptr);
     EXPECT_EQ(rebuilt, std::vector<cnContourOptions *>({dataset->contourOptions.get()}));
