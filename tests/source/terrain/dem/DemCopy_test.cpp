@@ -1,7 +1,7 @@
 #include "source/terrain/dem/DemCopy.h"
 
-#include "DemEditGrids.h"
 #include "shared/general/gen_messages.h"
+#include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 
 #include <gtest/gtest.h>

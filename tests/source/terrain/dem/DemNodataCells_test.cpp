@@ -1,7 +1,7 @@
 #include "source/terrain/dem/DemNodataCells.h"
 
-#include "DemEditGrids.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 
 #include <gtest/gtest.h>
