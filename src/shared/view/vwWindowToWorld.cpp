@@ -1,0 +1,19 @@
+#include "shared/view/vwWindowToWorld.h"
+
+#include <utility>
+
+namespace {
+vwWindowToWorldConverter &WindowToWorldConverter() {
+    static vwWindowToWorldConverter converter;
+    return converter;
+}
+} // namespace
+
+void vwSetWindowToWorldConverter(vwWindowToWorldConverter a_converter) {
+    WindowToWorldConverter() = std::move(a_converter);
+}
+
+bool vwIsPointHidden(const Pt2i &a_window, Pt3d &a_world) {
+    const auto &converter = WindowToWorldConverter();
+    return !converter || !converter(a_window, a_world);
+}
