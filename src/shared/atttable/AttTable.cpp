@@ -261,6 +261,26 @@ bool EAttTable::CopyColumnData(int a_column, EColAtt &a_destination) const {
     return ColumnExists(a_column) && m_columns[a_column].CopyValuesTo(a_destination);
 }
 
+bool EAttTable::CopyColumn(int a_column, EColAtt &a_destination) const {
+    if (!ColumnExists(a_column))
+        return false;
+    a_destination = m_columns[a_column];
+    return true;
+}
+
+void EAttTable::ReorderRows(const std::vector<int> &a_order) {
+    const int rows = GetNumRow();
+    if (a_order.empty() || static_cast<int>(a_order.size()) != rows)
+        return;
+    for (int old : a_order)
+        if (old < 0 || old >= rows)
+            return;
+    // A column of another length than the table is left as it is.
+    for (EColAtt &column : m_columns)
+        if (column.GetNumData() == rows)
+            column.CopyRowsByMap(column, a_order);
+}
+
 bool EAttTable::operator==(const EAttTable &a_other) const {
     if (GetNumCol() != a_other.GetNumCol())
         return false;

@@ -75,6 +75,11 @@ class EAttTable {
     // "ID" excepted; false when such a cell could not be copied.
     bool CopyRowTo(int a_row, EAttTable *a_destination, int a_destinationRow) const;
     bool CopyColumnData(int a_column, EColAtt &a_destination) const;
+    // A deep copy of the column, settings included.
+    bool CopyColumn(int a_column, EColAtt &a_destination) const;
+    // Row i takes old row a_order[i]. An order that is empty, of another
+    // length than the table or with an entry outside it changes nothing.
+    void ReorderRows(const std::vector<int> &a_order);
     bool operator==(const EAttTable &a_other) const;
 
     // Key indexes. The index-taking calls throw std::out_of_range for a bad

@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -301,6 +302,19 @@ template <class T> int ColFindKey(const ColImpl &a_col, const T &a_key) {
     return found == index.end() ? -1 : found->second;
 }
 
+// A total order: NaN after every number, so that sorting stays defined.
+template <class T> bool ColValueLess(const T &a_left, const T &a_right) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (std::isnan(a_left) || std::isnan(a_right))
+            return !std::isnan(a_left) && std::isnan(a_right);
+        return a_left < a_right;
+    } else if constexpr (std::is_same_v<T, CString>) {
+        return a_left.View() < a_right.View();
+    } else {
+        return a_left < a_right;
+    }
+}
+
 } // namespace
 
 EColAtt::EColAtt(const std::string &a_name, int a_type, int a_sheetKind, bool a_series,
@@ -559,6 +573,66 @@ bool EColAtt::operator==(const EColAtt &a_other) const {
         using T = typename decltype(a_tag)::type;
         return ColKind<T>::Values(*m_impl) == ColKind<T>::Values(*a_other.m_impl);
     });
+}
+
+std::vector<int> EColAtt::GetSortedOrder() const {
+    std::vector<int> order;
+    ColVisit(m_impl->type, [&](auto a_tag) {
+        using T = typename decltype(a_tag)::type;
+        const auto &values = ColKind<T>::Values(*m_impl);
+        if constexpr (std::is_same_v<T, CString>) {
+            order.resize(values.size());
+            for (size_t row = 0; row < order.size(); ++row)
+                order[row] = static_cast<int>(row);
+            std::stable_sort(order.begin(), order.end(), [&](int a_left, int a_right) {
+                return ColValueLess(values[a_left], values[a_right]);
+            });
+        } else {
+            // Sorting (value, row) pairs by both is stable and keeps the
+            // values next to their rows.
+            std::vector<std::pair<T, int>> pairs(values.size());
+            for (size_t row = 0; row < pairs.size(); ++row)
+                pairs[row] = {values[row], static_cast<int>(row)};
+            std::sort(pairs.begin(), pairs.end(), [](const auto &a_left, const auto &a_right) {
+                if (ColValueLess(a_left.first, a_right.first))
+                    return true;
+                if (ColValueLess(a_right.first, a_left.first))
+                    return false;
+                return a_left.second < a_right.second;
+            });
+            order.resize(pairs.size());
+            for (size_t k = 0; k < pairs.size(); ++k)
+                order[k] = pairs[k].second;
+        }
+        return true;
+    });
+    return order;
+}
+
+bool EColAtt::CopyRowsByMap(EColAtt &a_destination, const std::vector<int> &a_newToOld) const {
+    impl &destination = *a_destination.m_impl;
+    if (destination.type != m_impl->type)
+        return false;
+    bool complete = true;
+    ColVisit(m_impl->type, [&](auto a_tag) {
+        using T = typename decltype(a_tag)::type;
+        // A copy, since the destination may be this column.
+        const std::vector<T> source = ColKind<T>::Values(*m_impl);
+        auto &values = ColKind<T>::Values(destination);
+        values.assign(a_newToOld.size(), T{});
+        for (size_t row = 0; row < a_newToOld.size(); ++row) {
+            const int old = a_newToOld[row];
+            if (old < 0 || old >= static_cast<int>(source.size())) {
+                complete = false;
+                break;
+            }
+            values[row] = source[static_cast<size_t>(old)];
+        }
+        return true;
+    });
+    if (destination.indexing)
+        a_destination.RebuildIndex();
+    return complete;
 }
 
 bool EColAtt::GetIndexing() const { return m_impl->indexing; }

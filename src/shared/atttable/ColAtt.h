@@ -86,6 +86,13 @@ class EColAtt {
     // Values only, by the left column's type; a NaN equals nothing.
     bool operator==(const EColAtt &a_other) const;
 
+    // Rows in ascending order of their values, equal values in row order
+    // (NaN after every number).
+    std::vector<int> GetSortedOrder() const;
+    // Row i of the destination takes this column's row a_newToOld[i]; a bad
+    // entry stops the copy with false.
+    bool CopyRowsByMap(EColAtt &a_destination, const std::vector<int> &a_newToOld) const;
+
     // Key index.
     bool GetIndexing() const;
     void SetIndexing(bool a_on);
