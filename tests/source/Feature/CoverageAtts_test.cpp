@@ -43,8 +43,11 @@ TEST_F(CoverageAttsTest, ColumnsByTypeAndRowsById) {
     for (zyl::EAttTable *table : {&atts.PtNodes(), &atts.Arcs(), &atts.Polys()}) {
         EXPECT_EQ(table->GetNumCol(), 1);
         EXPECT_EQ(table->GetColumnNameString(0), "ID");
-        EXPECT_EQ(table->GetNumRow(), 0);
     }
+    EXPECT_EQ(atts.PtNodes().GetNumRow(), 0);
+    EXPECT_EQ(atts.Arcs().GetNumRow(), 0);
+    // The universal polygon every coverage has.
+    EXPECT_EQ(atts.Polys().GetNumRow(), 1);
 
     fnoderec first, second;
     first.id = 7;
@@ -61,7 +64,7 @@ TEST_F(CoverageAttsTest, ColumnsByTypeAndRowsById) {
     fpolyrec polygon(std::make_shared<fpolyattrec>());
     polygon.id = 3;
     atts.AddPoly(&polygon);
-    EXPECT_EQ(atts.Polys().GetNumRow(), 1);
+    EXPECT_EQ(atts.Polys().GetNumRow(), 2);
 
     int value = 0;
     EXPECT_TRUE(atts.GetPtNodeAtt(9, COL_ID, value));
