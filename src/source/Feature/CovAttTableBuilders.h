@@ -83,7 +83,7 @@ struct ArcGsshaEnums {
         COL_GWBC,
         COL_SOLUTION = 33,
     };
-    enum ArcType { TYPE_GENERIC = 0, TYPE_STREAM, TYPE_TRAPEZOID, TYPE_XSEC, TYPE_EMBANK };
+    enum ArcType { TYPE_GENERIC = 0, TYPE_STREAM, TYPE_TRAP, TYPE_XSEC, TYPE_EMBANK };
 };
 
 struct ArcGsshaStDrainEnums {

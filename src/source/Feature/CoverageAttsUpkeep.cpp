@@ -6,13 +6,16 @@
 
 namespace cov {
 
-bool AttsDisabled = false;
-
 namespace {
+
+bool &CovAttsDisabledFlag() {
+    static bool disabled = false;
+    return disabled;
+}
 
 // A feature without a coverage has no rows (never the active coverage's).
 void CovRemoveRow(zyl::coveragerec *a_coverage, zyl::EAttTable &(ECovAtts::*a_table)(), int a_id) {
-    if (AttsDisabled || !a_coverage)
+    if (AttsDisabled() || !a_coverage)
         return;
     zyl::EAttTable &table = (Atts(a_coverage).*a_table)();
     if (!table.ColumnExists(COL_ID))
@@ -25,15 +28,15 @@ void CovRemoveRow(zyl::coveragerec *a_coverage, zyl::EAttTable &(ECovAtts::*a_ta
 [[maybe_unused]] const bool kCovUpkeepInstalled = [] {
     FeatureAttributeHooks &hooks = feAttributeHooks();
     hooks.setNewFpointType = [](zyl::coveragerec *a_coverage, fpointrec *a_point, char) {
-        if (!AttsDisabled && a_coverage && a_point->node)
+        if (!AttsDisabled() && a_coverage && a_point->node)
             Atts(a_coverage).AddPtNode(a_point->node);
     };
     hooks.setNewArcType = [](farcrec *a_arc, zyl::coveragerec *a_coverage) {
-        if (!AttsDisabled && a_coverage)
+        if (!AttsDisabled() && a_coverage)
             Atts(a_coverage).AddArc(a_arc);
     };
     hooks.initPolyAtts = [](fpolyrec *a_poly, zyl::coveragerec *a_coverage) {
-        if (!AttsDisabled && a_coverage)
+        if (!AttsDisabled() && a_coverage)
             Atts(a_coverage).AddPoly(a_poly);
     };
     hooks.removeNodeAtts = [](fpointrec *a_point, zyl::coveragerec *a_coverage) {
@@ -50,5 +53,8 @@ void CovRemoveRow(zyl::coveragerec *a_coverage, zyl::EAttTable &(ECovAtts::*a_ta
 }();
 
 } // namespace
+
+bool AttsDisabled() { return CovAttsDisabledFlag(); }
+void SetAttsDisabled(bool a_disabled) { CovAttsDisabledFlag() = a_disabled; }
 
 } // namespace cov

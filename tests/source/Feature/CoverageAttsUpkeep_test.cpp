@@ -31,11 +31,12 @@ TEST(CoverageAttsUpkeep, RowsFollowTheFeaturesUnlessDisabled) {
     EXPECT_EQ(atts.Polys().GetNumRow(), 2); // with the universal polygon
     EXPECT_EQ(atts.Polys().GetRowFromKey(cov::COL_ID, poly->id), 1);
 
-    cov::AttsDisabled = true;
+    EXPECT_FALSE(cov::AttsDisabled());
+    cov::SetAttsDisabled(true);
     farcrec *silent = nullptr;
     feNewFeatureArc(coverage, silent);
     feRemoveNodeAtts(first, coverage);
-    cov::AttsDisabled = false;
+    cov::SetAttsDisabled(false);
     EXPECT_EQ(atts.Arcs().GetNumRow(), 1);
     EXPECT_EQ(atts.PtNodes().GetNumRow(), 2);
 
