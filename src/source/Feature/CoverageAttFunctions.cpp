@@ -1,12 +1,16 @@
 #include "source/Feature/CoverageAttFunctions.h"
 
 #include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/FeatureQueries.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/feature/fline.h"
+#include "shared/feature/flineutl.h"
 #include "shared/general/gnSetProgress.h"
 #include "source/Feature/CoverageAtts.h"
 #include "source/Feature/FeatureTypeNames.h"
 #include "source/Feature/GsshaModelControl.h"
+
+#include <cmath>
 
 namespace cov {
 
@@ -62,7 +66,89 @@ bool CafAddRows(Record *a_first, int a_count, const char *a_message, Add a_add) 
     return gnSetProgress(fraction, a_message, GN_PROGRESS_END, false) && result;
 }
 
+// A node is a link break exactly while a channel arc touches it.
+void CafSetGsshaNode(ECovAtts &a_atts, const farcrec *a_arc, fpointrec *a_node) {
+    bool channel = feIsChannelArc(a_arc);
+    for (const farcptrrec *entry = a_node->node->arclist; entry && !channel; entry = entry->next)
+        channel = feIsChannelArc(entry->farc);
+    const int type = channel ? 1 : 0;
+    if (a_node->node->atts)
+        a_node->node->atts->type = type;
+    a_atts.SetPtNodeAtt(a_node->node->id, PtGsshaEnums::COL_TYPE, type);
+}
+
+void CafSetStormDrainNode(ECovAtts &a_atts, const farcrec *a_arc, fpointrec *a_node, bool a_first) {
+    const int id = a_node->node->id;
+    if (a_arc->atts->type != GSSHA_PIPE_ARC) {
+        a_atts.SetPtNodeAtt(id, PtGsshaEnums::COL_TYPE, 0);
+        return;
+    }
+    a_atts.SetPtNodeAtt(id, PtGsshaEnums::COL_TYPE, 1);
+    const struct {
+        int column;
+        double value;
+    } defaults[] = {{PtGsshaStDrainEnums::COL_SJUNCMANAREA, 1.0},
+                    {PtGsshaStDrainEnums::COL_WEIRLENGTH, 0.1},
+                    {PtGsshaStDrainEnums::COL_ORIFICEDIA, 0.1}};
+    for (const auto &d : defaults) {
+        double value = 0.0;
+        if (a_atts.GetPtNodeAtt(id, d.column, value) && std::fabs(value) <= 0.000001)
+            a_atts.SetPtNodeAtt(id, d.column, d.value);
+    }
+    if (!a_first || !IsUpstreamPipe(a_arc))
+        return;
+    int inlet = -1;
+    if (a_atts.GetPtNodeAtt(id, PtGsshaStDrainEnums::COL_SJUNCINLET, inlet) && inlet == 0)
+        a_atts.SetPtNodeAtt(id, PtGsshaStDrainEnums::COL_SJUNCINLET,
+                            IsNearGsshaNode(a_arc, a_node->location) ? 11 : 10);
+}
+
 } // namespace
+
+void SetGsshaPtNodeType(farcrec *a_arc) {
+    zyl::coveragerec *coverage = feCoverageOrActive(a_arc->coverage);
+    const int type = coverage && coverage->atts ? coverage->atts->GetCoverageType() : -1;
+    if (type != kCafGssha && type != kCafGsshaStormDrain)
+        return;
+    ECovAtts &atts = Atts(coverage);
+    for (int end = 0; end < 2; ++end) {
+        fpointrec *node = a_arc->node[end];
+        if (!node || !node->node)
+            continue;
+        if (type == kCafGssha)
+            CafSetGsshaNode(atts, a_arc, node);
+        else
+            CafSetStormDrainNode(atts, a_arc, node, end == 0);
+    }
+}
+
+bool IsUpstreamPipe(const farcrec *a_arc) {
+    const fpointrec *first = a_arc->node[0];
+    if (!first || !first->node || !first->node->arclist)
+        return false;
+    for (const farcptrrec *entry = first->node->arclist; entry; entry = entry->next) {
+        const farcrec *other = entry->farc;
+        if (other && other != a_arc && other->atts->type == GSSHA_PIPE_ARC &&
+            other->node[1] == first)
+            return false;
+    }
+    return true;
+}
+
+bool IsNearGsshaNode(const farcrec *a_arc, const Pt3d &a_location) {
+    zyl::coveragerec *coverage = gssha::EModelControl::GetActiveCoverage();
+    if (!coverage)
+        return false;
+    fpointrec *nearest = nullptr;
+    const double distance = feFindNearestPoint(a_location.x, a_location.y, nearest, coverage, 'n');
+    if (!nearest)
+        return false;
+    double limit = 0.0;
+    const auto &cellWidth = gssha::ActiveGridCellWidthHook();
+    if (!cellWidth || !cellWidth(limit))
+        limit = feGetArcLength2D(a_arc) / 10.0;
+    return distance < limit;
+}
 
 int ConvertArcTypeToNew(const farcrec *a_arc) {
     const int old = a_arc->atts->type;

@@ -6,6 +6,7 @@
 #include "shared/feature/coveragerec.h"
 #include "shared/feature/fline.h"
 #include "shared/general/gnStringToGuid.h"
+#include "source/Feature/CoverageAttFunctions.h"
 
 #include <map>
 
@@ -118,11 +119,14 @@ void ECovAtts::AddArc(farcrec *a_arc) {
         return;
     CovAddRowFor(m_arcs, a_arc->id);
     const int type = CovTypeOf(feCoverageOrActive(a_arc->coverage));
-    if (type == kCovTypeCulvert)
+    if (type == kCovTypeCulvert) {
         SetDefaultCulvertArcType(a_arc);
-    else if (type == kCovTypeGsshaStormDrain)
+        return;
+    }
+    if (type == kCovTypeGsshaStormDrain)
         SetArcAtt(a_arc->id, ArcGsshaStDrainEnums::COL_TYPE,
                   static_cast<int>(ArcGsshaStDrainEnums::TYPE_PIPE));
+    SetGsshaPtNodeType(a_arc);
 }
 
 void ECovAtts::SetDefaultCulvertArcType(farcrec *a_arc) {
