@@ -13,6 +13,7 @@ class coveragerec;
 }
 
 struct fnodeattrec {
+    int type = 0;
     // Releases the model-specific parts the mask selects (127: all).
     void ClearModelAtts(int /*a_mask*/) {}
 };

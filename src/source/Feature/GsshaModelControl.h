@@ -1,0 +1,37 @@
+#pragma once
+// What the coverage attribute functions read of the active GSSHA model: its
+// job control options, its coverage and the first cell width of the active
+// 2-D grid. Settable until the GSSHA model and the grids arrive; null or
+// empty: none.
+#include <functional>
+
+namespace zyl {
+class coveragerec;
+}
+
+struct gsshajobcontrolrecord {
+    bool soilErosion = false;
+    bool groundwater = false;
+};
+
+namespace gssha {
+
+class EModelControl {
+  public:
+    static gsshajobcontrolrecord *GetActiveJobControl() { return ActiveJobControlSlot(); }
+    static gsshajobcontrolrecord *&ActiveJobControlSlot() {
+        static gsshajobcontrolrecord *active = nullptr;
+        return active;
+    }
+    // The model's coverage, else the first GSSHA coverage of the program's list.
+    static zyl::coveragerec *GetActiveCoverage();
+    static zyl::coveragerec *&ActiveCoverageSlot() {
+        static zyl::coveragerec *active = nullptr;
+        return active;
+    }
+};
+
+// False when there is no active 2-D grid with x coordinates.
+std::function<bool(double &)> &ActiveGridCellWidthHook();
+
+} // namespace gssha
