@@ -66,12 +66,10 @@ void KmzLeaf(KmlElement &a_parent, const char *a_tag, const std::string &a_text)
                          << "</" << a_tag << '>' << a_parent.LineEnd();
 }
 
-void KmzBox(KmlElement &a_parent, const char *a_tag, const std::array<double, 4> &a_box,
-            int a_digits) {
-    KmlElement box(a_parent, a_tag);
+void KmzBoxSides(KmlElement &a_box, const std::array<double, 4> &a_sides, int a_digits) {
     static constexpr std::array<const char *, 4> names = {"north", "south", "east", "west"};
     for (std::size_t i = 0; i < names.size(); ++i)
-        KmzLeaf(box, names[i], KmzGeneral(a_box[i], a_digits));
+        KmzLeaf(a_box, names[i], KmzGeneral(a_sides[i], a_digits));
 }
 
 void KmzTimeSpan(KmlElement &a_parent, const char *a_begin, const char *a_end) {
@@ -95,12 +93,10 @@ void KmzAbsoluteAltitude(KmlElement &a_parent, double a_altitude) {
     KmzLeaf(a_parent, "altitudeMode", "absolute");
 }
 
-void KmzOverlayBox(KmlElement &a_overlay, const std::array<double, 4> &a_box, double a_rotation,
+void KmzOverlayBox(KmlElement &a_overlay, const std::array<double, 4> &a_sides, double a_rotation,
                    int a_digits) {
     KmlElement box(a_overlay, "LatLonBox");
-    static constexpr std::array<const char *, 4> names = {"north", "south", "east", "west"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        KmzLeaf(box, names[i], KmzGeneral(a_box[i], a_digits));
+    KmzBoxSides(box, a_sides, a_digits);
     KmzLeaf(box, "rotation", KmzGeneral(a_rotation, a_digits));
 }
 
@@ -159,7 +155,8 @@ void KmzWriteRegion(KmlElement &a_parent, const double &a_north, const double &a
         KmzLeaf(lod, "minLodPixels", std::to_string(a_minPixels));
         KmzLeaf(lod, "maxLodPixels", std::to_string(a_maxPixels));
     }
-    KmzBox(region, "LatLonAltBox", {a_north, a_south, a_east, a_west}, 6);
+    KmlElement box(region, "LatLonAltBox");
+    KmzBoxSides(box, {a_north, a_south, a_east, a_west}, 6);
 }
 
 void KmzWriteNetworkLink(kmz::Export &, KmlElement &a_parent, const char *a_name,

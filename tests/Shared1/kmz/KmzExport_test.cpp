@@ -2,6 +2,7 @@
 #include "Shared1/kmz/KmzExport.h"
 #include "Shared1/kmz/KmzWriters.h"
 #include "Shared1/util/KmlElement.h"
+#include "support/CommandOutput.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,24 +12,13 @@
 
 namespace {
 
-std::string CommandOutput(const std::string &a_command) {
-    std::string output;
-    if (std::FILE *pipe = popen(a_command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-            output.append(buffer, got);
-        pclose(pipe);
-    }
-    return output;
-}
-
 std::string Entry(const std::filesystem::path &a_archive, const std::string &a_entry) {
-    return CommandOutput("unzip -p " + a_archive.string() + " " + a_entry);
+    return yvd_test::CommandOutput("unzip -p " + a_archive.string() + " " + a_entry);
 }
 
 // The entry names of the archive in their order.
 std::vector<std::string> EntryNames(const std::filesystem::path &a_archive) {
-    std::istringstream listing(CommandOutput("unzip -Z1 " + a_archive.string()));
+    std::istringstream listing(yvd_test::CommandOutput("unzip -Z1 " + a_archive.string()));
     std::vector<std::string> names;
     for (std::string name; std::getline(listing, name);)
         names.push_back(name);
@@ -118,7 +108,9 @@ TEST(KmzExport, TwoOverlaysMakeTheArchiveAndItsDocument) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 40), body);
     EXPECT_EQ(lines[40], "  </Document>");
     EXPECT_EQ(lines[41], "</kml>");
-    EXPECT_EQ(CommandOutput("unzip -tq " + archive.string() + " >/dev/null 2>&1; echo $?"), "0\n");
+    EXPECT_EQ(
+        yvd_test::CommandOutput("unzip -tq " + archive.string() + " >/dev/null 2>&1; echo $?"),
+        "0\n");
 }
 
 // The document of an export that only writes through the given call.
@@ -205,9 +197,9 @@ TEST(KmzExport, PlacemarksNumberApartAndReadBackThroughLibkml) {
 
     const std::filesystem::path kml = folder.Path() / "doc.kml";
     std::ofstream(kml, std::ios::binary) << doc;
-    EXPECT_EQ(CommandOutput("xmllint --noout " + kml.string() + " 2>&1; echo $?"), "0\n");
-    const std::string info =
-        CommandOutput("ogrinfo --config GDAL_SKIP KML -ro -al " + archive.string() + " 2>&1");
+    EXPECT_EQ(yvd_test::CommandOutput("xmllint --noout " + kml.string() + " 2>&1; echo $?"), "0\n");
+    const std::string info = yvd_test::CommandOutput("ogrinfo --config GDAL_SKIP KML -ro -al " +
+                                                     archive.string() + " 2>&1");
     EXPECT_NE(info.find("Name (String) = Line 1"), std::string::npos) << info;
     EXPECT_NE(info.find("Name (String) = Poly 1"), std::string::npos) << info;
     EXPECT_NE(info.find("LINESTRING Z (-111.5 40.25 0,-111.5 40.25 12)"), std::string::npos)

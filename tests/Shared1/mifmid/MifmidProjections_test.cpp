@@ -1,6 +1,7 @@
 #include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaUnits.h"
 #include "Shared1/mifmid/MifmidProjections.h"
+#include "support/CommandOutput.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +27,6 @@ zyl::LaCoordinateSystem Local(int16_t a_unit) {
     zyl::LaCoordinateSystem system;
     system.SetLocal(a_unit);
     return system;
-}
-
-std::string PipeOutput(const std::string &a_command) {
-    std::string output;
-    if (std::FILE *pipe = popen(a_command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-            output.append(buffer, got);
-        pclose(pipe);
-    }
-    return output;
 }
 
 TEST(MifmidProjections, EarthClauseGivesTheEngineRecordAndNonEarthNone) {
@@ -199,7 +189,8 @@ TEST(MifmidProjections, OgrinfoReadsTheRewrittenSystem) {
     ASSERT_EQ(zyl::MifmidProjections().WriteMifWithCoordSys(
                   source.string(), target.string(), global, {0, 1000000}, {1000000, 10000000}),
               0);
-    const std::string info = PipeOutput("ogrinfo -ro -al -so " + target.string() + " 2>&1");
+    const std::string info =
+        yvd_test::CommandOutput("ogrinfo -ro -al -so " + target.string() + " 2>&1");
     EXPECT_NE(info.find("Transverse Mercator"), std::string::npos) << info;
     EXPECT_NE(info.find("177"), std::string::npos) << info;
     EXPECT_NE(info.find("10000000"), std::string::npos) << info;
