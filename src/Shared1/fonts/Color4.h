@@ -16,10 +16,26 @@ struct Color4 {
         return Color4{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                       static_cast<std::uint8_t>(value >> 16), 0};
     }
+    void SetColorRef(std::uint32_t value) {
+        r = static_cast<std::uint8_t>(value);
+        g = static_cast<std::uint8_t>(value >> 8);
+        b = static_cast<std::uint8_t>(value >> 16);
+    }
     std::uint32_t ToColorRef() const {
         return r | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16;
     }
+    // True when the colour is dark or dull; hue is -1 for greys.
+    bool ToHsv(double &hue, double &saturation, double &value) const;
     friend bool operator==(const Color4 &, const Color4 &) = default;
 };
+
+// Sets r, g and b of the output from hue (degrees), saturation and value;
+// f is left as it is.
+void HsvToColor4(double hue, double saturation, double value, Color4 &out);
+
+// The program-wide background colour, all bytes 0 until first set.
+Color4 BackgroundColor();
+// r from bits 0 to 7, g 8 to 15, b 16 to 23, f 24 to 31.
+void SetBackgroundColor(std::uint32_t value);
 
 } // namespace zyl

@@ -3,6 +3,7 @@
 #include "Shared1/latlon/GmProjection.h"
 
 #include <cstdint>
+#include <string>
 
 // The layer half of the GIS engine façade: files loaded as layers, exported
 // in another format, closed. Every call returns 0 for success. Layers are
@@ -79,6 +80,13 @@ int GM_CreateCustomElevGridLayer(const char *a_description, const GmProjection *
 int GM_ExportElevation(const char *a_path, int a_format, GM_LayerHandle_t a_layer,
                        const GmRectangle *a_bounds, uint32_t a_width, uint32_t a_height,
                        uint32_t a_exportFlags, int a_elevUnits);
+
+// A MapInfo CoordSys clause (the text after "CoordSys ") as a record. Fails
+// for a clause without a real-world projection (NonEarth) and for one the
+// engine cannot read; a_projection is then untouched.
+int GM_LoadMapInfoCoordSys(const std::string &a_clause, GmProjection *a_projection);
+// The record as a MapInfo CoordSys clause, without Bounds.
+int GM_SaveMapInfoCoordSys(const GmProjection *a_projection, std::string &a_clause);
 
 // Closes the layer; an export already running on it still completes.
 int GM_CloseLayer(GM_LayerHandle_t a_layer);

@@ -68,6 +68,9 @@ class LaLatlon {
     bool ConvertToGeographicOf(Pt3d &a_point, const LaCoordinateSystem &a_from,
                                LaCoordinateSystem &a_to);
     bool LatLonToUTM(Pt3d &a_point, const LaCoordinateSystem &a_from, LaCoordinateSystem &a_to);
+    bool ConvertToUtm(Pt3d &a_point, const LaCoordinateSystem &a_from, LaCoordinateSystem &a_to) {
+        return LatLonToUTM(a_point, a_from, a_to);
+    }
     // The zone system of a geographic point, the point converted into it.
     bool SetUpZoneSystem(Pt3d &a_point, const LaCoordinateSystem &a_from,
                          LaCoordinateSystem &a_to) {

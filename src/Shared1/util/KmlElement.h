@@ -19,8 +19,11 @@ class KmlElement {
     // the stream's default precision (6); otherwise the document keeps its
     // path and numbers get 8 significant digits. A file that cannot be opened
     // leaves the stream failed: later writes are dropped and AllWritten()
-    // tells.
-    KmlElement(const std::string &folder, const std::string &fileName, bool sharedPath);
+    // tells. Every line the writer makes ends with `lineEnd`. Closing tags
+    // stand two blanks deeper than their opening tags, or, with
+    // `alignClosingTags`, level with them.
+    KmlElement(const std::string &folder, const std::string &fileName, bool sharedPath,
+               const char *lineEnd = "\n", bool alignClosingTags = false);
     // An element under `parent`; attributes, when given, are written as they
     // stand after the tag and a blank.
     KmlElement(KmlElement &parent, const std::string &tag, const char *attributes = nullptr);
@@ -36,6 +39,8 @@ class KmlElement {
     bool AllWritten() const;
 
     const std::string &GetIndent() const { return m_indent; }
+    // The document's line end, for the lines the callers write.
+    const std::string &LineEnd() const { return m_root->m_lineEnd; }
     std::ostream &GetStream() { return m_root->m_stream; }
 
   private:
@@ -48,6 +53,8 @@ class KmlElement {
     bool m_sharedPath = false;
     std::string m_folder;
     std::string m_fileName;
+    std::string m_lineEnd;           // a document's only
+    bool m_alignClosingTags = false; // a document's only
 };
 
 } // namespace zyl

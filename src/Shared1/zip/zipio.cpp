@@ -5,21 +5,15 @@
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
 #include "Shared1/zip/ArchiveReader.h"
+#include "Shared1/zip/ZipWriter.h"
 
-#include <minizip/zip.h>
-
-#include <array>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sys/stat.h>
 
 namespace zyl_zip {
 
 namespace {
-
-constexpr std::uint64_t kZip64Threshold = 0xFFFFFFFFULL;
 
 std::string Native(const std::string &path) {
     std::filesystem::path native;
@@ -41,78 +35,17 @@ std::string UnusedName(const std::string &name, const std::set<std::string> &tak
     }
 }
 
-// The little-endian "UT" block with the modification time alone.
-std::array<unsigned char, 9> ExtendedTimestamp(std::int64_t modified) {
-    const auto seconds = static_cast<std::uint32_t>(static_cast<std::int32_t>(modified));
-    return {'U',
-            'T',
-            5,
-            0,
-            1,
-            static_cast<unsigned char>(seconds),
-            static_cast<unsigned char>(seconds >> 8),
-            static_cast<unsigned char>(seconds >> 16),
-            static_cast<unsigned char>(seconds >> 24)};
-}
-
-void AddFile(zipFile archive, const std::string &path, std::string entryName) {
-    for (char &c : entryName)
-        if (c == '\\')
-            c = '/';
-    entryName.erase(0, entryName.find_first_not_of('/'));
-    if (entryName.empty())
-        return;
-    const std::string native = Native(path);
-    struct stat status {};
-    if (native.empty() || ::stat(native.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return;
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        return;
-
-    zip_fileinfo info{};
-    std::tm local{};
-    const time_t modified = status.st_mtime;
-    localtime_r(&modified, &local);
-    info.tmz_date.tm_sec = static_cast<uInt>(local.tm_sec);
-    info.tmz_date.tm_min = static_cast<uInt>(local.tm_min);
-    info.tmz_date.tm_hour = static_cast<uInt>(local.tm_hour);
-    info.tmz_date.tm_mday = static_cast<uInt>(local.tm_mday);
-    info.tmz_date.tm_mon = static_cast<uInt>(local.tm_mon);
-    info.tmz_date.tm_year = static_cast<uInt>(local.tm_year + 1900);
-    info.external_fa =
-        ATTRIBUTE_ARCHIVE | ((status.st_mode & S_IWUSR) ? 0u : std::uint32_t(ATTRIBUTE_READONLY));
-    const auto extra = ExtendedTimestamp(status.st_mtime);
-    const int zip64 = static_cast<std::uint64_t>(status.st_size) >= kZip64Threshold ? 1 : 0;
-    if (zipOpenNewFileInZip64(archive, entryName.c_str(), &info, extra.data(), extra.size(),
-                              extra.data(), extra.size(), nullptr, Z_DEFLATED,
-                              Z_DEFAULT_COMPRESSION, zip64) != ZIP_OK)
-        return;
-    std::vector<char> block(1 << 16);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const auto count = static_cast<unsigned>(in.gcount());
-        if (count > 0 && zipWriteInFileInZip(archive, block.data(), count) != ZIP_OK)
-            break;
-    }
-    zipCloseFileInZip(archive);
-}
-
 // Entry names are given by `entryName` for each file.
 template <typename EntryName>
 void WriteArchive(const std::string &archivePath, const std::vector<std::string> &files,
                   EntryName entryName) {
     if (files.empty())
         return;
-    const std::string native = Native(archivePath);
-    if (native.empty())
-        return;
-    zipFile archive = zipOpen64(native.c_str(), APPEND_STATUS_CREATE);
-    if (!archive)
+    ZipWriter archive;
+    if (!archive.Open(archivePath))
         return;
     for (const std::string &file : files)
-        AddFile(archive, file, entryName(file));
-    zipClose(archive, nullptr);
+        archive.AddFile(file, entryName(file));
 }
 
 // The entry at the index, when it reads and its name may be extracted: not
@@ -221,7 +154,10 @@ void ZipFiles(const char *name, const char *folder, const std::vector<CString> &
 void ZipFilesRelative(const std::string &archive, const std::string &base,
                       const std::vector<std::string> &files) {
     WriteArchive(archive, files, [&base](const std::string &file) {
-        return file.compare(0, base.size(), base) == 0 ? file.substr(base.size()) : file;
+        std::string name =
+            file.compare(0, base.size(), base) == 0 ? file.substr(base.size()) : file;
+        name.erase(0, name.find_first_not_of("/\\"));
+        return name;
     });
 }
 
