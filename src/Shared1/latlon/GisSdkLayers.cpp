@@ -366,45 +366,45 @@ int GM_ExportElevation(const char *a_path, int a_format, GM_LayerHandle_t a_laye
             return GM_ERROR_FAILED;
     }
     return error ? GM_ERROR_FAILED : 0;
+}
 
-    int GM_LoadMapInfoCoordSys(const std::string &a_clause, GmProjection *a_projection) {
-        if (!a_projection)
-            return GM_ERROR_FAILED;
-        // A clause GDAL cannot read is an answer, not a fault to print.
-        CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
-        OGRSpatialReference srs;
-        if (srs.importFromMICoordSys(a_clause.c_str()) != OGRERR_NONE || srs.IsLocal() ||
-            srs.IsEmpty())
-            return GM_ERROR_FAILED;
-        char *wkt = nullptr;
-        const OGRErr exported = srs.exportToWkt(&wkt);
-        const std::string text = wkt ? wkt : "";
-        CPLFree(wkt);
-        if (exported != OGRERR_NONE)
-            return GM_ERROR_FAILED;
-        GmProjection record;
-        if (GM_LoadProjectionText(text, &record) != 0)
-            return GM_ERROR_FAILED;
-        *a_projection = record;
-        return 0;
-    }
+int GM_LoadMapInfoCoordSys(const std::string &a_clause, GmProjection *a_projection) {
+    if (!a_projection)
+        return GM_ERROR_FAILED;
+    // A clause GDAL cannot read is an answer, not a fault to print.
+    CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+    OGRSpatialReference srs;
+    if (srs.importFromMICoordSys(a_clause.c_str()) != OGRERR_NONE || srs.IsLocal() || srs.IsEmpty())
+        return GM_ERROR_FAILED;
+    char *wkt = nullptr;
+    const OGRErr exported = srs.exportToWkt(&wkt);
+    const std::string text = wkt ? wkt : "";
+    CPLFree(wkt);
+    if (exported != OGRERR_NONE)
+        return GM_ERROR_FAILED;
+    GmProjection record;
+    if (GM_LoadProjectionText(text, &record) != 0)
+        return GM_ERROR_FAILED;
+    *a_projection = record;
+    return 0;
+}
 
-    int GM_SaveMapInfoCoordSys(const GmProjection *a_projection, std::string &a_clause) {
-        std::vector<char> wkt(16384);
-        if (!a_projection || GM_SaveProjectionToString(a_projection, wkt.data(),
-                                                       static_cast<uint32_t>(wkt.size()), 0))
-            return GM_ERROR_FAILED;
-        OGRSpatialReference srs;
-        if (srs.SetFromUserInput(wkt.data()) != OGRERR_NONE)
-            return GM_ERROR_FAILED;
-        char *clause = nullptr;
-        const OGRErr exported = srs.exportToMICoordSys(&clause);
-        const std::string text = clause ? clause : "";
-        CPLFree(clause);
-        if (exported != OGRERR_NONE || text.empty())
-            return GM_ERROR_FAILED;
-        // GDAL's text starts with the keyword the line carries.
-        constexpr std::string_view keyword = "CoordSys ";
-        a_clause = text.rfind(keyword, 0) == 0 ? text.substr(keyword.size()) : text;
-        return 0;
-    }
+int GM_SaveMapInfoCoordSys(const GmProjection *a_projection, std::string &a_clause) {
+    std::vector<char> wkt(16384);
+    if (!a_projection ||
+        GM_SaveProjectionToString(a_projection, wkt.data(), static_cast<uint32_t>(wkt.size()), 0))
+        return GM_ERROR_FAILED;
+    OGRSpatialReference srs;
+    if (srs.SetFromUserInput(wkt.data()) != OGRERR_NONE)
+        return GM_ERROR_FAILED;
+    char *clause = nullptr;
+    const OGRErr exported = srs.exportToMICoordSys(&clause);
+    const std::string text = clause ? clause : "";
+    CPLFree(clause);
+    if (exported != OGRERR_NONE || text.empty())
+        return GM_ERROR_FAILED;
+    // GDAL's text starts with the keyword the line carries.
+    constexpr std::string_view keyword = "CoordSys ";
+    a_clause = text.rfind(keyword, 0) == 0 ? text.substr(keyword.size()) : text;
+    return 0;
+}
