@@ -144,7 +144,7 @@ const MethodSpec *FindSpec(int16_t a_projSys) {
     return nullptr;
 }
 
-// The parameter values of a record in the spec's order; empty when its zone
+// The parameter values of a record in the order its method lists them; empty when its zone
 // is not one of the grid's.
 std::vector<double> ValuesOfRecord(const MethodSpec &a_spec, const GmProjection &a_record) {
     if (a_spec.gridZones.empty()) {
