@@ -25,6 +25,14 @@ class CapturedMessages {
     CapturedMessages(const CapturedMessages &) = delete;
     CapturedMessages &operator=(const CapturedMessages &) = delete;
 
+    // The texts shown, without their kinds.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto &[kind, text] : shown)
+            texts.push_back(text);
+        return texts;
+    }
+
     std::vector<std::pair<int, std::string>> shown;
     std::vector<std::string> asked;
 

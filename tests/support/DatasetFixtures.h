@@ -2,7 +2,6 @@
 
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/functionrec.h"
-#include "shared/general/gen_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +36,5 @@ inline void WriteDatasetSteps(functionrec &dataset, const std::vector<StepValues
     dataset.SortTimeSteps();
     dataset.SetActiveTimeStepIndex(0);
 }
-
-// Records the messages shown while it lives.
-class RecordedMessages {
-  public:
-    RecordedMessages() {
-        gnGetMessageHooks().showMessage = [this](int kind, const std::string &text) {
-            shown.push_back(std::to_string(kind) + " " + text);
-        };
-    }
-    ~RecordedMessages() { gnGetMessageHooks() = gnMessageHooks(); }
-    RecordedMessages(const RecordedMessages &) = delete;
-    RecordedMessages &operator=(const RecordedMessages &) = delete;
-
-    std::vector<std::string> shown;
-};
 
 } // namespace yvd_test

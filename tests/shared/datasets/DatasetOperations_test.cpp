@@ -13,6 +13,7 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
+#include "support/CapturedMessages.h"
 #include "support/DatasetFixtures.h"
 #include "support/TestFiles.h"
 
@@ -116,7 +117,7 @@ TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
     const functionrec *const address = dataset;
     functionrec *stranger = fnNewFunction(&other, 109, nullptr, 0);
     {
-        yvd_test::RecordedMessages messages;
+        yvd_test::CapturedMessages messages;
         fnDeleteFunction(&tin.vertices.scalarDatasets, stranger);
     }
     fnDeleteFunction(&tin.vertices.scalarDatasets, dataset);
@@ -160,7 +161,7 @@ TEST_F(ActiveTin, AFailedCopyLeavesTheDestinationAsItWas) {
     // The values of the last step of the second dataset are cut short.
     std::filesystem::resize_file(b->path,
                                  static_cast<std::uintmax_t>(b->StepAt(2)->offset + 9 + 4));
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     EXPECT_FALSE(fnCopyScalarFunctionList(&other, &tin.vertices.scalarDatasets, 4, 4, 1, nullptr));
     EXPECT_EQ(other.GetCount(), 1);
     EXPECT_EQ(other.GetHead(), kept);
@@ -368,9 +369,9 @@ TEST_F(ActiveTin, AsciiFilesOfAllDatasetsOfAnObject) {
 
     // A step that cannot be read leaves no file.
     std::filesystem::remove(flow->path);
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     fnWriteAsciiObjectDataSets(path, 0, 3000, false);
     EXPECT_FALSE(std::filesystem::exists(path));
     fnWriteAsciiObjectDataSets(path, 5, 3000, false);
-    EXPECT_EQ(messages.shown.back(), "2 No data currently defined");
+    EXPECT_EQ(messages.shown.back(), std::make_pair(2, std::string("No data currently defined")));
 }

@@ -13,6 +13,7 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
+#include "support/CapturedMessages.h"
 #include "support/DatasetFixtures.h"
 #include "support/TestFiles.h"
 
@@ -102,7 +103,7 @@ TEST_F(CurrentGrid, ArraysCarryOneFlagPerActiveItem) {
     EXPECT_EQ(flags, std::vector<unsigned char>({0, 1, 1, 1}));
 
     // A step without flags after one with them is uneven, not read.
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     const unsigned char *missing[] = {flagsOfFirst, nullptr};
     EXPECT_EQ(grid->scalarlist.CreateDataSetFromArrays("missing", values, 5, 4, times, 2, 6,
                                                        -9999999.0, nullptr, nullptr, missing,
@@ -112,7 +113,7 @@ TEST_F(CurrentGrid, ArraysCarryOneFlagPerActiveItem) {
 }
 
 TEST_F(CurrentGrid, UnevenStepsAreRefused) {
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     EXPECT_EQ(Create({}, {}), nullptr);
     EXPECT_EQ(Create({{1, 2, 3, 4}, {1, 2}}, {0, 1}), nullptr);
     const std::vector<std::vector<unsigned char>> shortFlags = {{1, 1}};
@@ -218,11 +219,11 @@ TEST_F(CurrentGrid, AsciiStepsWithFlagsAndAStepThatCannotBeRead) {
               std::string::npos);
 
     std::filesystem::remove(dataset->path);
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     fnWriteAsciiDataSet(path, dataset, 4, 1000, true);
     EXPECT_FALSE(std::filesystem::exists(path));
     fnWriteAsciiDataSet(path, nullptr, 4, 1000, true);
-    EXPECT_EQ(messages.shown.back(), "2 No data currently defined");
+    EXPECT_EQ(messages.shown.back(), std::make_pair(2, std::string("No data currently defined")));
 }
 
 TEST(DatasetTimeStepTexts, DatesCountInTheReferenceUnit) {

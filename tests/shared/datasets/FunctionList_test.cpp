@@ -5,6 +5,7 @@
 #include "shared/etree/ETreeItem.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/vertexset.h"
+#include "support/CapturedMessages.h"
 #include "support/DatasetFixtures.h"
 
 #include <gtest/gtest.h>
@@ -136,13 +137,13 @@ TEST_F(TinDatasets, DeletingMovesTheActiveAndDisplayedDatasetsAway) {
 
     functionrec *stranger = fnNewFunction(nullptr, zyl::ETreeItem::TIFUNC, nullptr, 0);
     {
-        yvd_test::RecordedMessages messages;
+        yvd_test::CapturedMessages messages;
         functionrec *kept = stranger;
         fnDeleteFunction(&vertices.scalarDatasets, kept);
         EXPECT_EQ(kept, stranger);
-        EXPECT_EQ(
-            messages.shown,
-            std::vector<std::string>({"2 Error: attempt to delete a function that doesn't exist"}));
+        EXPECT_EQ(messages.shown,
+                  (std::vector<std::pair<int, std::string>>{
+                      {2, "Error: attempt to delete a function that doesn't exist"}}));
     }
     fnDeleteFunction(nullptr, stranger);
 

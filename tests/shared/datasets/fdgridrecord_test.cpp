@@ -8,6 +8,7 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
+#include "support/CapturedMessages.h"
 #include "support/DatasetFixtures.h"
 #include "support/ProjectionRecords.h"
 
@@ -159,13 +160,14 @@ TEST(fdgridrecord, TeardownDeletesTheScalarDatasetsAndTheItem) {
 }
 
 TEST(fdgridrecord, ProjectedGridsOwnTheDisplayProjection) {
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     auto grid = std::make_unique<fdgridrecord>();
     EXPECT_FALSE(grid->CheckDisplayProjection());
     grid->coordsys->ChangeCoordSys(yvd_test::Global(yvd_test::kUtm12));
     EXPECT_TRUE(grid->CheckDisplayProjection());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].substr(0, 30), "3 The 2D Grid has a projection");
+    EXPECT_EQ(messages.shown[0].first, 3);
+    EXPECT_EQ(messages.shown[0].second.substr(0, 28), "The 2D Grid has a projection");
 }
 
 TEST(fdgridrecord, TimeSeriesAtTheCellHoldingAPoint) {

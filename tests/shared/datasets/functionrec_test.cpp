@@ -4,6 +4,7 @@
 #include "shared/datasets/FunctionList.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/terrain/tin/vertexset.h"
+#include "support/CapturedMessages.h"
 #include "support/DatasetFixtures.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST_F(ScatterDataset, ValuesAtAnyTimeInterpolateBetweenSteps) {
 TEST_F(ScatterDataset, AFailedReadIsAFailure) {
     yvd_test::WriteDatasetSteps(*dataset, {{0, {1, 2}, {}}});
     std::filesystem::remove(dataset->path);
-    yvd_test::RecordedMessages messages;
+    yvd_test::CapturedMessages messages;
     std::vector<float> values = {7};
     std::vector<unsigned char> flags;
     EXPECT_FALSE(dataset->GetValuesAtTime(0, values, flags));

@@ -2,7 +2,6 @@
 // Helpers of the DEM import tests: outside tools run from an argument list,
 // the import's messages collected, an import run end to end, and GDAL's
 // reading of the same file as the oracle.
-#include "shared/general/gen_messages.h"
 #include "source/terrain/dem/DemImportState.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/EDemIo.h"
@@ -33,21 +32,6 @@ inline void RunTool(const std::vector<std::string> &a_arguments) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << a_arguments[0];
 }
-
-// Collects the messages shown while it lives.
-class MessageLog {
-  public:
-    MessageLog() : m_saved(gnGetMessageHooks().showMessage) {
-        gnGetMessageHooks().showMessage = [this](int, const std::string &text) {
-            texts.push_back(text);
-        };
-    }
-    ~MessageLog() { gnGetMessageHooks().showMessage = m_saved; }
-    std::vector<std::string> texts;
-
-  private:
-    std::function<void(int, const std::string &)> m_saved;
-};
 
 inline void ResetImport() {
     dmDeleteAllDemData();

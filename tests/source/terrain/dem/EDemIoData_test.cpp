@@ -1,5 +1,6 @@
 #include "source/terrain/dem/DemTestRasters.h"
 #include "source/terrain/dem/DtedTable.h"
+#include "support/CapturedMessages.h"
 #include "support/SdtsDemWriter.h"
 #include "support/TestFiles.h"
 
@@ -9,7 +10,6 @@
 #include <cstring>
 
 using dem_test::Import;
-using dem_test::MessageLog;
 
 namespace {
 
@@ -100,11 +100,11 @@ TEST_F(DemData, AdjacentGridsJoinAndTheLaterWins) {
 TEST_F(DemData, AGridThatEndsEarlyAddsNoDem) {
     folder.Write("a.asc", "ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\n"
                           "NODATA_value -9999\n1 2 3\n4 5\n");
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     EXPECT_EQ(Import(kDemImportArcAscii, Folder(), {"a.asc"}), nullptr);
-    EXPECT_EQ(log.texts, std::vector<std::string>{"There was an error in processing the raster "
-                                                  "cells: Row 1, Column 3.  Check your ASCII "
-                                                  "grid file."});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"There was an error in processing the raster "
+                                                    "cells: Row 1, Column 3.  Check your ASCII "
+                                                    "grid file."});
     EXPECT_EQ(zyl::dem::DemCount(), 0u);
 }
 
@@ -250,11 +250,11 @@ TEST_F(DemData, DtedFilesOfOtherLevelsAreRefused) {
     ASSERT_EQ(bytes[143], '0');
     bytes[143] = '1';
     folder.Write("b.dt1", bytes);
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     std::vector<std::string> names{"a.dt0", "b.dt1"};
     std::int32_t resolved = 0;
     EXPECT_EQ(EDemIo::ReadDemHeaders(kDemImportDted, Folder(), names, resolved), 1);
     EXPECT_EQ(names, std::vector<std::string>{"a.dt0"});
-    EXPECT_EQ(log.texts, std::vector<std::string>{"DTEDs are not the same format!"});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"DTEDs are not the same format!"});
     EXPECT_EQ(dmDtedTable().size(), 1u);
 }

@@ -1,9 +1,8 @@
 #include "source/terrain/dem/DemTestRasters.h"
+#include "support/CapturedMessages.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
-
-using dem_test::MessageLog;
 
 namespace {
 
@@ -46,10 +45,10 @@ TEST_F(DemHeaders, ArcExtentsAreCellCentres) {
 TEST_F(DemHeaders, ArcHeaderWithoutNodataLineIsRefused) {
     folder.Write("a.asc",
                  "ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\n1 2 3\n4 5 6\n");
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     std::vector<std::string> names{"a.asc"};
     EXPECT_EQ(Read(kDemImportArcAscii, names), 0);
-    EXPECT_EQ(log.texts, std::vector<std::string>{"Error Reading Arc ASCII Grid file"});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Error Reading Arc ASCII Grid file"});
     EXPECT_TRUE(names.empty());
 }
 
@@ -77,13 +76,14 @@ TEST_F(DemHeaders, CellSizesMustAgreeWithinOneCall) {
     folder.Write("a.asc", grid("10"));
     folder.Write("b.asc", grid("10.0000001"));
     folder.Write("c.asc", grid("10.1"));
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     std::vector<std::string> names{"a.asc", "b.asc", "c.asc"};
     EXPECT_EQ(Read(kDemImportArcAscii, names), 2);
     EXPECT_EQ(names, (std::vector<std::string>{"a.asc", "b.asc"}));
-    EXPECT_EQ(log.texts, std::vector<std::string>{
-                             "The raster cellsizes are not consistent.  All rasters must have the "
-                             "same cell size (resolution)."});
+    EXPECT_EQ(log.Texts(),
+              std::vector<std::string>{
+                  "The raster cellsizes are not consistent.  All rasters must have the "
+                  "same cell size (resolution)."});
 }
 
 TEST_F(DemHeaders, UnreadableFileIsLeftOutAndLaterFilesRead) {
@@ -91,11 +91,11 @@ TEST_F(DemHeaders, UnreadableFileIsLeftOutAndLaterFilesRead) {
                              "nodata_value -9999\n1\n";
     folder.Write("a.asc", grid);
     folder.Write("c.asc", grid);
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     std::vector<std::string> names{"a.asc", "missing.asc", "c.asc"};
     EXPECT_EQ(Read(kDemImportArcAscii, names), 2);
     EXPECT_EQ(names, (std::vector<std::string>{"a.asc", "c.asc"}));
-    EXPECT_EQ(log.texts, std::vector<std::string>{"Cannot open raster file."});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Cannot open raster file."});
 }
 
 TEST_F(DemHeaders, BilGeoreferenceWithoutWorldFile) {
@@ -169,19 +169,19 @@ TEST_F(DemHeaders, ForgedCountsAreRefusedWithoutAllocating) {
     for (const Case &c : cases) {
         dmImportRasters().clear();
         folder.Write(c.name, c.header);
-        MessageLog log;
+        yvd_test::CapturedMessages log;
         std::vector<std::string> names{c.name};
         EXPECT_EQ(Read(c.kind, names), 0) << c.name;
-        ASSERT_EQ(log.texts.size(), 1u) << c.name;
-        EXPECT_NE(log.texts[0].find(c.name), std::string::npos) << log.texts[0];
+        ASSERT_EQ(log.Texts().size(), 1u) << c.name;
+        EXPECT_NE(log.Texts()[0].find(c.name), std::string::npos) << log.Texts()[0];
     }
     // A GridFloat whose cells file is shorter than its header says.
     folder.Write("short.hdr", "ncols 10\nnrows 10\nxllcorner 0\nyllcorner 0\ncellsize 1\n");
     folder.Write("short.flt", std::string(396, '\0'));
     std::vector<std::string> names{"short.flt"};
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     EXPECT_EQ(Read(kDemImportGridFloat, names), 0);
-    EXPECT_EQ(log.texts.size(), 1u);
+    EXPECT_EQ(log.Texts().size(), 1u);
 }
 
 TEST_F(DemHeaders, UnitsCodeMustMatchTheFirstRaster) {
@@ -203,10 +203,10 @@ TEST_F(DemHeaders, UnitsCodeMustMatchTheFirstRaster) {
     };
     folder.Write("a.dem", aRecord(2));
     folder.Write("b.dem", aRecord(3));
-    MessageLog log;
+    yvd_test::CapturedMessages log;
     std::vector<std::string> names{"a.dem", "b.dem"};
     EXPECT_EQ(Read(kDemImportUsgs, names), 1);
-    EXPECT_EQ(log.texts,
+    EXPECT_EQ(log.Texts(),
               std::vector<std::string>{"Raster not read, does not match previously read rasters."});
     EXPECT_EQ(dmImportRasters().front().title, "TITLE");
 }
