@@ -1,9 +1,9 @@
 #pragma once
 
+#include "support/ToolRun.h"
+
 #include <regex>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace yvd_test {
@@ -12,29 +12,7 @@ namespace yvd_test {
 // printed on standard output; the file's addresses are blanked, since they
 // depend on the library's allocation and not on the layout.
 inline std::string H5ToolOutput(const std::vector<std::string> &arguments) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], 1);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        std::vector<char *> argv;
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    std::string output = RunTool(arguments).output;
     output = std::regex_replace(output, std::regex("OFFSET [0-9]+"), "OFFSET _");
     output = std::regex_replace(output, std::regex("Address: [0-9]+"), "Address: _");
     output = std::regex_replace(output, std::regex("Location:  *[0-9:]+"), "Location: _");

@@ -2,8 +2,8 @@
 #include "Shared1/kmz/KmzExport.h"
 #include "Shared1/kmz/KmzWriters.h"
 #include "Shared1/util/KmlElement.h"
-#include "support/CommandOutput.h"
 #include "support/TestFiles.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 namespace {
 
 std::string Entry(const std::filesystem::path &a_archive, const std::string &a_entry) {
-    return yvd_test::CommandOutput("unzip -p " + a_archive.string() + " " + a_entry);
+    return yvd_test::RunTool({"unzip", "-p", a_archive.string(), a_entry}).output;
 }
 
 // The entry names of the archive in their order.
 std::vector<std::string> EntryNames(const std::filesystem::path &a_archive) {
-    std::istringstream listing(yvd_test::CommandOutput("unzip -Z1 " + a_archive.string()));
+    std::istringstream listing(yvd_test::RunTool({"unzip", "-Z1", a_archive.string()}).output);
     std::vector<std::string> names;
     for (std::string name; std::getline(listing, name);)
         names.push_back(name);
@@ -108,9 +108,7 @@ TEST(KmzExport, TwoOverlaysMakeTheArchiveAndItsDocument) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 40), body);
     EXPECT_EQ(lines[40], "  </Document>");
     EXPECT_EQ(lines[41], "</kml>");
-    EXPECT_EQ(
-        yvd_test::CommandOutput("unzip -tq " + archive.string() + " >/dev/null 2>&1; echo $?"),
-        "0\n");
+    EXPECT_EQ(yvd_test::RunTool({"unzip", "-tq", archive.string()}).status, 0);
 }
 
 // The document of an export that only writes through the given call.
@@ -197,9 +195,10 @@ TEST(KmzExport, PlacemarksNumberApartAndReadBackThroughLibkml) {
 
     const std::filesystem::path kml = folder.Path() / "doc.kml";
     std::ofstream(kml, std::ios::binary) << doc;
-    EXPECT_EQ(yvd_test::CommandOutput("xmllint --noout " + kml.string() + " 2>&1; echo $?"), "0\n");
-    const std::string info = yvd_test::CommandOutput("ogrinfo --config GDAL_SKIP KML -ro -al " +
-                                                     archive.string() + " 2>&1");
+    EXPECT_EQ(yvd_test::RunTool({"xmllint", "--noout", kml.string()}).status, 0);
+    const std::string info = yvd_test::RunTool({"ogrinfo", "--config", "GDAL_SKIP", "KML", "-ro",
+                                                "-al", archive.string()})
+                                 .output;
     EXPECT_NE(info.find("Name (String) = Line 1"), std::string::npos) << info;
     EXPECT_NE(info.find("Name (String) = Poly 1"), std::string::npos) << info;
     EXPECT_NE(info.find("LINESTRING Z (-111.5 40.25 0,-111.5 40.25 12)"), std::string::npos)

@@ -1,8 +1,8 @@
 #include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaUnits.h"
 #include "Shared1/mifmid/MifmidProjections.h"
-#include "support/CommandOutput.h"
 #include "support/TestFiles.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +190,7 @@ TEST(MifmidProjections, OgrinfoReadsTheRewrittenSystem) {
                   source.string(), target.string(), global, {0, 1000000}, {1000000, 10000000}),
               0);
     const std::string info =
-        yvd_test::CommandOutput("ogrinfo -ro -al -so " + target.string() + " 2>&1");
+        yvd_test::RunTool({"ogrinfo", "-ro", "-al", "-so", target.string()}).output;
     EXPECT_NE(info.find("Transverse Mercator"), std::string::npos) << info;
     EXPECT_NE(info.find("177"), std::string::npos) << info;
     EXPECT_NE(info.find("10000000"), std::string::npos) << info;

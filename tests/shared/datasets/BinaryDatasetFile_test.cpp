@@ -3,6 +3,7 @@
 #include "shared/datasets/reftimerec.h"
 #include "shared/general/gen_messages.h"
 #include "support/TestFiles.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -229,20 +230,15 @@ TEST_F(BinaryDatasetFile, AnIndependentReaderSeesTheSameLayout) {
     fnWriteVectorTimeStepToBinaryFile(1, 2, flags, vector, 1.5, file);
     std::fclose(file);
 
-    std::string output;
-    std::FILE *pipe = popen(("python3 " + script + " " + PathOf("p.scl")).c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    EXPECT_EQ(output, "header 3000 100 4 110 4 120 1\n"
-                      "scalar 7 2 2 depth\n"
-                      "reftime 4 1 2020 3 1.5\n"
-                      "step 132 0 flags values 0.25 -8\n"
-                      "step 149 90 flags 0 1 values 0.25 -8\n"
-                      "vector 3 7 1 2 flow\n"
-                      "step 248 1.5 flags 0 1 values 1 -2 0.5\n");
+    const yvd_test::ToolRun run = yvd_test::RunTool({"python3", script, PathOf("p.scl")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "header 3000 100 4 110 4 120 1\n"
+                          "scalar 7 2 2 depth\n"
+                          "reftime 4 1 2020 3 1.5\n"
+                          "step 132 0 flags values 0.25 -8\n"
+                          "step 149 90 flags 0 1 values 0.25 -8\n"
+                          "vector 3 7 1 2 flow\n"
+                          "step 248 1.5 flags 0 1 values 1 -2 0.5\n");
 }
 
 TEST_F(BinaryDatasetFile, SwappedFilesAreReadInTheOtherByteOrder) {

@@ -10,28 +10,11 @@
 #include <gdal.h>
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 namespace dem_test {
-
-inline void RunTool(const std::vector<std::string> &a_arguments) {
-    std::vector<char *> argv;
-    for (const std::string &argument : a_arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << a_arguments[0];
-}
 
 inline void ResetImport() {
     dmDeleteAllDemData();

@@ -3,6 +3,7 @@
 #include "support/CapturedMessages.h"
 #include "support/SdtsDemWriter.h"
 #include "support/TestFiles.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,9 @@ TEST_F(DemData, GdalReadsTheSameGridFloatAndBil) {
     const std::string asc = (folder.Path() / "g.asc").string();
     const std::string flt = (folder.Path() / "b.bil").string();
     // GDAL's EHdr writer: a BIL ".hdr" with PIXELTYPE FLOAT.
-    dem_test::RunTool({"gdal_translate", "-q", "-of", "EHdr", "-ot", "Float32", asc, flt});
+    ASSERT_EQ(0,
+              yvd_test::RunTool({"gdal_translate", "-q", "-of", "EHdr", "-ot", "Float32", asc, flt})
+                  .status);
     auto dem = Import(kDemImportBil, Folder(), {"b.hdr"});
     ASSERT_NE(dem, nullptr);
     dem_test::ExpectSameCells(*dem, dem_test::ReadWithGdal(flt));
@@ -182,8 +185,9 @@ TEST_F(DemData, GdalReadsTheSameDted) {
     folder.Write("g.asc", GeneratedArcGrid(
                               121, 121, "xllcorner -100.004166666667\nyllcorner 39.9958333333333"));
     const std::string dted = (folder.Path() / "g.dt0").string();
-    dem_test::RunTool({"gdal_translate", "-q", "-of", "DTED", "-a_srs", "EPSG:4326",
-                       (folder.Path() / "g.asc").string(), dted});
+    ASSERT_EQ(0, yvd_test::RunTool({"gdal_translate", "-q", "-of", "DTED", "-a_srs", "EPSG:4326",
+                                    (folder.Path() / "g.asc").string(), dted})
+                     .status);
     const auto dem = Import(kDemImportDted, Folder(), {"g.dt0"});
     ASSERT_NE(dem, nullptr);
     const auto oracle = dem_test::ReadWithGdal(dted);
@@ -197,8 +201,9 @@ TEST_F(DemData, GdalReadsTheSameUsgsDem) {
     folder.Write("g.asc", GeneratedArcGrid(
                               121, 121, "xllcorner -100.004166666667\nyllcorner 39.9958333333333"));
     const std::string usgs = (folder.Path() / "g.dem").string();
-    dem_test::RunTool({"gdal_translate", "-q", "-of", "USGSDEM", "-a_srs", "EPSG:4326",
-                       (folder.Path() / "g.asc").string(), usgs});
+    ASSERT_EQ(0, yvd_test::RunTool({"gdal_translate", "-q", "-of", "USGSDEM", "-a_srs", "EPSG:4326",
+                                    (folder.Path() / "g.asc").string(), usgs})
+                     .status);
     const auto dem = Import(kDemImportUsgs, Folder(), {"g.dem"});
     ASSERT_NE(dem, nullptr);
     const auto oracle = dem_test::ReadWithGdal(usgs);
@@ -244,8 +249,9 @@ TEST_F(DemData, DtedFilesOfOtherLevelsAreRefused) {
     folder.Write("g.asc", GeneratedArcGrid(
                               121, 121, "xllcorner -100.004166666667\nyllcorner 39.9958333333333"));
     const std::string level0 = (folder.Path() / "a.dt0").string();
-    dem_test::RunTool({"gdal_translate", "-q", "-of", "DTED", "-a_srs", "EPSG:4326",
-                       (folder.Path() / "g.asc").string(), level0});
+    ASSERT_EQ(0, yvd_test::RunTool({"gdal_translate", "-q", "-of", "DTED", "-a_srs", "EPSG:4326",
+                                    (folder.Path() / "g.asc").string(), level0})
+                     .status);
     std::string bytes = yvd_test::ReadWholeFile(level0);
     ASSERT_EQ(bytes[143], '0');
     bytes[143] = '1';

@@ -4,6 +4,7 @@
 #include "Shared1/latlon/LaLatlon.h"
 #include "source/terrain/dem/DemTestRasters.h"
 #include "support/TestFiles.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(demrecordExport, NodataAndDepressionCellsAreWrittenAsMinus9999TopRowFirst) 
         const std::string path =
             (folder.Path() / (format == GM_EXPORT_ELEV_GEOTIFF ? "e.tif" : "e.asc")).string();
         ASSERT_TRUE(dem.ExportThroughGisSdk(path, format, 0)) << format;
-        dem_test::RunTool({"gdalinfo", "-nomd", "-norat", path});
+        ASSERT_EQ(0, yvd_test::RunTool({"gdalinfo", "-nomd", "-norat", path}).status);
         const auto raster = dem_test::ReadWithGdal(path);
         ASSERT_EQ(raster.columns, 3);
         ASSERT_EQ(raster.rows, 2);
