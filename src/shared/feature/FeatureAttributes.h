@@ -7,10 +7,13 @@
 #include "shared/feature/fline.h"
 
 #include <functional>
+#include <memory>
 
 namespace zyl {
 class coveragerec;
 }
+class HydroTree;
+struct DrainageUnit;
 
 struct fnodeattrec {
     int type = 0;
@@ -22,13 +25,18 @@ struct farcattrec {
     int type = 0;
 };
 
-struct fpolyattrec {};
+struct fpolyattrec {
+    // The hydrologic-tree basin the polygon stands for; empty when none.
+    std::weak_ptr<DrainageUnit> basin;
+};
 
 struct farcgroupattrec {};
 
 // The coverage's attribute record: its type decides its attributes.
 struct fcoverageattrec {
     int coverageType = -1;
+    // A Drainage coverage's tree.
+    std::shared_ptr<HydroTree> tree;
     int GetCoverageType() const { return coverageType; }
 };
 

@@ -39,6 +39,7 @@ class coveragerec {
     virtual void ChangeCoordSys(const LaCoordinateSystem &a_system);
 
     void SetName(const std::string &a_name);
+    void SetNameString(const std::string &a_name) { SetName(a_name); }
     void SetVisible(bool a_visible, bool a_updateTree);
     double GetElevation() const { return elevation; }
     void SetElevation(double a_elevation) { elevation = a_elevation; }
@@ -115,6 +116,16 @@ void feSetActiveCoverage(zyl::coveragerec *a_coverage, bool a_selectTreeItem);
 inline zyl::coveragerec *feCoverageOrActive(zyl::coveragerec *a_coverage) {
     return a_coverage ? a_coverage : feGetActiveCoverage();
 }
+// Null list: the program's.
 zyl::coveragerec *feFindCoverageByGuid(const GUID &a_guid, zyl::coveragelisttype *a_list);
+inline zyl::coveragerec *feGetCoverageFromGuid(const GUID &a_guid,
+                                               zyl::coveragelisttype *a_list = nullptr) {
+    return feFindCoverageByGuid(a_guid, a_list);
+}
+// A Drainage-typed coverage (type 0) at the end of the list.
+inline zyl::coveragerec *feNewCoverage(zyl::coveragelisttype *a_list, bool a_addToTree,
+                                       zyl::ETreeItem *a_parentItem, const std::string &a_name) {
+    return feNewFeatureCoverage(a_list, a_addToTree, a_parentItem, false, a_name, 0);
+}
 int feCoveragesHaveData();
 std::string feGetCoverageName(const zyl::coveragerec *a_coverage);

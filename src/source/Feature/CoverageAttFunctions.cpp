@@ -7,6 +7,7 @@
 #include "shared/feature/flineutl.h"
 #include "shared/general/gnSetProgress.h"
 #include "source/Feature/CoverageAtts.h"
+#include "source/Feature/CoverageType.h"
 #include "source/Feature/FeatureTypeNames.h"
 #include "source/Feature/GsshaModelControl.h"
 
@@ -21,8 +22,7 @@ constexpr int kCafGsshaStormDrain = 28;
 constexpr int kCafLakeArc = 32;
 
 int CafCoverageType(const farcrec *a_arc) {
-    const zyl::coveragerec *coverage = feCoverageOrActive(a_arc->coverage);
-    return coverage && coverage->atts ? coverage->atts->GetCoverageType() : -1;
+    return feGetCoverageType(feCoverageOrActive(a_arc->coverage));
 }
 
 // -1 when the arc has no row.
@@ -107,7 +107,7 @@ void CafSetStormDrainNode(ECovAtts &a_atts, const farcrec *a_arc, fpointrec *a_n
 
 void SetGsshaPtNodeType(farcrec *a_arc) {
     zyl::coveragerec *coverage = feCoverageOrActive(a_arc->coverage);
-    const int type = coverage && coverage->atts ? coverage->atts->GetCoverageType() : -1;
+    const int type = feGetCoverageType(coverage);
     if (type != kCafGssha && type != kCafGsshaStormDrain)
         return;
     ECovAtts &atts = Atts(coverage);

@@ -7,6 +7,7 @@
 #include "shared/feature/fline.h"
 #include "shared/general/gnStringToGuid.h"
 #include "source/Feature/CoverageAttFunctions.h"
+#include "source/Feature/CoverageType.h"
 
 #include <map>
 
@@ -22,10 +23,6 @@ constexpr int kCovTypeGsshaStormDrain = 28;
 std::map<std::string, ECovAtts> &CovRegistry() {
     static std::map<std::string, ECovAtts> registry;
     return registry;
-}
-
-int CovTypeOf(const zyl::coveragerec *a_coverage) {
-    return a_coverage && a_coverage->atts ? a_coverage->atts->GetCoverageType() : -1;
 }
 
 template <class Builder> void CovBuild(zyl::EAttTable &a_table) { Builder builder(a_table); }
@@ -118,7 +115,7 @@ void ECovAtts::AddArc(farcrec *a_arc) {
     if (!m_arcs.ColumnExists(COL_ID) || m_arcs.GetRowFromKey(COL_ID, a_arc->id) >= 0)
         return;
     CovAddRowFor(m_arcs, a_arc->id);
-    const int type = CovTypeOf(feCoverageOrActive(a_arc->coverage));
+    const int type = feGetCoverageType(feCoverageOrActive(a_arc->coverage));
     if (type == kCovTypeCulvert) {
         SetDefaultCulvertArcType(a_arc);
         return;

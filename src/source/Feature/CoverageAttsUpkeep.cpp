@@ -3,6 +3,7 @@
 #include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/fline.h"
 #include "source/Feature/CoverageAtts.h"
+#include "source/Feature/CoverageType.h"
 
 namespace cov {
 
@@ -27,8 +28,12 @@ void CovRemoveRow(zyl::coveragerec *a_coverage, zyl::EAttTable &(ECovAtts::*a_ta
 
 [[maybe_unused]] const bool kCovUpkeepInstalled = [] {
     FeatureAttributeHooks &hooks = feAttributeHooks();
-    hooks.setNewFpointType = [](zyl::coveragerec *a_coverage, fpointrec *a_point, char) {
-        if (!AttsDisabled() && a_coverage && a_point->node)
+    hooks.setNewFpointType = [](zyl::coveragerec *a_coverage, fpointrec *a_point, char a_kind) {
+        if (!a_point->node)
+            return;
+        if (a_kind == 'p' && a_point->node->atts)
+            a_point->node->atts->type = feNewPointType();
+        if (!AttsDisabled() && a_coverage)
             Atts(a_coverage).AddPtNode(a_point->node);
     };
     hooks.setNewArcType = [](farcrec *a_arc, zyl::coveragerec *a_coverage) {

@@ -1,7 +1,7 @@
 #include "source/Feature/GsshaModelControl.h"
 
-#include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/coveragerec.h"
+#include "source/Feature/CoverageType.h"
 
 namespace gssha {
 
@@ -9,7 +9,7 @@ zyl::coveragerec *EModelControl::GetActiveCoverage() {
     if (ActiveCoverageSlot())
         return ActiveCoverageSlot();
     for (zyl::coveragerec *coverage = feCoverageList().list; coverage; coverage = coverage->next)
-        if (coverage->atts && coverage->atts->GetCoverageType() == 3)
+        if (feGetCoverageType(coverage) == 3)
             return coverage;
     return nullptr;
 }

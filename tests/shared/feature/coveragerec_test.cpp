@@ -142,3 +142,14 @@ TEST(CoverageRecord, FoundByGuid) {
     other.Data1 += 1;
     EXPECT_EQ(nullptr, feFindCoverageByGuid(other, &own.list));
 }
+
+TEST(CoverageRecord, NewCoverageIsADrainageCoverageAtTheEndOfTheList) {
+    OwnCoverageList own;
+    feNewCoverage(&own.list, false, nullptr, "first");
+    zyl::coveragerec *coverage = feNewCoverage(&own.list, false, nullptr, "new coverage");
+    ASSERT_NE(nullptr, coverage);
+    EXPECT_EQ(coverage, own.list.list->next);
+    EXPECT_EQ(0, coverage->atts->GetCoverageType());
+    EXPECT_EQ(coverage, feGetCoverageFromGuid(coverage->guid->GetGuid(), &own.list));
+    EXPECT_EQ(nullptr, feGetCoverageFromGuid(coverage->guid->GetGuid()));
+}

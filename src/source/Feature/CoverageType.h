@@ -1,0 +1,27 @@
+#pragma once
+// The type of a coverage: setting it, finding coverages by it, and the point
+// type it gives the tools for new points.
+#include <vector>
+
+namespace zyl {
+class coveragerec;
+struct coveragelisttype;
+} // namespace zyl
+
+// The coverage's type; -1 without a coverage or its attribute record.
+int feGetCoverageType(const zyl::coveragerec *a_coverage);
+// Rebuilds the attribute table columns for the type (rows stay), stores the
+// type, gives a Drainage coverage its hydrologic tree and sets the tools'
+// feature types. Nothing when the type is the stored one unless forced, and
+// nothing for a coverage without its attribute record.
+void feSetCoverageType(zyl::coveragerec *a_coverage, int a_type, bool a_force);
+// A coverage of the type from the list (null: the program's): the one whose
+// explorer item is marked active, else the first; null when none.
+zyl::coveragerec *feGetCoverageOfType(int a_type, zyl::coveragelisttype *a_list);
+// Every coverage of the type, in list order; the vector is emptied first.
+void feGetCoveragesOfType(std::vector<zyl::coveragerec *> &a_coverages, int a_type,
+                          zyl::coveragelisttype *a_list);
+// The point type that a new feature point receives.
+int &feNewPointType();
+// The feature types of new points and arcs from the active coverage's type.
+void feUpdateToolsForCoverageType();

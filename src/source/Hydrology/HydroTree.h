@@ -1,0 +1,24 @@
+#pragma once
+// The hydrologic tree: its outlets (termini), each with the basins (drainage
+// units) that drain to it, and the one active tree. Holds what the coverage
+// code uses until the tree's own records arrive.
+#include <memory>
+#include <vector>
+
+struct DrainageUnit {};
+
+struct Terminus {
+    std::vector<std::shared_ptr<DrainageUnit>> basins;
+};
+
+class HydroTree {
+  public:
+    std::vector<std::shared_ptr<Terminus>> outlets;
+};
+
+// Null when there is none, or the active tree is gone.
+HydroTree *tiGetActiveTree();
+// The explorer selects the tree's item once trees have items.
+void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool a_selectItem);
+// The basins of each outlet, outlet by outlet.
+void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_objects, bool a_clear);
