@@ -2,6 +2,7 @@
 
 #include "Shared1/plot/ui/EEditablePlotHost.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -32,7 +33,7 @@ void EEditablePlot::SelectPoint(int series, int point) {
         m_currentPoint = point;
         if (!EditablePlotSelectionKeysHeld())
             m_selection.clear();
-        if (IsEditableSeries(series) && !IsPointSelected(point))
+        if (!IsPointSelected(point))
             m_selection.push_back(point);
         return;
     }

@@ -54,7 +54,7 @@ class EEditablePlot : public zyl::EPlot {
     // then does its release pick the point again.
     bool m_pressedOnCurrentSeries = false;
     std::vector<int> m_editableSeries;
-    // -1 until the first pick on an editable series.
+    // The editable series of the last such pick, -1 until there is one.
     int m_currentSeries = -1;
 };
 
