@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <vector>
+
+class QChartView;
+class QWidget;
+
+namespace zyl {
+
+// A plot: one chart control (a Qt Charts view) shown in a host window. Its
+// series are numbered in the chart's order; the caller fills them through the
+// chart of ChartControl(). A left button press, the mouse moves while it is
+// held and its release reach the drag hooks below, with positions in graph
+// units.
+class EPlot {
+  public:
+    // kind: 300 for bar plots, 304 for the others. The chart is made in the
+    // host with the control id (a dialog item id); title and window id name
+    // the window of a plot shown in one of its own, which a plot in a host
+    // does not use. Without a host the plot has no chart control.
+    EPlot(int kind, const char *title, int controlId, int windowId, QWidget *host);
+    virtual ~EPlot();
+    EPlot(const EPlot &) = delete;
+    EPlot &operator=(const EPlot &) = delete;
+
+    // Null when the plot has none, or when its host has destroyed it.
+    QChartView *ChartControl() const;
+
+    // One vector per series, each with the chart's number of points (the
+    // most any series holds; a shorter series is padded with zeros). Both are
+    // left unchanged when the chart holds no point.
+    virtual void GetSeriesData(std::vector<std::vector<double>> &x,
+                               std::vector<std::vector<double>> &y) const;
+
+    // Empty titles and no legend; false when the plot has no chart control.
+    virtual bool InitializeProperties();
+
+  protected:
+    // The left button goes down at anchor, on a point of a series or, with
+    // series and point -1, beside every point. startDrag asks for the mouse
+    // to be followed until the button is released; startTrace is the answer
+    // of plots that trace a line from the anchor, which this chart does not.
+    virtual void OnDragStart(int series, int point, const QPointF &anchor, bool &startDrag,
+                             bool &startTrace);
+    // Every mouse move while a drag lasts: position is the mouse, held within
+    // each axis's range widened on both sides by five times its span. When
+    // the answer is true, position's x (moveX) and y (moveY) are written into
+    // that point of that series and the chart is repainted at once.
+    virtual bool OnDragPoint(int series, int point, const QPointF &anchor, const QPointF &position,
+                             bool &moveX, bool &moveY);
+    // The button is released after a drag began.
+    virtual void OnDragEnd(int series, int point, const QPointF &anchor, const QPointF &position);
+
+  private:
+    class ChartView;
+    QPointer<ChartView> m_control;
+};
+
+} // namespace zyl
