@@ -2,6 +2,7 @@
 
 #include "shared/view/vwProjectionKind.h"
 #include "shared/view/vwViewTransform.h"
+#include "shared/view/vwWindowToWorld.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/trCursor.h"
 #include "support/TinFixtures.h"
@@ -98,6 +99,31 @@ TEST_F(NotchedTin, NearestVertexTakesTheLowerCornerOnTiesAndScansWhenTheWalkFail
     trianglerec *none = nullptr;
     tnFindTriangle(empty.triangles, none, 0, 0, notFound);
     EXPECT_TRUE(notFound);
+}
+
+TEST_F(NotchedTin, TheTriangleAtTheCursorIsOneOfTheNearestVertexsTriangles) {
+    vwSetWindowToWorldConverter([](const Pt2i &window, Pt3d &world) {
+        world = Pt3d(window.x / 10.0, window.y / 10.0, 0);
+        return true;
+    });
+    trianglerec *picked = nullptr;
+    double x = 0, y = 0;
+    bool notFound = true;
+    vwCurrentView().cursor = Pt2i(3, 18);
+    tnPickTriangleAtCursor(tin.vertices, tin.triangles, picked, x, y, notFound);
+    EXPECT_FALSE(notFound);
+    EXPECT_EQ(picked, t[1]);
+    EXPECT_EQ(x, 0.3);
+    EXPECT_EQ(y, 1.8);
+    vwCurrentView().cursor = Pt2i(30, 30);
+    tnPickTriangleAtCursor(tin.vertices, tin.triangles, picked, x, y, notFound);
+    EXPECT_TRUE(notFound) << "outside the TIN";
+    trianglelist none;
+    notFound = false;
+    tnPickTriangleAtCursor(tin.vertices, none, picked, x, y, notFound);
+    EXPECT_TRUE(notFound);
+    vwSetWindowToWorldConverter(nullptr);
+    vwCurrentView() = {};
 }
 
 TEST_F(NotchedTin, TurningAboutABoundaryVertexStopsAtItsBoundaryEdges) {
