@@ -1,8 +1,9 @@
 #pragma once
-// Records the message boxes of the core's reports for the life of the
-// object, answering questions with a preset answer.
+// Records the message boxes, beeps and number prompts of the core's reports
+// for the life of the object, answering questions with a preset answer.
 #include "shared/general/gen_messages.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,15 @@ class CapturedMessages {
             asked.push_back(question);
             return a_answer;
         };
+        hooks.beep = [this] { ++beeps; };
+        hooks.askNumber = [this](const std::string &title, const std::string &, double, double,
+                                 double &value) {
+            prompts.push_back(title);
+            if (!numberAnswer)
+                return false;
+            value = *numberAnswer;
+            return true;
+        };
     }
     ~CapturedMessages() { gnGetMessageHooks() = m_saved; }
     CapturedMessages(const CapturedMessages &) = delete;
@@ -35,6 +45,11 @@ class CapturedMessages {
 
     std::vector<std::pair<int, std::string>> shown;
     std::vector<std::string> asked;
+    int beeps = 0;
+    // The titles of the number prompts and the answer they get: none
+    // cancels them.
+    std::vector<std::string> prompts;
+    std::optional<double> numberAnswer;
 
   private:
     gnMessageHooks m_saved;

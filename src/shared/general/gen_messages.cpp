@@ -29,10 +29,15 @@ void zyl::AskForText(const std::string &title, const std::string &prompt, std::s
         text = edited;
 }
 
+void gnBeep() {
+    if (const auto &beep = gnGetMessageHooks().beep)
+        beep();
+}
+
 void gnShowMessage(int kind, const std::string &text, bool beep) {
     const gnMessageHooks &hooks = gnGetMessageHooks();
-    if (beep && hooks.beep)
-        hooks.beep();
+    if (beep)
+        gnBeep();
     if (hooks.showMessage)
         hooks.showMessage(kind, text);
 }

@@ -29,6 +29,11 @@ struct gnMessageHooks {
     // the text in it; true for OK, which writes the edited text back.
     std::function<bool(const std::string &title, const std::string &prompt, std::string &text)>
         askText;
+    // The number prompt: the title, the prompt beside the edit box, the
+    // bounds and the value in it; true for OK, which writes the value back.
+    std::function<bool(const std::string &title, const std::string &prompt, double lower,
+                       double upper, double &value)>
+        askNumber;
 };
 
 gnMessageHooks &gnGetMessageHooks();
@@ -40,6 +45,8 @@ void AskForText(const std::string &title, const std::string &prompt, std::string
                 bool &cancelled);
 } // namespace zyl
 
+// Plays the default sound, when the service is installed.
+void gnBeep();
 // Shows a message of a kind above, after the default sound when `beep` is set.
 void gnShowMessage(int kind, const std::string &text, bool beep);
 // Tells the user that the named routine ran out of memory; the caller then

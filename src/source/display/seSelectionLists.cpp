@@ -52,4 +52,18 @@ trianglerec *seSelectedTriangle(int position) {
 void seClearAllSelections() {
     seSelectedVertices().clear();
     seSelectedTriangles().clear();
+    seSetHighlightedTriangle(nullptr);
 }
+
+namespace {
+
+trianglerec *&seHighlighted() {
+    static trianglerec *triangle = nullptr;
+    return triangle;
+}
+
+} // namespace
+
+void seSetHighlightedTriangle(trianglerec *triangle) { seHighlighted() = triangle; }
+
+trianglerec *seHighlightedTriangle() { return seHighlighted(); }

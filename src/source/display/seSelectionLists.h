@@ -16,3 +16,8 @@ void seSelectTriangle(trianglerec *triangle);
 int seCountSelectedTriangles();
 trianglerec *seSelectedTriangle(int position);
 void seClearAllSelections();
+
+// The triangle an edit drew attention to (an overlapping one that blocked a
+// new triangle), until the selections are cleared; none when there is none.
+void seSetHighlightedTriangle(trianglerec *triangle);
+trianglerec *seHighlightedTriangle();

@@ -7,6 +7,7 @@
 namespace {
 
 double g_xyTol = 1e-9;
+double g_zTol = 1e-3;
 
 } // namespace
 
@@ -14,6 +15,12 @@ double gmXyTol(bool a_set, double a_value) {
     if (a_set)
         g_xyTol = a_value;
     return g_xyTol;
+}
+
+double gmZTol(bool a_set, double a_value) {
+    if (a_set)
+        g_zTol = a_value;
+    return g_zTol;
 }
 
 bool gmEqualPointsXY(double a_x1, double a_y1, double a_x2, double a_y2, double a_tol) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 double gmXyTol(bool a_set = false, double a_value = 1e-9);
+// The process-wide z tolerance, which the extents code sets from the data's z
+// range; 0.001 until then.
+double gmZTol(bool a_set = false, double a_value = 1e-3);
 
 inline bool EQ_TOL(double a_a, double a_b, double a_tol) {
     return (a_a > a_b ? a_a - a_b : a_b - a_a) <= a_tol;

@@ -26,6 +26,10 @@ void InstallScreenReports() {
         gnAskMeText(title.c_str(), prompt.c_str(), text, &cancelled);
         return !cancelled;
     };
+    hooks.askNumber = [](const std::string &title, const std::string &prompt, double lower,
+                         double upper, double &value) {
+        return gnGetDoubleFromUser(&value, 6, lower, upper, prompt.c_str(), title.c_str());
+    };
 }
 
 } // namespace zyl

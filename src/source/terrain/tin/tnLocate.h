@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zylng/geometry/Pt.h"
+
 struct trianglelist;
 struct trianglerec;
 struct vertexrec;
@@ -15,6 +17,11 @@ trianglerec *tnFindTriangleLinear(const trianglelist &list, double x, double y, 
 // edge that does not hold it. False only when the step bound ran out.
 bool tnWalkToTriangle(const trianglelist &list, trianglerec *&current, double x, double y,
                       bool &notFound);
+// The same two searches with every corner placed by the current view
+// (vwSetViewBox) and the point in the view plane.
+trianglerec *tnFindTriangleProjected(const trianglelist &list, double x, double y, bool &notFound);
+bool tnWalkToTriangleProjected(const trianglelist &list, trianglerec *&current, double x, double y,
+                               bool &notFound);
 // A walk from the start, and a scan of the list when the walk fails.
 void tnFindTriangle(const trianglelist &list, trianglerec *&triangle, double x, double y,
                     bool &notFound);
@@ -34,6 +41,18 @@ vertexrec *trNearestCorner(const trianglerec *triangle, double x, double y);
 // as it was when there are no vertices.
 void tnFindNearestVertex(const vertexset &vertices, trianglelist &list, double x, double y,
                          vertexrec *&nearest);
+// The corners' z values span less than the shared z tolerance; so does a
+// missing triangle.
+bool trIsFlat(const trianglerec *triangle);
+// The vertex nearest the window point in the view plane among those within
+// 8 pixels of it in x and in y (the earlier of equally near ones); false
+// with none.
+bool tnPickVertex(const vertexset &vertices, const Pt2i &screen, vertexrec *&vertex);
+// The triangle under the mouse pointer: the first triangle of the vertex
+// nearest the pointer's world point that holds it, with that point; the
+// flag is set when there is none.
+void tnPickTriangleAtCursor(const vertexset &vertices, trianglelist &list, trianglerec *&triangle,
+                            double &x, double &y, bool &notFound);
 // Turns about the corner's vertex to the boundary edge that ends at it (In;
 // index of that edge's first corner) or starts at it (Out; its second
 // corner). The vertex must lie on the boundary.

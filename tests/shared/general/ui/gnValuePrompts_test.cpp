@@ -4,7 +4,9 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "shared/general/gen_messages.h"
 #include "shared/general/ui/DlgAskMe.h"
+#include "shared/general/ui/ScreenReports.h"
 #include "support/PressOk.h"
 #include "support/ScratchProfile.h"
 
@@ -72,6 +74,28 @@ TEST_F(ValuePromptsTest, IntegersAreClampedToTheLimits) {
     ModalDialogScript() = [](QDialog &dialog) { dialog.reject(); };
     EXPECT_FALSE(gnGetIntFromUser(&value, 1, 100, "Prompt", "Title"));
     EXPECT_EQ(value, 100);
+}
+
+TEST_F(ValuePromptsTest, TheCoreNumberPromptIsTheRealPromptWithinItsBounds) {
+    zyl::InstallScreenReports();
+    std::string title;
+    ModalDialogScript() = [&title](QDialog &dialog) {
+        title = dialog.windowTitle().toStdString();
+        QLineEdit *box = ValueBox(dialog);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "-20");
+        yvd_test::PressOk(dialog);
+    };
+    double value = 1;
+    EXPECT_TRUE(
+        gnGetMessageHooks().askNumber("Confirm Z value", "Enter the Z value:", -10.5, 10, value));
+    EXPECT_EQ(title, "Confirm Z value");
+    EXPECT_EQ(value, -10.5);
+    ModalDialogScript() = [](QDialog &dialog) { dialog.reject(); };
+    EXPECT_FALSE(gnGetMessageHooks().askNumber("Confirm Z value", "", -10.5, 10, value));
+    EXPECT_EQ(value, -10.5);
+    gnGetMessageHooks() = gnMessageHooks();
 }
 
 TEST_F(ValuePromptsTest, TextsComeBackOnOkOnly) {

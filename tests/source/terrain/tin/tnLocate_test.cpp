@@ -1,10 +1,17 @@
 #include "source/terrain/tin/tnLocate.h"
 
+#include "shared/view/vwProjectionKind.h"
+#include "shared/view/vwViewTransform.h"
+#include "shared/view/vwWindowToWorld.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/trCursor.h"
 #include "support/TinFixtures.h"
 
+#include "zylng/geometry/geoms.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +101,31 @@ TEST_F(NotchedTin, NearestVertexTakesTheLowerCornerOnTiesAndScansWhenTheWalkFail
     EXPECT_TRUE(notFound);
 }
 
+TEST_F(NotchedTin, TheTriangleAtTheCursorIsOneOfTheNearestVertexsTriangles) {
+    vwSetWindowToWorldConverter([](const Pt2i &window, Pt3d &world) {
+        world = Pt3d(window.x / 10.0, window.y / 10.0, 0);
+        return true;
+    });
+    trianglerec *picked = nullptr;
+    double x = 0, y = 0;
+    bool notFound = true;
+    vwCurrentView().cursor = Pt2i(3, 18);
+    tnPickTriangleAtCursor(tin.vertices, tin.triangles, picked, x, y, notFound);
+    EXPECT_FALSE(notFound);
+    EXPECT_EQ(picked, t[1]);
+    EXPECT_EQ(x, 0.3);
+    EXPECT_EQ(y, 1.8);
+    vwCurrentView().cursor = Pt2i(30, 30);
+    tnPickTriangleAtCursor(tin.vertices, tin.triangles, picked, x, y, notFound);
+    EXPECT_TRUE(notFound) << "outside the TIN";
+    trianglelist none;
+    notFound = false;
+    tnPickTriangleAtCursor(tin.vertices, none, picked, x, y, notFound);
+    EXPECT_TRUE(notFound);
+    vwSetWindowToWorldConverter(nullptr);
+    vwCurrentView() = {};
+}
+
 TEST_F(NotchedTin, TurningAboutABoundaryVertexStopsAtItsBoundaryEdges) {
     trianglerec *triangle = t[1];
     int corner = 2;
@@ -145,4 +177,106 @@ TEST(EdgeSwap, ConvexQuadrilateralsSwapAndDartsDoNot) {
     EXPECT_TRUE(vrAreNeighbours(v[5], v[7]));
     yvd_test::ExpectTinInvariants(tin);
     yvd_test::ClearTin(tin);
+}
+
+namespace {
+
+// A view of 4 pixels per unit; with `side`, a side view whose view-plane y
+// is the world z, magnified twice.
+class ViewedTin : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        vwCurrentView() = {};
+        vwSetProjectionKindProvider(nullptr);
+        yvd_test::ExpectTinInvariants(tin);
+        yvd_test::ClearTin(tin);
+    }
+    void Look(bool side) {
+        vwCurrentView() = {};
+        vwCurrentView().scaleX = 4;
+        vwCurrentView().scaleY = -4;
+        vwCurrentView().offsetY = 40;
+        if (!side)
+            return;
+        vwCurrentView().zMagnification = 2;
+        const double toSide[3][3] = {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+        std::copy(&toSide[0][0], &toSide[0][0] + 9, &vwCurrentView().rotation[0][0]);
+        vwSetProjectionKindProvider([] { return 1; });
+    }
+    // The window pixel of view-plane (x, y).
+    static Pt2i Pixel(double x, double y) {
+        return Pt2i(static_cast<int>(x * 4), static_cast<int>(40 - y * 4));
+    }
+    tinrecord tin;
+};
+
+} // namespace
+
+TEST_F(ViewedTin, PickingTakesTheNearestVertexWithinEightPixels) {
+    auto v = yvd_test::AddTinVertices(tin, {{1, 1, 0}, {1.5, 1, 0}, {1, 5, 0.5}, {9, 9, 0}});
+    Look(false);
+    struct Case {
+        Pt2i pixel;
+        int expected; // -1 none
+    };
+    const Case cases[] = {
+        {Pixel(1.25, 1), 1},   // equally near: the earlier in list order (added later)
+        {Pixel(1, 1), 0},      // exactly on a vertex
+        {Pixel(1.5, 1.25), 1}, // the nearer of two in the box
+        {Pixel(1, 3.25), 2},   // 8 pixels are 2 units: only (1, 5) is that near in y
+        {Pixel(3.5, 1), 1},    // exactly 8 pixels from (1.5, 1) still counts
+        {Pixel(5, 5), -1},     // nothing near
+    };
+    for (const Case &k : cases) {
+        vertexrec *picked = v[3];
+        const bool found = tnPickVertex(tin.vertices, k.pixel, picked);
+        EXPECT_EQ(found, k.expected >= 0) << k.pixel.x << "," << k.pixel.y;
+        EXPECT_EQ(picked, k.expected < 0 ? nullptr : v[k.expected])
+            << k.pixel.x << "," << k.pixel.y;
+    }
+    // Seen from the side, (1, 5) at z 0.5 shows at view height 1 beside (1, 1).
+    Look(true);
+    vertexrec *picked = nullptr;
+    ASSERT_TRUE(tnPickVertex(tin.vertices, Pixel(1, 1), picked));
+    EXPECT_EQ(picked, v[2]);
+}
+
+TEST_F(ViewedTin, ProjectedSearchesPlaceTheCornersByTheView) {
+    auto v = yvd_test::AddTinVertices(tin, {{0, 0, 0}, {0, 1, 1}, {2, 0, 0}});
+    auto t = yvd_test::AddTinTriangles(tin, v, {{0, 1, 2}});
+    // In plan (0.5, 1.4) lies beyond the edge from (0, 1) to (2, 0); seen
+    // from the side the triangle reaches up to view height 2.
+    bool notFound = false;
+    Look(false);
+    EXPECT_EQ(tnFindTriangleProjected(tin.triangles, 0.5, 1.4, notFound), nullptr);
+    EXPECT_TRUE(notFound);
+    Look(true);
+    EXPECT_EQ(tnFindTriangleProjected(tin.triangles, 0.5, 1.4, notFound), t[0]);
+    EXPECT_FALSE(notFound);
+    trianglerec *walked = nullptr;
+    EXPECT_TRUE(tnWalkToTriangleProjected(tin.triangles, walked, 0.5, 1.4, notFound));
+    EXPECT_FALSE(notFound);
+    EXPECT_EQ(walked, t[0]);
+    EXPECT_TRUE(tnWalkToTriangleProjected(tin.triangles, walked, 3, 3, notFound));
+    EXPECT_TRUE(notFound);
+}
+
+TEST(FlatTriangles, FlatMeansACornerRangeBelowTheZTolerance) {
+    const double saved = gmZTol();
+    gmZTol(true, 1e-6);
+    struct Case {
+        double z0, z1, z2;
+        bool flat;
+    };
+    const Case cases[] = {
+        {5, 5, 5, true}, {5, 5 + 5e-7, 5, true}, {5, 5, 5 + 2e-6, false}, {-1, 0, 1, false}};
+    for (const Case &k : cases) {
+        tinrecord tin;
+        auto v = yvd_test::AddTinVertices(tin, {{0, 0, k.z0}, {0, 1, k.z1}, {1, 0, k.z2}});
+        auto t = yvd_test::AddTinTriangles(tin, v, {{0, 1, 2}});
+        EXPECT_EQ(trIsFlat(t[0]), k.flat) << k.z0 << " " << k.z1 << " " << k.z2;
+        yvd_test::ClearTin(tin);
+    }
+    EXPECT_TRUE(trIsFlat(nullptr));
+    gmZTol(true, saved);
 }
