@@ -52,21 +52,18 @@ inline double Cross(const vertexrec *a, const vertexrec *b, const vertexrec *c) 
     return (b->x - a->x) * (c->y - a->y) - (b->y - a->y) * (c->x - a->x);
 }
 
-// The open segments ab and cd cross at a point inside both.
-inline bool ProperlyCross(const vertexrec *a, const vertexrec *b, const vertexrec *c,
-                          const vertexrec *d) {
-    const double d1 = Cross(a, b, c), d2 = Cross(a, b, d);
-    const double d3 = Cross(c, d, a), d4 = Cross(c, d, b);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-// The point lies strictly inside the clockwise triangle.
-inline bool StrictlyInside(const trianglerec *t, double x, double y) {
-    vertexrec p{};
-    p.x = x;
-    p.y = y;
-    return Cross(t->corner0, t->corner1, &p) < 0 && Cross(t->corner1, t->corner2, &p) < 0 &&
-           Cross(t->corner2, t->corner0, &p) < 0;
+// Some edge of the clockwise triangle s has every corner of t on its outer
+// side or on its line, so their interiors are disjoint (for triangles the
+// edges of both give every separating direction).
+inline bool SeparatedByEdgeOf(const trianglerec *s, const trianglerec *t) {
+    const vertexrec *sc[3] = {s->corner0, s->corner1, s->corner2};
+    const vertexrec *tc[3] = {t->corner0, t->corner1, t->corner2};
+    for (int e = 0; e < 3; ++e) {
+        const vertexrec *a = sc[e], *b = sc[(e + 1) % 3];
+        if (Cross(a, b, tc[0]) >= 0 && Cross(a, b, tc[1]) >= 0 && Cross(a, b, tc[2]) >= 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace tin_detail
@@ -102,16 +99,7 @@ inline void ExpectTinInvariants(const tinrecord &tin) {
     for (std::size_t i = 0; i < triangles.size(); ++i)
         for (std::size_t j = i + 1; j < triangles.size(); ++j) {
             const trianglerec *s = triangles[i], *t = triangles[j];
-            bool overlap = false;
-            for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b)
-                    overlap = overlap ||
-                              ProperlyCross(trCorner(const_cast<trianglerec *>(s), a),
-                                            trCorner(const_cast<trianglerec *>(s), (a + 1) % 3),
-                                            trCorner(const_cast<trianglerec *>(t), b),
-                                            trCorner(const_cast<trianglerec *>(t), (b + 1) % 3));
-            const Pt3d cs = trGetCentroid(s), ct = trGetCentroid(t);
-            overlap = overlap || StrictlyInside(s, ct.x, ct.y) || StrictlyInside(t, cs.x, cs.y);
+            const bool overlap = !SeparatedByEdgeOf(s, t) && !SeparatedByEdgeOf(t, s);
             EXPECT_FALSE(overlap) << "triangles " << s->id << " and " << t->id << " overlap";
         }
 }
