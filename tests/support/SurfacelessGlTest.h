@@ -2,11 +2,10 @@
 
 #include "Shared1/opengl/GlProcessState.h"
 #include "platform/gl/SurfacelessGlContext.h"
+#include "support/GlReadBack.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace yvd_test {
 
@@ -19,22 +18,6 @@ class SurfacelessGlTest : public ::testing::Test {
         zyl::opengl::ResetGlState();
     }
     ~SurfacelessGlTest() override { m_context.DoneCurrent(); }
-
-    static GLint GetInteger(GLenum name) {
-        GLint value = 0;
-        glGetIntegerv(name, &value);
-        return value;
-    }
-    static std::array<GLfloat, 16> ModelViewMatrix() {
-        std::array<GLfloat, 16> matrix{};
-        glGetFloatv(GL_MODELVIEW_MATRIX, matrix.data());
-        return matrix;
-    }
-    static std::array<unsigned char, 4> ReadPixel(int x, int y) {
-        std::array<unsigned char, 4> pixel{};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return pixel;
-    }
 
     platform::SurfacelessGlContext m_context;
 };

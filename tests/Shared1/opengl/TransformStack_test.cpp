@@ -1,4 +1,5 @@
 #include "Shared1/opengl/TransformStack.h"
+#include "support/ExpectNearPoint.h"
 #include "support/SurfacelessGlTest.h"
 
 #include <GL/gl.h>
@@ -19,19 +20,13 @@ Pt3d Transformed(const std::array<GLfloat, 16> &m, const Pt3d &p) {
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
-void ExpectNear(const Pt3d &actual, const Pt3d &expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5);
-}
-
 TEST(TransformMatrix, RotationFromThreeAngles) {
     TransformMatrix matrix(0);
     matrix.SetRotation({}, {0, 0, 30});
-    ExpectNear(matrix.Axis(), {0, 0, 1});
+    yvd_test::ExpectNearPoint(matrix.Axis(), {0, 0, 1}, 1e-5);
     EXPECT_EQ(matrix.Angle(), 30);
     matrix.SetRotation({}, {0, 0, 0});
-    ExpectNear(matrix.Axis(), {1, 0, 0});
+    yvd_test::ExpectNearPoint(matrix.Axis(), {1, 0, 0}, 1e-5);
     EXPECT_EQ(matrix.Angle(), 0);
     matrix.SetRotation({}, {90, 90, 0});
     EXPECT_NEAR(matrix.Angle(), 120, 1e-9);
@@ -40,7 +35,7 @@ TEST(TransformMatrix, RotationFromThreeAngles) {
     scaleOnly.SetRotation({}, {0, 0, 30});
     EXPECT_EQ(scaleOnly.Angle(), 0);
     matrix.SetScale({2, 2, 2});
-    ExpectNear(matrix.Scale(), {1, 1, 1});
+    yvd_test::ExpectNearPoint(matrix.Scale(), {1, 1, 1}, 1e-5);
     EXPECT_FALSE(TransformStack::MakeMatrix(-1));
     EXPECT_TRUE(TransformStack::MakeMatrix(7));
 }
@@ -52,18 +47,20 @@ TEST_F(TransformStackTest, AppliesRotationAboutItsCentreThenTranslationThenScale
     matrix.SetScale({2, 2, 2});
     auto &stack = TransformStack::Instance();
     EXPECT_EQ(stack.Push(matrix, -1), 1);
-    EXPECT_EQ(GetInteger(GL_MODELVIEW_STACK_DEPTH), 2);
+    EXPECT_EQ(yvd_test::GlInteger(GL_MODELVIEW_STACK_DEPTH), 2);
     // (1, 0, 0) scaled to (2, 0, 0), moved to (2, 0, 5), turned about (1, 0, 0).
-    ExpectNear(Transformed(ModelViewMatrix(), {1, 0, 0}), {1, 1, 5});
+    yvd_test::ExpectNearPoint(Transformed(yvd_test::GlMatrix(GL_MODELVIEW_MATRIX), {1, 0, 0}),
+                              {1, 1, 5}, 1e-5);
 
     stack.Pop();
     EXPECT_EQ(stack.Depth(), 0);
-    EXPECT_EQ(GetInteger(GL_MODELVIEW_STACK_DEPTH), 1);
-    ExpectNear(Transformed(ModelViewMatrix(), {1, 0, 0}), {1, 0, 0});
+    EXPECT_EQ(yvd_test::GlInteger(GL_MODELVIEW_STACK_DEPTH), 1);
+    yvd_test::ExpectNearPoint(Transformed(yvd_test::GlMatrix(GL_MODELVIEW_MATRIX), {1, 0, 0}),
+                              {1, 0, 0}, 1e-5);
     // An empty stack pops nothing from GL's.
     glPushMatrix();
     stack.Pop();
-    EXPECT_EQ(GetInteger(GL_MODELVIEW_STACK_DEPTH), 2);
+    EXPECT_EQ(yvd_test::GlInteger(GL_MODELVIEW_STACK_DEPTH), 2);
     glPopMatrix();
 }
 
@@ -73,16 +70,18 @@ TEST_F(TransformStackTest, CancelsTheMagnificationUnderText) {
     magnification->SetScale({1, 1, 5});
     stack.Push(*magnification, -1);
     magnification->SetScale({1, 1, 50});
-    ExpectNear(Transformed(ModelViewMatrix(), {1, 1, 1}), {1, 1, 5});
+    yvd_test::ExpectNearPoint(Transformed(yvd_test::GlMatrix(GL_MODELVIEW_MATRIX), {1, 1, 1}),
+                              {1, 1, 5}, 1e-5);
 
     TransformMatrix text(6);
     text.SetScale({2, 2, 2});
     EXPECT_EQ(stack.Push(text, 1), 2);
-    ExpectNear(Transformed(ModelViewMatrix(), {1, 1, 1}), {2, 2, 2});
+    yvd_test::ExpectNearPoint(Transformed(yvd_test::GlMatrix(GL_MODELVIEW_MATRIX), {1, 1, 1}),
+                              {2, 2, 2}, 1e-5);
 
     stack.PopAll();
     EXPECT_EQ(stack.Depth(), 0);
-    EXPECT_EQ(GetInteger(GL_MODELVIEW_STACK_DEPTH), 1);
+    EXPECT_EQ(yvd_test::GlInteger(GL_MODELVIEW_STACK_DEPTH), 1);
 }
 
 TEST_F(TransformStackTest, CancellingAZeroScaleScalesByZero) {
@@ -91,10 +90,10 @@ TEST_F(TransformStackTest, CancellingAZeroScaleScalesByZero) {
     flat.SetScale({1, 1, 0});
     stack.Push(flat, -1);
     stack.Push(TransformMatrix(2), 1);
-    const auto matrix = ModelViewMatrix();
+    const auto matrix = yvd_test::GlMatrix(GL_MODELVIEW_MATRIX);
     for (float value : matrix)
         EXPECT_TRUE(std::isfinite(value));
-    ExpectNear(Transformed(matrix, {3, 4, 7}), {3, 4, 0});
+    yvd_test::ExpectNearPoint(Transformed(matrix, {3, 4, 7}), {3, 4, 0}, 1e-5);
     stack.PopAll();
 }
 

@@ -67,14 +67,14 @@ TEST_F(AttributeSetTest, PushesTheUnionOnceAndRestoresInReverse) {
     EXPECT_EQ(trace.str(), "glbits=286733,point:,symbol=2,size=1,line:,width=1,surface:,stipple=0,"
                            "fill=1,color:=127,texture:,");
     EXPECT_TRUE(set.IsApplied());
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 1);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 1);
 
     trace.str("");
     set.Restore();
     EXPECT_EQ(trace.str(), ":base,:base,:surface,:base,:point,");
     EXPECT_FALSE(set.IsApplied());
     EXPECT_EQ(set.PushNumber(), 0);
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 0);
 }
 
 TEST_F(AttributeSetTest, DrawsInItsColourAndPutsTheStateBack) {
@@ -92,7 +92,7 @@ TEST_F(AttributeSetTest, DrawsInItsColourAndPutsTheStateBack) {
     set.Restore();
 
     // Half-transparent red over blue.
-    const auto pixel = ReadPixel(32, 32);
+    const auto pixel = yvd_test::GlPixel(32, 32);
     EXPECT_NEAR(pixel[0], 128, 1);
     EXPECT_EQ(pixel[1], 0);
     EXPECT_NEAR(pixel[2], 127, 1);
@@ -121,10 +121,10 @@ TEST_F(AttributeSetTest, SkipsDisabledMembersAndUnappliedRestores) {
     EXPECT_EQ(trace.str(), "glbits=0,point:,symbol=2,size=1,");
     // Applying again pushes nothing more.
     set.Apply();
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 1);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 1);
     set.Restore();
     EXPECT_EQ(trace.str(), "glbits=0,point:,symbol=2,size=1,:point,");
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 0);
 }
 
 TEST_F(AttributeSetTest, CountedPushesNumberOnWhateverIsPopped) {
@@ -137,7 +137,7 @@ TEST_F(AttributeSetTest, CountedPushesNumberOnWhateverIsPopped) {
     EXPECT_EQ(set.PushNumber(), second + 1);
     set.Restore();
     glPopAttrib();
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 0);
 }
 
 } // namespace

@@ -149,8 +149,8 @@ TEST_F(DisplayAttributeTest, LineWritesItsTraceAndWidth) {
     dashed.Apply();
     EXPECT_EQ(second.str(), "line:,width=1.5,scale=3,stipple=61680,");
     EXPECT_TRUE(glIsEnabled(GL_LINE_STIPPLE));
-    EXPECT_EQ(GetInteger(GL_LINE_STIPPLE_PATTERN), 0xF0F0);
-    EXPECT_EQ(GetInteger(GL_LINE_STIPPLE_REPEAT), 3);
+    EXPECT_EQ(yvd_test::GlInteger(GL_LINE_STIPPLE_PATTERN), 0xF0F0);
+    EXPECT_EQ(yvd_test::GlInteger(GL_LINE_STIPPLE_REPEAT), 3);
     GLfloat width = 0;
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_FLOAT_EQ(width, 3.0f);
@@ -166,8 +166,8 @@ TEST_F(DisplayAttributeTest, ColourBlendsOnlyWhenTranslucent) {
 
     Color({0, 255, 0, 128}).Apply();
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_EQ(GetInteger(GL_BLEND_SRC), GL_SRC_ALPHA);
-    EXPECT_EQ(GetInteger(GL_BLEND_DST), GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(yvd_test::GlInteger(GL_BLEND_SRC), GL_SRC_ALPHA);
+    EXPECT_EQ(yvd_test::GlInteger(GL_BLEND_DST), GL_ONE_MINUS_SRC_ALPHA);
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_FLOAT_EQ(colour[1], 1.0f);
@@ -190,7 +190,7 @@ TEST_F(DisplayAttributeTest, ImageTextureZeroMakesNoGlCall) {
     EXPECT_EQ(trace.str(), "texture:,texture:,texId=" + std::to_string(name) + ",");
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
-    EXPECT_EQ(GetInteger(GL_TEXTURE_BINDING_2D), static_cast<GLint>(name));
+    EXPECT_EQ(yvd_test::GlInteger(GL_TEXTURE_BINDING_2D), static_cast<GLint>(name));
     glDeleteTextures(1, &name);
 }
 
@@ -229,10 +229,10 @@ TEST_F(DisplayAttributeTest, ContourBindsAndUnbindsItsTexture) {
     contour.Apply();
     EXPECT_EQ(trace.str(), "contour:,texture,");
     EXPECT_TRUE(texture->bound);
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 1);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 1);
     contour.Restore();
     EXPECT_EQ(trace.str(), "contour:,texture,texture,:contour,");
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 0);
 
     std::stringstream emptyTrace;
     Contour empty(nullptr);
@@ -240,7 +240,7 @@ TEST_F(DisplayAttributeTest, ContourBindsAndUnbindsItsTexture) {
     empty.Apply();
     empty.Restore();
     EXPECT_EQ(emptyTrace.str(), "contour:,:contour,");
-    EXPECT_EQ(GetInteger(GL_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(yvd_test::GlInteger(GL_ATTRIB_STACK_DEPTH), 0);
 }
 
 } // namespace
