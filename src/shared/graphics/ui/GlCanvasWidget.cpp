@@ -8,7 +8,11 @@ GlCanvasWidget::GlCanvasWidget(QWidget *parent) : QOpenGLWidget(parent) {
     setFormat(platform::CompatibilityGlFormat());
 }
 
-GlCanvasWidget::~GlCanvasWidget() { m_device.ReleaseContext(); }
+GlCanvasWidget::~GlCanvasWidget() {
+    // The widget's own destructor destroys the context after the device.
+    disconnect(m_contextGoing);
+    m_device.ReleaseContext();
+}
 
 void GlCanvasWidget::SetContextReadyHandler(std::function<void()> handler) {
     m_contextReady = std::move(handler);
@@ -42,6 +46,11 @@ void GlCanvasWidget::initializeGL() {
     zyl::opengl::View *previousView = vwGetCurrentView();
     if (!m_device.CreateContext(this))
         return;
+    // Qt may replace the context (a new top-level window): what the device
+    // made in it goes with it.
+    disconnect(m_contextGoing);
+    m_contextGoing = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+                             [this] { m_device.ReleaseContext(); });
     m_device.MakeCurrent();
     m_device.ResizeView(m_view);
     m_view.MakeCurrent();

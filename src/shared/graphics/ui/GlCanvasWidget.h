@@ -40,4 +40,5 @@ class GlCanvasWidget : public QOpenGLWidget, public platform::GlContext {
     zyl::opengl::Device m_device;
     zyl::opengl::View m_view;
     std::function<void()> m_contextReady;
+    QMetaObject::Connection m_contextGoing;
 };
