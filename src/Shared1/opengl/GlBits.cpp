@@ -11,6 +11,11 @@
 namespace zyl::opengl {
 
 namespace {
+std::function<bool(GlBits &)> &GlBitsClipboardHandler() {
+    static std::function<bool(GlBits &)> handler;
+    return handler;
+}
+
 // The header copy and the spare colour entry before the pixels.
 constexpr std::size_t GLBITS_HEAD_BYTES = sizeof(GlBitmapInfoHeader) + sizeof(std::uint32_t);
 } // namespace
@@ -71,6 +76,15 @@ GlBitmapInfoHeader *GlBits::Info() {
 std::uint8_t *GlBits::Pixels() {
     Allocate();
     return m_block.data() + GLBITS_HEAD_BYTES;
+}
+
+bool GlBits::CopyToClipboard() {
+    const auto &handler = GlBitsClipboardHandler();
+    return handler && handler(*this);
+}
+
+void GlBits::SetClipboardHandler(std::function<bool(GlBits &)> handler) {
+    GlBitsClipboardHandler() = std::move(handler);
 }
 
 } // namespace zyl::opengl

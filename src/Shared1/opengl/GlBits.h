@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,11 @@ class GlBits {
     std::uint8_t *Pixels();
     // The bytes of the data block, 0 while there is none.
     std::size_t BlockSize() const { return m_block.size(); }
+
+    // Puts the picture on the clipboard through the handler the window layer
+    // installs; false without one or when the clipboard refuses it.
+    bool CopyToClipboard();
+    static void SetClipboardHandler(std::function<bool(GlBits &)> handler);
 
   private:
     void Allocate();

@@ -126,6 +126,7 @@ TEST_F(SceneListTest, DrawsLitListsFirstThenUnlitThenSelections) {
                                                CallOf("selections")}));
     EXPECT_EQ(zyl::opengl::TransformStack::Instance().Depth(), 0);
     EXPECT_EQ(GlInteger(GL_MODELVIEW_STACK_DEPTH), 1);
+    EXPECT_EQ(GlInteger(GL_ATTRIB_STACK_DEPTH), 0);
 }
 
 TEST_F(SceneListTest, NormalizesOnlyUnderAZMagnification) {
