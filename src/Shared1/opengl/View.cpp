@@ -38,7 +38,7 @@ int CurrentViewMode() {
     return view ? view->GetViewMode() : -1;
 }
 
-Pt3d Cross(const Pt3d &a, const Pt3d &b) {
+Pt3d ViewCross(const Pt3d &a, const Pt3d &b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
@@ -296,7 +296,7 @@ void View::GetViewExtents(double *xmin, double *ymin, double *zmin, double *xmax
     const ViewParameters &p = CurrentParameters();
     const Pt3d eye = GetEyePoint();
     const Pt3d d = NormalisedOrZero(eye - p.centre);
-    const Pt3d r = NormalisedOrZero(Cross(p.up, d));
+    const Pt3d r = NormalisedOrZero(ViewCross(p.up, d));
     const Pt3d nearCentre = eye - d * (p.eyeDistance * m_nearFactor);
     const Pt3d farCentre = eye - d * (p.eyeDistance * m_farFactor);
     Pt3d low(DBL_MAX, DBL_MAX, DBL_MAX), high(-DBL_MAX, -DBL_MAX, -DBL_MAX);
