@@ -70,7 +70,6 @@ class Device {
     // Colours as Windows colour values, red in the low byte.
     std::uint32_t SetBackgroundColor(std::uint32_t colour);
     std::uint32_t GetBackgroundColor() const { return m_background.ToColorRef(); }
-    Color4 BackgroundColour() const { return m_background; }
     void ClearBackground();
 
     // Presents the back image and draws into the back buffer again.
