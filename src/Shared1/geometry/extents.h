@@ -47,6 +47,9 @@ class Extents3D {
     double GetMaxY() const { return m_max.y; }
     double GetMinZ() const { return m_min.z; }
     double GetMaxZ() const { return m_max.z; }
+    // The corners themselves; an empty box gives +/- the largest double.
+    const Pt3d &GetMin() const { return m_min; }
+    const Pt3d &GetMax() const { return m_max; }
     // Boxes apart by no more than the tolerance overlap.
     bool Overlap(const Extents3D &a_other) const;
     // One value for every 3-D box of the process (1e-6 at start); set it

@@ -25,6 +25,10 @@ template <typename Function> Function Resolve(const char *name) {
     return function;
 }
 
+// The surfaceless display is one per process: it is terminated with the
+// last context made on it, not under the contexts still alive.
+int g_liveSurfacelessContexts = 0;
+
 } // namespace
 
 struct SurfacelessGlContext::Egl {
@@ -48,6 +52,7 @@ SurfacelessGlContext::SurfacelessGlContext(int width, int height)
         Fail("eglGetPlatformDisplayEXT");
     if (!eglInitialize(m_egl->display, nullptr, nullptr))
         Fail("eglInitialize");
+    ++g_liveSurfacelessContexts;
     if (!eglBindAPI(EGL_OPENGL_API))
         Fail("eglBindAPI");
 
@@ -108,14 +113,21 @@ SurfacelessGlContext::~SurfacelessGlContext() {
         eglMakeCurrent(m_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(m_egl->display, m_egl->context);
     }
-    if (m_egl->display != EGL_NO_DISPLAY)
+    if (m_egl->display != EGL_NO_DISPLAY && --g_liveSurfacelessContexts == 0)
         eglTerminate(m_egl->display);
 }
 
-void SurfacelessGlContext::MakeCurrent() {
+bool SurfacelessGlContext::MakeCurrent() {
     if (!eglMakeCurrent(m_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_egl->context))
         Fail("eglMakeCurrent");
     m_egl->bindFramebuffer(GL_FRAMEBUFFER, m_egl->framebuffer);
+    return true;
+}
+
+bool SurfacelessGlContext::IsCurrent() const { return eglGetCurrentContext() == m_egl->context; }
+
+void *SurfacelessGlContext::GetProcAddress(const char *name) const {
+    return reinterpret_cast<void *>(eglGetProcAddress(name));
 }
 
 void SurfacelessGlContext::DoneCurrent() {

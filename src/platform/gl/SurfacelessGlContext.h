@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gl/GlContext.h"
+
 #include <memory>
 #include <string>
 
@@ -8,18 +10,23 @@ namespace platform {
 // An OpenGL compatibility-profile context with no window and no X server,
 // through EGL's surfaceless platform. Drawing goes to a framebuffer object of
 // the size asked for, which stays bound while the context is current.
-class SurfacelessGlContext {
+class SurfacelessGlContext : public GlContext {
   public:
     // Throws std::runtime_error naming the EGL step that failed.
     SurfacelessGlContext(int width, int height);
-    ~SurfacelessGlContext();
+    ~SurfacelessGlContext() override;
     SurfacelessGlContext(const SurfacelessGlContext &) = delete;
     SurfacelessGlContext &operator=(const SurfacelessGlContext &) = delete;
 
-    void MakeCurrent();
-    void DoneCurrent();
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    bool MakeCurrent() override;
+    void DoneCurrent() override;
+    bool IsCurrent() const override;
+    void *GetProcAddress(const char *name) const override;
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    // There is no screen: presenting only counts the requests.
+    void RequestPresent() override { ++m_presentRequests; }
+    int PresentRequests() const { return m_presentRequests; }
     // The renderer string of the current context, e.g. "llvmpipe (...)".
     std::string Renderer() const;
 
@@ -28,6 +35,7 @@ class SurfacelessGlContext {
     std::unique_ptr<Egl> m_egl;
     int m_width;
     int m_height;
+    int m_presentRequests = 0;
 };
 
 } // namespace platform

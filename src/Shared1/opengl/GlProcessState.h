@@ -1,0 +1,61 @@
+#pragma once
+
+#include "zylng/geometry/Pt.h"
+
+#include <functional>
+#include <memory>
+
+namespace zyl {
+class DISPLIST;
+}
+
+namespace zyl::opengl {
+
+class Device;
+class TransformStack;
+class View;
+
+// The display layer's process-wide values, held in one place so that a test
+// can start from a clean slate. Used on the thread that owns the GL context.
+struct GlProcessState {
+    Device *currentDevice = nullptr;
+    View *currentView = nullptr;
+
+    // The pen: the glBegin batch it has open (0 none), its 2-D position in
+    // window pixels and its 3-D position in view coordinates.
+    int openPrimitive = 0;
+    double penX = 0, penY = 0;
+    Pt3d pen3d;
+    // Screen-to-world factors, raised while printing.
+    double pixelScaleX = 1.0, pixelScaleY = 1.0;
+
+    // The display list being recorded, and whether its polygon offset is
+    // held at 0 (the "selections" list).
+    std::shared_ptr<DISPLIST> openList;
+    bool polygonOffsetSuspended = false;
+    // The polygon offset the pen has accumulated.
+    float polygonOffset = 1.0f;
+
+    // Running serial number of counted attribute pushes; pops leave it alone.
+    int pushCounter = 0;
+    // Factor on every line width; printing raises it to its output scale.
+    double lineWidthScale = 1.0;
+    std::unique_ptr<TransformStack> transformStack;
+    // Size factor of point sprites, raised while printing.
+    double pointSpriteScale = 1.0;
+
+    // The main graphics window's device and a way to render it, installed by
+    // the window; a device that goes away re-renders the main window.
+    std::function<Device *()> mainWindowDevice;
+    std::function<void()> renderMainWindow;
+
+    GlProcessState();
+    ~GlProcessState();
+    GlProcessState &operator=(GlProcessState &&);
+};
+
+GlProcessState &GlState();
+// Back to the values at start, without any GL call.
+void ResetGlState();
+
+} // namespace zyl::opengl
