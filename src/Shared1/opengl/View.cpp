@@ -503,22 +503,50 @@ using zyl::opengl::View;
 
 namespace {
 View &TheCurrentView() { return *GlState().currentView; }
+
+// The current view answers the view queries of the layers below.
+class CurrentGlViewServices final : public vwViewServices {
+  public:
+    double ScaleX() const override { return TheCurrentView().ScaleX(); }
+    double ScaleY() const override { return TheCurrentView().ScaleY(); }
+    double ZMagnification() const override { return TheCurrentView().GetZMagnification(); }
+    double ScreenToWorldX(double pixel) const override {
+        return (pixel / GlState().pixelScaleX - TheCurrentView().OffsetX()) /
+               TheCurrentView().ScaleX();
+    }
+    double ScreenToWorldY(double pixel) const override {
+        return (pixel / GlState().pixelScaleY - TheCurrentView().OffsetY()) /
+               TheCurrentView().ScaleY();
+    }
+    void ToViewCoordinates(double &x, double &y, double &z) const override {
+        TheCurrentView().RotatePoint(x, y, z);
+    }
+    void WorldToScreen(const Pt3d &point, double &sx, double &sy) const override {
+        TheCurrentView().WorldToScreen(point, sx, sy);
+    }
+    int ProjectionKind() const override { return TheCurrentView().GetViewKind(); }
+};
+
+const vwViewServices *CurrentGlViewServicesOrNone() {
+    static const CurrentGlViewServices services;
+    return GlState().currentView ? &services : nullptr;
+}
+
+// The library installs its view as the answer as soon as it is loaded.
+[[maybe_unused]] const bool g_glViewServicesInstalled =
+    (vwSetViewServicesSource(&CurrentGlViewServicesOrNone), true);
 } // namespace
 
 View *vwGetCurrentView() { return GlState().currentView; }
 bool vwHasCurrentView() { return GlState().currentView != nullptr; }
-double vwGetScaleX() { return TheCurrentView().ScaleX(); }
-double vwGetScaleY() { return TheCurrentView().ScaleY(); }
 double vwGetOffsetX() { return TheCurrentView().OffsetX(); }
 double vwGetOffsetY() { return TheCurrentView().OffsetY(); }
 double vwGetPixelSizeX() { return 1.0 / TheCurrentView().ScaleX(); }
-double vwGetZMagnification() { return TheCurrentView().GetZMagnification(); }
 void vwSetAutoZMagnification(bool on) { TheCurrentView().SetAutoZMagnification(on); }
 bool vwGetAutoZMagnification() { return TheCurrentView().GetAutoZMagnification(); }
 void vwSetSnapIncrement(bool fixedSnap, double increment) {
     TheCurrentView().SetSnapIncrement(fixedSnap, increment);
 }
-int vwGetProjectionKind() { return TheCurrentView().GetViewKind(); }
 double vwGetRotation() { return TheCurrentView().GetRotation(); }
 double vwGetTilt() { return TheCurrentView().GetTilt(); }
 
@@ -528,18 +556,6 @@ double vwWorldToScreenX(double x) {
 
 double vwWorldToScreenY(double y) {
     return GlState().pixelScaleY * (y * TheCurrentView().ScaleY() + TheCurrentView().OffsetY());
-}
-
-double vwScreenToWorldX(double s) {
-    return (s / GlState().pixelScaleX - TheCurrentView().OffsetX()) / TheCurrentView().ScaleX();
-}
-
-double vwScreenToWorldY(double s) {
-    return (s / GlState().pixelScaleY - TheCurrentView().OffsetY()) / TheCurrentView().ScaleY();
-}
-
-double vwWorldToScreen(const Pt3d &point, double &sx, double &sy) {
-    return TheCurrentView().WorldToScreen(point, sx, sy);
 }
 
 double vwWorldToScreenXYZ(double x, double y, double z, double &sx, double &sy) {

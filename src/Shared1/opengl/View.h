@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Shared1/opengl/PlainSignal.h"
+#include "shared/view/vwProjectionKind.h"
+#include "shared/view/vwViewTransform.h"
 #include "zylng/geometry/Pt.h"
 
 #include <deque>
@@ -146,25 +148,21 @@ struct PixelRecord {
 
 // The current view, and the conversions and settings on it. All but
 // vwGetCurrentView, vwHasCurrentView and vwPixelToPlane need a current view.
+// The current view also answers the queries of vwViewTransform.h and
+// vwProjectionKind.h (scales, z magnification, screen and view coordinates,
+// projection kind), which hold without one too.
 zyl::opengl::View *vwGetCurrentView();
 bool vwHasCurrentView();
-double vwGetScaleX();
-double vwGetScaleY();
 double vwGetOffsetX();
 double vwGetOffsetY();
 double vwGetPixelSizeX();
-double vwGetZMagnification();
 void vwSetAutoZMagnification(bool on);
 bool vwGetAutoZMagnification();
 void vwSetSnapIncrement(bool fixedSnap, double increment);
-int vwGetProjectionKind();
 double vwGetRotation();
 double vwGetTilt();
 double vwWorldToScreenX(double x);
 double vwWorldToScreenY(double y);
-double vwScreenToWorldX(double s);
-double vwScreenToWorldY(double s);
-double vwWorldToScreen(const Pt3d &point, double &sx, double &sy);
 double vwWorldToScreenXYZ(double x, double y, double z, double &sx, double &sy);
 void vwPointToPixel(const Pt3d &point, int pixel[2]);
 void vwPointToPixel2(const Pt3d &point, int &x, int &y);

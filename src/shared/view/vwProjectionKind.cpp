@@ -1,5 +1,7 @@
 #include "shared/view/vwProjectionKind.h"
 
+#include "shared/view/vwViewTransform.h"
+
 #include <utility>
 
 namespace {
@@ -16,5 +18,7 @@ void vwSetProjectionKindProvider(vwProjectionKindProvider a_provider) {
 }
 
 int vwGetProjectionKind() {
+    if (const vwViewServices *services = vwCurrentViewServices())
+        return services->ProjectionKind();
     return ProjectionKindProvider() ? ProjectionKindProvider()() : vwPlanViewKind;
 }

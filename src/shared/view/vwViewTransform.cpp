@@ -2,30 +2,60 @@
 
 #include "shared/view/vwProjectionKind.h"
 
-#include <cmath>
+namespace {
+
+vwViewServicesSource &ViewServicesSource() {
+    static vwViewServicesSource source = nullptr;
+    return source;
+}
+
+} // namespace
 
 vwViewTransform &vwCurrentView() {
     static vwViewTransform view;
     return view;
 }
 
-double vwGetScaleX() { return vwCurrentView().scaleX; }
+void vwSetViewServicesSource(vwViewServicesSource a_source) { ViewServicesSource() = a_source; }
 
-double vwGetScaleY() { return vwCurrentView().scaleY; }
+const vwViewServices *vwCurrentViewServices() {
+    return ViewServicesSource() ? ViewServicesSource()() : nullptr;
+}
 
-double vwGetZMagnification() { return vwCurrentView().zMagnification; }
+double vwGetScaleX() {
+    const vwViewServices *services = vwCurrentViewServices();
+    return services ? services->ScaleX() : vwCurrentView().scaleX;
+}
 
-double vwScreenToWorldX(int pixel) {
+double vwGetScaleY() {
+    const vwViewServices *services = vwCurrentViewServices();
+    return services ? services->ScaleY() : vwCurrentView().scaleY;
+}
+
+double vwGetZMagnification() {
+    const vwViewServices *services = vwCurrentViewServices();
+    return services ? services->ZMagnification() : vwCurrentView().zMagnification;
+}
+
+double vwScreenToWorldX(double pixel) {
+    if (const vwViewServices *services = vwCurrentViewServices())
+        return services->ScreenToWorldX(pixel);
     const vwViewTransform &view = vwCurrentView();
     return (pixel / view.deviceScale - view.offsetX) / view.scaleX;
 }
 
-double vwScreenToWorldY(int pixel) {
+double vwScreenToWorldY(double pixel) {
+    if (const vwViewServices *services = vwCurrentViewServices())
+        return services->ScreenToWorldY(pixel);
     const vwViewTransform &view = vwCurrentView();
     return (pixel / view.deviceScale - view.offsetY) / view.scaleY;
 }
 
 void vwSetViewBox(double &x, double &y, double &z) {
+    if (const vwViewServices *services = vwCurrentViewServices()) {
+        services->ToViewCoordinates(x, y, z);
+        return;
+    }
     const vwViewTransform &view = vwCurrentView();
     z *= view.zMagnification;
     if (vwGetProjectionKind() == vwPlanViewKind)
@@ -40,10 +70,14 @@ void vwSetViewBox(double &x, double &y, double &z) {
     z = out[2];
 }
 
-Pt2i vwWorldToScreen(const Pt3d &point) {
+void vwWorldToScreen(const Pt3d &point, double &sx, double &sy) {
+    if (const vwViewServices *services = vwCurrentViewServices()) {
+        services->WorldToScreen(point, sx, sy);
+        return;
+    }
     const vwViewTransform &view = vwCurrentView();
     double x = point.x, y = point.y, z = point.z;
     vwSetViewBox(x, y, z);
-    return Pt2i(static_cast<int>(std::lround((x * view.scaleX + view.offsetX) * view.deviceScale)),
-                static_cast<int>(std::lround((y * view.scaleY + view.offsetY) * view.deviceScale)));
+    sx = (x * view.scaleX + view.offsetX) * view.deviceScale;
+    sy = (y * view.scaleY + view.offsetY) * view.deviceScale;
 }

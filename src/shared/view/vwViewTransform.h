@@ -22,16 +22,39 @@ struct vwViewTransform {
     Pt2i cursor;
 };
 
+// The state the view queries answer from while no drawing view is current
+// (headless runs and tests set it).
 vwViewTransform &vwCurrentView();
+
+// The drawing layer's current view, answering the queries below in its place.
+class vwViewServices {
+  public:
+    virtual ~vwViewServices() = default;
+    virtual double ScaleX() const = 0;
+    virtual double ScaleY() const = 0;
+    virtual double ZMagnification() const = 0;
+    virtual double ScreenToWorldX(double pixel) const = 0;
+    virtual double ScreenToWorldY(double pixel) const = 0;
+    virtual void ToViewCoordinates(double &x, double &y, double &z) const = 0;
+    virtual void WorldToScreen(const Pt3d &point, double &sx, double &sy) const = 0;
+    virtual int ProjectionKind() const = 0;
+};
+
+// Gives the current drawing view's services, or null while there is none.
+using vwViewServicesSource = const vwViewServices *(*)();
+// Null removes the installed source.
+void vwSetViewServicesSource(vwViewServicesSource a_source);
+// The installed source's answer, or null.
+const vwViewServices *vwCurrentViewServices();
 
 double vwGetScaleX();
 double vwGetScaleY();
 double vwGetZMagnification();
 // A window pixel coordinate as view-plane x or y.
-double vwScreenToWorldX(int pixel);
-double vwScreenToWorldY(int pixel);
+double vwScreenToWorldX(double pixel);
+double vwScreenToWorldY(double pixel);
 // Transforms the world point in place into view coordinates: z magnified
 // and, unless the view is a plan view, rotated.
 void vwSetViewBox(double &x, double &y, double &z);
-// The window pixel of a world point, rounded to the nearest.
-Pt2i vwWorldToScreen(const Pt3d &point);
+// The window coordinates of a world point.
+void vwWorldToScreen(const Pt3d &point, double &sx, double &sy);

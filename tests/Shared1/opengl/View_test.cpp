@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 
 namespace {
@@ -34,8 +35,8 @@ TEST_F(ViewTest, PlanViewMapsWorldToScreenPixels) {
     double sx = 0, sy = 0;
     vwWorldToScreen({0, 0, 0}, sx, sy);
     EXPECT_EQ((std::array{sx, sy}), (std::array{500.0, 500.0}));
-    EXPECT_EQ(vwWorldToScreen({100, 100, 0}, sx, sy), 400.0);
-    EXPECT_EQ(sx, 600.0);
+    vwWorldToScreen({100, 100, 0}, sx, sy);
+    EXPECT_EQ((std::array{sx, sy}), (std::array{600.0, 400.0}));
     int pixel[2];
     vwPointToPixel({100.5, 99.6, 0}, pixel); // halves round away from zero
     EXPECT_EQ((std::array{pixel[0], pixel[1]}), (std::array{601, 400}));
@@ -194,6 +195,33 @@ TEST_F(ViewProjectionTest, FittingABoxAwayFromTheOffsetMovesIt) {
     Pt3d corner(1000, 2000, 0);
     EXPECT_EQ(vwSubtractViewOffset(corner), 0);
     yvd_test::ExpectNearPoint(corner, {-50, -50, 0}, 1e-9);
+}
+
+// Code below the drawing layer asks the current view through the core
+// queries; without a current view those answer from the headless record.
+TEST(ViewQueries, CoreQueriesFollowTheCurrentViewAndFallBackWithoutOne) {
+    yvd_test::FreshGlState fresh;
+    {
+        View view;
+        view.CurrentParameters().rotation = 30;
+        view.CurrentParameters().tilt = 40;
+        view.CurrentParameters().width = 1000;
+        view.CurrentParameters().height = 500;
+        view.UpdateRotation();
+        view.UpdateKind();
+        view.UpdateScales();
+        EXPECT_EQ(vwGetScaleX(), view.ScaleX());
+        EXPECT_EQ(vwGetProjectionKind(), view.GetViewKind());
+        EXPECT_NE(vwGetProjectionKind(), vwPlanViewKind);
+        double x = 1, y = 2, z = 3, rx = 1, ry = 2, rz = 3;
+        vwSetViewBox(x, y, z);
+        view.RotatePoint(rx, ry, rz);
+        EXPECT_EQ((std::array{x, y, z}), (std::array{rx, ry, rz}));
+    }
+    vwCurrentView().scaleX = 7;
+    EXPECT_EQ(vwGetScaleX(), 7);
+    EXPECT_EQ(vwGetProjectionKind(), vwPlanViewKind);
+    vwCurrentView() = {};
 }
 
 } // namespace

@@ -118,8 +118,10 @@ void tnCreateTriangleInBox(const Pt2i &start) {
     }
     std::vector<vertexrec *> inside;
     for (vertexrec *v = tin->vertices.head; v && inside.size() < 4; v = v->next) {
-        const Pt2i at = vwWorldToScreen(Pt3d(v->x, v->y, v->z));
-        if (at.x >= lower.x && at.x <= upper.x && at.y >= lower.y && at.y <= upper.y)
+        double sx = 0, sy = 0;
+        vwWorldToScreen(Pt3d(v->x, v->y, v->z), sx, sy);
+        const long x = std::lround(sx), y = std::lround(sy);
+        if (x >= lower.x && x <= upper.x && y >= lower.y && y <= upper.y)
             inside.push_back(v);
     }
     if (inside.size() != 3) {
