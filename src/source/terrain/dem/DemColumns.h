@@ -2,13 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <span>
 #include <type_traits>
 
 namespace zyl::dem {
+
+// A zeroed block of bytes, or null when memory runs out; released only by
+// FreeZeroedBlock with the same size.
+void *AllocateZeroedBlock(std::size_t a_bytes);
+void FreeZeroedBlock(void *a_block, std::size_t a_bytes);
 
 // A raster held as one contiguous column-major block; `grid[c][r]` is column
 // c, row r. Empty until sized, so optional per-cell arrays cost nothing.
@@ -25,7 +29,9 @@ template <typename T> class DemColumns {
           m_size(static_cast<std::size_t>(a_numCols) * static_cast<std::size_t>(a_numRows)) {
         if (m_size == 0)
             return;
-        m_values.reset(static_cast<T *>(std::calloc(m_size, sizeof(T))));
+        m_values =
+            std::unique_ptr<T, FreeBlock>(static_cast<T *>(AllocateZeroedBlock(m_size * sizeof(T))),
+                                          FreeBlock{m_size * sizeof(T)});
         if (!m_values)
             throw std::bad_alloc();
     }
@@ -48,7 +54,8 @@ template <typename T> class DemColumns {
 
   private:
     struct FreeBlock {
-        void operator()(T *a_block) const { std::free(a_block); }
+        std::size_t bytes = 0;
+        void operator()(T *a_block) const { FreeZeroedBlock(a_block, bytes); }
     };
 
     std::size_t m_numRows = 0;

@@ -56,16 +56,15 @@ void SkipGridHeader(DemTextStream &a_stream, std::int32_t a_kind) {
     }
 }
 
-// One binary value of a GridFloat or BIL row; a_bytes points at it.
-double BinaryCellValue(const unsigned char *a_bytes, std::int32_t a_kind,
-                       const demheaderrec &a_raster) {
-    const int size = a_kind == kDemImportGridFloat ? 4 : a_raster.bitsPerValue / 8;
+// One binary value of a BIL row; a_bytes points at it.
+double BilCellValue(const unsigned char *a_bytes, const demheaderrec &a_raster) {
+    const int size = a_raster.bitsPerValue / 8;
     std::uint32_t bits = 0;
     for (int i = 0; i < size; ++i) {
         const int shift = a_raster.bigEndian ? 8 * (size - 1 - i) : 8 * i;
         bits |= std::uint32_t{a_bytes[i]} << shift;
     }
-    if (a_kind == kDemImportGridFloat || a_raster.pixelType == kBilPixelFloat)
+    if (a_raster.pixelType == kBilPixelFloat)
         return std::bit_cast<float>(bits);
     double value = bits;
     if (a_raster.pixelType == kBilPixelSigned || size == 4) {
@@ -77,7 +76,8 @@ double BinaryCellValue(const unsigned char *a_bytes, std::int32_t a_kind,
     return value;
 }
 
-// Reads values one row at a time, from text or binary.
+// Reads values one row at a time: GridFloat rows as the floats they hold,
+// text and BIL rows as doubles.
 class GridRowSource {
   public:
     GridRowSource(std::FILE *a_file, std::int32_t a_kind, const demheaderrec &a_raster)
@@ -85,7 +85,7 @@ class GridRowSource {
         if (IsText())
             m_text.emplace(a_file);
         else
-            m_valueSize = a_kind == kDemImportGridFloat ? 4 : a_raster.bitsPerValue / 8;
+            m_valueSize = a_raster.bitsPerValue / 8;
     }
 
     bool IsText() const { return m_kind == kDemImportArcAscii || m_kind == kDemImportGrass; }
@@ -101,17 +101,16 @@ class GridRowSource {
         }
         m_bytes.resize(a_count * m_valueSize);
         const std::size_t got = std::fread(m_bytes.data(), 1, m_bytes.size(), m_file) / m_valueSize;
-        if (m_kind == kDemImportGridFloat) {
-            for (std::size_t i = 0; i < got; ++i) {
-                std::uint32_t bits;
-                std::memcpy(&bits, m_bytes.data() + 4 * i, 4);
-                if (m_raster.bigEndian)
-                    bits = __builtin_bswap32(bits);
-                a_values[i] = std::bit_cast<float>(bits);
-            }
-        } else {
+        for (std::size_t i = 0; i < got; ++i)
+            a_values[i] = BilCellValue(m_bytes.data() + i * m_valueSize, m_raster);
+        return got;
+    }
+    std::size_t ReadRow(float *a_values, std::size_t a_count) {
+        const std::size_t got = std::fread(a_values, sizeof(float), a_count, m_file);
+        if (m_raster.bigEndian) {
             for (std::size_t i = 0; i < got; ++i)
-                a_values[i] = BinaryCellValue(m_bytes.data() + i * m_valueSize, m_kind, m_raster);
+                a_values[i] = std::bit_cast<float>(
+                    __builtin_bswap32(std::bit_cast<std::uint32_t>(a_values[i])));
         }
         return got;
     }
@@ -130,6 +129,55 @@ class GridRowSource {
 // along the columns instead of striding across them.
 constexpr std::int64_t kGridBlockRows = 512;
 
+// The raster's rows, north first, into the DEM cells of a_targetColumn (-1
+// where a column is not kept), through blocks of the values the rows hold.
+template <typename Value>
+bool ReadGridRows(GridRowSource &a_source, const demheaderrec &a_raster,
+                  const DemCellTarget &a_target, std::int64_t a_r0, std::int64_t a_c0,
+                  const std::vector<std::int32_t> &a_targetColumn) {
+    const dmImportWindowRec &window = a_target.window;
+    const std::int64_t n = a_target.thinning;
+    zyl::dem::demrecord &dem = a_target.dem;
+    const double spacingY = std::fabs(a_target.lastDy);
+    const std::size_t columns = a_targetColumn.size();
+    std::vector<Value> block(columns * kGridBlockRows);
+    std::vector<std::int32_t> targetRow(kGridBlockRows);
+    const double noData = a_raster.noDataValue;
+    const auto flush = [&](std::int64_t a_rows) {
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (a_targetColumn[i] < 0)
+                continue;
+            zyl::dem::demcell *column = dem.cells[a_targetColumn[i]];
+            for (std::int64_t b = 0; b < a_rows; ++b) {
+                const double value = block[static_cast<std::size_t>(b) * columns + i];
+                if (targetRow[b] >= 0 && value <= FLT_MAX && std::fabs(value - noData) > 1e-12)
+                    column[targetRow[b]].SetElevation(static_cast<float>(value));
+            }
+        }
+    };
+    std::int64_t inBlock = 0, done = 0;
+    for (std::int64_t r = a_raster.numRows + a_r0 - 1; r >= a_r0; --r, ++done) {
+        if (done % kGridBlockRows == 0)
+            gnSetProgress(double(done) / a_raster.numRows, nullptr, GN_PROGRESS_UPDATE, false);
+        const double y = spacingY * r + window.south;
+        const bool rowKept =
+            r % n == 0 && r >= 0 && r / n < dem.NumRows() && window.south <= y && y <= window.north;
+        targetRow[inBlock] = rowKept ? static_cast<std::int32_t>(r / n) : -1;
+        const std::size_t available =
+            a_source.ReadRow(block.data() + static_cast<std::size_t>(inBlock) * columns, columns);
+        if (available < columns) {
+            ReportGridCellError(r, a_c0 + static_cast<std::int64_t>(available));
+            return false;
+        }
+        if (++inBlock == kGridBlockRows) {
+            flush(inBlock);
+            inBlock = 0;
+        }
+    }
+    flush(inBlock);
+    return true;
+}
+
 } // namespace
 
 bool dmiReadGridCells(std::FILE *a_file, std::int32_t a_kind, const demheaderrec &a_raster,
@@ -146,7 +194,7 @@ bool dmiReadGridCells(std::FILE *a_file, std::int32_t a_kind, const demheaderrec
         SkipGridHeader(source.Text(), a_kind);
     const std::int64_t n = a_target.thinning;
     zyl::dem::demrecord &dem = a_target.dem;
-    const double spacingX = std::fabs(a_target.lastDx), spacingY = std::fabs(a_target.lastDy);
+    const double spacingX = std::fabs(a_target.lastDx);
     const auto columns = static_cast<std::size_t>(a_raster.numCols);
 
     // The DEM column of each file column, -1 where it is not kept.
@@ -157,40 +205,7 @@ bool dmiReadGridCells(std::FILE *a_file, std::int32_t a_kind, const demheaderrec
         if (c % n == 0 && c >= 0 && c / n < dem.NumCols() && window.west <= x && x <= window.east)
             targetColumn[i] = static_cast<std::int32_t>(c / n);
     }
-    std::vector<double> block(columns * kGridBlockRows);
-    std::vector<std::int32_t> targetRow(kGridBlockRows);
-    const double noData = a_raster.noDataValue;
-    const auto flush = [&](std::int64_t a_rows) {
-        for (std::size_t i = 0; i < columns; ++i) {
-            if (targetColumn[i] < 0)
-                continue;
-            zyl::dem::demcell *column = dem.cells[targetColumn[i]];
-            for (std::int64_t b = 0; b < a_rows; ++b) {
-                const double value = block[static_cast<std::size_t>(b) * columns + i];
-                if (targetRow[b] >= 0 && value <= FLT_MAX && std::fabs(value - noData) > 1e-12)
-                    column[targetRow[b]].SetElevation(static_cast<float>(value));
-            }
-        }
-    };
-    std::int64_t inBlock = 0, done = 0;
-    for (std::int64_t r = a_raster.numRows + r0 - 1; r >= r0; --r, ++done) {
-        if (done % kGridBlockRows == 0)
-            gnSetProgress(double(done) / a_raster.numRows, nullptr, GN_PROGRESS_UPDATE, false);
-        const double y = spacingY * r + window.south;
-        const bool rowKept =
-            r % n == 0 && r >= 0 && r / n < dem.NumRows() && window.south <= y && y <= window.north;
-        targetRow[inBlock] = rowKept ? static_cast<std::int32_t>(r / n) : -1;
-        const std::size_t available =
-            source.ReadRow(block.data() + static_cast<std::size_t>(inBlock) * columns, columns);
-        if (available < columns) {
-            ReportGridCellError(r, c0 + static_cast<std::int64_t>(available));
-            return false;
-        }
-        if (++inBlock == kGridBlockRows) {
-            flush(inBlock);
-            inBlock = 0;
-        }
-    }
-    flush(inBlock);
-    return true;
+    return a_kind == kDemImportGridFloat
+               ? ReadGridRows<float>(source, a_raster, a_target, r0, c0, targetColumn)
+               : ReadGridRows<double>(source, a_raster, a_target, r0, c0, targetColumn);
 }

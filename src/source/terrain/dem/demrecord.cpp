@@ -1,6 +1,7 @@
 #include "source/terrain/dem/demrecord.h"
 
 #include "Shared1/latlon/LaICoordSys.h"
+#include "shared/contours/ContourListRec.h"
 #include "source/terrain/dem/ETreeItemDEM.h"
 
 #include <algorithm>

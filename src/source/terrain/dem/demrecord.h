@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+struct ContourListRec;
+
 namespace zyl {
 class LaICoordSys;
 class ETreeItemDEM;
@@ -108,8 +110,15 @@ class demrecord {
     bool Smooth(std::int32_t a_filterSize, std::int32_t a_iterations, bool a_storeCurrent,
                 double a_filterRatio, double a_maxChange);
 
+    // The lighting normal code of every cell from the triangles it forms
+    // with its active neighbours; -1 for a cell without any. Whoever draws
+    // with them frees them (normals.clear()) when done.
+    void ComputeNormals();
+
     DemColumns<demcell> cells;
     DemColumns<demcelldata> cellData;
+    // The cached contour lines; null until built.
+    std::unique_ptr<ContourListRec> contours;
 
   private:
     friend void SetDemListFields(demrecord &, std::int32_t, ETreeItemDEM *);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+struct ContourListRec;
+namespace zyl {
+class coveragerec;
+namespace dem {
+class demrecord;
+}
+} // namespace zyl
+
+// Services of the contour and coverage-attribute subsystems that turning
+// DEM contours into feature objects needs; empty hooks do nothing until
+// those subsystems install them.
+struct DemContourFeatureHooks {
+    // cnResetContourList: prepares the list for the current contour options;
+    // false when it cannot be used, the list then freed.
+    std::function<bool(std::unique_ptr<ContourListRec> &)> resetContourList;
+    // cnCreateDemLineContours: fills the DEM's contour list with its line
+    // contours; false when the user stopped it with Esc.
+    std::function<bool(zyl::dem::demrecord &)> createDemLineContours;
+    // cnJoinContourList: joins the list's segments into lines within the
+    // tolerance and marks the list joined.
+    std::function<void(ContourListRec &, double)> joinContourList;
+    // feSetCoverageType: changes the coverage's type and rebuilds its
+    // attribute tables.
+    std::function<void(zyl::coveragerec *, int)> setCoverageType;
+    // feRefreshCoverageAtts: refreshes the arc attributes by coverage type.
+    std::function<void(zyl::coveragerec *)> refreshCoverageAtts;
+};
+DemContourFeatureHooks &dmContourFeatureHooks();
+
+// A new active coverage "new coverage" holding the active DEM's contour
+// lines as arcs, built first when the DEM has none; nodes where exactly two
+// of the new arcs meet become vertices.
+void dmContoursToFeatures();
