@@ -8,6 +8,8 @@
 #include "shared/general/gnSetProgress.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Feature/ArcBetweenPoints.h"
+#include "source/Feature/CoverageLookup.h"
+#include "source/Feature/CoverageType.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
@@ -85,13 +87,11 @@ void dmContoursToFeatures() {
     const DemContourFeatureHooks &hooks = dmContourFeatureHooks();
     if (!PrepareContourLines(*dem, hooks))
         return;
-    zyl::coveragerec *coverage =
-        feNewFeatureCoverage(&feCoverageList(), true, nullptr, false, "new coverage", -1);
+    zyl::coveragerec *coverage = feNewCoverage(&feCoverageList(), true, nullptr, "new coverage");
     if (!coverage)
         return;
-    feSetActiveCoverage(coverage, true);
-    if (hooks.setCoverageType)
-        hooks.setCoverageType(coverage, kContourCoverageType);
+    feActivateCoverage(coverage, true, false);
+    feSetCoverageType(coverage, kContourCoverageType, false);
     AddContourArcs(*dem->contours);
     JoinArcsAtNodes(*coverage);
     feSortFeatureArcs(&coverage->arclist);

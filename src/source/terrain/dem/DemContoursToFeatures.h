@@ -24,9 +24,6 @@ struct DemContourFeatureHooks {
     // cnJoinContourList: joins the list's segments into lines within the
     // tolerance and marks the list joined.
     std::function<void(ContourListRec &, double)> joinContourList;
-    // feSetCoverageType: changes the coverage's type and rebuilds its
-    // attribute tables.
-    std::function<void(zyl::coveragerec *, int)> setCoverageType;
     // feRefreshCoverageAtts: refreshes the arc attributes by coverage type.
     std::function<void(zyl::coveragerec *)> refreshCoverageAtts;
 };

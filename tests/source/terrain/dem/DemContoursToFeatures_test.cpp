@@ -1,3 +1,4 @@
+#include "source/Feature/CoverageType.h"
 #include "source/terrain/dem/DemContoursToFeatures.h"
 
 #include "shared/contours/ContourListRec.h"
@@ -22,9 +23,6 @@ class DemContoursToFeaturesTest : public ::testing::Test {
         dpClearDisplayFlags();
         dem = GridDem({"1 2", "3 4"});
         zyl::dem::SetActiveDem(zyl::dem::AddDem(dem, false));
-        dmContourFeatureHooks().setCoverageType = [this](zyl::coveragerec *, int a_type) {
-            types.push_back(a_type);
-        };
         dmContourFeatureHooks().refreshCoverageAtts = [this](zyl::coveragerec *) { ++refreshed; };
     }
     void TearDown() override {
@@ -47,7 +45,6 @@ class DemContoursToFeaturesTest : public ::testing::Test {
     }
 
     std::shared_ptr<zyl::dem::demrecord> dem;
-    std::vector<int> types;
     int refreshed = 0;
 };
 
@@ -61,7 +58,7 @@ TEST_F(DemContoursToFeaturesTest, JoinedLinesBecomeOneArcEachWithTheirInnerPoint
     ASSERT_NE(coverage, nullptr);
     EXPECT_EQ(coverage->name, "new coverage");
     EXPECT_EQ(feCoverageList().count, 1);
-    EXPECT_EQ(types, std::vector<int>{17});
+    EXPECT_EQ(feGetCoverageType(coverage), 17);
     EXPECT_EQ(refreshed, 1);
     EXPECT_TRUE(dpGetDisplayFlag(95));
     ASSERT_EQ(coverage->arclist.numfarcs, 2);

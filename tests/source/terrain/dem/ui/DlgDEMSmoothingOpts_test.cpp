@@ -70,8 +70,13 @@ TEST_F(DlgDEMSmoothingOptsTest, FirstOpeningShowsTheDefaultsAndOkKeepsTheChoice)
 
 TEST_F(DlgDEMSmoothingOptsTest, CancelKeepsTheOptions) {
     ModalDialogScript() = [](QDialog &dialog) {
-        QTest::mouseClick(GetDlgItem(&dialog, CDlgDEMSmoothingOpts::IDC_STORE), Qt::LeftButton);
-        QTest::mouseClick(GetDlgItem(&dialog, CDlgDEMSmoothingOpts::IDC_5X5), Qt::LeftButton);
+        auto *store = Item<QCheckBox>(dialog, CDlgDEMSmoothingOpts::IDC_STORE);
+        auto *fiveByFive = Item<QRadioButton>(dialog, CDlgDEMSmoothingOpts::IDC_5X5);
+        store->click();
+        fiveByFive->click();
+        // The entries really changed, so only Cancel keeps them from the options.
+        EXPECT_FALSE(store->isChecked());
+        EXPECT_TRUE(fiveByFive->isChecked());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     };
     size = 99;
