@@ -44,8 +44,10 @@ CDialogJUVL::CDialogJUVL(int templateId, QWidget *parent)
 
 CDialogJUVL::~CDialogJUVL() {
     if (m_initialised) {
+        // Texts set at run time die with the dialog; an empty entry left
+        // behind would hide the built-in text for the rest of the process.
         for (QWidget *child : findChildren<QWidget *>())
-            SetControlHelpText(GetTemplateId(), mfc::GetDlgCtrlID(child), "");
+            RemoveControlHelpText(GetTemplateId(), mfc::GetDlgCtrlID(child));
         m_position->SavePosition();
     }
 }
@@ -223,11 +225,7 @@ void CDialogJUVL::setVisible(bool visible) {
 
 bool CDialogJUVL::OnInitDialog() {
     const bool exchanged = UpdateData(false);
-    for (QLabel *label : findChildren<QLabel *>()) {
-        std::string text = qt::FromQString(label->text());
-        if (AdjustStaticText(mfc::GetDlgCtrlID(label), text))
-            label->setText(qt::ToQString(text));
-    }
+    AdjustStaticTexts();
     if (layout())
         layout()->activate();
     if (!testAttribute(Qt::WA_Resized))
@@ -249,6 +247,17 @@ bool CDialogJUVL::OnInitDialog() {
     }
     m_restorePending = exchanged;
     return exchanged;
+}
+
+void CDialogJUVL::AdjustStaticTexts() {
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const int id = mfc::GetDlgCtrlID(label);
+        if (id == 0)
+            continue;
+        std::string text = qt::FromQString(label->text());
+        if (AdjustStaticText(id, text))
+            label->setText(qt::ToQString(text));
+    }
 }
 
 void CDialogJUVL::DoDataExchange(CDataExchange *) {}
@@ -313,6 +322,12 @@ void CDialogJUVL::PlaceGrip() {
 
 CControlPageJUVL::CControlPageJUVL(const char *templateName, QWidget *parent)
     : CDialogJUVL(templateName, parent) {
+    setWindowFlags(Qt::Widget);
+    SetPositionMode(0);
+}
+
+CControlPageJUVL::CControlPageJUVL(int templateId, QWidget *parent)
+    : CDialogJUVL(templateId, parent) {
     setWindowFlags(Qt::Widget);
     SetPositionMode(0);
 }

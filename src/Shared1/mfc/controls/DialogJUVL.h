@@ -123,6 +123,12 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     virtual void OnOK();
     virtual void OnCancel();
     void EndDialog(int result);
+    // Offers every static text registered with a control id to
+    // AdjustStaticText.
+    void AdjustStaticTexts();
+    // The next control hovered shows its help even when it was the last one.
+    void ForgetHoveredControl() { m_lastHovered = -1; }
+    bool IsInitialised() const { return m_initialised; }
 
     void OnControlHover(int controlId) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -154,6 +160,7 @@ class CControlPageJUVL : public CDialogJUVL {
     Q_OBJECT
   public:
     CControlPageJUVL(const char *templateName, QWidget *parent);
+    CControlPageJUVL(int templateId, QWidget *parent);
     bool m_forwardEnter = false;
 
   protected:

@@ -1,0 +1,227 @@
+#include "Shared1/mfc/controls/PropertySheetJUVL.h"
+
+#include "Shared1/mfc/controls/EditJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
+#include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/ModalDialog.h"
+#include "Shared1/mfc/controls/PropertyPageJUVL.h"
+#include "shared/mfc/ControlHelpText.h"
+#include "shared/mfc/FrameStatusText.h"
+#include "support/ScratchProfile.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page with one number box (control 3) that logs its commits.
+class NumberPage : public zyl::CPropertyPageJUVL {
+  public:
+    NumberPage(int templateId, const std::string &title, std::vector<std::string> &log)
+        : CPropertyPageJUVL(templateId), m_log(log) {
+        SetTabTitle(title);
+        auto *layout = new QVBoxLayout(this);
+        edit = Control(3, new zyl::CEditJUVL);
+        layout->addWidget(edit);
+    }
+    void DoDataExchange(CDataExchange *pDX) override { DDX_Text(pDX, 3, value); }
+    void OnOK() override {
+        CPropertyPageJUVL::OnOK();
+        m_log.push_back("commit " + GetTabTitle());
+    }
+    bool OnKillActive() override { return keepShown ? false : CPropertyPageJUVL::OnKillActive(); }
+
+    zyl::CEditJUVL *edit;
+    int value = 7;
+    bool keepShown = false;
+
+  private:
+    std::vector<std::string> &m_log;
+};
+
+void MoveMouseOver(QWidget *widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void ClickTab(zyl::CPropertySheetJUVL &sheet, int index) {
+    auto *tabs = sheet.findChild<QTabBar *>();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+}
+
+class PropertySheetTest : public ::testing::Test {
+  protected:
+    PropertySheetTest()
+        : first(701, "First", log), second(702, "Second", log), third(703, "Third", log) {
+        zyl::mfc::MessageBoxFunctionSlot() = [this](zyl::mfc::MessageBoxRequest &request) {
+            messages.push_back(request.text);
+            return zyl::mfc::IDOK;
+        };
+        FrameStatusTextHook() = [this](const std::string &text) { status.push_back(text); };
+    }
+    ~PropertySheetTest() override {
+        zyl::mfc::ModalDialogScript() = nullptr;
+        zyl::mfc::MessageBoxFunctionSlot() = zyl::mfc::ShowQtMessageBox;
+        FrameStatusTextHook() = nullptr;
+        zyl::DialogHelpHandler() = nullptr;
+    }
+    void AddPages(zyl::CPropertySheetJUVL &sheet) {
+        sheet.AddPage(&first);
+        sheet.AddPage(&second);
+        sheet.AddPage(&third);
+    }
+
+    yvd_test::ScratchProfile profile;
+    std::vector<std::string> log, messages, status;
+    NumberPage first, second, third;
+};
+
+TEST_F(PropertySheetTest, HoverSendsOneTextPerControlAndActivationForgetsIt) {
+    SetControlHelpText(701, 3, "Number of items.");
+    zyl::CPropertySheetJUVL sheet("Options", 0);
+    AddPages(sheet);
+    sheet.show();
+    MoveMouseOver(first.edit);
+    MoveMouseOver(first.edit);
+    MoveMouseOver(&first);
+    MoveMouseOver(first.edit);
+    EXPECT_EQ(status, (std::vector<std::string>{"Number of items.", "", "Number of items."}));
+
+    status.clear();
+    ClickTab(sheet, 1);
+    ClickTab(sheet, 0);
+    MoveMouseOver(first.edit);
+    EXPECT_EQ(status, std::vector<std::string>{"Number of items."});
+
+    status.clear();
+    for (int id : {zyl::mfc::IDOK, zyl::mfc::IDCANCEL})
+        MoveMouseOver(zyl::mfc::GetDlgItem(&sheet, id));
+    MoveMouseOver(&sheet);
+    EXPECT_EQ(status, (std::vector<std::string>{"Click to accept all changes",
+                                                "Click to ignore all changes", ""}));
+}
+
+TEST_F(PropertySheetTest, OkCommitsTheOpenedPagesWithWhatWasTypedThroughTabChanges) {
+    zyl::CPropertySheetJUVL sheet("Options", 0);
+    AddPages(sheet);
+    zyl::mfc::ModalDialogScript() = [&](QDialog &) {
+        first.edit->setText("8");
+        ClickTab(sheet, 1);
+        ClickTab(sheet, 0);
+        EXPECT_EQ(first.edit->text(), "8");
+        EXPECT_EQ(first.value, 7);
+        ClickTab(sheet, 1);
+        second.edit->setText("9");
+        QTest::mouseClick(zyl::mfc::GetDlgItem(&sheet, zyl::mfc::IDOK), Qt::LeftButton);
+    };
+    EXPECT_EQ(sheet.DoModal(), zyl::mfc::IDOK);
+    EXPECT_EQ(log, (std::vector<std::string>{"commit First", "commit Second"}));
+    EXPECT_EQ(first.value, 8);
+    EXPECT_EQ(second.value, 9);
+    EXPECT_EQ(third.value, 7);
+    EXPECT_EQ(sheet.GetCommittedPageIndex(), 1);
+}
+
+TEST_F(PropertySheetTest, RefusedEntryKeepsTheSheetOpenOnItsPageAndCommitsNothing) {
+    zyl::CPropertySheetJUVL sheet("Options", 0, nullptr, 1);
+    AddPages(sheet);
+    bool stillOpen = false;
+    zyl::mfc::ModalDialogScript() = [&](QDialog &) {
+        ClickTab(sheet, 0);
+        first.edit->setText("many");
+        ClickTab(sheet, 2);
+        third.edit->setText("5");
+        QTest::mouseClick(zyl::mfc::GetDlgItem(&sheet, zyl::mfc::IDOK), Qt::LeftButton);
+        stillOpen = sheet.isVisible();
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    };
+    EXPECT_EQ(sheet.DoModal(), zyl::mfc::IDCANCEL);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(third.value, 7);
+    EXPECT_EQ(sheet.GetCommittedPageIndex(), -1);
+}
+
+TEST_F(PropertySheetTest, ButtonsFollowTheOptionsAndHelpGoesToTheShownPage) {
+    {
+        zyl::CPropertySheetJUVL sheet("Options", 0);
+        AddPages(sheet);
+        sheet.show();
+        EXPECT_EQ(zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_APPLY_NOW), nullptr);
+        EXPECT_EQ(zyl::mfc::GetDlgItem(&sheet, zyl::mfc::ID_HELP_BUTTON), nullptr);
+    }
+    std::string helpTitle;
+    zyl::DialogHelpHandler() = [&](zyl::CDialogJUVL &page) { helpTitle = page.GetHelpTitle(); };
+    zyl::CPropertySheetJUVL sheet("Options", zyl::CPropertySheetJUVL::kApplyButton |
+                                                 zyl::CPropertySheetJUVL::kHelpButton);
+    AddPages(sheet);
+    sheet.show();
+    QWidget *help = zyl::mfc::GetDlgItem(&sheet, zyl::mfc::ID_HELP_BUTTON);
+    ASSERT_NE(help, nullptr);
+    EXPECT_LT(help->x(), zyl::mfc::GetDlgItem(&sheet, zyl::mfc::IDOK)->x());
+    ClickTab(sheet, 2);
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(helpTitle, "Options Third");
+
+    third.edit->setText("4");
+    QTest::mouseClick(zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_APPLY_NOW),
+                      Qt::LeftButton);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(third.value, 4);
+    EXPECT_EQ(sheet.GetCommittedPageIndex(), 2);
+}
+
+TEST_F(PropertySheetTest, PageThatRefusesToGoKeepsItsTab) {
+    zyl::CPropertySheetJUVL sheet("Options", 0);
+    AddPages(sheet);
+    sheet.show();
+    first.keepShown = true;
+    ClickTab(sheet, 2);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(sheet.findChild<QTabBar *>()->currentIndex(), 0);
+    EXPECT_FALSE(third.isVisible());
+}
+
+TEST_F(PropertySheetTest, WizardStepsWithBackNextAndFinish) {
+    zyl::CPropertySheetJUVL sheet("Set-up", 0);
+    AddPages(sheet);
+    sheet.SetWizardMode();
+    zyl::mfc::ModalDialogScript() = [&](QDialog &) {
+        EXPECT_FALSE(sheet.findChild<QTabBar *>()->isVisible());
+        QWidget *back = zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_WIZBACK);
+        QWidget *next = zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_WIZNEXT);
+        EXPECT_FALSE(back->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        EXPECT_FALSE(next->isEnabled());
+        QTest::mouseClick(back, Qt::LeftButton);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        QTest::mouseClick(zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_WIZFINISH),
+                          Qt::LeftButton);
+    };
+    EXPECT_EQ(sheet.DoModal(), zyl::CPropertySheetJUVL::ID_WIZFINISH);
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(PropertySheetTest, DestroyedPageTakesItsRunTimeHelpTextsWithIt) {
+    // The text under id + 1000 stands for the built-in one behind the page's.
+    SetControlHelpText(1604, 3, "Built in.");
+    {
+        NumberPage page(604, "Page", log);
+        zyl::CPropertySheetJUVL sheet("Options", 0);
+        sheet.AddPage(&page);
+        sheet.show();
+        page.SetControlHelp(3, "While open.");
+        EXPECT_EQ(LookupControlHelpText(604, 3), "While open.");
+    }
+    EXPECT_EQ(LookupControlHelpText(604, 3), "Built in.");
+}
+
+} // namespace
