@@ -119,59 +119,6 @@ void CDialogJUVL::ShowControlHelp(int controlId) {
     SetFrameStatusText(text.c_str());
 }
 
-CanvasMouseEvent MakeCanvasMouseEvent(unsigned keyFlags) {
-    CanvasMouseEvent event;
-    event.alt = (keyFlags & mfc::MK_ALT) ? 1 : 0;
-    event.shift = (keyFlags & mfc::MK_SHIFT) ? 1 : 0;
-    event.control = (keyFlags & mfc::MK_CONTROL) ? 1 : 0;
-    event.button = (keyFlags & mfc::MK_LBUTTON)   ? 1
-                   : (keyFlags & mfc::MK_MBUTTON) ? 2
-                   : (keyFlags & mfc::MK_RBUTTON) ? 3
-                                                  : 0;
-    return event;
-}
-
-void CDialogJUVL::OnCanvasDraw(int, int, int) {}
-void CDialogJUVL::OnCanvasButtonDown(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasButtonUp(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasDrag(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasMove(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasKeyDown(int, unsigned, unsigned, unsigned) {}
-void CDialogJUVL::OnCanvasKeyUp(int, unsigned, unsigned, unsigned) {}
-void CDialogJUVL::OnCanvasChar(int, unsigned, unsigned, unsigned) {}
-
-void CDialogJUVL::OnCanvasMouseMessage(int message, int controlId, unsigned keyFlags,
-                                       QPoint point) {
-    CanvasMouseEvent event = MakeCanvasMouseEvent(keyFlags);
-    if (message == mfc::MSG_CANVAS_MOUSE_MOVE) {
-        if (event.button != 0)
-            OnCanvasDrag(controlId, point.x(), point.y(), &event);
-        else
-            OnCanvasMove(controlId, point.x(), point.y(), &event);
-        return;
-    }
-    const int offset = message - mfc::MSG_CANVAS_LEFT_DOUBLE;
-    if (offset < 0 || offset > mfc::MSG_CANVAS_RIGHT_UP - mfc::MSG_CANVAS_LEFT_DOUBLE)
-        return;
-    // Three messages per button: double click, down, up.
-    event.button = offset / 3 + 1;
-    event.doubleClick = offset % 3 == 0 ? 1 : 0;
-    if (offset % 3 == 2)
-        OnCanvasButtonUp(controlId, point.x(), point.y(), &event);
-    else
-        OnCanvasButtonDown(controlId, point.x(), point.y(), &event);
-}
-
-void CDialogJUVL::OnCanvasKeyMessage(int message, int controlId, unsigned key, unsigned repeat,
-                                     unsigned flags) {
-    if (message == mfc::MSG_CANVAS_KEY_DOWN)
-        OnCanvasKeyDown(controlId, key, repeat, flags);
-    else if (message == mfc::MSG_CANVAS_KEY_UP)
-        OnCanvasKeyUp(controlId, key, repeat, flags);
-    else if (message == mfc::MSG_CANVAS_CHAR)
-        OnCanvasChar(controlId, key, repeat, flags);
-}
-
 CButtonJUVL *CDialogJUVL::AddButton(int id, const char *text) {
     auto *button = Control(id, new CButtonJUVL(qt::ToQString(text)));
     if (id == mfc::IDOK) {

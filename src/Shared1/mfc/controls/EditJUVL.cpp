@@ -61,20 +61,7 @@ void CEditJUVL::SetValue(double value, int decimals) {
 
 void CEditJUVL::SetValue(int value) { setText(qt::ToQString(IntToStdString(value, 0, 15, 0))); }
 
-void CEditJUVL::SetSmallFont(bool on) {
-    if (on == m_smallFont)
-        return;
-    m_smallFont = on;
-    if (on) {
-        m_previousFont = font();
-        QFont small = font();
-        small.setPixelSize(12);
-        small.setWeight(QFont::Light);
-        setFont(small);
-    } else {
-        setFont(m_previousFont);
-    }
-}
+void CEditJUVL::SetSmallFont(bool on) { m_smallFont.Set(*this, on); }
 
 void CEditJUVL::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Shared1/mfc/controls/DialogJUVL.h"
+#include "Shared1/mfc/controls/PropertySheetJUVL.h"
 
 #include <QPointer>
 #include <string>
 
 namespace zyl {
-
-class CPropertySheetJUVL;
 
 // A page of a property sheet. Its controls are filled once, when it is first
 // shown, and keep what the user typed through any number of tab changes;

@@ -7,6 +7,7 @@
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
 #include "shared/mfc/ControlHelpText.h"
 #include "shared/mfc/FrameStatusText.h"
+#include "support/MouseOver.h"
 #include "support/ScratchProfile.h"
 
 #include <QApplication>
@@ -42,12 +43,6 @@ class NumberPage : public zyl::CPropertyPageJUVL {
   private:
     std::vector<std::string> &m_log;
 };
-
-void MoveMouseOver(QWidget *widget) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 void ClickTab(zyl::CPropertySheetJUVL &sheet, int index) {
     auto *tabs = sheet.findChild<QTabBar *>();
@@ -86,22 +81,22 @@ TEST_F(PropertySheetTest, HoverSendsOneTextPerControlAndActivationForgetsIt) {
     zyl::CPropertySheetJUVL sheet("Options", 0);
     AddPages(sheet);
     sheet.show();
-    MoveMouseOver(first.edit);
-    MoveMouseOver(first.edit);
-    MoveMouseOver(&first);
-    MoveMouseOver(first.edit);
+    yvd_test::MoveMouseOver(first.edit);
+    yvd_test::MoveMouseOver(first.edit);
+    yvd_test::MoveMouseOver(&first);
+    yvd_test::MoveMouseOver(first.edit);
     EXPECT_EQ(status, (std::vector<std::string>{"Number of items.", "", "Number of items."}));
 
     status.clear();
     ClickTab(sheet, 1);
     ClickTab(sheet, 0);
-    MoveMouseOver(first.edit);
+    yvd_test::MoveMouseOver(first.edit);
     EXPECT_EQ(status, std::vector<std::string>{"Number of items."});
 
     status.clear();
     for (int id : {zyl::mfc::IDOK, zyl::mfc::IDCANCEL})
-        MoveMouseOver(zyl::mfc::GetDlgItem(&sheet, id));
-    MoveMouseOver(&sheet);
+        yvd_test::MoveMouseOver(zyl::mfc::GetDlgItem(&sheet, id));
+    yvd_test::MoveMouseOver(&sheet);
     EXPECT_EQ(status, (std::vector<std::string>{"Click to accept all changes",
                                                 "Click to ignore all changes", ""}));
 }
