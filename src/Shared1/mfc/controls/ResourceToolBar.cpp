@@ -130,7 +130,7 @@ QAction *ResourceToolBar::GetButtonAction(int index) const {
 }
 
 bool ResourceToolBar::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::MouseMove) {
         for (QAction *action : actions())
             if (widgetForAction(action) == watched) {
                 SetFrameStatusText(CommandPrompt(action->data().toInt()).c_str());
