@@ -245,19 +245,7 @@ void CEditJUVLFloat::SetBuddy(int controlId) {
     PushToBuddy();
 }
 
-void CEditJUVLFloat::PushToBuddy() {
-    if (!parentWidget() || m_buddy <= 0)
-        return;
-    QWidget *dialog = window();
-    QWidget *buddy = mfc::GetDlgItem(dialog, m_buddy);
-    const mfc::BuddyValue value = OwnValue();
-    if (auto *link = dynamic_cast<mfc::BuddyLink *>(buddy))
-        link->TakeBuddyValue(value);
-    else if (value.kind == mfc::BuddyValue::Integer)
-        SetDlgItemIntValue(dialog, m_buddy, value.integer);
-    else
-        SetDlgItemDouble(dialog, m_buddy, value.real, value.decimals);
-}
+void CEditJUVLFloat::PushToBuddy() { mfc::PushValueToBuddy(this, m_buddy, OwnValue()); }
 
 void CEditJUVLFloat::TakeBuddyValue(const mfc::BuddyValue &value) {
     const int buddy = m_buddy;
