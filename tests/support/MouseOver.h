@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <vector>
+
+#include "Shared1/mfc/controls/ControlIds.h"
 
 namespace yvd_test {
 
@@ -12,5 +15,12 @@ inline void MoveMouseOver(QWidget *widget) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+// A dialog that records the ids of the controls reporting the mouse over them.
+class HoverRecorder : public QWidget, public zyl::mfc::ControlHoverSink {
+  public:
+    void OnControlHover(int controlId) override { hovered.push_back(controlId); }
+    std::vector<int> hovered;
+};
 
 } // namespace yvd_test

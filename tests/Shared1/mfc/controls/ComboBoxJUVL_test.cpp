@@ -8,12 +8,6 @@
 
 namespace {
 
-class HoverDialog : public QWidget, public zyl::mfc::ControlHoverSink {
-  public:
-    void OnControlHover(int controlId) override { hovered.push_back(controlId); }
-    std::vector<int> hovered;
-};
-
 TEST(ComboBoxJUVL, OpenListFitsTheLongestEntryButIsNeverNarrowerThanTheBox) {
     zyl::CComboBoxJUVL combo;
     combo.resize(150, combo.sizeHint().height());
@@ -33,7 +27,7 @@ TEST(ComboBoxJUVL, OpenListFitsTheLongestEntryButIsNeverNarrowerThanTheBox) {
 }
 
 TEST(ComboBoxJUVL, ComboAndToggleBoxReportTheMouseOverThem) {
-    HoverDialog dialog;
+    yvd_test::HoverRecorder dialog;
     auto *combo = new zyl::CComboBoxJUVL(&dialog);
     auto *toggle = new zyl::CToggleBoxJUVL("Show", &dialog);
     zyl::mfc::SetDlgCtrlID(combo, 4);

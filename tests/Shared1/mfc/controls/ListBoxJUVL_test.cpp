@@ -7,12 +7,6 @@
 
 namespace {
 
-class HoverRecorder : public QWidget, public zyl::mfc::ControlHoverSink {
-  public:
-    void OnControlHover(int controlId) override { hovered.push_back(controlId); }
-    std::vector<int> hovered;
-};
-
 TEST(ListBoxJUVL, SmallFontSwitchesOnceAndGivesTheOwnFontBack) {
     zyl::CListBoxJUVL list;
     QFont own = list.font();
@@ -28,7 +22,7 @@ TEST(ListBoxJUVL, SmallFontSwitchesOnceAndGivesTheOwnFontBack) {
 }
 
 TEST(ListBoxJUVL, MouseOverIsReportedToTheDialog) {
-    HoverRecorder dialog;
+    yvd_test::HoverRecorder dialog;
     auto *list = new zyl::CListBoxJUVL(&dialog);
     zyl::mfc::SetDlgCtrlID(list, 12);
     dialog.show();
