@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <vector>
 
@@ -14,6 +16,11 @@ inline void MoveMouseOver(QWidget *widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+// A click on the tab, as the user selects it.
+inline void ClickTab(QTabBar *tabs, int index) {
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }
 
 // A dialog that records the ids of the controls reporting the mouse over them.

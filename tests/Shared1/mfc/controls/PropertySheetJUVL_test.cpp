@@ -44,9 +44,8 @@ class NumberPage : public zyl::CPropertyPageJUVL {
     std::vector<std::string> &m_log;
 };
 
-void ClickTab(zyl::CPropertySheetJUVL &sheet, int index) {
-    auto *tabs = sheet.findChild<QTabBar *>();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+void ClickSheetTab(zyl::CPropertySheetJUVL &sheet, int index) {
+    yvd_test::ClickTab(sheet.findChild<QTabBar *>(), index);
 }
 
 class PropertySheetTest : public ::testing::Test {
@@ -88,8 +87,8 @@ TEST_F(PropertySheetTest, HoverSendsOneTextPerControlAndActivationForgetsIt) {
     EXPECT_EQ(status, (std::vector<std::string>{"Number of items.", "", "Number of items."}));
 
     status.clear();
-    ClickTab(sheet, 1);
-    ClickTab(sheet, 0);
+    ClickSheetTab(sheet, 1);
+    ClickSheetTab(sheet, 0);
     yvd_test::MoveMouseOver(first.edit);
     EXPECT_EQ(status, std::vector<std::string>{"Number of items."});
 
@@ -106,11 +105,11 @@ TEST_F(PropertySheetTest, OkCommitsTheOpenedPagesWithWhatWasTypedThroughTabChang
     AddPages(sheet);
     zyl::mfc::ModalDialogScript() = [&](QDialog &) {
         first.edit->setText("8");
-        ClickTab(sheet, 1);
-        ClickTab(sheet, 0);
+        ClickSheetTab(sheet, 1);
+        ClickSheetTab(sheet, 0);
         EXPECT_EQ(first.edit->text(), "8");
         EXPECT_EQ(first.value, 7);
-        ClickTab(sheet, 1);
+        ClickSheetTab(sheet, 1);
         second.edit->setText("9");
         QTest::mouseClick(zyl::mfc::GetDlgItem(&sheet, zyl::mfc::IDOK), Qt::LeftButton);
     };
@@ -127,9 +126,9 @@ TEST_F(PropertySheetTest, RefusedEntryKeepsTheSheetOpenOnItsPageAndCommitsNothin
     AddPages(sheet);
     bool stillOpen = false;
     zyl::mfc::ModalDialogScript() = [&](QDialog &) {
-        ClickTab(sheet, 0);
+        ClickSheetTab(sheet, 0);
         first.edit->setText("many");
-        ClickTab(sheet, 2);
+        ClickSheetTab(sheet, 2);
         third.edit->setText("5");
         QTest::mouseClick(zyl::mfc::GetDlgItem(&sheet, zyl::mfc::IDOK), Qt::LeftButton);
         stillOpen = sheet.isVisible();
@@ -160,7 +159,7 @@ TEST_F(PropertySheetTest, ButtonsFollowTheOptionsAndHelpGoesToTheShownPage) {
     QWidget *help = zyl::mfc::GetDlgItem(&sheet, zyl::mfc::ID_HELP_BUTTON);
     ASSERT_NE(help, nullptr);
     EXPECT_LT(help->x(), zyl::mfc::GetDlgItem(&sheet, zyl::mfc::IDOK)->x());
-    ClickTab(sheet, 2);
+    ClickSheetTab(sheet, 2);
     QTest::mouseClick(help, Qt::LeftButton);
     EXPECT_EQ(helpTitle, "Options Third");
 
@@ -177,7 +176,7 @@ TEST_F(PropertySheetTest, PageThatRefusesToGoKeepsItsTab) {
     AddPages(sheet);
     sheet.show();
     first.keepShown = true;
-    ClickTab(sheet, 2);
+    ClickSheetTab(sheet, 2);
     EXPECT_EQ(sheet.GetActiveIndex(), 0);
     EXPECT_EQ(sheet.findChild<QTabBar *>()->currentIndex(), 0);
     EXPECT_FALSE(third.isVisible());

@@ -5,6 +5,7 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
+#include "support/MouseOver.h"
 #include "support/ScratchProfile.h"
 
 #include <QApplication>
@@ -57,11 +58,6 @@ class TabbedDialog : public zyl::CDialogJUVL {
     zyl::CTabDialogJUVL *tabs;
 };
 
-void ClickTab(zyl::CTabDialogJUVL *tabs, int index) {
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
-                      tabs->tabBar()->tabRect(index).center());
-}
-
 class TabDialogTest : public ::testing::Test {
   protected:
     TabDialogTest() {
@@ -97,7 +93,7 @@ TEST_F(TabDialogTest, ShownPageOrDialogMayRefuseTheChange) {
         *refuse = dialogRefuses;
     });
     dialog.pages[0].keepShown = true;
-    ClickTab(dialog.tabs, 2);
+    yvd_test::ClickTab(dialog.tabs->tabBar(), 2);
     EXPECT_EQ(dialog.tabs->currentIndex(), 0);
     EXPECT_EQ(changing, 0);
 
@@ -108,7 +104,7 @@ TEST_F(TabDialogTest, ShownPageOrDialogMayRefuseTheChange) {
     EXPECT_EQ(changing, 1);
 
     dialogRefuses = false;
-    ClickTab(dialog.tabs, 2);
+    yvd_test::ClickTab(dialog.tabs->tabBar(), 2);
     EXPECT_EQ(dialog.tabs->currentIndex(), 2);
     EXPECT_TRUE(dialog.pages[2].isVisible());
     EXPECT_FALSE(dialog.pages[0].isVisible());
@@ -145,9 +141,9 @@ TEST_F(TabDialogTest, OkTakesEveryPageAndARefusedEntryCommitsNone) {
     TabbedDialog dialog(0);
     zyl::mfc::ModalDialogScript() = [&](QDialog &) {
         dialog.pages[0].firstEdit->setText("5");
-        ClickTab(dialog.tabs, 1);
+        yvd_test::ClickTab(dialog.tabs->tabBar(), 1);
         dialog.pages[1].firstEdit->setText("six");
-        ClickTab(dialog.tabs, 2);
+        yvd_test::ClickTab(dialog.tabs->tabBar(), 2);
         QTest::mouseClick(dialog.GetDlgItem(zyl::mfc::IDOK), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.tabs->currentIndex(), 1);
