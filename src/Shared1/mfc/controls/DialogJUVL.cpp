@@ -160,7 +160,9 @@ void CDialogJUVL::showEvent(QShowEvent *event) {
 }
 
 void CDialogJUVL::setVisible(bool visible) {
-    if (visible)
+    // An embedded page made visible inside a hidden window waits for its
+    // showEvent, when it is shown indeed.
+    if (visible && isWindow())
         InitialiseOnce();
     QDialog::setVisible(visible);
     // The frame's size is known once the window is shown.

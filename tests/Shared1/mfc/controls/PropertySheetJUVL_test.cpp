@@ -11,6 +11,7 @@
 #include "support/ScratchProfile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
@@ -202,6 +203,40 @@ TEST_F(PropertySheetTest, WizardStepsWithBackNextAndFinish) {
     };
     EXPECT_EQ(sheet.DoModal(), zyl::CPropertySheetJUVL::ID_WIZFINISH);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// A page whose static texts record being offered for unit labels.
+class LabelPage : public zyl::CPropertyPageJUVL {
+  public:
+    LabelPage() : CPropertyPageJUVL(705) {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(Control(5, new QLabel("Length")));
+        layout->addWidget(Control(6, new QLabel("Width")));
+        layout->addWidget(new QLabel("Unregistered"));
+    }
+    bool AdjustStaticText(int controlId, std::string &text) override {
+        offered.push_back(text);
+        if (controlId != 5)
+            return false;
+        text = "Length (m)";
+        return true;
+    }
+    std::vector<std::string> offered;
+};
+
+TEST_F(PropertySheetTest, RegisteredStaticTextsAreOfferedForUnitLabelsWhenFirstShown) {
+    LabelPage page;
+    zyl::CPropertySheetJUVL sheet("Options", 0);
+    sheet.AddPage(&page);
+    sheet.AddPage(&first);
+    EXPECT_TRUE(page.offered.empty());
+    sheet.show();
+    EXPECT_EQ(page.offered, (std::vector<std::string>{"Length", "Width"}));
+    EXPECT_EQ(zyl::mfc::GetWindowText(page.GetDlgItem(5)), "Length (m)");
+    EXPECT_EQ(zyl::mfc::GetWindowText(page.GetDlgItem(6)), "Width");
+    ClickSheetTab(sheet, 1);
+    ClickSheetTab(sheet, 0);
+    EXPECT_EQ(page.offered.size(), 2u);
 }
 
 TEST_F(PropertySheetTest, DestroyedPageTakesItsRunTimeHelpTextsWithIt) {
