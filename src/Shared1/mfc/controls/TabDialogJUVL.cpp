@@ -124,10 +124,11 @@ void CTabDialogJUVL::keyPressEvent(QKeyEvent *event) {
 bool CTabDialogJUVL::OnValidatePage() {
     if (!MayLeaveShownPage())
         return false;
-    // Every page's data before any is committed.
+    // Every shown page's data before any is committed; a page never shown
+    // holds nothing in its controls.
     for (int i = 0; i < count(); ++i) {
         auto *page = qobject_cast<CPropertyPageJUVL *>(widget(i));
-        if (page && !page->UpdateData(true)) {
+        if (page && page->IsInitialised() && !page->UpdateData(true)) {
             if (i != currentIndex())
                 ShowSelected(i);
             return false;
@@ -138,13 +139,13 @@ bool CTabDialogJUVL::OnValidatePage() {
 
 void CTabDialogJUVL::OnApplyPage() {
     for (const auto &page : m_pages)
-        if (page)
+        if (page && page->IsInitialised())
             page->OnOK();
 }
 
 void CTabDialogJUVL::OnCancelPage() {
     for (const auto &page : m_pages)
-        if (page)
+        if (page && page->IsInitialised())
             page->OnCancel();
 }
 

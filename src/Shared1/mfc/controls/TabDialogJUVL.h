@@ -13,8 +13,8 @@ class CPropertyPageJUVL;
 // Property pages shown in tabs inside a dialog that is no property sheet.
 // When it is first shown it selects its initial page (an index past the end,
 // or negative, selects the last) and joins the dialog's OK and Cancel: OK
-// asks the shown page whether it may be left and takes every page's data
-// before any page is committed.
+// asks the shown page whether it may be left and takes the data of every
+// page that was shown before any page is committed.
 class CTabDialogJUVL : public QTabWidget, public DialogPage {
     Q_OBJECT
   public:

@@ -160,6 +160,19 @@ TEST_F(TabDialogTest, OkTakesEveryPageAndARefusedEntryCommitsNone) {
         EXPECT_EQ(page.commits, 1);
 }
 
+TEST_F(TabDialogTest, PageNeverShownKeepsItsData) {
+    TabbedDialog dialog(0);
+    dialog.pages[2].value = 9;
+    zyl::mfc::ModalDialogScript() = [&](QDialog &) {
+        QTest::mouseClick(dialog.GetDlgItem(zyl::mfc::IDOK), Qt::LeftButton);
+    };
+    EXPECT_EQ(dialog.DoModal(), zyl::mfc::IDOK);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dialog.pages[2].value, 9);
+    EXPECT_EQ(dialog.pages[0].commits, 1);
+    EXPECT_EQ(dialog.pages[2].commits, 0);
+}
+
 TEST_F(TabDialogTest, TabAddedOutsideAddPageIsNoPage) {
     zyl::CTabDialogJUVL tabs(0);
     tabs.addTab(new QWidget, "Stray");
