@@ -35,9 +35,10 @@ TEST(ProductVersion, NumbersAndParsing) {
 }
 
 TEST(ProductVersion, ProductCodeGivesTheRunningVersion) {
-    EXPECT_EQ(zyl::GetCurrentProductCode(), 0);
     const ProductVersion running(42);
     EXPECT_EQ(zyl::GetCurrentProductCode(), 42);
+    ProductVersion(7);
+    EXPECT_EQ(zyl::GetCurrentProductCode(), 7);
     EXPECT_EQ(running, ProductVersion());
     EXPECT_EQ(running.GetString(true), ProductVersion().GetString(false) + " (64-bit)");
 }
