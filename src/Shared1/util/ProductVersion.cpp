@@ -3,6 +3,7 @@
 #include "BuildTexts.h"
 #include "Shared1/dataio/NumberScan.h"
 
+#include <atomic>
 #include <cstdio>
 #include <sstream>
 
@@ -11,6 +12,16 @@ namespace zyl {
 ProductVersion::ProductVersion()
     : ProductVersion(yvd_build::kVersionMajor, yvd_build::kVersionMinor, yvd_build::kVersionBuild) {
 }
+
+namespace {
+std::atomic<int> g_currentProductCode{0};
+} // namespace
+
+ProductVersion::ProductVersion(int productCode) : ProductVersion() {
+    g_currentProductCode = productCode;
+}
+
+int GetCurrentProductCode() { return g_currentProductCode; }
 
 ProductVersion::ProductVersion(int major, int minor, int build)
     : m_impl(std::make_shared<const Impl>(Impl{{major, minor, build}})) {}

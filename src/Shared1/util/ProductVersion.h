@@ -12,6 +12,9 @@ class ProductVersion {
   public:
     // The running program's version.
     ProductVersion();
+    // The running program's version, made for the product with that code,
+    // which becomes the current product code.
+    explicit ProductVersion(int productCode);
     ProductVersion(int major, int minor, int build);
     // "8.1.2": up to three numbers split at "."; a piece that does not start
     // with a number, or a missing piece, counts 0.
@@ -39,6 +42,10 @@ class ProductVersion {
 
     std::shared_ptr<const Impl> m_impl;
 };
+
+// The code of the product the running program was last made a version for
+// (0 until then); the product-name text reads it.
+int GetCurrentProductCode();
 
 // The date the program was built, as the compiler writes it ("Jun  4 2018").
 std::string GetBuildDateString();

@@ -47,6 +47,10 @@ void SetControlHelpText(int dialogId, int controlId, const std::string &text) {
         RunTimeTable()[{dialogId, controlId}] = text;
 }
 
+void RemoveControlHelpText(int dialogId, int controlId) {
+    RunTimeTable().erase({dialogId, controlId});
+}
+
 std::string DefaultControlHelpText(int controlId) {
     const std::string *text = Find(BuiltInTable(), 0, controlId);
     return text ? *text : std::string();

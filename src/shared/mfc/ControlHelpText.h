@@ -14,6 +14,9 @@ std::string LookupControlHelpText(int dialogId, int controlId);
 // Stores the text for the pair; ignored unless both ids are positive.
 void SetControlHelpText(int dialogId, int controlId, const std::string &text);
 
+// Forgets the run-time text of the pair, so the built-in one shows again.
+void RemoveControlHelpText(int dialogId, int controlId);
+
 // The built-in text a control shows in any dialog that has none for it
 // (dialog id 0 of the built-in table); empty when there is none.
 std::string DefaultControlHelpText(int controlId);

@@ -34,6 +34,15 @@ TEST(ProductVersion, NumbersAndParsing) {
     EXPECT_GE(ProductVersion().GetMajorInt(), 0);
 }
 
+TEST(ProductVersion, ProductCodeGivesTheRunningVersion) {
+    const ProductVersion running(42);
+    EXPECT_EQ(zyl::GetCurrentProductCode(), 42);
+    ProductVersion(7);
+    EXPECT_EQ(zyl::GetCurrentProductCode(), 7);
+    EXPECT_EQ(running, ProductVersion());
+    EXPECT_EQ(running.GetString(true), ProductVersion().GetString(false) + " (64-bit)");
+}
+
 TEST(ProductVersion, Ordering) {
     const ProductVersion a(8, 0, 0), b(8, 1, 0), c(8, 0, 0), b2(8, 1, 2);
     EXPECT_TRUE(a < b);

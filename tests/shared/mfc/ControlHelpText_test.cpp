@@ -43,6 +43,9 @@ TEST(ControlHelpText, RunTimeTextsComeBeforeTheBuiltInDefaults) {
     // A stored empty text is found as it is.
     SetControlHelpText(523, 5, "");
     EXPECT_EQ(LookupControlHelpText(523, 5), "");
+    // A removed text no longer hides what lies behind it.
+    RemoveControlHelpText(523, 5);
+    EXPECT_EQ(LookupControlHelpText(523, 5), "Radius.");
     SetControlHelpText(0, 5, "ignored");
     EXPECT_EQ(LookupControlHelpText(0, 5), "");
 }

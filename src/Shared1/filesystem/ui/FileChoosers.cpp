@@ -1,7 +1,7 @@
 #include "Shared1/filesystem/ui/FileChoosers.h"
 
-#include "Shared1/filesystem/FileDialogFilter.h"
-#include "Shared1/filesystem/NativePath.h"
+#include "Shared1/mfc/controls/FileDialogJUVLTemplate.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/qt/TextConversion.h"
 
@@ -13,45 +13,7 @@ namespace zyl_filesystem {
 
 namespace {
 
-using zyl::qt::FromQString;
 using zyl::qt::ToQString;
-
-QString NativeFolder(const std::string &folder) {
-    std::filesystem::path native;
-    if (folder.empty() || !NativePath(folder, native))
-        return QDir::currentPath();
-    return QString::fromStdString(native.string());
-}
-
-std::string WithSeparator(QString folder) {
-    if (!folder.endsWith('/'))
-        folder += '/';
-    return FromQString(folder);
-}
-
-// A pattern list of the system's form ("*.txt;*.asc", "*.*") in the window
-// system's form ("*.txt *.asc", "*").
-QString QtPatterns(const std::string &patterns) {
-    QString converted = ToQString(patterns);
-    converted.replace(';', ' ');
-    converted.replace("*.*", "*");
-    return converted;
-}
-
-QString QtFilter(const std::string &description, const std::string &patterns) {
-    const QString shown = ToQString(description);
-    const QString qtPatterns = QtPatterns(patterns);
-    if (shown.endsWith("(" + qtPatterns + ")"))
-        return shown;
-    return shown + " (" + qtPatterns + ")";
-}
-
-QString SuffixOf(const std::string &patterns) {
-    const QString first = QtPatterns(patterns).section(' ', 0, 0);
-    if (!first.startsWith("*.") || first.mid(2).contains('*') || first.mid(2).contains('?'))
-        return {};
-    return first.mid(2);
-}
 
 } // namespace
 
@@ -61,43 +23,17 @@ FileDialogFunction &FileDialogFunctionSlot() {
 }
 
 int ShowQtFileDialog(const FileDialogRequest &request, FileDialogAnswer &answer) {
-    QFileDialog dialog(nullptr, ToQString(request.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (request.open)
-        dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
-                                                     : QFileDialog::ExistingFile);
-    else
-        dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, request.open || !request.overwritePrompt);
-    const auto pairs = FileDialogFilterPairs(request.filter.c_str());
-    QStringList filters;
-    for (const auto &[description, patterns] : pairs)
-        filters << QtFilter(description, patterns);
-    dialog.setNameFilters(filters);
-    int index = request.filterIndex ? *request.filterIndex : 0;
-    auto follow = [&](const QString &filter) {
-        index = static_cast<int>(filters.indexOf(filter));
-        if (index >= 0 && !request.open)
-            dialog.setDefaultSuffix(SuffixOf(pairs[static_cast<std::size_t>(index)].second));
-    };
-    if (index >= 0 && index < filters.size()) {
-        dialog.selectNameFilter(filters[index]);
-        follow(filters[index]);
-    }
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
-    dialog.setDirectory(NativeFolder(request.folder ? *request.folder : std::string()));
+    std::string folder = request.folder ? *request.folder : std::string();
+    std::vector<std::string> names;
     if (request.name && !request.name->empty())
-        dialog.selectFile(ToQString(*request.name));
-    const bool accepted = zyl::mfc::RunModalDialog(dialog) == QDialog::Accepted;
-    if (request.filterIndex && index >= 0)
-        *request.filterIndex = index;
-    if (!accepted || dialog.selectedFiles().isEmpty())
+        names.push_back(*request.name);
+    zyl::CFileDialogJUVLTemplate dialog(request.title, request.open, request.multipleSelection,
+                                        request.filter, request.filterIndex, folder, names,
+                                        request.overwritePrompt);
+    if (dialog.DoModal() != zyl::mfc::IDOK)
         return 0;
-    answer.folder = WithSeparator(QFileInfo(dialog.selectedFiles().front()).absolutePath());
-    answer.names.clear();
-    for (const QString &file : dialog.selectedFiles())
-        answer.names.push_back(FromQString(QFileInfo(file).fileName()));
+    answer.folder = folder;
+    answer.names = names;
     return 1;
 }
 
@@ -159,7 +95,7 @@ bool ChooseFolder(const std::string &title, const QString &start, std::string &c
     dialog.setDirectory(start);
     if (zyl::mfc::RunModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    chosen = WithSeparator(dialog.selectedFiles().front());
+    chosen = zyl::mfc::FolderWithSeparator(dialog.selectedFiles().front());
     if (setCurrent)
         QDir::setCurrent(ToQString(chosen));
     return true;
@@ -179,7 +115,7 @@ int BrowseForFolderCString(const char *title, CString &path, bool setCurrent) {
 }
 
 bool BrowseForFolderStd(const std::string &title, std::string &folder, bool setCurrent) {
-    const QString start = folder.empty() ? QDir::homePath() : NativeFolder(folder);
+    const QString start = folder.empty() ? QDir::homePath() : zyl::mfc::NativeStartFolder(folder);
     return ChooseFolder(title, start, folder, setCurrent);
 }
 

@@ -35,6 +35,17 @@ QPixmap Masked(const QImage &image, QColor maskColour) {
 }
 } // namespace
 
+void MakeNormalAndGreyedImages(const QImage &bitmap, QColor maskColour, QPixmap (&images)[2]) {
+    const QImage normal = bitmap.convertToFormat(QImage::Format_RGB32);
+    QImage greyed = normal.copy();
+    const QRgb mask = maskColour.rgb();
+    const std::uint32_t maskValue = qRed(mask) | (qGreen(mask) << 8) | (qBlue(mask) << 16);
+    TintAndGrayBitmap(reinterpret_cast<std::uint32_t *>(greyed.bits()), greyed.width(),
+                      greyed.height(), maskValue);
+    images[0] = Masked(normal, maskColour);
+    images[1] = Masked(greyed, maskColour);
+}
+
 QRect PlaceButtonImageEX(QSize item, QSize image, Qt::Alignment alignment, bool pressed) {
     const int width = std::max(0, std::min(image.width(), item.width() - 4 * kSystemBorder));
     const int height = std::max(0, std::min(image.height(), item.height() - 4 * kSystemBorder));
@@ -54,14 +65,7 @@ CBitmapButtonJUVLEX::CBitmapButtonJUVLEX(const QString &text, QWidget *parent)
 }
 
 void CBitmapButtonJUVLEX::SetImage(const QImage &bitmap, QColor maskColour) {
-    const QImage normal = bitmap.convertToFormat(QImage::Format_RGB32);
-    QImage greyed = normal.copy();
-    const QRgb mask = maskColour.rgb();
-    const std::uint32_t maskValue = qRed(mask) | (qGreen(mask) << 8) | (qBlue(mask) << 16);
-    TintAndGrayBitmap(reinterpret_cast<std::uint32_t *>(greyed.bits()), greyed.width(),
-                      greyed.height(), maskValue);
-    m_images[0] = mfc::Masked(normal, maskColour);
-    m_images[1] = mfc::Masked(greyed, maskColour);
+    mfc::MakeNormalAndGreyedImages(bitmap, maskColour, m_images);
     update();
 }
 

@@ -12,6 +12,10 @@ namespace mfc {
 // moved by one border when pressed.
 QRect PlaceButtonImageEX(QSize item, QSize image, Qt::Alignment alignment, bool pressed);
 
+// The image and its greyed, lightened copy for a disabled button, both with
+// the pixels of the mask colour transparent.
+void MakeNormalAndGreyedImages(const QImage &bitmap, QColor maskColour, QPixmap (&images)[2]);
+
 } // namespace mfc
 
 // An owner-drawn button showing one image, and a greyed copy of it when

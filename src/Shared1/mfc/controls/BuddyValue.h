@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace zyl::mfc {
 
 // A value handed between buddy controls.
@@ -23,5 +25,10 @@ class BuddyLink {
     // Takes a value from the buddy without sending it back.
     virtual void TakeBuddyValue(const BuddyValue &value) = 0;
 };
+
+// Hands the value to the control's buddy on its dialog: a linked control
+// takes it without sending it back, any other control shows it as text.
+// Nothing without a parent or a buddy id of at least 1.
+void PushValueToBuddy(QWidget *control, int buddyId, const BuddyValue &value);
 
 } // namespace zyl::mfc

@@ -44,8 +44,10 @@ CDialogJUVL::CDialogJUVL(int templateId, QWidget *parent)
 
 CDialogJUVL::~CDialogJUVL() {
     if (m_initialised) {
+        // Texts set at run time die with the dialog; an empty entry left
+        // behind would hide the built-in text for the rest of the process.
         for (QWidget *child : findChildren<QWidget *>())
-            SetControlHelpText(GetTemplateId(), mfc::GetDlgCtrlID(child), "");
+            RemoveControlHelpText(GetTemplateId(), mfc::GetDlgCtrlID(child));
         m_position->SavePosition();
     }
 }
@@ -117,59 +119,6 @@ void CDialogJUVL::ShowControlHelp(int controlId) {
     SetFrameStatusText(text.c_str());
 }
 
-CanvasMouseEvent MakeCanvasMouseEvent(unsigned keyFlags) {
-    CanvasMouseEvent event;
-    event.alt = (keyFlags & mfc::MK_ALT) ? 1 : 0;
-    event.shift = (keyFlags & mfc::MK_SHIFT) ? 1 : 0;
-    event.control = (keyFlags & mfc::MK_CONTROL) ? 1 : 0;
-    event.button = (keyFlags & mfc::MK_LBUTTON)   ? 1
-                   : (keyFlags & mfc::MK_MBUTTON) ? 2
-                   : (keyFlags & mfc::MK_RBUTTON) ? 3
-                                                  : 0;
-    return event;
-}
-
-void CDialogJUVL::OnCanvasDraw(int, int, int) {}
-void CDialogJUVL::OnCanvasButtonDown(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasButtonUp(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasDrag(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasMove(int, int, int, CanvasMouseEvent *) {}
-void CDialogJUVL::OnCanvasKeyDown(int, unsigned, unsigned, unsigned) {}
-void CDialogJUVL::OnCanvasKeyUp(int, unsigned, unsigned, unsigned) {}
-void CDialogJUVL::OnCanvasChar(int, unsigned, unsigned, unsigned) {}
-
-void CDialogJUVL::OnCanvasMouseMessage(int message, int controlId, unsigned keyFlags,
-                                       QPoint point) {
-    CanvasMouseEvent event = MakeCanvasMouseEvent(keyFlags);
-    if (message == mfc::MSG_CANVAS_MOUSE_MOVE) {
-        if (event.button != 0)
-            OnCanvasDrag(controlId, point.x(), point.y(), &event);
-        else
-            OnCanvasMove(controlId, point.x(), point.y(), &event);
-        return;
-    }
-    const int offset = message - mfc::MSG_CANVAS_LEFT_DOUBLE;
-    if (offset < 0 || offset > mfc::MSG_CANVAS_RIGHT_UP - mfc::MSG_CANVAS_LEFT_DOUBLE)
-        return;
-    // Three messages per button: double click, down, up.
-    event.button = offset / 3 + 1;
-    event.doubleClick = offset % 3 == 0 ? 1 : 0;
-    if (offset % 3 == 2)
-        OnCanvasButtonUp(controlId, point.x(), point.y(), &event);
-    else
-        OnCanvasButtonDown(controlId, point.x(), point.y(), &event);
-}
-
-void CDialogJUVL::OnCanvasKeyMessage(int message, int controlId, unsigned key, unsigned repeat,
-                                     unsigned flags) {
-    if (message == mfc::MSG_CANVAS_KEY_DOWN)
-        OnCanvasKeyDown(controlId, key, repeat, flags);
-    else if (message == mfc::MSG_CANVAS_KEY_UP)
-        OnCanvasKeyUp(controlId, key, repeat, flags);
-    else if (message == mfc::MSG_CANVAS_CHAR)
-        OnCanvasChar(controlId, key, repeat, flags);
-}
-
 CButtonJUVL *CDialogJUVL::AddButton(int id, const char *text) {
     auto *button = Control(id, new CButtonJUVL(qt::ToQString(text)));
     if (id == mfc::IDOK) {
@@ -211,7 +160,9 @@ void CDialogJUVL::showEvent(QShowEvent *event) {
 }
 
 void CDialogJUVL::setVisible(bool visible) {
-    if (visible)
+    // An embedded page made visible inside a hidden window waits for its
+    // showEvent, when it is shown indeed.
+    if (visible && isWindow())
         InitialiseOnce();
     QDialog::setVisible(visible);
     // The frame's size is known once the window is shown.
@@ -223,11 +174,7 @@ void CDialogJUVL::setVisible(bool visible) {
 
 bool CDialogJUVL::OnInitDialog() {
     const bool exchanged = UpdateData(false);
-    for (QLabel *label : findChildren<QLabel *>()) {
-        std::string text = qt::FromQString(label->text());
-        if (AdjustStaticText(mfc::GetDlgCtrlID(label), text))
-            label->setText(qt::ToQString(text));
-    }
+    AdjustStaticTexts();
     if (layout())
         layout()->activate();
     if (!testAttribute(Qt::WA_Resized))
@@ -249,6 +196,17 @@ bool CDialogJUVL::OnInitDialog() {
     }
     m_restorePending = exchanged;
     return exchanged;
+}
+
+void CDialogJUVL::AdjustStaticTexts() {
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const int id = mfc::GetDlgCtrlID(label);
+        if (id == 0)
+            continue;
+        std::string text = qt::FromQString(label->text());
+        if (AdjustStaticText(id, text))
+            label->setText(qt::ToQString(text));
+    }
 }
 
 void CDialogJUVL::DoDataExchange(CDataExchange *) {}
@@ -313,6 +271,12 @@ void CDialogJUVL::PlaceGrip() {
 
 CControlPageJUVL::CControlPageJUVL(const char *templateName, QWidget *parent)
     : CDialogJUVL(templateName, parent) {
+    setWindowFlags(Qt::Widget);
+    SetPositionMode(0);
+}
+
+CControlPageJUVL::CControlPageJUVL(int templateId, QWidget *parent)
+    : CDialogJUVL(templateId, parent) {
     setWindowFlags(Qt::Widget);
     SetPositionMode(0);
 }

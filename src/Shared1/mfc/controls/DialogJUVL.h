@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared1/mfc/controls/CanvasHooks.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/DataExchange.h"
 #include "Shared1/mfc/controls/MfcDialog.h"
@@ -17,19 +18,6 @@ namespace zyl {
 class CButtonJUVL;
 class CScrollBarDrag;
 
-// A mouse report of a canvas control: modifier keys, double click, and the
-// button (0 none, 1 left, 2 middle, 3 right).
-struct CanvasMouseEvent {
-    int alt = 0;
-    int shift = 0;
-    int control = 0;
-    int doubleClick = 0;
-    int button = 0;
-};
-
-// The modifiers and the first held button (left, middle, right) of key flags.
-CanvasMouseEvent MakeCanvasMouseEvent(unsigned keyFlags);
-
 // A page embedded in a dialog that is validated, applied and cancelled
 // together with it, in registration order.
 class DialogPage {
@@ -46,7 +34,7 @@ class DialogPage {
 // for resizable dialogs), a size grip with the starting size as the minimum,
 // and embedded pages that take part in OK and Cancel. Controls are made in
 // code and registered with their ids (`Control`), so `GetDlgItem` finds them.
-class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
+class CDialogJUVL : public QDialog, public mfc::ControlHoverSink, public CanvasHooks {
     Q_OBJECT
   public:
     // Remembers nothing.
@@ -69,6 +57,8 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     void SetResizable(bool resizable) { m_resizable = resizable; }
     bool IsResizable() const { return m_resizable; }
     void RegisterPage(DialogPage *page);
+    // True once the dialog was first shown and its controls filled.
+    bool IsInitialised() const { return m_initialised; }
     void SetControlHelp(int controlId, const char *text);
 
     static void MoveControl(QWidget *dialog, int controlId, int dx, int dy, int dw, int dh);
@@ -82,22 +72,6 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     // Offers a static text's unit label; true when the text was replaced.
     virtual bool AdjustStaticText(int controlId, std::string &text);
     virtual void ShowControlHelp(int controlId);
-
-    // Events of the OpenGL canvas controls inside the dialog.
-    virtual void OnCanvasDraw(int controlId, int width, int height);
-    virtual void OnCanvasButtonDown(int controlId, int x, int y, CanvasMouseEvent *event);
-    virtual void OnCanvasButtonUp(int controlId, int x, int y, CanvasMouseEvent *event);
-    virtual void OnCanvasDrag(int controlId, int x, int y, CanvasMouseEvent *event);
-    virtual void OnCanvasMove(int controlId, int x, int y, CanvasMouseEvent *event);
-    virtual void OnCanvasKeyDown(int controlId, unsigned key, unsigned repeat, unsigned flags);
-    virtual void OnCanvasKeyUp(int controlId, unsigned key, unsigned repeat, unsigned flags);
-    virtual void OnCanvasChar(int controlId, unsigned key, unsigned repeat, unsigned flags);
-
-    // What a canvas control reports (messages 1037 to 1049 and 1057) becomes
-    // the call of its hook.
-    void OnCanvasMouseMessage(int message, int controlId, unsigned keyFlags, QPoint point);
-    void OnCanvasKeyMessage(int message, int controlId, unsigned key, unsigned repeat,
-                            unsigned flags);
 
     // Registers the control under the id and makes it the dialog's child.
     template <class W> W *Control(int id, W *control) {
@@ -123,6 +97,11 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink {
     virtual void OnOK();
     virtual void OnCancel();
     void EndDialog(int result);
+    // Offers every static text registered with a control id to
+    // AdjustStaticText.
+    void AdjustStaticTexts();
+    // The next control hovered shows its help even when it was the last one.
+    void ForgetHoveredControl() { m_lastHovered = -1; }
 
     void OnControlHover(int controlId) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -154,6 +133,7 @@ class CControlPageJUVL : public CDialogJUVL {
     Q_OBJECT
   public:
     CControlPageJUVL(const char *templateName, QWidget *parent);
+    CControlPageJUVL(int templateId, QWidget *parent);
     bool m_forwardEnter = false;
 
   protected:

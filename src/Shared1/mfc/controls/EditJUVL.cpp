@@ -61,20 +61,7 @@ void CEditJUVL::SetValue(double value, int decimals) {
 
 void CEditJUVL::SetValue(int value) { setText(qt::ToQString(IntToStdString(value, 0, 15, 0))); }
 
-void CEditJUVL::SetSmallFont(bool on) {
-    if (on == m_smallFont)
-        return;
-    m_smallFont = on;
-    if (on) {
-        m_previousFont = font();
-        QFont small = font();
-        small.setPixelSize(12);
-        small.setWeight(QFont::Light);
-        setFont(small);
-    } else {
-        setFont(m_previousFont);
-    }
-}
+void CEditJUVL::SetSmallFont(bool on) { m_smallFont.Set(*this, on); }
 
 void CEditJUVL::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
@@ -258,19 +245,7 @@ void CEditJUVLFloat::SetBuddy(int controlId) {
     PushToBuddy();
 }
 
-void CEditJUVLFloat::PushToBuddy() {
-    if (!parentWidget() || m_buddy <= 0)
-        return;
-    QWidget *dialog = window();
-    QWidget *buddy = mfc::GetDlgItem(dialog, m_buddy);
-    const mfc::BuddyValue value = OwnValue();
-    if (auto *link = dynamic_cast<mfc::BuddyLink *>(buddy))
-        link->TakeBuddyValue(value);
-    else if (value.kind == mfc::BuddyValue::Integer)
-        SetDlgItemIntValue(dialog, m_buddy, value.integer);
-    else
-        SetDlgItemDouble(dialog, m_buddy, value.real, value.decimals);
-}
+void CEditJUVLFloat::PushToBuddy() { mfc::PushValueToBuddy(this, m_buddy, OwnValue()); }
 
 void CEditJUVLFloat::TakeBuddyValue(const mfc::BuddyValue &value) {
     const int buddy = m_buddy;

@@ -2,8 +2,8 @@
 
 #include "Shared1/mfc/controls/BuddyValue.h"
 #include "Shared1/mfc/controls/ClippedTextTip.h"
+#include "Shared1/mfc/controls/SmallFont.h"
 
-#include <QFont>
 #include <QLineEdit>
 #include <cfloat>
 #include <climits>
@@ -38,8 +38,7 @@ class CEditJUVL : public QLineEdit {
 
   private:
     mfc::ClippedTextTip *m_tip;
-    bool m_smallFont = false;
-    QFont m_previousFont;
+    mfc::SmallFontSwitch m_smallFont;
 };
 
 // A real-number box: only number characters get in, the text stays a

@@ -20,6 +20,8 @@ class CStaticJUVL : public QLabel {
     bool IsTipShown() const { return m_tip->IsShown(); }
 
   protected:
+    // Keeps the full text without showing it.
+    void KeepFullText(const std::string &text) { m_strText = text; }
     void mouseMoveEvent(QMouseEvent *event) override;
 
   private:

@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "shared/mfc/FrameStatusText.h"
+#include "support/MouseOver.h"
 #include "support/ScratchProfile.h"
 
 #include <QApplication>
@@ -205,14 +206,9 @@ TEST_F(DialogJUVLTest, MouseOverButtonsShowsTheirHelpAndLeavingClearsIt) {
     NumberDialog dialog(400, &mainWindow);
     dialog.show();
     QWidget *ok = dialog.GetDlgItem(zyl::mfc::IDOK);
-    auto moveOver = [](QWidget *widget) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    };
-    moveOver(ok);
-    moveOver(&dialog);
-    moveOver(ok);
+    yvd_test::MoveMouseOver(ok);
+    yvd_test::MoveMouseOver(&dialog);
+    yvd_test::MoveMouseOver(ok);
     EXPECT_EQ(status, (std::vector<std::string>{"Click to accept all changes.", "",
                                                 "Click to accept all changes."}));
 }
