@@ -2,6 +2,7 @@
 
 #include "shared/feature/coveragerec.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/display/seSelectionLists.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 
@@ -20,6 +21,7 @@ void seClearDemSelections() {
 }
 
 void seClearAllSelections(bool a_redraw) {
+    seClearAllSelections();
     seClearDemSelections();
     for (auto *coverage = feCoverageList().list; coverage; coverage = coverage->next) {
         for (auto *poly = coverage->polylist.list; poly; poly = poly->next)

@@ -20,8 +20,8 @@ void seSelectDemCell(zyl::dem::demrecord &a_dem, std::int32_t a_col, std::int32_
                      bool a_toggle);
 // Clears the selected bit of every cell of every DEM in the list.
 void seClearDemSelections();
-// Clears the DEM cell selections and the polygon selections of every
-// coverage; redraws when asked.
+// Clears the selection lists, the DEM cell selections and the polygon
+// selections of every coverage; redraws when asked.
 void seClearAllSelections(bool a_redraw);
 // The selected polygons of the coverage in its polygon order; their number.
 int seGetSelectedPolygons(std::vector<fpolyrec *> &a_polys, const zyl::coveragerec *a_coverage);
