@@ -91,7 +91,12 @@ void seSelectLongThinTriangles(trianglelist &triangles, double ratio) {
     // marked and never tested again.
     std::vector<std::pair<trianglerec *, int>> pending;
     for (trianglerec *t = triangles.head; t; t = t->next) {
-        for (int edge = 0; edge < 3; ++edge)
+        // Only a triangle with a long thin edge can be selected, whichever
+        // edge is its boundary edge; looking for neighbours costs more than
+        // measuring.
+        const bool thin = seIsLongThinAt(t, 0, ratio) || seIsLongThinAt(t, 1, ratio) ||
+                          seIsLongThinAt(t, 2, ratio);
+        for (int edge = 0; thin && edge < 3; ++edge)
             if (!trGetNeighbour(t, edge)) {
                 pending.emplace_back(t, edge);
                 break;

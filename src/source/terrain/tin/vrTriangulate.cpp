@@ -59,11 +59,11 @@ bool vrTriangulate(vertexset &vertices, trianglelist &triangles, bool ask, tinre
     trOrientTriangles(triangles, true);
     vrAssignUniqueVertexIds(vertices);
     vertices.numberingCurrent = 1;
-    // The attachment lists hold exactly the new triangles, each once.
-    for (trianglerec *t = triangles.head; t; t = t->next) {
-        tnRemoveTriangleAdjacency(t);
+    // The attachment lists hold exactly the new triangles, each once and in
+    // the order that detaching and attaching each triangle in turn gives.
+    vrClearTriangleLinks(vertices);
+    for (trianglerec *t = triangles.head; t; t = t->next)
         tnAddTriangleAdjacency(t);
-    }
     if (tin) {
         vrBuildVertexElevationFunction(vertices, vertices.scalarDatasets, tin, nullptr);
         vertices.modified = 0;
