@@ -351,6 +351,23 @@ int utHashStorePoint(utHashTable &table, std::vector<utPoint> &points, const utP
     return index;
 }
 
+int utHashInsertPoint(utHashTable &table, std::vector<utPoint> &points, const utPoint &point,
+                      utPoint &size, const utPoint &origin) {
+    PrepareStore(table, size);
+    const std::uint64_t key = StoreKey(StoreCellOf(point, size, origin));
+    const int bin = Bin(table, key);
+    // The chains stay sorted by x, which their searches rely on.
+    int predecessor = -1;
+    for (int i = table.bins[static_cast<std::size_t>(bin)];
+         i >= 0 && points[static_cast<std::size_t>(i)].x <= point.x;
+         i = table.links[static_cast<std::size_t>(i)].next)
+        predecessor = i;
+    utiStoreNode(table, points, point, key);
+    const int index = table.num_used - 1;
+    LinkBehind(table, bin, predecessor, index);
+    return index;
+}
+
 int utHashStoreSegment(utHashTable &table, std::vector<utSegment> &segments, const utPoint &first,
                        const utPoint &second, utPoint &size, const utPoint &origin,
                        int &duplicate) {

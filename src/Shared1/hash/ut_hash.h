@@ -81,5 +81,9 @@ void utHashXYFree(utHashXY &hasher);
 // its initial 1e-4 is first scaled to the extents.
 int utHashStorePoint(utHashTable &table, std::vector<utPoint> &points, const utPoint &point,
                      utPoint &size, const utPoint &origin, int &duplicate);
+// Stores the point whatever it coincides with, where a later store or
+// insertion finds it; its index.
+int utHashInsertPoint(utHashTable &table, std::vector<utPoint> &points, const utPoint &point,
+                      utPoint &size, const utPoint &origin);
 int utHashStoreSegment(utHashTable &table, std::vector<utSegment> &segments, const utPoint &first,
                        const utPoint &second, utPoint &size, const utPoint &origin, int &duplicate);

@@ -304,6 +304,15 @@ double fePolyArea(const fpolyrec *a_poly) {
     return area;
 }
 
+bool feLoopsHoldPoint(const PolygonLoops &a_loops, double a_x, double a_y) {
+    const auto &outer = a_loops.outer.locations;
+    if (gmPointInPolygon2D(outer.data(), outer.size(), a_x, a_y) == -1)
+        return false;
+    return std::none_of(a_loops.inner.begin(), a_loops.inner.end(), [a_x, a_y](const auto &hole) {
+        return gmPointInPolygon2D(hole.locations.data(), hole.locations.size(), a_x, a_y) == 1;
+    });
+}
+
 int feIsPointInPoly(const Pt3d *a_point, const fpolyrec *a_poly, int a_flags) {
     PolygonLoops &cache = PointInPolyCache();
     if (a_flags & FE_PIP_LOAD)

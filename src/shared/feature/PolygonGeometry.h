@@ -25,6 +25,10 @@ enum {
     FE_PIP_SELECTED_ONLY = 0x8,
 };
 
+// Inside or on the outer loop and strictly inside none of the inner loops (a
+// point on a hole's boundary belongs to the polygon).
+bool feLoopsHoldPoint(const PolygonLoops &a_loops, double a_x, double a_y);
+
 // The absolute outer area less the holes'; geographic coordinates are
 // measured in the zone system of the outer loop's first point.
 double fePolyArea(const fpolyrec *a_poly);

@@ -1,6 +1,11 @@
 #include "source/display/seSelectionLists.h"
 
+#include "source/terrain/tin/tnAdjacency.h"
+#include "source/terrain/tin/trianglelist.h"
+#include "zylng/geometry/geoms.h"
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,6 +18,20 @@ std::vector<vertexrec *> &seSelectedVertices() {
 std::vector<trianglerec *> &seSelectedTriangles() {
     static std::vector<trianglerec *> triangles;
     return triangles;
+}
+
+int seSelectionTypeNow = 0;
+int seSelectionToolNow = 0;
+
+double seEdgeLength(trianglerec *triangle, int edge) {
+    const vertexrec *a = trCorner(triangle, edge);
+    const vertexrec *b = trCorner(triangle, (edge + 1) % 3);
+    return gmXyDistance(a->x, a->y, b->x, b->y);
+}
+
+bool seIsLongThinAt(trianglerec *triangle, int edge, double ratio) {
+    return seEdgeLength(triangle, edge) >= ratio * (seEdgeLength(triangle, (edge + 1) % 3) +
+                                                    seEdgeLength(triangle, (edge + 2) % 3));
 }
 
 } // namespace
@@ -49,6 +68,8 @@ trianglerec *seSelectedTriangle(int position) {
     return seSelectedTriangles().at(static_cast<std::size_t>(position));
 }
 
+void seClearSelectedTriangles() { seSelectedTriangles().clear(); }
+
 void seClearAllSelections() {
     seSelectedVertices().clear();
     seSelectedTriangles().clear();
@@ -67,3 +88,43 @@ trianglerec *&seHighlighted() {
 void seSetHighlightedTriangle(trianglerec *triangle) { seHighlighted() = triangle; }
 
 trianglerec *seHighlightedTriangle() { return seHighlighted(); }
+
+void seSetSelectionType(int type) { seSelectionTypeNow = type; }
+
+int seGetSelectionType() { return seSelectionTypeNow; }
+
+void seSetSelectionTool(int tool) { seSelectionToolNow = tool; }
+
+int seGetSelectionTool() { return seSelectionToolNow; }
+
+void seSelectLongThinTriangles(trianglelist &triangles, double ratio) {
+    seSetSelectionTool(kSeSelectTrianglesTool);
+    for (trianglerec *t = triangles.head; t; t = t->next)
+        t->mark = 0;
+    // A triangle with the edge along which it is tested; a selected one is
+    // marked and never tested again.
+    std::vector<std::pair<trianglerec *, int>> pending;
+    for (trianglerec *t = triangles.head; t; t = t->next) {
+        // Only a triangle with a long thin edge can be selected, whichever
+        // edge is its boundary edge; looking for neighbours costs more than
+        // measuring.
+        const bool thin = seIsLongThinAt(t, 0, ratio) || seIsLongThinAt(t, 1, ratio) ||
+                          seIsLongThinAt(t, 2, ratio);
+        for (int edge = 0; thin && edge < 3; ++edge)
+            if (!trGetNeighbour(t, edge)) {
+                pending.emplace_back(t, edge);
+                break;
+            }
+        while (!pending.empty()) {
+            const auto [triangle, edge] = pending.back();
+            pending.pop_back();
+            if (triangle->mark || !seIsLongThinAt(triangle, edge, ratio))
+                continue;
+            triangle->mark = 1;
+            seSelectTriangle(triangle);
+            for (int other : {(edge + 1) % 3, (edge + 2) % 3})
+                if (trianglerec *beyond = trGetNeighbour(triangle, other))
+                    pending.emplace_back(beyond, trEdgeIndexOfNeighbour(beyond, triangle));
+        }
+    }
+}

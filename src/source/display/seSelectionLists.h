@@ -1,5 +1,6 @@
 #pragma once
 
+struct trianglelist;
 struct trianglerec;
 struct vertexrec;
 
@@ -15,9 +16,25 @@ vertexrec *seSelectedNode(int position);
 void seSelectTriangle(trianglerec *triangle);
 int seCountSelectedTriangles();
 trianglerec *seSelectedTriangle(int position);
+void seClearSelectedTriangles();
 void seClearAllSelections();
 
 // The triangle an edit drew attention to (an overlapping one that blocked a
 // new triangle), until the selections are cleared; none when there is none.
 void seSetHighlightedTriangle(trianglerec *triangle);
 trianglerec *seHighlightedTriangle();
+
+// The selection type (12 while duplicate vertices are shown selected).
+void seSetSelectionType(int type);
+int seGetSelectionType();
+// The selection tool of the graphics window, by its command id.
+inline constexpr int kSeSelectTrianglesTool = 40293;
+void seSetSelectionTool(int tool);
+int seGetSelectionTool();
+
+// Selects the long thin triangles along the boundary, with the Select
+// Triangles tool: a triangle whose boundary edge (the first when it has
+// several) is at least `ratio` times as long as its other two together, and
+// then, as if that triangle were gone, its neighbours across those two
+// edges by the same test. Triangle marks end set on the selected ones.
+void seSelectLongThinTriangles(trianglelist &triangles, double ratio);

@@ -16,6 +16,9 @@ void InstallScreenReports() {
         bool answer = defaultAnswer;
         return mfc::AskOkCancel(gnMessageQuestion, question.c_str(), answer);
     };
+    hooks.askYesNoCancel = [](const std::string &question) {
+        return mfc::AskYesNoCancel(gnMessageQuestion, question.c_str());
+    };
     hooks.showText = [](const std::string &text, const std::string &caption,
                         const std::string &heading) {
         CDlgShowText dialog(text.c_str(), caption.c_str(), heading.c_str());

@@ -71,13 +71,7 @@ void dmTrimToSelection() {
 }
 
 void dmiSelectCellsInLoops(const PolygonLoops &a_loops) {
-    SelectCellCentres([&a_loops](double x, double y) {
-        if (!InsideOrOn(a_loops.outer, x, y))
-            return false;
-        return std::none_of(a_loops.inner.begin(), a_loops.inner.end(), [x, y](const auto &hole) {
-            return gmPointInPolygon2D(hole.locations.data(), hole.locations.size(), x, y) == 1;
-        });
-    });
+    SelectCellCentres([&a_loops](double x, double y) { return feLoopsHoldPoint(a_loops, x, y); });
 }
 
 void dmSelectCellsInPolygon(const fpolyrec &a_polygon) {
@@ -88,11 +82,7 @@ void dmSelectCellsInPolygon(const fpolyrec &a_polygon) {
 
 void dmSelectCellsInLoop(const std::vector<Pt2i> &a_points) {
     LoopPoints loop;
-    for (const auto &point : a_points) {
-        Pt3d world;
-        if (!vwIsPointHidden(point, world))
-            loop.locations.push_back(world);
-    }
+    loop.locations = vwWindowPointsToWorld(a_points);
     SelectCellCentres([&loop](double x, double y) { return InsideOrOn(loop, x, y); });
 }
 

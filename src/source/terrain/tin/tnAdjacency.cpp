@@ -28,15 +28,17 @@ void tnAddTriangleAdjacency(trianglerec *triangle) {
 }
 
 void tnRemoveTriangleAdjacency(trianglerec *triangle) {
+    // A flipped triangle's corners 1 and 2 hold each other's nodes, so the
+    // node is found by its triangle.
     for (int i = 0; i < 3; ++i) {
-        trianglenode *node = &trAttachment(triangle, i);
         for (trianglenode **link = &trCorner(triangle, i)->triangles; *link; link = &(*link)->next)
-            if (*link == node) {
-                *link = node->next;
+            if ((*link)->triangle == triangle) {
+                *link = (*link)->next;
                 break;
             }
-        node->next = nullptr;
     }
+    for (int i = 0; i < 3; ++i)
+        trAttachment(triangle, i).next = nullptr;
 }
 
 trianglerec *vrFindTriangleWithEdge(const vertexrec *v, const vertexrec *w) {

@@ -8,7 +8,7 @@ struct vertexrec;
 
 // Puts the triangle's attachment nodes at the heads of its corners' lists.
 void tnAddTriangleAdjacency(trianglerec *triangle);
-// Takes them out again.
+// Takes them out again, also after the triangle's corners were flipped.
 void tnRemoveTriangleAdjacency(trianglerec *triangle);
 
 // The neighbour across edge i (corner i to the corner after it), or null on

@@ -10,6 +10,7 @@
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/RecordPool.h"
 #include "source/terrain/tin/tnRecordLists.h"
+#include "source/terrain/tin/vrPointHash.h"
 #include "zylng/geometry/geoms.h"
 
 #include <algorithm>
@@ -65,8 +66,6 @@ void tnFindNearestVertexLinear(const vertexset &vertices, double x, double y,
 }
 
 namespace {
-
-constexpr double kVertexDuplicateTol = 1e-6;
 
 vertexrec *vriTakeRecord(vertexset &vertices) {
     if (!vertices.pool)
@@ -125,16 +124,25 @@ void vrInitVertexSet(vertexset &vertices, zyl::ETreeItem *item) {
 void vrNewVertex(vertexset &vertices, vertexrec *&vertex, tinrecord *, bool invalidate,
                  const Pt3d *location) {
     vertex = nullptr;
-    if (location)
+    vrPointHash *hash = location ? vrScopedPointHash(vertices) : nullptr;
+    if (hash) {
+        bool duplicate = false;
+        hash->Store(*location, duplicate);
+        if (duplicate)
+            return;
+    } else if (location) {
         for (const vertexrec *v = vertices.head; v; v = v->next)
-            if (gmEqualPointsXYZWithTol(Pt3d(v->x, v->y, v->z), *location, kVertexDuplicateTol))
+            if (gmEqualPointsXYZWithTol(Pt3d(v->x, v->y, v->z), *location, kVrNewVertexTolerance))
                 return;
+    }
     vertex = vriAddRecord(vertices, invalidate);
     if (vertex && location) {
         vertex->x = location->x;
         vertex->y = location->y;
         vertex->z = location->z;
     }
+    if (hash)
+        vrNotePointHashAddition(vertices, vertex);
 }
 
 bool vrCopyVertices(vertexset &target, vertexset &source, std::vector<vertexrec *> *table) {

@@ -10,6 +10,7 @@
 struct tinrecord;
 struct trianglerec;
 struct vertexrec;
+struct vrPointHashState;
 template <typename Record> class RecordPool;
 namespace zyl {
 class ETreeItem;
@@ -56,6 +57,8 @@ struct vertexset {
     // stay alive with this set.
     std::shared_ptr<RecordPool<vertexrec>> pool;
     std::vector<std::shared_ptr<RecordPool<vertexrec>>> adoptedPools;
+    // The point hash of an open vrPointHashScope.
+    std::weak_ptr<vrPointHashState> pointHash;
 };
 
 // Each vertex takes its value (or vector) of the active step of the list's
@@ -69,12 +72,17 @@ void vrLoadActiveVectors(vertexset &vertices);
 void tnFindNearestVertexLinear(const vertexset &vertices, double x, double y,
                                const vertexrec *&nearest);
 
+// How near a location given to vrNewVertex may come to a vertex in x, y and
+// z, bounds included.
+inline constexpr double kVrNewVertexTolerance = 1e-6;
+
 // Empty set with the empty elevation dataset "elevation (elev)" under the
 // item, active and displayed.
 void vrInitVertexSet(vertexset &vertices, zyl::ETreeItem *item);
 // One vertex at the head with id count + 1; none (null) when a location is
-// given and a vertex lies within 1e-6 of it in x, y and z, or when memory
-// runs out. With `invalidate`, the datasets go unless the map (2) or 2-D
+// given and a vertex lies within kVrNewVertexTolerance of it, or when memory
+// runs out. Inside a vrPointHashScope the location test costs the same
+// for any number of vertices. With `invalidate`, the datasets go unless the map (2) or 2-D
 // scatter (7) module is active.
 void vrNewVertex(vertexset &vertices, vertexrec *&vertex, tinrecord *owner, bool invalidate,
                  const Pt3d *location);
