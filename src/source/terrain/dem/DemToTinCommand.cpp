@@ -9,6 +9,7 @@
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/terrain/tin/tinrecord.h"
+#include "source/terrain/tin/vrTriangulate.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ void dmConvertDemToTin(bool a_filtered, const DemToTinOptions &a_options) {
     DemToTinResult result = a_filtered ? dmDemToTinFiltered(a_options.filterRank) : dmDemToTin();
     if (result.outcome == DemConversionOutcome::kNoActiveDem)
         return;
-    // The new TIN is left untriangulated: "Triangulate new TIN"
-    // (a_options.triangulate) is not acted on until the TIN triangulation
-    // arrives; its call, and its failure, belong here.
-    if (result.outcome != DemConversionOutcome::kConverted) {
+    const bool converted = result.outcome == DemConversionOutcome::kConverted &&
+                           (!a_options.triangulate || tnRetriangulate(result.tin, false));
+    if (!converted) {
         tnDeleteTin(result.tin, tnTinList());
         dmiShowMessage(gnMessageWarning, "Could not convert DEM.");
         return;

@@ -69,6 +69,7 @@ TEST_F(DlgConvertToDEMOptsTest, FilteredShowsTheOptionsAndOkConvertsAndDeletesTh
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_NE(tnGetActiveTin(), nullptr);
     EXPECT_EQ(tnGetActiveTin()->vertices.count, 4) << "every cell of a flat DEM ranks 8";
+    EXPECT_EQ(tnGetActiveTin()->triangles.count, 2) << "Triangulate new TIN is on by default";
     EXPECT_EQ(zyl::dem::DemCount(), 0u);
     EXPECT_TRUE(dpGetDisplayFlag(96));
     EXPECT_EQ(GetProjectModifiedFlag(1), 2);
@@ -94,6 +95,7 @@ TEST_F(DlgConvertToDEMOptsTest, AllCannotEditTheRankAndCancelDoesNothing) {
     ModalDialogScript() = [](QDialog &dialog) { yvd_test::PressOk(dialog); };
     zyl::dmRunDemToTinCommand(false);
     EXPECT_EQ(tnTinList().count, 1);
+    EXPECT_EQ(tnGetActiveTin()->triangles.count, 2);
     EXPECT_EQ(zyl::dem::DemCount(), 1u) << "Delete DEM is off by default";
     EXPECT_FALSE(dpGetDisplayFlag(96));
     EXPECT_EQ(GetProjectModifiedFlag(1), 2);
@@ -106,4 +108,25 @@ TEST_F(DlgConvertToDEMOptsTest, WithoutADemNothingIsConvertedAndNothingShown) {
     EXPECT_EQ(tnTinList().count, 0);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(GetProjectModifiedFlag(1), 0);
+}
+
+TEST_F(DlgConvertToDEMOptsTest, ATinThatCannotBeTriangulatedIsDeletedUnlessNotAskedFor) {
+    // Two active cells make two vertices, too few for a triangle.
+    auto dem = ActiveDem();
+    dem->cells[1][0].flags = 0;
+    dem->cells[1][1].flags = 0;
+    ModalDialogScript() = [](QDialog &dialog) { yvd_test::PressOk(dialog); };
+    zyl::dmRunDemToTinCommand(false);
+    EXPECT_EQ(tnTinList().count, 0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Could not convert DEM."});
+    EXPECT_EQ(GetProjectModifiedFlag(1), 0);
+
+    ModalDialogScript() = [](QDialog &dialog) {
+        Item<QCheckBox>(dialog, CDlgConvertToDEMOpts::IDC_TRIANGULATE)->click();
+        yvd_test::PressOk(dialog);
+    };
+    zyl::dmRunDemToTinCommand(false);
+    ASSERT_EQ(tnTinList().count, 1);
+    EXPECT_EQ(tnGetActiveTin()->vertices.count, 2);
+    EXPECT_EQ(tnGetActiveTin()->triangles.count, 0);
 }
