@@ -2,6 +2,8 @@
 
 #include "Shared1/latlon/LaICoordSys.h"
 #include "shared/contours/ContourListRec.h"
+#include "shared/view/vwViewTransform.h"
+#include "shared/view/vwWindowToWorld.h"
 #include "source/terrain/dem/ETreeItemDEM.h"
 
 #include <algorithm>
@@ -54,6 +56,17 @@ DemCellHit demrecord::CellAt(double a_x, double a_y) const {
     hit.col = NearestCentreIndex(a_x, xMin, dx, numCols);
     hit.row = NearestCentreIndex(a_y, yMin, dy, numRows);
     hit.noData = !(hit.col >= 0 && hit.row >= 0 && cells[hit.col][hit.row].IsActive());
+    return hit;
+}
+
+DemCursorHit demrecord::CellUnderCursor() const {
+    DemCursorHit hit;
+    Pt3d world;
+    if (vwIsPointHidden(vwCurrentView().cursor, world))
+        return hit;
+    hit.x = world.x;
+    hit.y = world.y;
+    hit.cell = CellAt(world.x, world.y);
     return hit;
 }
 

@@ -48,6 +48,14 @@ struct DemCellHit {
     bool noData = true;
 };
 
+// The world point under the main view's cursor and the cell there; no
+// cell when the cursor shows no point of the world.
+struct DemCursorHit {
+    double x = 0;
+    double y = 0;
+    DemCellHit cell;
+};
+
 struct DemEdgeHit {
     DemCellHit cell;
     bool onEdge = false;
@@ -95,6 +103,7 @@ class demrecord {
     void ClearCellFlags(std::uint8_t a_mask);
 
     DemCellHit CellAt(double a_x, double a_y) const;
+    DemCursorHit CellUnderCursor() const;
     DemEdgeHit CellAtEdgePoint(double a_x, double a_y) const;
     double CellCornerValues(std::int32_t a_col, std::int32_t a_row, double a_x, double a_y) const;
     bool IsGeographicExtent() const;

@@ -1,7 +1,11 @@
 #include "source/terrain/dem/demrecord.h"
 
+#include "shared/view/vwViewTransform.h"
+#include "shared/view/vwWindowToWorld.h"
+
 #include <gtest/gtest.h>
 
+using zyl::dem::DemCursorHit;
 using zyl::dem::demrecord;
 
 namespace {
@@ -57,6 +61,26 @@ TEST(demrecord, CellAtRoundsToNearestCentre) {
         EXPECT_EQ(hit.row, c.row) << c.x;
         EXPECT_EQ(hit.noData, c.noData) << c.x;
     }
+}
+
+TEST(demrecord, CellUnderCursorGoesThroughTheView) {
+    demrecord dem = MakeDem();
+    dem.cells[2][1].SetElevation(1);
+    EXPECT_EQ(dem.CellUnderCursor().cell.col, -1) << "no view: no point under the cursor";
+    // A view of two pixels per unit with its y axis pointing down from 40.
+    vwSetWindowToWorldConverter([](const Pt2i &window, Pt3d &world) {
+        world = Pt3d(window.x / 2.0, (80 - window.y) / 2.0, 0);
+        return true;
+    });
+    vwCurrentView().cursor = Pt2i(42, 58);
+    const DemCursorHit hit = dem.CellUnderCursor();
+    EXPECT_EQ(hit.x, 21);
+    EXPECT_EQ(hit.y, 11);
+    EXPECT_EQ(hit.cell.col, 2);
+    EXPECT_EQ(hit.cell.row, 1);
+    EXPECT_FALSE(hit.cell.noData);
+    vwSetWindowToWorldConverter(nullptr);
+    vwCurrentView() = {};
 }
 
 TEST(demrecord, CellCornerValues) {
