@@ -20,6 +20,7 @@ class CapturedMessages {
             asked.push_back(question);
             return a_answer;
         };
+        hooks.askYesNo = hooks.askOkCancel;
     }
     ~CapturedMessages() { gnGetMessageHooks() = m_saved; }
     CapturedMessages(const CapturedMessages &) = delete;

@@ -25,6 +25,8 @@ struct gnMessageHooks {
         showText;
     // An OK/Cancel question; true for OK. Not installed: the default answer.
     std::function<bool(const std::string &question, bool defaultAnswer)> askOkCancel;
+    // A Yes/No question; true for Yes. Not installed: the default answer.
+    std::function<bool(const std::string &question, bool defaultAnswer)> askYesNo;
     // The text-entry dialog: the title, the prompt beside the edit box and
     // the text in it; true for OK, which writes the edited text back.
     std::function<bool(const std::string &title, const std::string &prompt, std::string &text)>

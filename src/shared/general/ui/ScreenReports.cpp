@@ -16,6 +16,10 @@ void InstallScreenReports() {
         bool answer = defaultAnswer;
         return mfc::AskOkCancel(gnMessageQuestion, question.c_str(), answer);
     };
+    hooks.askYesNo = [](const std::string &question, bool defaultAnswer) {
+        bool answer = defaultAnswer;
+        return mfc::AskYesNo(gnMessageQuestion, question.c_str(), answer);
+    };
     hooks.showText = [](const std::string &text, const std::string &caption,
                         const std::string &heading) {
         CDlgShowText dialog(text.c_str(), caption.c_str(), heading.c_str());

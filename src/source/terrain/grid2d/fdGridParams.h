@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zylng/geometry/Pt.h"
+
 #include <vector>
 
 struct fpolyrec;
@@ -33,3 +35,23 @@ struct fdgridparams {
     // Their inside is activated after creation.
     std::vector<fpolyrec *> boundaryPolygons;
 };
+
+// Fills the record with its defaults over the extents of the source: 0 the
+// selected polygons, the grid or a default box (asking whether the grid is
+// for GSSHA when `ask`, or making it so when `force`), 1 the active scatter
+// set widened by a tenth, 2 the active grid.
+void fdAskGridForGssha(fdgridparams &params, int source, bool ask, bool force);
+// The extents of the active coverage's selected polygons (which come back in
+// `polygons`), else of the active grid, else 0 ... 100 by 0 ... 100 by
+// 0 ... 40; false only for that default box.
+bool fdGetDataExtents(Pt3d &min, Pt3d &max, std::vector<fpolyrec *> &polygons);
+// The square size of `count` cells across the polygon's (else the data's)
+// x extent; the y count of that size comes back.
+int fdGetCellSizeForCount(const fpolyrec *polygon, int count, double &size);
+void fdGetCellCountsForSize(const fpolyrec *polygon, double size, int &countX, int &countY);
+// Whether a base-size spacing along `dimension` ("X", "Y") can be built;
+// shows the errors of the values that cannot.
+bool fdiCheckBias(const char *dimension, double begin, double end, double bias, double base,
+                  double limit);
+// Shows the errors of the record; a valid GSSHA record is made square-celled.
+bool fdValidateGridParams(fdgridparams &params);
