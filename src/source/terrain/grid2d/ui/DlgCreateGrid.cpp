@@ -3,6 +3,7 @@
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
+#include "source/terrain/grid2d/fdGridCreation.h"
 #include "source/terrain/grid2d/fdGridParams.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,10 @@ constexpr int kCreateGridDecimals = 3;
 bool fdRunCreateGridDialog(fdgridparams &params) {
     CDlgCreateGrid dialog(params);
     return dialog.DoModal() == zyl::mfc::IDOK;
+}
+
+bool fdRunCreateGrid(fdgridparams &params) {
+    return fdRunCreateGridDialog(params) && fdCreateActiveGrid(params);
 }
 
 CDlgCreateGrid::CDlgCreateGrid(fdgridparams &params, QWidget *parent)

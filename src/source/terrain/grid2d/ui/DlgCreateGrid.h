@@ -7,6 +7,9 @@ struct fdgridparams;
 // Runs the Create Grid dialog on the record; true when it ended with OK and
 // the record passed its checks.
 bool fdRunCreateGridDialog(fdgridparams &params);
+// The dialog, then the active grid replaced by one made from the record;
+// true when a grid was made.
+bool fdRunCreateGrid(fdgridparams &params);
 
 // Where the new 2-D grid lies and how its cells are spaced along x and y; a
 // grid for GSSHA takes square cells and only the x spacing.

@@ -4,6 +4,9 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "source/display/dpDisplayFlags.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/grid2d/fdGridParams.h"
 #include "support/CapturedMessages.h"
 #include "support/PressOk.h"
@@ -25,7 +28,11 @@ template <class W> W *CreateGridItem(QDialog &dialog, int id) {
 class DlgCreateGridTest : public ::testing::Test {
   protected:
     void SetUp() override { fdAskGridForGssha(params, 0, false, false); }
-    void TearDown() override { ModalDialogScript() = nullptr; }
+    void TearDown() override {
+        ModalDialogScript() = nullptr;
+        daDelete2DGrid();
+        dpClearDisplayFlags();
+    }
     yvd_test::ScratchProfile profile;
     yvd_test::CapturedMessages messages;
     fdgridparams params;
@@ -61,11 +68,16 @@ TEST_F(DlgCreateGridTest, TheSizeModeChoosesTheControlsAndOkTakesThem) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(DlgCreateGridTest, AReversedRangeEndsWithoutAGrid) {
+TEST_F(DlgCreateGridTest, OkMakesTheActiveGridAndAReversedRangeNone) {
+    ModalDialogScript() = [](QDialog &dialog) { yvd_test::PressOk(dialog); };
+    ASSERT_TRUE(fdRunCreateGrid(params));
+    ASSERT_NE(fdGetActiveGrid(), nullptr);
+    EXPECT_EQ(fdGetActiveGrid()->cells.size(), 100u);
+    EXPECT_TRUE(dpGetDisplayFlag(98));
     params.xBegin = 200;
     params.xSizeMode = 1;
-    ModalDialogScript() = [](QDialog &dialog) { yvd_test::PressOk(dialog); };
-    EXPECT_FALSE(fdRunCreateGridDialog(params));
+    EXPECT_FALSE(fdRunCreateGrid(params));
+    EXPECT_NE(fdGetActiveGrid(), nullptr) << "a refused record leaves the grid";
     EXPECT_EQ(
         messages.Texts(),
         std::vector<std::string>({"The beginning X-value should be less than the end X-value."}));
