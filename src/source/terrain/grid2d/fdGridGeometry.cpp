@@ -86,6 +86,18 @@ int NearestEdgeAlongAxis(const fdgridrecord *grid, int magnitude, double at) {
     return -1;
 }
 
+// The pair one step in the direction (0 i + 1, 1 i - 1, 2 j + 1, 3 j - 1)
+// when it lies within the cells (`extra` 0) or the nodes (`extra` 1).
+bool NeighbourInside(const fdgridrecord *grid, int i, int j, int direction, int extra, int &ni,
+                     int &nj) {
+    int first = 0;
+    int second = 0;
+    fdGetPlanDimensions(grid, first, second);
+    ni = i + (direction == 0 ? 1 : direction == 1 ? -1 : 0);
+    nj = j + (direction == 2 ? 1 : direction == 3 ? -1 : 0);
+    return ni >= 1 && ni <= first + extra && nj >= 1 && nj <= second + extra;
+}
+
 } // namespace
 
 int fdCellsAlongAxis(const fdgridrecord *grid, int axis) {
@@ -267,29 +279,19 @@ fdnoderec *fdFindNearestNode(const Pt3d &point) {
 }
 
 fdnoderec *fdGetNeighbourNode(const fdgridrecord *grid, const fdnoderec *node, int direction) {
-    int first = 0;
-    int second = 0;
-    fdGetPlanDimensions(grid, first, second);
-    if (!node)
-        return nullptr;
-    const int i = node->i + (direction == 0 ? 1 : direction == 1 ? -1 : 0);
-    const int j = node->j + (direction == 2 ? 1 : direction == 3 ? -1 : 0);
-    if (i <= 0 || i >= first + 2 || j <= 0 || j >= second + 2)
-        return nullptr;
-    return fdGetNode(grid, i, j);
+    int i = 0;
+    int j = 0;
+    return node && NeighbourInside(grid, node->i, node->j, direction, 1, i, j)
+               ? fdGetNode(grid, i, j)
+               : nullptr;
 }
 
 fdcellrec *fdGetNeighbourCell(const fdgridrecord *grid, const fdcellrec *cell, int direction) {
-    int first = 0;
-    int second = 0;
-    fdGetPlanDimensions(grid, first, second);
-    if (!cell)
-        return nullptr;
-    const int i = cell->i + (direction == 0 ? 1 : direction == 1 ? -1 : 0);
-    const int j = cell->j + (direction == 2 ? 1 : direction == 3 ? -1 : 0);
-    if (i <= 0 || i >= first + 1 || j <= 0 || j >= second + 1)
-        return nullptr;
-    return fdGetCell(grid, i, j);
+    int i = 0;
+    int j = 0;
+    return cell && NeighbourInside(grid, cell->i, cell->j, direction, 0, i, j)
+               ? fdGetCell(grid, i, j)
+               : nullptr;
 }
 
 std::array<int, 6> fdGetNodeNeighbours(const fdgridrecord *grid, int node) {

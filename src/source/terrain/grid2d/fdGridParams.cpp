@@ -30,6 +30,15 @@ void ExtentsForSizing(const fpolyrec *polygon, Pt3d &min, Pt3d &max) {
 
 void ShowGridParamsError(const std::string &text) { gnShowMessage(gnMessageError, text, false); }
 
+void SetParamsExtents(fdgridparams &params, const Pt3d &min, const Pt3d &max) {
+    params.xBegin = min.x;
+    params.yBegin = min.y;
+    params.zBegin = min.z;
+    params.xEnd = max.x;
+    params.yEnd = max.y;
+    params.zEnd = max.z;
+}
+
 } // namespace
 
 void fdAskGridForGssha(fdgridparams &params, int source, bool ask, bool force) {
@@ -42,12 +51,8 @@ void fdAskGridForGssha(fdgridparams &params, int source, bool ask, bool force) {
                            params.yEnd, params.zEnd, maxValue, scActiveScatterSet->vertices, 10);
     } else if (source == 2 && fdCurrentGrid) {
         const fdgridrecord &grid = *fdCurrentGrid;
-        params.xBegin = grid.xmin;
-        params.xEnd = grid.xmax;
-        params.yBegin = grid.ymin;
-        params.yEnd = grid.ymax;
-        params.zBegin = grid.zmin;
-        params.zEnd = grid.zmax;
+        SetParamsExtents(params, Pt3d(grid.xmin, grid.ymin, grid.zmin),
+                         Pt3d(grid.xmax, grid.ymax, grid.zmax));
         params.planeValue = grid.defaultelev;
         params.forGssha = gssha::EModelControl::GetActiveJobControl() != nullptr;
     } else if (source == 0) {
@@ -62,12 +67,7 @@ void fdAskGridForGssha(fdgridparams &params, int source, bool ask, bool force) {
             if (force)
                 params.forGssha = true;
         }
-        params.xBegin = min.x;
-        params.yBegin = min.y;
-        params.zBegin = min.z;
-        params.xEnd = max.x;
-        params.yEnd = max.y;
-        params.zEnd = max.z;
+        SetParamsExtents(params, min, max);
     }
     params.xSizeMode = params.ySizeMode = params.forGssha ? 1 : 0;
 }

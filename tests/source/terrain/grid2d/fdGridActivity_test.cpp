@@ -27,20 +27,15 @@ class ActivityGrid : public ::testing::Test {
         vwSetWindowToWorldConverter(nullptr);
         dpClearDisplayFlags();
     }
-    std::vector<int> ActiveCells() const {
+    template <class Records> static std::vector<int> ActiveIds(const Records &records) {
         std::vector<int> ids;
-        for (const fdcellrec *cell : grid->cells)
-            if (cell->active)
-                ids.push_back(cell->id);
+        for (const auto *record : records)
+            if (record->active)
+                ids.push_back(record->id);
         return ids;
     }
-    std::vector<int> ActiveNodes() const {
-        std::vector<int> ids;
-        for (const fdnoderec *node : grid->nodes)
-            if (node->active)
-                ids.push_back(node->id);
-        return ids;
-    }
+    std::vector<int> ActiveCells() const { return ActiveIds(grid->cells); }
+    std::vector<int> ActiveNodes() const { return ActiveIds(grid->nodes); }
     std::unique_ptr<fdgridrecord> grid = yvd_test::PlanGrid(4, 4, 10, 10);
 };
 

@@ -140,18 +140,20 @@ void CDlgCreateGrid::OnSizeMode(bool xAxis, bool bySize) {
 void CDlgCreateGrid::DoDataExchange(CDataExchange *pDX) {
     CDialogJUVL::DoDataExchange(pDX);
     if (!m_params.forGssha) {
-        DDX_FloatEdit(pDX, IDC_X_BEGIN, m_params.xBegin, kCreateGridDecimals);
-        DDX_FloatEdit(pDX, IDC_X_END, m_params.xEnd, kCreateGridDecimals);
-        DDX_Radio(pDX, IDC_X_BY_COUNT, m_params.xSizeMode);
-        DDX_IntEdit(pDX, IDC_X_COUNT, m_params.numCellsX);
-        DDX_FloatEdit(pDX, IDC_X_BASE, m_params.baseSizeX, kCreateGridDecimals);
-        DDX_FloatEdit(pDX, IDC_X_LIMIT, m_params.limitSizeX, kCreateGridDecimals);
-        DDX_FloatEdit(pDX, IDC_Y_BEGIN, m_params.yBegin, kCreateGridDecimals);
-        DDX_FloatEdit(pDX, IDC_Y_END, m_params.yEnd, kCreateGridDecimals);
-        DDX_Radio(pDX, IDC_Y_BY_COUNT, m_params.ySizeMode);
-        DDX_IntEdit(pDX, IDC_Y_COUNT, m_params.numCellsY);
-        DDX_FloatEdit(pDX, IDC_Y_BASE, m_params.baseSizeY, kCreateGridDecimals);
-        DDX_FloatEdit(pDX, IDC_Y_LIMIT, m_params.limitSizeY, kCreateGridDecimals);
+        // The X controls' ids, and the Y ones at the same offsets.
+        auto exchangeAxis = [pDX](int offset, double &begin, double &end, int &sizeMode, int &count,
+                                  double &base, double &limit) {
+            DDX_FloatEdit(pDX, IDC_X_BEGIN + offset, begin, kCreateGridDecimals);
+            DDX_FloatEdit(pDX, IDC_X_END + offset, end, kCreateGridDecimals);
+            DDX_Radio(pDX, IDC_X_BY_COUNT + offset, sizeMode);
+            DDX_IntEdit(pDX, IDC_X_COUNT + offset, count);
+            DDX_FloatEdit(pDX, IDC_X_BASE + offset, base, kCreateGridDecimals);
+            DDX_FloatEdit(pDX, IDC_X_LIMIT + offset, limit, kCreateGridDecimals);
+        };
+        exchangeAxis(0, m_params.xBegin, m_params.xEnd, m_params.xSizeMode, m_params.numCellsX,
+                     m_params.baseSizeX, m_params.limitSizeX);
+        exchangeAxis(IDC_Y_BEGIN - IDC_X_BEGIN, m_params.yBegin, m_params.yEnd, m_params.ySizeMode,
+                     m_params.numCellsY, m_params.baseSizeY, m_params.limitSizeY);
     }
     DDX_Radio(pDX, IDC_MESH_CENTERED, m_params.gridType);
     DDX_FloatEdit(pDX, IDC_PLANE_VALUE, m_params.planeValue, kCreateGridDecimals);
