@@ -25,6 +25,11 @@ struct gnMessageHooks {
         showText;
     // An OK/Cancel question; true for OK. Not installed: the default answer.
     std::function<bool(const std::string &question, bool defaultAnswer)> askOkCancel;
+    // The save-file chooser: its title, bar-separated filter and the proposed
+    // name, replaced by the chosen path on OK; false on Cancel or when not
+    // installed.
+    std::function<bool(const std::string &title, const std::string &filter, std::string &path)>
+        askSaveFile;
     // A Yes/No question; true for Yes. Not installed: the default answer.
     std::function<bool(const std::string &question, bool defaultAnswer)> askYesNo;
     // The text-entry dialog: the title, the prompt beside the edit box and

@@ -1,5 +1,6 @@
 #include "shared/general/ui/ScreenReports.h"
 
+#include "Shared1/filesystem/ui/FileChoosers.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/MoveControl.h"
 #include "shared/general/gen_messages.h"
@@ -15,6 +16,15 @@ void InstallScreenReports() {
     hooks.askOkCancel = [](const std::string &question, bool defaultAnswer) {
         bool answer = defaultAnswer;
         return mfc::AskOkCancel(gnMessageQuestion, question.c_str(), answer);
+    };
+    hooks.askSaveFile = [](const std::string &title, const std::string &filter, std::string &path) {
+        std::string folder;
+        std::string name = path;
+        if (!zyl_filesystem::SelectFileToSave(title.c_str(), folder, name, filter.c_str(), nullptr,
+                                              true))
+            return false;
+        path = folder + name;
+        return true;
     };
     hooks.askYesNo = [](const std::string &question, bool defaultAnswer) {
         bool answer = defaultAnswer;
