@@ -22,12 +22,20 @@ std::size_t LatticeAt(const fdgridframe &frame, int r, int c) {
            static_cast<std::size_t>(c);
 }
 
+// The state vector spans the lattice whenever it is not empty.
 bool LatticeActive(const fdgridframe &frame, int r, int c) {
-    return fdLatticeIsActive(&frame, r, c) != 0;
+    return LatticeHolds(frame, r, c) && !frame.states.empty() &&
+           frame.states[LatticeAt(frame, r, c)] != 0;
 }
 
+// Whether the values span the lattice (an index map holds one per cell).
+bool LatticeLoaded(const fdgridframe &frame) {
+    return !frame.states.empty() && frame.values.size() == frame.states.size();
+}
+
+// Read only on a loaded lattice.
 double LatticeValueAt(const fdgridframe &frame, int r, int c) {
-    return frame.values.at(LatticeAt(frame, r, c));
+    return frame.values[LatticeAt(frame, r, c)];
 }
 
 // The steps of one lattice direction and the estimate along it.
@@ -58,12 +66,64 @@ void AddLatticeEstimate(const fdgridframe &frame, int r, int c, LatticeDirection
     }
 }
 
-// The cumulative half-steps to lattice index k.
-double LatticeOffset(const std::vector<double> &halfSteps, int k) {
-    double offset = 0;
-    for (int n = 0; n < k && n < static_cast<int>(halfSteps.size()); ++n)
-        offset += halfSteps[static_cast<std::size_t>(n)];
-    return offset;
+// The x of every lattice column and the y of every lattice row.
+struct LatticeAxes {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+LatticeAxes LatticeCoordinates(const fdgridframe &frame) {
+    LatticeAxes axes;
+    const bool variable = frame.grid && frame.grid->variablespacing;
+    auto fill = [variable](std::vector<double> &along, int count, double origin, double half,
+                           const std::vector<double> &halfSteps, double sign) {
+        along.resize(static_cast<std::size_t>(std::max(count, 0)));
+        double offset = 0;
+        for (int k = 0; k < count; ++k) {
+            along[static_cast<std::size_t>(k)] = origin + sign * (variable ? offset : k * half);
+            if (variable && k < static_cast<int>(halfSteps.size()))
+                offset += halfSteps[static_cast<std::size_t>(k)];
+        }
+    };
+    fill(axes.x, frame.latticeCols, frame.originX, frame.halfWidth, frame.halfStepsX, 1.0);
+    fill(axes.y, frame.latticeRows, frame.originY, frame.halfHeight, frame.halfStepsY, -1.0);
+    return axes;
+}
+
+Pt3d LatticePointOnAxes(const fdgridframe &frame, const LatticeAxes &axes, int r, int c) {
+    return Pt3d(axes.x[static_cast<std::size_t>(c)], axes.y[static_cast<std::size_t>(r)],
+                frame.elevations.size() == frame.states.size()
+                    ? frame.elevations[LatticeAt(frame, r, c)]
+                    : 0.0);
+}
+
+// The unit normal of the surface at an active position: the sum of the
+// cross products of the vectors to consecutive active neighbours around it.
+void ComputeNormalOnAxes(fdgridframe &frame, const LatticeAxes &axes, int r, int c) {
+    if (!LatticeActive(frame, r, c) || frame.normals.empty())
+        return;
+    static constexpr LatticeDirection ring[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1},
+                                                {1, 1},   {1, 0},  {1, -1}, {0, -1}};
+    const Pt3d here = LatticePointOnAxes(frame, axes, r, c);
+    bool active[8];
+    Pt3d towards[8];
+    for (int n = 0; n < 8; ++n) {
+        active[n] = LatticeActive(frame, r + ring[n].dr, c + ring[n].dc);
+        if (active[n])
+            towards[n] = LatticePointOnAxes(frame, axes, r + ring[n].dr, c + ring[n].dc) - here;
+    }
+    Pt3d normal;
+    for (int n = 0; n < 8; ++n) {
+        const int m = (n + 1) % 8;
+        if (!active[n] || !active[m])
+            continue;
+        const Pt3d &u = towards[n];
+        const Pt3d &v = towards[m];
+        normal = normal + Pt3d(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    }
+    const double length =
+        std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+    frame.normals.at(LatticeAt(frame, r, c)) = length > 0 ? normal / length : normal;
 }
 
 // The lattice's cell and row counts of the grid.
@@ -301,7 +361,7 @@ void fdComputeValueRange(fdgridframe *frame) {
 }
 
 void fdComputeLatticeValue(fdgridframe *frame, int r, int c) {
-    if (!frame || frame->states.empty() || !LatticeHolds(*frame, r, c) ||
+    if (!frame || !LatticeLoaded(*frame) || !LatticeHolds(*frame, r, c) ||
         !LatticeActive(*frame, r, c))
         return;
     frame->dataLocation = 1;
@@ -364,10 +424,9 @@ void fdComputeLatticeValues(fdgridframe *frame) {
 void fdSetCellValue(fdgridframe *frame, double value, int i, int j) {
     const int r = 2 * i - 1;
     const int c = 2 * j - 1;
-    if (!frame || frame->states.empty() || !LatticeHolds(*frame, r, c) ||
-        !LatticeActive(*frame, r, c))
+    if (!frame || !LatticeLoaded(*frame) || !LatticeActive(*frame, r, c))
         return;
-    frame->values.at(LatticeAt(*frame, r, c)) = static_cast<float>(value);
+    frame->values[LatticeAt(*frame, r, c)] = static_cast<float>(value);
     for (int er = r - 10; er <= r + 10; ++er)
         for (int ec = c - 10; ec <= c + 10; ++ec)
             if ((er + ec) % 2 == 1 && LatticeActive(*frame, er, ec))
@@ -391,33 +450,17 @@ void fdUpdateDirtyLattice(fdgridframe *frame) {
         for (int c = 1 - r % 2; c < frame->latticeCols; c += 2)
             if (dirty(r, c))
                 fdComputeLatticeValue(frame, r, c);
+    const LatticeAxes axes = LatticeCoordinates(*frame);
     for (int r = 0; r < frame->latticeRows; ++r)
         for (int c = 0; c < frame->latticeCols; ++c)
             if (dirty(r, c))
-                fdComputeLatticeNormal(frame, r, c);
+                ComputeNormalOnAxes(*frame, axes, r, c);
     std::replace(frame->states.begin(), frame->states.end(), 2, 1);
 }
 
 void fdComputeLatticeNormal(fdgridframe *frame, int r, int c) {
-    if (!frame || !LatticeActive(*frame, r, c) || frame->normals.empty())
-        return;
-    static constexpr LatticeDirection ring[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1},
-                                                {1, 1},   {1, 0},  {1, -1}, {0, -1}};
-    const Pt3d here = fdLatticeLocation(frame, r, c);
-    Pt3d normal;
-    for (int n = 0; n < 8; ++n) {
-        const LatticeDirection a = ring[n];
-        const LatticeDirection b = ring[(n + 1) % 8];
-        if (!LatticeActive(*frame, r + a.dr, c + a.dc) ||
-            !LatticeActive(*frame, r + b.dr, c + b.dc))
-            continue;
-        const Pt3d u = fdLatticeLocation(frame, r + a.dr, c + a.dc) - here;
-        const Pt3d v = fdLatticeLocation(frame, r + b.dr, c + b.dc) - here;
-        normal = normal + Pt3d(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
-    }
-    const double length =
-        std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
-    frame->normals.at(LatticeAt(*frame, r, c)) = length > 0 ? normal / length : normal;
+    if (frame && LatticeActive(*frame, r, c))
+        ComputeNormalOnAxes(*frame, LatticeCoordinates(*frame), r, c);
 }
 
 void fdComputeLatticeNormals(fdgridframe *frame) {
@@ -425,18 +468,23 @@ void fdComputeLatticeNormals(fdgridframe *frame) {
         return;
     if (frame->normals.empty())
         frame->normals.resize(LatticeAt(*frame, std::max(frame->latticeRows, 0), 0));
+    const LatticeAxes axes = LatticeCoordinates(*frame);
     for (int r = 0; r < frame->latticeRows; ++r)
         for (int c = 0; c < frame->latticeCols; ++c)
-            fdComputeLatticeNormal(frame, r, c);
+            ComputeNormalOnAxes(*frame, axes, r, c);
 }
 
 Pt3d fdLatticeLocation(const fdgridframe *frame, int r, int c) {
-    Pt3d location;
     if (!frame)
-        return location;
+        return Pt3d();
+    Pt3d location;
     if (frame->grid && frame->grid->variablespacing) {
-        location.x = frame->originX + LatticeOffset(frame->halfStepsX, c);
-        location.y = frame->originY - LatticeOffset(frame->halfStepsY, r);
+        location.x = frame->originX;
+        location.y = frame->originY;
+        for (int k = 0; k < c && k < static_cast<int>(frame->halfStepsX.size()); ++k)
+            location.x += frame->halfStepsX[static_cast<std::size_t>(k)];
+        for (int k = 0; k < r && k < static_cast<int>(frame->halfStepsY.size()); ++k)
+            location.y -= frame->halfStepsY[static_cast<std::size_t>(k)];
     } else {
         location.x = frame->originX + c * frame->halfWidth;
         location.y = frame->originY - r * frame->halfHeight;
