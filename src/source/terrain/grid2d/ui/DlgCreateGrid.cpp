@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "source/terrain/grid2d/fdGridCreation.h"
+#include "source/terrain/grid2d/fdGridMapper.h"
 #include "source/terrain/grid2d/fdGridParams.h"
 
 #include <QButtonGroup>
@@ -28,6 +29,12 @@ bool fdRunCreateGridDialog(fdgridparams &params) {
 
 bool fdRunCreateGrid(fdgridparams &params) {
     return fdRunCreateGridDialog(params) && fdCreateActiveGrid(params);
+}
+
+bool fdRunGridToGrid() {
+    fdgridparams params;
+    fdAskGridForGssha(params, 2, true, false);
+    return fdRunCreateGridDialog(params) && fdConvertActiveGrid(params);
 }
 
 CDlgCreateGrid::CDlgCreateGrid(fdgridparams &params, QWidget *parent)

@@ -10,6 +10,9 @@ bool fdRunCreateGridDialog(fdgridparams &params);
 // The dialog, then the active grid replaced by one made from the record;
 // true when a grid was made.
 bool fdRunCreateGrid(fdgridparams &params);
+// Grids > Grid->Grid: the dialog over the active grid's extents, then the
+// active grid replaced by the new one with its data; true when replaced.
+bool fdRunGridToGrid();
 
 // Where the new 2-D grid lies and how its cells are spaced along x and y; a
 // grid for GSSHA takes square cells and only the x spacing.

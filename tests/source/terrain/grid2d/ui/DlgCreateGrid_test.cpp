@@ -83,6 +83,26 @@ TEST_F(DlgCreateGridTest, OkMakesTheActiveGridAndAReversedRangeNone) {
         std::vector<std::string>({"The beginning X-value should be less than the end X-value."}));
 }
 
+TEST_F(DlgCreateGridTest, GridToGridStartsFromTheActiveGrid) {
+    ModalDialogScript() = [](QDialog &dialog) { yvd_test::PressOk(dialog); };
+    ASSERT_TRUE(fdRunCreateGrid(params));
+    const fdgridrecord *old = fdGetActiveGrid();
+    ModalDialogScript() = [](QDialog &dialog) {
+        EXPECT_EQ(
+            CreateGridItem<zyl::CEditJUVLFloat>(dialog, CDlgCreateGrid::IDC_X_END)->GetValue(),
+            100);
+        CreateGridItem<zyl::CEditJUVLInt>(dialog, CDlgCreateGrid::IDC_X_COUNT)->SetValue(5);
+        yvd_test::PressOk(dialog);
+    };
+    ASSERT_TRUE(fdRunGridToGrid());
+    ASSERT_NE(fdGetActiveGrid(), old);
+    EXPECT_EQ(fdGetActiveGrid()->ncellsx, 5);
+    ModalDialogScript() = [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+    const fdgridrecord *kept = fdGetActiveGrid();
+    EXPECT_FALSE(fdRunGridToGrid());
+    EXPECT_EQ(fdGetActiveGrid(), kept);
+}
+
 TEST_F(DlgCreateGridTest, AGsshaGridTakesOnlyTheXSpacing) {
     params.forGssha = true;
     params.xSizeMode = params.ySizeMode = 1;
