@@ -60,6 +60,14 @@ int PositionAlongAxis(const fdgridrecord *grid, int magnitude, double at) {
     if (begin < end) {
         if (begin - at > kFindCellTolerance || at - end > kFindCellTolerance)
             return 0;
+        const std::vector<double> &edges = magnitude == 1 ? grid->xcoords : grid->ycoords;
+        if (static_cast<int>(edges.size()) == count + 1 && count > 0) {
+            // The first edge that stops the scan: the first not below the
+            // point less the tolerance.
+            const auto stop =
+                std::lower_bound(edges.begin() + 1, edges.end(), at - kFindCellTolerance);
+            return stop == edges.end() ? 0 : static_cast<int>(stop - edges.begin());
+        }
         for (int t = 1; t <= count; ++t)
             if (stopsAt(t))
                 return t;

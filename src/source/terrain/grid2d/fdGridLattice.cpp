@@ -10,6 +10,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -36,6 +37,25 @@ bool LatticeLoaded(const fdgridframe &frame) {
 // Read only on a loaded lattice.
 double LatticeValueAt(const fdgridframe &frame, int r, int c) {
     return frame.values[LatticeAt(frame, r, c)];
+}
+
+// Runs the work on every row, rows shared among threads when the lattice is
+// large; the work of one row must write that row's positions only.
+template <class RowWork> void ForEachLatticeRow(int rows, RowWork work) {
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    if (threads == 1 || rows < 256) {
+        for (int r = 0; r < rows; ++r)
+            work(r);
+        return;
+    }
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&work, rows, threads, t] {
+            for (int r = t; r < rows; r += threads)
+                work(r);
+        });
+    for (std::thread &thread : pool)
+        thread.join();
 }
 
 // The steps of one lattice direction and the estimate along it.
@@ -360,13 +380,11 @@ void fdComputeValueRange(fdgridframe *frame) {
     frame->rangeMin = low;
 }
 
-void fdComputeLatticeValue(fdgridframe *frame, int r, int c) {
-    if (!frame || !LatticeLoaded(*frame) || !LatticeHolds(*frame, r, c) ||
-        !LatticeActive(*frame, r, c))
-        return;
-    frame->dataLocation = 1;
-    if (r % 2 == 1 && c % 2 == 1)
-        return;
+namespace {
+
+// The value of an active node or edge position from the cells and nodes
+// around it; it writes that position alone, so rows may run in parallel.
+void EstimateLatticeValue(fdgridframe *frame, int r, int c) {
     const bool node = r % 2 == 0 && c % 2 == 0;
     static constexpr LatticeDirection diagonals[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     static constexpr LatticeDirection straight[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -408,17 +426,40 @@ void fdComputeLatticeValue(fdgridframe *frame, int r, int c) {
     frame->values.at(LatticeAt(*frame, r, c)) = static_cast<float>(value);
 }
 
+} // namespace
+
+void fdComputeLatticeValue(fdgridframe *frame, int r, int c) {
+    if (!frame || !LatticeLoaded(*frame) || !LatticeHolds(*frame, r, c) ||
+        !LatticeActive(*frame, r, c))
+        return;
+    frame->dataLocation = 1;
+    if (r % 2 == 0 || c % 2 == 0)
+        EstimateLatticeValue(frame, r, c);
+}
+
 void fdComputeLatticeValues(fdgridframe *frame) {
-    if (!frame)
+    if (!frame || !LatticeLoaded(*frame))
         return;
     fdComputeValueRange(frame);
-    const int parity = frame->dataLocation == 1 ? 0 : 1;
-    for (int r = parity; r < frame->latticeRows; r += 2)
-        for (int c = parity; c < frame->latticeCols; c += 2)
-            fdComputeLatticeValue(frame, r, c);
-    for (int r = 0; r < frame->latticeRows; ++r)
+    // Values at the nodes need values at the cell centres; without them the
+    // frame only turns cell-centred.
+    const bool cellCentred = frame->dataLocation == 1;
+    if (std::any_of(frame->states.begin(), frame->states.end(), [](int s) { return s != 0; }))
+        frame->dataLocation = 1;
+    auto estimate = [frame](int r, int c) {
+        if (LatticeActive(*frame, r, c))
+            EstimateLatticeValue(frame, r, c);
+    };
+    if (cellCentred)
+        ForEachLatticeRow(frame->latticeRows, [&](int r) {
+            if (r % 2 == 0)
+                for (int c = 0; c < frame->latticeCols; c += 2)
+                    estimate(r, c);
+        });
+    ForEachLatticeRow(frame->latticeRows, [&](int r) {
         for (int c = 1 - r % 2; c < frame->latticeCols; c += 2)
-            fdComputeLatticeValue(frame, r, c);
+            estimate(r, c);
+    });
 }
 
 void fdSetCellValue(fdgridframe *frame, double value, int i, int j) {
@@ -469,9 +510,10 @@ void fdComputeLatticeNormals(fdgridframe *frame) {
     if (frame->normals.empty())
         frame->normals.resize(LatticeAt(*frame, std::max(frame->latticeRows, 0), 0));
     const LatticeAxes axes = LatticeCoordinates(*frame);
-    for (int r = 0; r < frame->latticeRows; ++r)
+    ForEachLatticeRow(frame->latticeRows, [&](int r) {
         for (int c = 0; c < frame->latticeCols; ++c)
             ComputeNormalOnAxes(*frame, axes, r, c);
+    });
 }
 
 Pt3d fdLatticeLocation(const fdgridframe *frame, int r, int c) {

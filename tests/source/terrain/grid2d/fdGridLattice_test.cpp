@@ -35,8 +35,9 @@ TEST(fdGridLattice, OneCellGivesEveryPositionItsValue) {
 }
 
 TEST(fdGridLattice, ALinearRampIsReproducedInsideTheGrid) {
+    // Tall enough for the lattice's rows to be shared among threads.
     const int columns = 8;
-    const int rows = 7;
+    const int rows = 130;
     auto ramp = [](const Pt3d &at) { return 3.0 * at.x - 2.0 * at.y + 1; };
     auto grid = yvd_test::PlanGrid(columns, rows, 2, 1);
     std::vector<float> values;
