@@ -49,6 +49,18 @@ inline std::unique_ptr<fdgridrecord> PlanGrid(int columns, int rows, double widt
     return grid;
 }
 
+// Moves the grid's edges and extents by (dx, dy).
+inline void ShiftPlanGrid(fdgridrecord &grid, double dx, double dy) {
+    for (double &x : grid.xcoords)
+        x += dx;
+    for (double &y : grid.ycoords)
+        y += dy;
+    grid.xmin += dx;
+    grid.xmax += dx;
+    grid.ymin += dy;
+    grid.ymax += dy;
+}
+
 // A new scalar dataset of the grid with one step of the values (and flags),
 // made active and displayed.
 inline functionrec *AddGridDataset(fdgridrecord &grid, const std::vector<float> &values,

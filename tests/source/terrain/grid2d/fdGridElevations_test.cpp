@@ -27,18 +27,6 @@ std::vector<float> ActiveValues(const fdgridrecord &grid) {
     return std::vector<float>(values.get(), values.get() + count);
 }
 
-// Moves the grid's edges by (dx, dy).
-void ShiftGrid(fdgridrecord &grid, double dx, double dy) {
-    for (double &x : grid.xcoords)
-        x += dx;
-    for (double &y : grid.ycoords)
-        y += dy;
-    grid.xmin += dx;
-    grid.xmax += dx;
-    grid.ymin += dy;
-    grid.ymax += dy;
-}
-
 TEST(fdGridElevations, CellsOutsideTheDemAndInactiveCellsHoldZero) {
     // DEM cell centres 100 ... 120 by 200 ... 220, z = x + y.
     auto dem = zyl::dem::AddDem(
@@ -46,7 +34,7 @@ TEST(fdGridElevations, CellsOutsideTheDemAndInactiveCellsHoldZero) {
     zyl::dem::SetActiveDem(dem);
     // Centres at x 100, 110, 120 (inside) and 145 (outside), y 210.
     auto grid = yvd_test::PlanGrid(4, 1, 10, 20);
-    ShiftGrid(*grid, 95, 200);
+    yvd_test::ShiftPlanGrid(*grid, 95, 200);
     grid->xcoords.back() = grid->xmax = 165;
     grid->cells[1]->active = false;
     yvd_test::AddGridDataset(*grid, {1, 2, 3, 4});

@@ -23,18 +23,6 @@ std::vector<float> MappedValues(const fdgridrecord &grid, const std::string &nam
     return {};
 }
 
-// Moves the grid's edges by (dx, dy).
-void ShiftPlanGrid(fdgridrecord &grid, double dx, double dy) {
-    for (double &x : grid.xcoords)
-        x += dx;
-    for (double &y : grid.ycoords)
-        y += dy;
-    grid.xmin += dx;
-    grid.xmax += dx;
-    grid.ymin += dy;
-    grid.ymax += dy;
-}
-
 // A 4 x 4 source of cells 10 wide over 0 ... 40 whose values are their ids.
 class GridToGrid : public ::testing::Test {
   protected:
@@ -57,7 +45,7 @@ class GridToGrid : public ::testing::Test {
 TEST_F(GridToGrid, CellsBeyondTheSourceAreInactiveWithZero) {
     // 5 x 5 cells of 10 over 0 ... 50: the top row and right column lie outside.
     auto target = yvd_test::PlanGrid(5, 5, 10, 10);
-    ShiftPlanGrid(*target, 0, -10);
+    yvd_test::ShiftPlanGrid(*target, 0, -10);
     Map(*target);
     const std::vector<float> values = MappedValues(*target, name);
     ASSERT_EQ(values.size(), 25u);
@@ -73,12 +61,12 @@ TEST_F(GridToGrid, ALargerCellAveragesAndASmallerOneCopies) {
     // One cell of 20 from (10, 10): centred on a source node, over the
     // source cells 6, 7, 10 and 11.
     auto coarse = yvd_test::PlanGrid(1, 1, 20, 20);
-    ShiftPlanGrid(*coarse, 10, 10);
+    yvd_test::ShiftPlanGrid(*coarse, 10, 10);
     Map(*coarse);
     EXPECT_FLOAT_EQ(MappedValues(*coarse, name).at(0), (6 + 7 + 10 + 11) / 4.0f);
     // One cell of 4 inside source cell 7 (x 20 ... 30, y 20 ... 30).
     auto fine = yvd_test::PlanGrid(1, 1, 4, 4);
-    ShiftPlanGrid(*fine, 23, 23);
+    yvd_test::ShiftPlanGrid(*fine, 23, 23);
     Map(*fine);
     EXPECT_EQ(MappedValues(*fine, name).at(0), 7);
 }
