@@ -9,10 +9,9 @@
 #include "source/terrain/grid2d/fdGridElevations.h"
 #include "source/terrain/grid2d/fdGridParams.h"
 #include "support/BenchSize.h"
+#include "support/GdalWarpPeer.h"
 
 #include <benchmark/benchmark.h>
-#include <gdal.h>
-#include <gdalwarper.h>
 
 #include <cmath>
 #include <vector>
@@ -64,30 +63,9 @@ void Yvd(benchmark::State &state) {
 }
 
 void Peer(benchmark::State &state) {
-    const ElevationData &data = TheElevationData();
-    GDALAllRegister();
-    GDALDriverH memory = GDALGetDriverByName("MEM");
-    const int side = data.demSide;
-    GDALDatasetH source = GDALCreate(memory, "", side, side, 1, GDT_Float32, nullptr);
-    double sourceTransform[6] = {0, 1, 0, static_cast<double>(side), 0, -1};
-    GDALSetGeoTransform(source, sourceTransform);
-    GDALRasterBandH band = GDALGetRasterBand(source, 1);
-    CPLErr status =
-        GDALRasterIO(band, GF_Write, 0, 0, side, side, const_cast<float *>(data.elevations.data()),
-                     side, side, GDT_Float32, 0, 0);
-    const double cell = static_cast<double>(side) / data.gridSide;
-    for (auto _ : state) {
-        GDALDatasetH target =
-            GDALCreate(memory, "", data.gridSide, data.gridSide, 1, GDT_Float32, nullptr);
-        double targetTransform[6] = {0, cell, 0, static_cast<double>(side), 0, -cell};
-        GDALSetGeoTransform(target, targetTransform);
-        status = GDALReprojectImage(source, nullptr, target, nullptr, GRA_Bilinear, 0.0, 0.0,
-                                    nullptr, nullptr, nullptr);
-        GDALClose(target);
-    }
-    if (status != CE_None)
-        state.SkipWithError("GDAL failed");
-    GDALClose(source);
+    const auto &data = TheElevationData();
+    yvd_bench::RunGdalWarpPeer(state, data.elevations, data.demSide, data.gridSide, 0,
+                               static_cast<double>(data.demSide) / data.gridSide, GRA_Bilinear);
 }
 
 } // namespace

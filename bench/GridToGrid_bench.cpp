@@ -8,10 +8,9 @@
 #include "source/terrain/grid2d/fdGridMapper.h"
 #include "source/terrain/grid2d/fdGridParams.h"
 #include "support/BenchSize.h"
+#include "support/GdalWarpPeer.h"
 
 #include <benchmark/benchmark.h>
-#include <gdal.h>
-#include <gdalwarper.h>
 
 #include <cmath>
 #include <vector>
@@ -63,28 +62,9 @@ void Yvd(benchmark::State &state) {
 }
 
 void Peer(benchmark::State &state) {
-    const MappingData &data = TheMappingData();
-    GDALAllRegister();
-    GDALDriverH memory = GDALGetDriverByName("MEM");
-    const int side = data.sourceSide;
-    GDALDatasetH source = GDALCreate(memory, "", side, side, 1, GDT_Float32, nullptr);
-    double sourceTransform[6] = {0, 1, 0, static_cast<double>(side), 0, -1};
-    GDALSetGeoTransform(source, sourceTransform);
-    CPLErr status =
-        GDALRasterIO(GDALGetRasterBand(source, 1), GF_Write, 0, 0, side, side,
-                     const_cast<float *>(data.values.data()), side, side, GDT_Float32, 0, 0);
-    for (auto _ : state) {
-        GDALDatasetH target =
-            GDALCreate(memory, "", data.targetSide, data.targetSide, 1, GDT_Float32, nullptr);
-        double targetTransform[6] = {kTargetOffset, 2, 0, side + kTargetOffset, 0, -2};
-        GDALSetGeoTransform(target, targetTransform);
-        status = GDALReprojectImage(source, nullptr, target, nullptr, GRA_Average, 0.0, 0.0,
-                                    nullptr, nullptr, nullptr);
-        GDALClose(target);
-    }
-    if (status != CE_None)
-        state.SkipWithError("GDAL failed");
-    GDALClose(source);
+    const auto &data = TheMappingData();
+    yvd_bench::RunGdalWarpPeer(state, data.values, data.sourceSide, data.targetSide, kTargetOffset,
+                               2, GRA_Average);
 }
 
 } // namespace

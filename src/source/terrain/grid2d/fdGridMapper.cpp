@@ -38,22 +38,13 @@ void MapCellCentres(fdgridmapper &mapper) {
 // cell, then the blocks at the four corners.
 void CollectSourceCells(fdgridmapper &mapper) {
     const fdgridrecord *source = mapper.source;
-    constexpr double far = std::numeric_limits<double>::infinity();
-    auto lowX = [source](int i, int j) {
+    // A corner of a source cell; a missing cell's lies infinitely far out.
+    auto corner = [source](int i, int j, bool high) {
+        constexpr double far = std::numeric_limits<double>::infinity();
         const fdcellrec *cell = fdGetCell(source, i, j);
-        return cell ? fdGetCellLowCorner(source, cell).x : far;
-    };
-    auto highX = [source](int i, int j) {
-        const fdcellrec *cell = fdGetCell(source, i, j);
-        return cell ? fdGetCellHighCorner(source, cell).x : -far;
-    };
-    auto lowY = [source](int i, int j) {
-        const fdcellrec *cell = fdGetCell(source, i, j);
-        return cell ? fdGetCellLowCorner(source, cell).y : far;
-    };
-    auto highY = [source](int i, int j) {
-        const fdcellrec *cell = fdGetCell(source, i, j);
-        return cell ? fdGetCellHighCorner(source, cell).y : -far;
+        if (!cell)
+            return high ? Pt3d(-far, -far, 0) : Pt3d(far, far, 0);
+        return high ? fdGetCellHighCorner(source, cell) : fdGetCellLowCorner(source, cell);
     };
     for (std::size_t t = 0; t < mapper.target->cells.size(); ++t) {
         std::vector<fdcellrec *> &cells = mapper.sourceCells.emplace_back();
@@ -67,16 +58,16 @@ void CollectSourceCells(fdgridmapper &mapper) {
         const int j = mapped->j;
         cells.push_back(mapped);
         int east = 0;
-        while (lowX(i, j + east + 1) < high.x - kMapperTolerance)
+        while (corner(i, j + east + 1, false).x < high.x - kMapperTolerance)
             cells.push_back(fdGetCell(source, i, j + ++east));
         int west = 0;
-        while (highX(i, j - west - 1) > low.x + kMapperTolerance)
+        while (corner(i, j - west - 1, true).x > low.x + kMapperTolerance)
             cells.push_back(fdGetCell(source, i, j - ++west));
         int north = 0;
-        while (lowY(i - north - 1, j) < high.y - kMapperTolerance)
+        while (corner(i - north - 1, j, false).y < high.y - kMapperTolerance)
             cells.push_back(fdGetCell(source, i - ++north, j));
         int south = 0;
-        while (highY(i + south + 1, j) > low.y + kMapperTolerance)
+        while (corner(i + south + 1, j, true).y > low.y + kMapperTolerance)
             cells.push_back(fdGetCell(source, i + ++south, j));
         const int blocks[4][4] = {
             {-1, north, 1, east}, {-1, north, -1, west}, {1, south, 1, east}, {1, south, -1, west}};
