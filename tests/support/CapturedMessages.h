@@ -30,6 +30,7 @@ class CapturedMessages {
             value = *numberAnswer;
             return true;
         };
+        hooks.askYesNo = hooks.askOkCancel;
     }
     ~CapturedMessages() { gnGetMessageHooks() = m_saved; }
     CapturedMessages(const CapturedMessages &) = delete;

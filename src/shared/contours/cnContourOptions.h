@@ -1,17 +1,21 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class functionrec;
 
-// The contour options of a dataset. Holds only what the datasets use so far:
-// the data range, the name and the title.
+// The contour options of a dataset. Holds only what the datasets and the
+// index map export use so far: the data range, the name, the title and the
+// colours of the colour ramp in order (red, green, blue).
 struct cnContourOptions {
     double min = 0;
     double max = 0;
     std::string name;
     std::string title;
+    std::vector<std::array<unsigned char, 3>> colors;
 };
 
 // Gives the dataset contour options over its range, named after it and

@@ -17,6 +17,7 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/grid2d/fdGridLattice.h"
 #include "source/terrain/tin/tinrecord.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@
 #include "source/display/noCellGradients.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
+#include "source/terrain/grid2d/fdGridLattice.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -63,7 +64,9 @@ fdgridrecord::~fdgridrecord() {
         fdCurrentGrid = nullptr;
     for (fdgridframe *frame : fdGridFrameList())
         if (frame->grid == this)
-            frame->grid = nullptr;
+            fdResetGridFrame(frame);
+    if (fdgridframe *current = fdSetCurrentGridFrame(nullptr); current->grid == this)
+        fdResetGridFrame(current);
 }
 
 bool fdgridrecord::GetExtents(Pt3d &min, Pt3d &max) {
@@ -105,6 +108,27 @@ fdnoderec *fdgridrecord::fdNewNode(std::unique_ptr<fdnoderec> &out) {
     return out.get();
 }
 
+void fdgridrecord::fdAllocateRecords(int cellCount, int nodeCount) {
+    cells.clear();
+    nodes.clear();
+    m_cellBlock.clear();
+    m_nodeBlock.clear();
+    try {
+        m_cellBlock.resize(static_cast<std::size_t>(std::max(cellCount, 0)));
+        m_nodeBlock.resize(static_cast<std::size_t>(std::max(nodeCount, 0)));
+        cells.reserve(m_cellBlock.size());
+        nodes.reserve(m_nodeBlock.size());
+    } catch (const std::bad_alloc &) {
+        m_cellBlock = {};
+        m_nodeBlock = {};
+        throw;
+    }
+    for (fdcellrec &cell : m_cellBlock)
+        cells.push_back(&cell);
+    for (fdnoderec &node : m_nodeBlock)
+        nodes.push_back(&node);
+}
+
 bool fdgridrecord::CheckDisplayProjection() const {
     const zyl::LaCoordinateSystem *system = coordsys ? coordsys->CoordSys() : nullptr;
     if (!system || !zyl::LaCoordinateSystem(*system).IsGlobalProjection())
@@ -115,37 +139,6 @@ bool fdgridrecord::CheckDisplayProjection() const {
                   "display projection.",
                   false);
     return true;
-}
-
-namespace {
-
-// The 1-based index along an axis code of the cell holding the point; 0
-// outside the grid.
-int CellIndexAlong(const fdgridrecord &grid, int axis, double x, double y) {
-    const int count = fdCellsAlongAxis(&grid, axis);
-    const bool alongX = std::abs(axis) == 1;
-    const double low = alongX ? grid.xmin : grid.ymin;
-    const double high = alongX ? grid.xmax : grid.ymax;
-    const double at = alongX ? x : y;
-    if (count <= 0 || high <= low || at < low || at > high)
-        return 0;
-    const double fraction = axis > 0 ? (at - low) / (high - low) : (high - at) / (high - low);
-    return std::min(count, static_cast<int>(fraction * count) + 1);
-}
-
-} // namespace
-
-fdcellrec *fdFindCell(const fdgridrecord *grid, double x, double y) {
-    if (!grid)
-        return nullptr;
-    const int i = CellIndexAlong(*grid, grid->iaxis, x, y);
-    const int j = CellIndexAlong(*grid, grid->jaxis, x, y);
-    if (i == 0 || j == 0)
-        return nullptr;
-    for (const auto &cell : grid->cells)
-        if (cell->i == i && cell->j == j)
-            return cell.get();
-    return nullptr;
 }
 
 void fdGetNumCellsAndNodes(const fdgridrecord *grid, int &cells, int &nodes) {

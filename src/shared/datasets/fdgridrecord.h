@@ -26,6 +26,7 @@ struct fdcellrec {
     std::int16_t k = 1;
     float value = 0;
     bool active = true;
+    bool selected = false;
     std::shared_ptr<ModClarkCells> modClark;
     std::shared_ptr<gssha::ECellAtts> cellAtts;
 
@@ -41,6 +42,7 @@ struct fdnoderec {
     std::int16_t k = 0;
     float value = 0;
     bool active = true;
+    bool selected = false;
     // Set by grid creation for nodes whose activity flag is zero.
     bool inactivemark = false;
 };
@@ -72,6 +74,10 @@ class fdgridrecord : public zyl::ESurface {
     // dataset exists loses all its scalar datasets: a grid rebuilt node by
     // node starts without datasets.
     fdnoderec *fdNewNode(std::unique_ptr<fdnoderec> &out);
+    // Replaces the cell and node records with new ones, each kind made in one
+    // block; other subsystems keep pointers to single records. Throws
+    // std::bad_alloc and then leaves the grid without records.
+    void fdAllocateRecords(int cellCount, int nodeCount);
 
     int type = 1;
     int iaxis = -2;
@@ -83,8 +89,12 @@ class fdgridrecord : public zyl::ESurface {
     int id = 0;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
     std::vector<double> xcoords, ycoords, zcoords;
-    std::vector<std::unique_ptr<fdcellrec>> cells;
-    std::vector<std::unique_ptr<fdnoderec>> nodes;
+    // The records in id order; the grid's record blocks own them.
+    std::vector<fdcellrec *> cells;
+    std::vector<fdnoderec *> nodes;
+    // Set for grids whose edges are not evenly spaced: the grid frame then
+    // places its lattice by the cells' own sizes.
+    bool variablespacing = false;
     // The grid's rotation ("Bearing").
     double bearing = 0;
     bool contoursbuilt = false;
@@ -100,14 +110,14 @@ class fdgridrecord : public zyl::ESurface {
     zyl::ETreeItem *treeitem = nullptr;
     bool visible = true;
     std::shared_ptr<zyl::LaICoordSys> coordsys;
+
+  private:
+    std::vector<fdcellrec> m_cellBlock;
+    std::vector<fdnoderec> m_nodeBlock;
 };
 
 // The cell and node counts of a grid (zeros for none).
 void fdGetNumCellsAndNodes(const fdgridrecord *grid, int &cells, int &nodes);
-
-// The cell that contains the point in plan (by the grid's axes and extents),
-// or none.
-fdcellrec *fdFindCell(const fdgridrecord *grid, double x, double y);
 
 // Builds the grid's elevation dataset "default": one step at time 0 holding
 // the default elevation everywhere, displayed (and active when the list has

@@ -11,6 +11,7 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/etree/ETreeItem.h"
 #include "shared/general/gen_messages.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
 #include "source/terrain/tin/vertexset.h"
 
 #include <algorithm>

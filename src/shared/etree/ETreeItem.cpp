@@ -122,6 +122,15 @@ zyl::ETreeItem *GetModuleRoot(int module) {
 
 bool SelectItem(zyl::ETreeItem *item) { return item && zyl::ProjectTreeSelect(item); }
 
+bool IsItemSelected(const zyl::ETreeItem *item) {
+    return item && IsItemSelectedHook() && IsItemSelectedHook()(item);
+}
+
+std::function<bool(const zyl::ETreeItem *)> &IsItemSelectedHook() {
+    static std::function<bool(const zyl::ETreeItem *)> hook;
+    return hook;
+}
+
 void DeleteItemPtr(zyl::ETreeItem *item) {
     if (item)
         zyl::ProjectTreeDetach(item).reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,4 +156,8 @@ void DeleteItemPtr(zyl::ETreeItem *item);
 void DeleteItemAndObject(zyl::ETreeItem *&item);
 // The nearest ancestor of the kind, or none.
 zyl::ETreeItem *FindAncestorOfKind(const zyl::ETreeItem *item, int kind);
+// Whether the item is the one selected in the project explorer; the explorer
+// installs the answer (none: not selected).
+bool IsItemSelected(const zyl::ETreeItem *item);
+std::function<bool(const zyl::ETreeItem *)> &IsItemSelectedHook();
 } // namespace ProjectTree

@@ -27,6 +27,13 @@ struct gnMessageHooks {
     std::function<bool(const std::string &question, bool defaultAnswer)> askOkCancel;
     // A Yes/No/Cancel question: 1 Yes, 0 No, -1 Cancel or closed.
     std::function<int(const std::string &question)> askYesNoCancel;
+    // The save-file chooser: its title, bar-separated filter and the proposed
+    // name, replaced by the chosen path on OK; false on Cancel or when not
+    // installed.
+    std::function<bool(const std::string &title, const std::string &filter, std::string &path)>
+        askSaveFile;
+    // A Yes/No question; true for Yes. Not installed: the default answer.
+    std::function<bool(const std::string &question, bool defaultAnswer)> askYesNo;
     // The text-entry dialog: the title, the prompt beside the edit box and
     // the text in it; true for OK, which writes the edited text back.
     std::function<bool(const std::string &title, const std::string &prompt, std::string &text)>

@@ -30,10 +30,10 @@ double SlopeAlong(const fdgridrecord &grid, const float *values, int i, int j, i
                   int first, int second, int axis) {
     auto activeCell = [&](int ci, int cj) {
         return ci >= 1 && ci <= first && cj >= 1 && cj <= second &&
-               grid.cells[fdCellIndex(&grid, ci, cj) - 1]->active;
+               grid.cells[fdCellIndex(&grid, ci, cj, grid.jaxis) - 1]->active;
     };
     auto coordinate = [&](int ci, int cj) {
-        const Pt3d centre = fdGetCellCenter(&grid, fdCellIndex(&grid, ci, cj));
+        const Pt3d centre = fdGetCellCenter(&grid, fdCellIndex(&grid, ci, cj, grid.jaxis));
         return std::abs(axis) == 1 ? centre.x : centre.y;
     };
     const bool before = activeCell(i - di, j - dj);
@@ -45,8 +45,8 @@ double SlopeAlong(const fdgridrecord &grid, const float *values, int i, int j, i
     const double run = coordinate(toI, toJ) - coordinate(fromI, fromJ);
     if (run == 0)
         return 0;
-    return (values[fdCellIndex(&grid, toI, toJ) - 1] -
-            values[fdCellIndex(&grid, fromI, fromJ) - 1]) /
+    return (values[fdCellIndex(&grid, toI, toJ, grid.jaxis) - 1] -
+            values[fdCellIndex(&grid, fromI, fromJ, grid.jaxis) - 1]) /
            run;
 }
 
@@ -65,7 +65,7 @@ void noComputeCellGradients(const fdgridrecord *grid, const float *values) {
     gradients.y.assign(count, 0);
     for (int i = 1; i <= first; ++i)
         for (int j = 1; j <= second; ++j) {
-            const int cell = fdCellIndex(grid, i, j);
+            const int cell = fdCellIndex(grid, i, j, grid->jaxis);
             if (!grid->cells[cell - 1]->active)
                 continue;
             const double alongI = SlopeAlong(*grid, values, i, j, 1, 0, first, second, grid->iaxis);

@@ -195,8 +195,7 @@ TEST(GridOperations, TheWorkingGridIsTheFirstFramesGridForTheOperation) {
     auto grid = std::make_unique<fdgridrecord>();
     grid->ncellsx = 2;
     grid->ncellsy = 1;
-    for (int i = 0; i < 2; ++i)
-        grid->cells.push_back(std::make_unique<fdcellrec>());
+    grid->fdAllocateRecords(2, 6);
     fdgridframe empty;
     fdgridframe holding;
     holding.grid = grid.get();

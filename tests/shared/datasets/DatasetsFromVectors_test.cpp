@@ -29,10 +29,9 @@ class CurrentGrid : public ::testing::Test {
     void SetUp() override {
         grid = std::make_unique<fdgridrecord>();
         grid->ncellsx = grid->ncellsy = 2;
-        for (int i = 0; i < 4; ++i) {
-            grid->cells.push_back(std::make_unique<fdcellrec>());
-            grid->cells.back()->id = i + 1;
-        }
+        grid->fdAllocateRecords(4, 9);
+        for (int i = 0; i < 4; ++i)
+            grid->cells[i]->id = i + 1;
         fdCurrentGrid = grid.get();
     }
     void TearDown() override {

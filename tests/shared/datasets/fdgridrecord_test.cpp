@@ -8,6 +8,7 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
 #include "support/CapturedMessages.h"
 #include "support/DatasetFixtures.h"
 #include "support/ProjectionRecords.h"
@@ -146,10 +147,10 @@ TEST(fdgridrecord, TeardownDeletesTheScalarDatasetsAndTheItem) {
     const std::string path = grid->scalarlist.GetHead()->path;
     functionrec *vector = fnNewFunction(&grid->vectorlist, 2, grid->treeitem, 0);
     FunctionList vectors = grid->vectorlist;
-    auto cell = std::make_unique<fdcellrec>();
+    grid->fdAllocateRecords(1, 0);
+    fdcellrec *cell = grid->cells[0];
     EXPECT_NE(cell->fnGetSharedObject(), nullptr);
     EXPECT_EQ(cell->fnGetSharedObject(), cell->cellAtts);
-    grid->cells.push_back(std::move(cell));
     grid.reset();
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(ProjectTree::GetModuleRoot(6)->GetFirstChild(), nullptr);
@@ -172,15 +173,14 @@ TEST(fdgridrecord, ProjectedGridsOwnTheDisplayProjection) {
 
 TEST(fdgridrecord, TimeSeriesAtTheCellHoldingAPoint) {
     auto grid = CellGrid(2, 2, 0);
-    for (int i = 1; i <= 2; ++i)
-        for (int j = 1; j <= 2; ++j) {
-            grid->cells.push_back(std::make_unique<fdcellrec>());
-            grid->cells.back()->i = static_cast<std::int16_t>(i);
-            grid->cells.back()->j = static_cast<std::int16_t>(j);
-        }
+    grid->fdAllocateRecords(4, 9);
+    for (int n = 1; n <= 4; ++n) {
+        grid->cells[n - 1]->i = static_cast<std::int16_t>((n - 1) / 2 + 1);
+        grid->cells[n - 1]->j = static_cast<std::int16_t>((n - 1) % 2 + 1);
+    }
     // Rows count down from the top (i along -y), columns along x.
-    EXPECT_EQ(fdFindCell(grid.get(), 15, 15), grid->cells[1].get());
-    EXPECT_EQ(fdFindCell(grid.get(), 5, 5), grid->cells[2].get());
+    EXPECT_EQ(fdFindCell(grid.get(), 15, 15), grid->cells[1]);
+    EXPECT_EQ(fdFindCell(grid.get(), 5, 5), grid->cells[2]);
     EXPECT_EQ(fdFindCell(grid.get(), 25, 5), nullptr);
     functionrec *dataset = fnNewFunction(&grid->scalarlist, 109, grid->treeitem, 0);
     yvd_test::WriteDatasetSteps(*dataset, {{0, {10, 11, 12, 13}, {}}, {1, {20, 21, 22, 23}, {}}});
@@ -201,15 +201,10 @@ class GridWithRecords : public ::testing::Test {
   protected:
     void SetUp() override {
         grid = CellGrid(2, 2, 7);
+        grid->fdAllocateRecords(4, 9);
         for (int n = 1; n <= 4; ++n) {
-            grid->cells.push_back(std::make_unique<fdcellrec>());
-            grid->cells.back()->i = static_cast<std::int16_t>((n - 1) / 2 + 1);
-            grid->cells.back()->j = static_cast<std::int16_t>((n - 1) % 2 + 1);
-        }
-        for (int n = 1; n <= 9; ++n) {
-            std::unique_ptr<fdnoderec> node;
-            grid->fdNewNode(node);
-            grid->nodes.push_back(std::move(node));
+            grid->cells[n - 1]->i = static_cast<std::int16_t>((n - 1) / 2 + 1);
+            grid->cells[n - 1]->j = static_cast<std::int16_t>((n - 1) % 2 + 1);
         }
         fdCurrentGrid = grid.get();
     }

@@ -18,7 +18,7 @@ namespace {
 // each list, the first of each active.
 std::unique_ptr<fdgridrecord> GridWithDatasets() {
     auto grid = std::make_unique<fdgridrecord>();
-    grid->cells.push_back(std::make_unique<fdcellrec>());
+    grid->fdAllocateRecords(1, 4);
     for (FunctionList *list : {&grid->scalarlist, &grid->vectorlist}) {
         const int kind =
             list == &grid->vectorlist ? zyl::ETreeItem::TIVFUNC : zyl::ETreeItem::TIFUNC;

@@ -1,5 +1,6 @@
 #include "shared/general/ui/ScreenReports.h"
 
+#include "Shared1/filesystem/ui/FileChoosers.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/MoveControl.h"
 #include "shared/general/gen_messages.h"
@@ -18,6 +19,19 @@ void InstallScreenReports() {
     };
     hooks.askYesNoCancel = [](const std::string &question) {
         return mfc::AskYesNoCancel(gnMessageQuestion, question.c_str());
+    };
+    hooks.askSaveFile = [](const std::string &title, const std::string &filter, std::string &path) {
+        std::string folder;
+        std::string name = path;
+        if (!zyl_filesystem::SelectFileToSave(title.c_str(), folder, name, filter.c_str(), nullptr,
+                                              true))
+            return false;
+        path = folder + name;
+        return true;
+    };
+    hooks.askYesNo = [](const std::string &question, bool defaultAnswer) {
+        bool answer = defaultAnswer;
+        return mfc::AskYesNo(gnMessageQuestion, question.c_str(), answer);
     };
     hooks.showText = [](const std::string &text, const std::string &caption,
                         const std::string &heading) {

@@ -1,7 +1,5 @@
 #include "source/terrain/grid2d/fdGridFrames.h"
 
-#include "shared/datasets/fdgridrecord.h"
-
 fdgridrecord *fdCurrentGrid = nullptr;
 
 std::vector<fdgridframe *> &fdGridFrameList() {
@@ -15,9 +13,4 @@ fdgridframe *fdSetCurrentGridFrame(fdgridframe *frame) {
     if (frame)
         current = frame;
     return current;
-}
-
-void fdUpdateGridDisplayData(fdgridframe *, fdgridrecord *grid) {
-    if (grid)
-        grid->contoursbuilt = false;
 }

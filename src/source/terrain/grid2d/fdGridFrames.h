@@ -1,5 +1,8 @@
 #pragma once
 
+#include "zylng/geometry/Pt.h"
+
+#include <cfloat>
 #include <vector>
 
 class fdgridrecord;
@@ -7,11 +10,40 @@ namespace zyl {
 class ETreeItem;
 }
 
-// A frame of the 2-D grid display. Holds only what the datasets use so far:
-// its grid and its active index map.
+// The lattice and display object bound to the 2-D grid. Its lattice doubles
+// the grid's resolution: (2 x rows + 1) by (2 x columns + 1) positions, the
+// cell centres at odd rows and columns, the corner nodes at even ones and the
+// edge midpoints between, counted from the top left of the plan view and
+// stored row by row.
 struct fdgridframe {
-    fdgridrecord *grid = nullptr;
+    // The values of the active dataset (one id per cell for an index map).
+    std::vector<float> values;
+    // The values of the displayed (elevation) dataset: the z of each position.
+    std::vector<float> elevations;
+    // 0 inactive, 1 active, 2 active and to be recomputed.
+    std::vector<int> states;
+    std::vector<Pt3d> normals;
+    int latticeRows = 0;
+    int latticeCols = 0;
+    // 1 when the values sit at the cell centres.
+    int dataLocation = 0;
+    // The left edge and the top edge of the grid.
+    double originX = 0;
+    double originY = 0;
+    double cellWidth = 0;
+    double cellHeight = 0;
+    double halfWidth = 0;
+    double halfHeight = 0;
+    // Variable spacing: the distance from lattice column (row) k to k + 1.
+    std::vector<double> halfStepsX;
+    std::vector<double> halfStepsY;
+    // The range of the active cell values.
+    double rangeMax = -FLT_MAX;
+    double rangeMin = FLT_MAX;
+    // Set by every load; cleared when the cell drawing has been rebuilt.
+    bool needsRebuild = true;
     zyl::ETreeItem *activeIndexMap = nullptr;
+    fdgridrecord *grid = nullptr;
 };
 
 // The current 2-D grid, or none.
@@ -23,7 +55,3 @@ std::vector<fdgridframe *> &fdGridFrameList();
 // Makes the frame current (none keeps the current one) and answers the
 // current frame; a default frame when none was ever made current.
 fdgridframe *fdSetCurrentGridFrame(fdgridframe *frame);
-
-// Marks the grid's cell contour and display data for rebuilding from its
-// active scalar dataset.
-void fdUpdateGridDisplayData(fdgridframe *frame, fdgridrecord *grid);
