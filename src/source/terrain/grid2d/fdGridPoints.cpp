@@ -1,5 +1,7 @@
 #include "source/terrain/grid2d/fdGridPoints.h"
 
+#include "shared/view/vwViewTransform.h"
+
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
@@ -21,11 +23,6 @@
 bool fdInactiveCellsShown = false;
 
 namespace {
-
-std::function<bool(const Pt3d &, Pt3d &)> &WorldToWindowProjection() {
-    static std::function<bool(const Pt3d &, Pt3d &)> projection;
-    return projection;
-}
 
 // The surface over the eight fan triangles of the cell under the point:
 // elevations, or values in place of the z.
@@ -67,16 +64,15 @@ bool PickCellOfActivity(const fdgridframe *frame, const Pt2i &pixel, bool active
             if (!cell || cell->active != active)
                 continue;
             std::vector<Pt3d> outline;
-            bool projected = true;
             for (const auto &[ci, cj] : {std::pair{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}}) {
                 Pt3d corner = fdGetNodeLocationAt(grid, ci, cj);
                 if (!active)
                     corner.z = grid->defaultelev;
                 Pt3d window;
-                projected = projected && fdWorldToWindow(corner, window);
+                vwWorldToScreen(corner, window.x, window.y);
                 outline.push_back(window);
             }
-            if (projected && gmPointInPolygon2D(outline, Pt3d(pixel.x, pixel.y, 0)) != -1) {
+            if (gmPointInPolygon2D(outline, Pt3d(pixel.x, pixel.y, 0)) != -1) {
                 row = i;
                 col = j;
                 return true;
@@ -86,14 +82,6 @@ bool PickCellOfActivity(const fdgridframe *frame, const Pt2i &pixel, bool active
 }
 
 } // namespace
-
-bool fdWorldToWindow(const Pt3d &world, Pt3d &window) {
-    return WorldToWindowProjection() && WorldToWindowProjection()(world, window);
-}
-
-void fdSetWorldToWindow(std::function<bool(const Pt3d &, Pt3d &)> projection) {
-    WorldToWindowProjection() = std::move(projection);
-}
 
 void fdLatticeCellAtPoint(const fdgridframe *frame, double x, double y, int &row, int &col) {
     const int nr = frame->latticeRows;

@@ -2,7 +2,6 @@
 
 #include "zylng/geometry/Pt.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,10 +32,6 @@ double fdElevationAtPoint(const fdgridframe *frame, double x, double y);
 // The same over the values; for an index map, the id of the cell under it.
 double fdValueAtPoint(const fdgridframe *frame, double x, double y);
 
-// The world-to-window projection of the current view; the view installs it.
-// False when there is no view.
-bool fdWorldToWindow(const Pt3d &world, Pt3d &window);
-void fdSetWorldToWindow(std::function<bool(const Pt3d &, Pt3d &)> projection);
 // True and the 1-based cell whose outline on the screen holds the pixel.
 bool fdPickActiveCell(const fdgridframe *frame, const Pt2i &pixel, int &row, int &col);
 bool fdPickInactiveCell(const fdgridframe *frame, const Pt2i &pixel, int &row, int &col);

@@ -1,5 +1,7 @@
 #include "source/terrain/grid2d/fdGridPoints.h"
 
+#include "shared/view/vwViewTransform.h"
+
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
@@ -32,7 +34,7 @@ class SurfaceGrid : public ::testing::Test {
     }
     void TearDown() override {
         fdSetCurrentGridFrame(saved);
-        fdSetWorldToWindow(nullptr);
+        vwCurrentView() = {};
         fdInactiveCellsShown = false;
     }
     std::unique_ptr<fdgridrecord> grid = yvd_test::PlanGrid(8, 8, 10, 10);
@@ -127,10 +129,8 @@ TEST_F(SurfaceGrid, AnIndexMapIdOfOneCell) {
 
 TEST_F(SurfaceGrid, PicksTheCellUnderThePixel) {
     // A view of one pixel a unit, y down from 80.
-    fdSetWorldToWindow([](const Pt3d &world, Pt3d &window) {
-        window = Pt3d(world.x, 80 - world.y, 0);
-        return true;
-    });
+    vwCurrentView().scaleY = -1;
+    vwCurrentView().offsetY = 80;
     int row = 0;
     int col = 0;
     ASSERT_TRUE(fdPickCell(&frame, Pt2i(25, 5), row, col));
