@@ -61,7 +61,10 @@ std::string zfMakeSaveName(const std::string &target) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string hidden(1, '.');
+    hidden += path.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (folder / hidden).string();
     const int descriptor = mkstemp(pattern.data());
     if (descriptor < 0)
         return {};

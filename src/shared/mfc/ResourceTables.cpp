@@ -2,7 +2,11 @@
 
 namespace zyl::mfc {
 
-std::string ResourceTables::NumberName(int id) { return "#" + std::to_string(id); }
+std::string ResourceTables::NumberName(int id) {
+    std::string name(1, '#');
+    name += std::to_string(id);
+    return name;
+}
 
 void ResourceTables::SetString(int id, const std::string &text) { m_strings[id] = text; }
 
