@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <random>
 #include <vector>
 
@@ -116,14 +115,8 @@ void InsertVertexYvd(benchmark::State &state) {
                                          {kFrameLow, kFrameHigh},
                                          {kFrameHigh, kFrameHigh},
                                          {kFrameHigh, kFrameLow}});
-        for (const auto &[a, b, d] : {std::array{c[0], c[1], c[2]}, std::array{c[0], c[2], c[3]}}) {
-            trianglerec *t = nullptr;
-            trNewTriangle(tin.triangles, t, &tin);
-            t->corner0 = a;
-            t->corner1 = b;
-            t->corner2 = d;
-            tnAddTriangleAdjacency(t);
-        }
+        tnNewLinkedTriangle(tin.triangles, &tin, c[0], c[1], c[2]);
+        tnNewLinkedTriangle(tin.triangles, &tin, c[0], c[2], c[3]);
         state.ResumeTiming();
         trianglerec *hint = tin.triangles.head;
         for (const Pt3d &p : points) {

@@ -28,13 +28,8 @@ inline std::vector<trianglerec *> AddTinTriangles(tinrecord &tin,
                                                   const std::vector<std::array<int, 3>> &corners) {
     std::vector<trianglerec *> made;
     for (const auto &c : corners) {
-        trianglerec *t = nullptr;
-        trNewTriangle(tin.triangles, t, &tin);
-        t->corner0 = vertices[c[0]];
-        t->corner1 = vertices[c[1]];
-        t->corner2 = vertices[c[2]];
-        tnAddTriangleAdjacency(t);
-        made.push_back(t);
+        made.push_back(tnNewLinkedTriangle(tin.triangles, &tin, vertices[c[0]], vertices[c[1]],
+                                           vertices[c[2]]));
     }
     return made;
 }

@@ -38,12 +38,5 @@ void TrTriangulatorTin::AddTriangle(int a_id1, int a_id2, int a_id3) {
     // A number beyond the vertices would make a triangle without a corner.
     if (!a || !b || !c)
         return;
-    trianglerec *t = nullptr;
-    trNewTriangle(m_triangles, t, tnGetActiveTin());
-    if (!t)
-        return;
-    t->corner0 = a;
-    t->corner1 = b;
-    t->corner2 = c;
-    tnAddTriangleAdjacency(t);
+    tnNewLinkedTriangle(m_triangles, tnGetActiveTin(), a, b, c);
 }

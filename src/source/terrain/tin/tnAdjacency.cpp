@@ -27,6 +27,19 @@ void tnAddTriangleAdjacency(trianglerec *triangle) {
     }
 }
 
+trianglerec *tnNewLinkedTriangle(trianglelist &list, tinrecord *owner, vertexrec *a, vertexrec *b,
+                                 vertexrec *c) {
+    trianglerec *t = nullptr;
+    trNewTriangle(list, t, owner);
+    if (!t)
+        return nullptr;
+    t->corner0 = a;
+    t->corner1 = b;
+    t->corner2 = c;
+    tnAddTriangleAdjacency(t);
+    return t;
+}
+
 void tnRemoveTriangleAdjacency(trianglerec *triangle) {
     // A flipped triangle's corners 1 and 2 hold each other's nodes, so the
     // node is found by its triangle.

@@ -1,5 +1,7 @@
 #pragma once
 
+struct tinrecord;
+struct trianglelist;
 struct trianglerec;
 struct vertexrec;
 
@@ -8,6 +10,10 @@ struct vertexrec;
 
 // Puts the triangle's attachment nodes at the heads of its corners' lists.
 void tnAddTriangleAdjacency(trianglerec *triangle);
+// A new triangle (a, b, c) at the head of the list, attached to its corners;
+// null when it could not be made.
+trianglerec *tnNewLinkedTriangle(trianglelist &list, tinrecord *owner, vertexrec *a, vertexrec *b,
+                                 vertexrec *c);
 // Takes them out again, also after the triangle's corners were flipped.
 void tnRemoveTriangleAdjacency(trianglerec *triangle);
 

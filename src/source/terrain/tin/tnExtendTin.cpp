@@ -88,14 +88,9 @@ void tnExtendTinToVertex(vertexset &vertices, trianglelist &triangles, vertexrec
         const extEdge following = extNext(edge);
         if (!extSees(vertex, edge))
             break;
-        trianglerec *t = nullptr;
-        trNewTriangle(added, t, tin);
+        trianglerec *t = tnNewLinkedTriangle(added, tin, vertex, edge.End(), edge.Start());
         if (!t)
             break;
-        t->corner0 = vertex;
-        t->corner1 = edge.End();
-        t->corner2 = edge.Start();
-        tnAddTriangleAdjacency(t);
         made.push_back(t);
         edge = following;
     } while (edge != first);

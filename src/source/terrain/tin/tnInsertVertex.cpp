@@ -36,15 +36,9 @@ double insArea(const vertexrec *a, const vertexrec *b, const vertexrec *c) {
 
 trianglerec *insNewTriangle(trianglelist &triangles, const trianglerec *from, vertexrec *a,
                             vertexrec *b, vertexrec *c, tinrecord *tin) {
-    trianglerec *t = nullptr;
-    trNewTriangle(triangles, t, tin);
-    if (!t)
-        return nullptr;
-    t->corner0 = a;
-    t->corner1 = b;
-    t->corner2 = c;
-    t->drainage = from->drainage;
-    tnAddTriangleAdjacency(t);
+    trianglerec *t = tnNewLinkedTriangle(triangles, tin, a, b, c);
+    if (t)
+        t->drainage = from->drainage;
     return t;
 }
 

@@ -30,14 +30,9 @@ vertexrec *ringCornerBefore(trianglerec *t, const vertexrec *v) {
 // The new triangle, attached, into the list and the ones made so far.
 bool ringMakeTriangle(trianglelist &triangles, std::vector<trianglerec *> *made, vertexrec *a,
                       vertexrec *b, vertexrec *c, tinrecord *owner) {
-    trianglerec *t = nullptr;
-    trNewTriangle(triangles, t, owner);
+    trianglerec *t = tnNewLinkedTriangle(triangles, owner, a, b, c);
     if (!t)
         return false;
-    t->corner0 = a;
-    t->corner1 = b;
-    t->corner2 = c;
-    tnAddTriangleAdjacency(t);
     if (made)
         made->push_back(t);
     return true;
