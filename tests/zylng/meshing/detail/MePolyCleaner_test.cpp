@@ -329,3 +329,115 @@ TEST(MePolyCleaner, UnitesOverlappingInsideLoops) {
          {1}},
     });
 }
+
+TEST(MePolyCleaner, UnitesOffsetResultsOfSeveralLoops) {
+    ExpectUnite({
+        // Three crossing rectangles make a cross.
+        {InsideRecords({{{2, 4}, {2, 0}, {5, 0}, {5, 4}},
+                        {{8, 3}, {4, 3}, {4, 1}, {8, 1}},
+                        {{3, 1}, {3, 3}, {0, 3}, {0, 1}}}),
+         {{2, 3}, {5, 3}, {5, 1}, {2, 1}},
+         {{15, 1, 2, 14, 7, 4, 13, 3, 0, 12, 10, 11}},
+         {1}},
+        // An uncovered triangle pinched at (3,1) stays part of the outline.
+        {InsideRecords({{{6, 2}, {6, 4}, {0, 4}, {0, 2}},
+                        {{7, 5}, {3, 5}, {3, 0}, {7, 0}},
+                        {{1, 1}, {3, 1}, {1, 3}},
+                        {{5, 3}, {2, 0}, {5, 0}}}),
+         {{3, 4}, {3, 2}, {2, 2}, {1, 2}},
+         {{17, 8, 9, 16, 15, 9, 12, 6, 13, 7, 4, 5, 14, 2, 3}},
+         {1}},
+        // A corner on another loop's edge.
+        {InsideRecords(
+             {{{7, 7}, {0, 7}, {0, 2}, {3, 2}, {3, 0}, {7, 0}}, {{1, 1}, {3, 1}, {1, 3}}}),
+         {{2, 2}, {1, 2}},
+         {{10, 6, 7, 9, 3, 4, 5, 0, 1, 2}},
+         {1},
+         true},
+        // Nested loops and a type-2 loop.
+        {{LoopSet({{1, 1},   {1, 3},   {4, 3},     {4, 1},     {0, 0},     {8, 0},    {8, 4},
+                   {0, 4},   {5, 1},   {7, 1},     {7, 2},     {5, 2},     {5, 3},    {7, 3},
+                   {7, 3.5}, {5, 3.5}, {1.5, 1.5}, {3.5, 1.5}, {3.5, 2.5}, {1.5, 2.5}},
+                  {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18, 19}},
+                  {2, 1, 1, 1, 1})},
+         {},
+         {{0, 1, 2, 3}, {4, 5, 6, 7}, {16, 17, 18, 19}},
+         {2, 1, 1}},
+    });
+}
+
+TEST(MePolyCleaner, CutsOutsideLoopsByInsideLoops) {
+    struct CutCase {
+        MeLoopSet input;
+        std::vector<Pt3d> created;
+        Loops loops;
+        std::vector<int> types;
+    };
+    const std::vector<CutCase> cases = {
+        // Envelopes apart; an L whose envelope holds the square; a square
+        // wholly inside.
+        {LoopSet({{0, 0}, {0, 2}, {4, 2}, {4, 0}, {0, 3}, {0, 4}, {4, 4}, {4, 3}},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}}, {0, 1}),
+         {},
+         {{4, 5, 6, 7}, {0, 1, 2, 3}},
+         {1, 0}},
+        {LoopSet({{0, 0}, {0, 4}, {8, 4}, {8, 3}, {2, 3}, {2, 0}, {4, 2}, {4, 0}, {6, 0}, {6, 2}},
+                 {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9}}, {0, 1}),
+         {},
+         {{6, 7, 8, 9}, {0, 1, 2, 3, 4, 5}},
+         {1, 0}},
+        {LoopSet({{0, 0}, {0, 4}, {8, 4}, {8, 0}, {2, 1}, {4, 1}, {4, 2}, {2, 2}},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}}, {0, 1}),
+         {},
+         {{4, 5, 6, 7}, {0, 1, 2, 3}},
+         {1, 0}},
+        // Bitten on both sides.
+        {LoopSet({{2, 4},
+                  {5, 4},
+                  {5, 0},
+                  {2, 0},
+                  {8, 3},
+                  {4, 3},
+                  {4, 1},
+                  {8, 1},
+                  {3, 1},
+                  {3, 3},
+                  {0, 3},
+                  {0, 1}},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}, {0, 1, 1}),
+         {{2, 3}, {5, 3}, {5, 1}, {2, 1}},
+         {{12, 0, 1, 13, 5, 6, 14, 2, 3, 15, 8, 9}},
+         {0}},
+        // One inside loop trims two outside loops, then splits one.
+        {LoopSet({{2, 4},
+                  {2, 0},
+                  {5, 0},
+                  {5, 4},
+                  {8, 3},
+                  {8, 1},
+                  {4, 1},
+                  {4, 3},
+                  {3, 1},
+                  {0, 1},
+                  {0, 3},
+                  {3, 3}},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}, {1, 0, 0}),
+         {{5, 1}, {5, 3}, {2, 1}, {2, 3}},
+         {{12, 13, 4, 5}, {14, 9, 10, 15}},
+         {0, 0}},
+        {LoopSet({{2, 4}, {2, 0}, {5, 0}, {5, 4}, {8, 3}, {8, 1}, {0, 1}, {0, 3}},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}}, {1, 0}),
+         {{2, 1}, {2, 3}, {5, 1}, {5, 3}},
+         {{8, 6, 7, 9}, {10, 11, 4, 5}},
+         {0, 0}},
+    };
+    const auto cleaner = MePolyCleaner::New();
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(k);
+        MeLoopSet out;
+        out.m_anchorPts = {1};
+        cleaner->CleanOffsetOutput(cases[k].input, out, 1e-9);
+        ExpectLoopSet(out, cases[k].input.m_pts, cases[k].created, cases[k].loops, cases[k].types);
+        EXPECT_TRUE(out.m_anchorPts.empty());
+    }
+}
