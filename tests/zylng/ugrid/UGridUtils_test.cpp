@@ -4,6 +4,7 @@
 #include "support/KernelLogLines.h"
 #include "support/TestFiles.h"
 #include "support/ToolRun.h"
+#include "support/UGridFixtures.h"
 
 #include <vtkCellData.h>
 #include <vtkCellType.h>
@@ -31,40 +32,11 @@ class RecordingObserver : public zyl::Observer {
     std::vector<std::string> events;
 };
 
-using Grid = zyl::Vptr<vtkUnstructuredGrid>;
+using Grid = yvd_test::UGrid;
+using yvd_test::kThreeTriangleCells;
+using yvd_test::kThreeTrianglePts;
 
 Grid NewGrid() { return Grid(vtkUnstructuredGrid::New()); }
-
-Grid BuiltGrid(const std::vector<Pt3d> &a_points, const std::vector<int> &a_cells) {
-    Grid grid = NewGrid();
-    EXPECT_TRUE(ugBuildUGrid(grid.Get(), a_points, a_cells, nullptr));
-    return grid;
-}
-
-const std::vector<Pt3d> kTrianglePts{{0, 10}, {10, 10}, {0, 0}, {10, 0}, {20, 0}};
-const std::vector<int> kTriangleCells{5, 3, 0, 2, 3, 5, 3, 0, 3, 1, 5, 3, 1, 3, 4};
-
-// Two 10 by 10 by 10 hexahedra and two 10 by 10 quads.
-Grid MixedGrid() {
-    return BuiltGrid({{0, 10, 10},
-                      {10, 10, 10},
-                      {20, 10, 10},
-                      {0, 0, 10},
-                      {10, 0, 10},
-                      {20, 0, 10},
-                      {0, 10, 0},
-                      {10, 10, 0},
-                      {20, 10, 0},
-                      {0, 0, 0},
-                      {10, 0, 0},
-                      {20, 0, 0},
-                      {30, 0, 0},
-                      {40, 0, 0},
-                      {40, 10, 0},
-                      {30, 10, 0}},
-                     {12, 8, 0,  1,  4, 3, 6,  7,  10, 9, 12, 8, 1,  2,  5,  4,
-                      7,  8, 11, 10, 9, 4, 11, 12, 15, 8, 9,  4, 12, 13, 14, 15});
-}
 
 // The values of the "ZYL:Index" array, which must be the pedigree ids.
 std::vector<vtkIdType> IndexValues(vtkDataSetAttributes *a_data) {
@@ -81,10 +53,10 @@ std::vector<vtkIdType> IndexValues(vtkDataSetAttributes *a_data) {
 } // namespace
 
 TEST(ugBuildUGrid, FillsPointsCellsLinksAndIndexes) {
-    const Grid grid = BuiltGrid(kTrianglePts, kTriangleCells);
+    const Grid grid = yvd_test::ThreeTriangleUGrid();
     std::vector<Pt3d> points;
     ugGetPointLocations(grid.Get(), points);
-    EXPECT_EQ(points, kTrianglePts);
+    EXPECT_EQ(points, kThreeTrianglePts);
     std::vector<std::vector<int>> cells{{7}};
     ugGetAllCellPointIdxs(grid.Get(), cells);
     EXPECT_EQ(cells, (std::vector<std::vector<int>>{{7}, {0, 2, 3}, {0, 3, 1}, {1, 3, 4}}));
@@ -111,8 +83,8 @@ TEST(ugBuildUGrid, ReportsEveryPointAndCellToAnObserver) {
 
 TEST(ugBuildUGrid, ReadsPolyhedraAsFaceStreams) {
     // A tetrahedron as a polyhedron of four triangular faces.
-    const Grid grid = BuiltGrid({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                                {42, 4, 3, 0, 2, 1, 3, 0, 1, 3, 3, 1, 2, 3, 3, 0, 3, 2});
+    const Grid grid = yvd_test::BuiltUGrid({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                           {42, 4, 3, 0, 2, 1, 3, 0, 1, 3, 3, 1, 2, 3, 3, 0, 3, 2});
     ASSERT_EQ(grid->GetNumberOfCells(), 1);
     EXPECT_EQ(grid->GetCellType(0), VTK_POLYHEDRON);
     EXPECT_EQ(grid->GetCell(0)->GetNumberOfFaces(), 4);
@@ -121,7 +93,7 @@ TEST(ugBuildUGrid, ReadsPolyhedraAsFaceStreams) {
 
 TEST(ugBuildUGrid, RefusesAMissingGridAndMalformedStreams) {
     yvd_test::KernelLogLines log;
-    EXPECT_FALSE(ugBuildUGrid(nullptr, kTrianglePts, kTriangleCells, nullptr));
+    EXPECT_FALSE(ugBuildUGrid(nullptr, kThreeTrianglePts, kThreeTriangleCells, nullptr));
     EXPECT_TRUE(log.Messages().empty());
     const std::vector<std::vector<int>> malformed = {
         {9},                          // no point count
@@ -132,13 +104,13 @@ TEST(ugBuildUGrid, RefusesAMissingGridAndMalformedStreams) {
         {42, 1, 3, 0, 1, 9}};         // face position beyond the points
     for (const std::vector<int> &stream : malformed) {
         Grid grid = NewGrid();
-        EXPECT_FALSE(ugBuildUGrid(grid.Get(), kTrianglePts, stream, nullptr)) << stream.size();
+        EXPECT_FALSE(ugBuildUGrid(grid.Get(), kThreeTrianglePts, stream, nullptr)) << stream.size();
         EXPECT_EQ(grid->GetNumberOfPoints(), 0);
     }
 }
 
 TEST(ugAddIndexArrays, KeepsRenewsOrReplacesTheIndexArrays) {
-    Grid grid = BuiltGrid(kTrianglePts, kTriangleCells);
+    Grid grid = yvd_test::ThreeTriangleUGrid();
     // Right length, other values: left as it is.
     auto *cellIndex = vtkIdTypeArray::SafeDownCast(grid->GetCellData()->GetArray("ZYL:Index"));
     cellIndex->SetValue(0, 7);
@@ -161,17 +133,17 @@ TEST(ugAddIndexArrays, KeepsRenewsOrReplacesTheIndexArrays) {
 
 TEST(ugGetCellDimensionCounts, CountsCellsByDimension) {
     std::vector<int> counts{9};
-    ugGetCellDimensionCounts(MixedGrid().Get(), counts);
+    ugGetCellDimensionCounts(yvd_test::MixedUGrid().Get(), counts);
     EXPECT_EQ(counts, (std::vector<int>{0, 0, 2, 2}));
-    ugGetCellDimensionCounts(BuiltGrid(kTrianglePts, kTriangleCells).Get(), counts);
+    ugGetCellDimensionCounts(yvd_test::ThreeTriangleUGrid().Get(), counts);
     EXPECT_EQ(counts, (std::vector<int>{0, 0, 3, 0}));
     ugGetCellDimensionCounts(NewGrid().Get(), counts);
     EXPECT_EQ(counts, (std::vector<int>{0, 0, 0, 0}));
     // The quadratic polygon counts as three-dimensional; a vertex and a line
     // are of dimension 0 and 1.
     ugGetCellDimensionCounts(
-        BuiltGrid({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0}, {2, 1}, {1, 2}, {0, 1}},
-                  {36, 8, 0, 1, 2, 3, 4, 5, 6, 7, 1, 1, 0, 3, 2, 0, 1})
+        yvd_test::BuiltUGrid({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0}, {2, 1}, {1, 2}, {0, 1}},
+                             {36, 8, 0, 1, 2, 3, 4, 5, 6, 7, 1, 1, 0, 3, 2, 0, 1})
             .Get(),
         counts);
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 0, 1}));
@@ -182,16 +154,17 @@ TEST(ugGetCellDimensionCounts, CountsCellsByDimension) {
 }
 
 TEST(ugGetCellCentroid, GivesTheAreaCentroidAndTheMiddleOfTheZRange) {
-    const Grid square = BuiltGrid({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {9, 4, 0, 1, 2, 3});
+    const Grid square =
+        yvd_test::BuiltUGrid({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {9, 4, 0, 1, 2, 3});
     EXPECT_EQ(ugGetCellCentroid(square.Get(), 0), Pt3d(5, 5, 0));
-    const Grid tilted =
-        BuiltGrid({{0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {0, 10, 10}}, {9, 4, 0, 1, 2, 3});
+    const Grid tilted = yvd_test::BuiltUGrid({{0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {0, 10, 10}},
+                                             {9, 4, 0, 1, 2, 3});
     EXPECT_EQ(ugGetCellCentroid(tilted.Get(), 0), Pt3d(5, 5, 5));
 }
 
 TEST(ugWriteVtkXml, WritesAFileThatReadsBackWithOrWithoutItsData) {
     yvd_test::ScratchFolder folder;
-    const Grid grid = BuiltGrid(kTrianglePts, kTriangleCells);
+    const Grid grid = yvd_test::ThreeTriangleUGrid();
     for (bool structureOnly : {false, true}) {
         SCOPED_TRACE(structureOnly);
         const std::string path = (folder.Path() / "grid.vtu").string();
@@ -205,7 +178,7 @@ TEST(ugWriteVtkXml, WritesAFileThatReadsBackWithOrWithoutItsData) {
         vtkUnstructuredGrid *read = reader->GetOutput();
         std::vector<Pt3d> points;
         ugGetPointLocations(read, points);
-        EXPECT_EQ(points, kTrianglePts);
+        EXPECT_EQ(points, kThreeTrianglePts);
         std::vector<std::vector<int>> cells, expected;
         ugGetAllCellPointIdxs(read, cells);
         ugGetAllCellPointIdxs(grid.Get(), expected);
@@ -229,7 +202,7 @@ TEST(ugWriteVtkXml, ReportsAMissingGridAndAFailedWrite) {
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"ZY_ENSURE_TRUE(a_vugrid, false) failed"}));
     yvd_test::ScratchFolder folder;
     const std::string path = (folder.Path() / "missing" / "grid.vtu").string();
-    EXPECT_FALSE(ugWriteVtkXml(BuiltGrid(kTrianglePts, kTriangleCells).Get(), path, true));
+    EXPECT_FALSE(ugWriteVtkXml(yvd_test::ThreeTriangleUGrid().Get(), path, true));
     std::ostringstream others;
     zyl::ZyLog::Instance().ReportOtherErrors(others);
     EXPECT_NE(others.str().find("---Unable to write VTK file " + path), std::string::npos);
