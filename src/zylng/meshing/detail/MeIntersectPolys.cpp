@@ -41,12 +41,17 @@ double Area(const Envelope &a_envelope) {
     return (a_envelope.second.x - a_envelope.first.x) * (a_envelope.second.y - a_envelope.first.y);
 }
 
+// Grows the envelope over the point; z stays 0.
+void Widen(Envelope &a_envelope, const Pt3d &a_pt) {
+    a_envelope.first = {std::min(a_envelope.first.x, a_pt.x), std::min(a_envelope.first.y, a_pt.y)};
+    a_envelope.second = {std::max(a_envelope.second.x, a_pt.x),
+                         std::max(a_envelope.second.y, a_pt.y)};
+}
+
 Envelope RingEnvelope(const Ring &a_ring) {
-    Envelope envelope{a_ring.front(), a_ring.front()};
-    for (const Pt3d &p : a_ring) {
-        envelope.first = {std::min(envelope.first.x, p.x), std::min(envelope.first.y, p.y)};
-        envelope.second = {std::max(envelope.second.x, p.x), std::max(envelope.second.y, p.y)};
-    }
+    Envelope envelope{{a_ring.front().x, a_ring.front().y}, {a_ring.front().x, a_ring.front().y}};
+    for (const Pt3d &p : a_ring)
+        Widen(envelope, p);
     return envelope;
 }
 
@@ -383,13 +388,10 @@ MeIntersectPolys::Envelope MeIntersectPolys::LoopEnvelope(const std::vector<size
                                                           const std::vector<Pt3d> &a_pts) {
     if (a_loop.empty() || a_pts.empty())
         return {};
-    Envelope envelope{a_pts[a_loop.front()], a_pts[a_loop.front()]};
-    for (size_t idx : a_loop) {
-        const Pt3d &p = a_pts[idx];
-        envelope.first = {std::min(envelope.first.x, p.x), std::min(envelope.first.y, p.y)};
-        envelope.second = {std::max(envelope.second.x, p.x), std::max(envelope.second.y, p.y)};
-    }
-    envelope.first.z = envelope.second.z = 0.0;
+    const Pt3d &first = a_pts[a_loop.front()];
+    Envelope envelope{{first.x, first.y}, {first.x, first.y}};
+    for (size_t idx : a_loop)
+        ip::Widen(envelope, a_pts[idx]);
     return envelope;
 }
 
