@@ -177,8 +177,10 @@ double SetArea(const zyl::MeLoopSet &a_set) {
     return area;
 }
 
+// The overlays of GEOS and boost.geometry round apart: over a thousand cuts
+// their areas part by some parts in a million.
 void CheckArea(const char *a_case, double a_ours, double a_theirs) {
-    if (std::fabs(std::fabs(a_ours) - a_theirs) > 1e-6 * (1.0 + a_theirs)) {
+    if (std::fabs(std::fabs(a_ours) - a_theirs) > 1e-5 * (1.0 + a_theirs)) {
         std::fprintf(stderr, "%s: GEOS gives an area of %.9g, the cleaner %.9g\n", a_case, a_theirs,
                      a_ours);
         std::abort();
