@@ -8,7 +8,6 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/index/rtree.hpp>
 #include <boost/unordered_set.hpp>
 
 #include <algorithm>
@@ -20,7 +19,6 @@ namespace {
 namespace intersectpolys {
 
 namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
 using Polygon = bg::model::polygon<Pt3d>;
 using Ring = Polygon::ring_type;
 using MultiPolygon = bg::model::multi_polygon<Polygon>;
@@ -64,9 +62,6 @@ bool HasThreeDistinctPts(const Loop &a_loop) {
             return true;
     return false;
 }
-
-using SegmentBoxPoint = bg::model::point<double, 2, bg::cs::cartesian>;
-using SegmentBox = bg::model::box<SegmentBoxPoint>;
 
 // The ring without its closing point.
 std::vector<Pt3d> OpenRing(const Ring &a_ring) {
@@ -125,37 +120,30 @@ void RestoreOperandVertices(Ring &a_ring, const std::vector<const Ring *> &a_ope
     const std::vector<Pt3d> ring = OpenRing(a_ring);
     if (ring.size() < 3)
         return;
-    std::set<std::pair<double, double>> onRing;
+    // The operand vertices that are no ring vertex: few, those the union
+    // swallowed or ran past.
+    std::vector<std::pair<double, double>> onRing;
     for (const Pt3d &p : ring)
-        onRing.emplace(p.x, p.y);
-    using Entry = std::pair<SegmentBox, size_t>;
-    std::vector<Entry> edges;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const Pt3d &p = ring[i], &q = ring[(i + 1) % ring.size()];
-        edges.emplace_back(
-            SegmentBox(SegmentBoxPoint(std::min(p.x, q.x) - a_tol, std::min(p.y, q.y) - a_tol),
-                       SegmentBoxPoint(std::max(p.x, q.x) + a_tol, std::max(p.y, q.y) + a_tol)),
-            i);
-    }
-    const bgi::rtree<Entry, bgi::rstar<16>> tree(edges.begin(), edges.end());
+        onRing.emplace_back(p.x, p.y);
+    std::sort(onRing.begin(), onRing.end());
+    std::vector<Pt3d> candidates;
+    for (const Ring *operand : a_operands)
+        for (const Pt3d &v : OpenRing(*operand))
+            if (!std::binary_search(onRing.begin(), onRing.end(), std::pair(v.x, v.y)))
+                candidates.push_back(v);
     std::vector<std::vector<std::pair<double, Pt3d>>> inserts(ring.size());
     bool any = false;
-    std::vector<Entry> hits;
-    for (const Ring *operand : a_operands) {
-        for (const Pt3d &v : OpenRing(*operand)) {
-            if (!onRing.emplace(v.x, v.y).second)
+    for (size_t i = 0; i < ring.size() && !candidates.empty(); ++i) {
+        const Pt3d &p = ring[i], &q = ring[(i + 1) % ring.size()];
+        for (auto v = candidates.begin(); v != candidates.end();) {
+            if (gmEqualPointsXY(*v, p, a_tol) || gmEqualPointsXY(*v, q, a_tol) ||
+                !gmPointOnSegmentWithTol(p, q, v->x, v->y, a_tol)) {
+                ++v;
                 continue;
-            hits.clear();
-            tree.query(bgi::intersects(SegmentBoxPoint(v.x, v.y)), std::back_inserter(hits));
-            for (const Entry &hit : hits) {
-                const Pt3d &p = ring[hit.second], &q = ring[(hit.second + 1) % ring.size()];
-                if (gmEqualPointsXY(v, p, a_tol) || gmEqualPointsXY(v, q, a_tol) ||
-                    !gmPointOnSegmentWithTol(p, q, v.x, v.y, a_tol))
-                    continue;
-                inserts[hit.second].emplace_back(gmXyDistance(p, v), v);
-                any = true;
-                break;
             }
+            inserts[i].emplace_back(gmXyDistance(p, *v), *v);
+            any = true;
+            v = candidates.erase(v);
         }
     }
     if (!any)
