@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,27 +58,20 @@ void MeasuredSum(vtkUnstructuredGrid *a_ugrid, int a_measure,
     }
 }
 
-void WarnIfPartlyMeasured(vtkUnstructuredGrid *a_ugrid, int a_count, const char *a_warning) {
-    if (a_count != ugNumberOfCells(a_ugrid))
+// The measured sum and count, with the warning when cells were left out.
+std::pair<double, int> WarnedSum(vtkUnstructuredGrid *a_ugrid, int a_measure,
+                                 const std::initializer_list<int> &a_cellTypes,
+                                 const char *a_warning) {
+    double total = 0.0;
+    int count = 0;
+    MeasuredSum(a_ugrid, a_measure, a_cellTypes, total, count);
+    if (count != ugNumberOfCells(a_ugrid))
         ZY_LOG(ZY_SEVERITY::stackable, a_warning);
+    return {total, count};
 }
 
-double Total(vtkUnstructuredGrid *a_ugrid, int a_measure,
-             const std::initializer_list<int> &a_cellTypes, const char *a_warning) {
-    double total = 0.0;
-    int count = 0;
-    MeasuredSum(a_ugrid, a_measure, a_cellTypes, total, count);
-    WarnIfPartlyMeasured(a_ugrid, count, a_warning);
-    return total;
-}
-
-double Average(vtkUnstructuredGrid *a_ugrid, int a_measure,
-               const std::initializer_list<int> &a_cellTypes, const char *a_warning) {
-    double total = 0.0;
-    int count = 0;
-    MeasuredSum(a_ugrid, a_measure, a_cellTypes, total, count);
-    WarnIfPartlyMeasured(a_ugrid, count, a_warning);
-    return count > 0 ? total / count : 0.0;
+double Average(const std::pair<double, int> &a_sum) {
+    return a_sum.second > 0 ? a_sum.first / a_sum.second : 0.0;
 }
 
 bool AllCellsOfDimension(vtkUnstructuredGrid *a_ugrid, size_t a_dimension) {
@@ -113,26 +107,30 @@ int ugNumberOfCells(vtkUnstructuredGrid *a_ugrid) {
 
 double ugTotalArea(vtkUnstructuredGrid *a_ugrid) {
     ZY_ENSURE_TRUE(a_ugrid, 0.0);
-    return uginfo::Total(a_ugrid, uginfo::kAreaMeasure, uginfo::kAreaCellTypes,
-                         "Total area only calculated for supported cell types.");
+    return uginfo::WarnedSum(a_ugrid, uginfo::kAreaMeasure, uginfo::kAreaCellTypes,
+                             "Total area only calculated for supported cell types.")
+        .first;
 }
 
 double ugTotalVolume(vtkUnstructuredGrid *a_ugrid) {
     ZY_ENSURE_TRUE(a_ugrid, 0.0);
-    return uginfo::Total(a_ugrid, uginfo::kVolumeMeasure, uginfo::kVolumeCellTypes,
-                         "Total volume only calculated for supported cell types.");
+    return uginfo::WarnedSum(a_ugrid, uginfo::kVolumeMeasure, uginfo::kVolumeCellTypes,
+                             "Total volume only calculated for supported cell types.")
+        .first;
 }
 
 double ugAverageArea(vtkUnstructuredGrid *a_ugrid) {
     ZY_ENSURE_TRUE(a_ugrid, 0.0);
-    return uginfo::Average(a_ugrid, uginfo::kAreaMeasure, uginfo::kAreaCellTypes,
-                           "Average area only calculated for supported cell types.");
+    return uginfo::Average(
+        uginfo::WarnedSum(a_ugrid, uginfo::kAreaMeasure, uginfo::kAreaCellTypes,
+                          "Average area only calculated for supported cell types."));
 }
 
 double ugAverageVolume(vtkUnstructuredGrid *a_ugrid) {
     ZY_ENSURE_TRUE(a_ugrid, 0.0);
-    return uginfo::Average(a_ugrid, uginfo::kVolumeMeasure, uginfo::kVolumeCellTypes,
-                           "Average volume only calculated for supported cell types.");
+    return uginfo::Average(
+        uginfo::WarnedSum(a_ugrid, uginfo::kVolumeMeasure, uginfo::kVolumeCellTypes,
+                          "Average volume only calculated for supported cell types."));
 }
 
 bool ugIs2dGrid(vtkUnstructuredGrid *a_ugrid) {
