@@ -22,10 +22,11 @@ target_link_libraries(yvd_hdf5 INTERFACE PkgConfig::HDF5_SERIAL)
 add_library(yvd::hdf5 ALIAS yvd_hdf5)
 
 # Only the VTK modules we use: none of them pulls MPI.
-find_package(VTK 9.1 REQUIRED COMPONENTS CommonCore CommonDataModel FiltersCore IOXML)
+find_package(VTK 9.1 REQUIRED COMPONENTS CommonCore CommonDataModel FiltersCore FiltersVerdict
+                                         IOXML)
 add_library(yvd_vtk INTERFACE)
 target_link_libraries(yvd_vtk INTERFACE VTK::CommonCore VTK::CommonDataModel VTK::FiltersCore
-                                        VTK::IOXML)
+                                        VTK::FiltersVerdict VTK::IOXML)
 add_library(yvd::vtk ALIAS yvd_vtk)
 
 if(YVD_BUILD_TESTS)

@@ -1,14 +1,13 @@
 #include "zylng/geometry/GmPolygon.h"
 
+#include "zylng/geometry/BoostGeometryPt.h"
+
 #include <algorithm>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/geometries/register/point.hpp>
 #include <cmath>
 #include <limits>
-
-BOOST_GEOMETRY_REGISTER_POINT_2D(Pt3d, double, cs::cartesian, x, y)
 
 namespace zyl {
 

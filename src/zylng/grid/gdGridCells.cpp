@@ -9,7 +9,7 @@ namespace zyl {
 
 Pt3d gdGetUGridCellCentroid(const GdGrid &a_grid, int a_cellIndex) {
     std::vector<Pt3d> points;
-    ugGetCellPoints(a_grid.GetUGrid(), a_cellIndex, points);
+    ugGetCellPointLocations(a_grid.GetUGrid(), a_cellIndex, points);
     return points.empty() ? Pt3d() : gmComputePolygonCentroid(points);
 }
 

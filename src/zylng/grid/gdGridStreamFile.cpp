@@ -16,8 +16,8 @@ void gdGetGridStreamInfo(boost::shared_ptr<GdGrid> a_grid,
                          std::shared_ptr<Observer> a_observer) {
     std::vector<Pt3d> points;
     std::vector<std::vector<int>> cells;
-    ugGetPoints(a_grid->GetUGrid(), points);
-    ugGetCellsPointIndexes(a_grid->GetUGrid(), cells);
+    ugGetPointLocations(a_grid->GetUGrid(), points);
+    ugGetAllCellPointIdxs(a_grid->GetUGrid(), cells);
     if (a_observer) {
         a_observer->BeginOperation("Getting grid stream info...");
         a_observer->ReportProgress(0.0);

@@ -36,8 +36,8 @@ std::vector<int> ActivePerRow(const GdGrid &a_grid) {
     std::vector<int> perRow(rows, 0);
     std::vector<std::vector<int>> cells;
     std::vector<Pt3d> points;
-    ugGetPoints(a_grid.GetUGrid(), points);
-    ugGetCellsPointIndexes(a_grid.GetUGrid(), cells);
+    ugGetPointLocations(a_grid.GetUGrid(), points);
+    ugGetAllCellPointIdxs(a_grid.GetUGrid(), cells);
     for (const std::vector<int> &cell : cells) {
         double y = 0;
         for (int p : cell)
@@ -124,8 +124,8 @@ TEST(gdCreateGridFromPoly, MatchesThePlainRuleCellByCell) {
             std::vector<std::vector<int>> expectedCells, cells;
             PlainGridFromPoly(polygon, *grid->GetGeometry(), expectedPoints, expectedCells);
             vtkUnstructuredGrid *ugrid = grid->GetUGrid();
-            ugGetPoints(ugrid, points);
-            ugGetCellsPointIndexes(ugrid, cells);
+            ugGetPointLocations(ugrid, points);
+            ugGetAllCellPointIdxs(ugrid, cells);
             ASSERT_EQ(points.size(), expectedPoints.size());
             for (size_t k = 0; k < points.size(); ++k)
                 EXPECT_TRUE(points[k] == expectedPoints[k]) << "point " << k;
@@ -175,7 +175,7 @@ TEST(gdCreateGridFromPoly, SquareMakesEveryCellActiveWithSharedCorners) {
     EXPECT_DOUBLE_EQ(bounds[3], 100);
     // Cell 0 is the top-left one, corners counter-clockwise from its top left.
     std::vector<Pt3d> corners;
-    ugGetCellPoints(ugrid, 0, corners);
+    ugGetCellPointLocations(ugrid, 0, corners);
     ASSERT_EQ(corners.size(), 4u);
     EXPECT_DOUBLE_EQ(corners[0].x, 0);
     EXPECT_DOUBLE_EQ(corners[0].y, 100);
