@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Shared1/fonts/Color4.h"
 #include "zylng/geometry/Pt.h"
+
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -26,6 +29,12 @@ struct GlProcessState {
     int openPrimitive = 0;
     double penX = 0, penY = 0;
     Pt3d pen3d;
+    // The last colour the pen set (fourth byte 0) and the alpha every pen
+    // colour carries; transparency and the point size of the raster state.
+    Color4 penColour;
+    std::uint8_t penAlpha = 255;
+    bool transparency = false;
+    double pointSize = 0;
     // Screen-to-world factors, raised while printing.
     double pixelScaleX = 1.0, pixelScaleY = 1.0;
 
