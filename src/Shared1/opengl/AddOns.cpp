@@ -36,7 +36,7 @@ bool SpriteSupportAfterDebugMarkers(bool found) {
     return found;
 }
 
-const char *GlText(GLenum name) {
+const char *AddOnGlText(GLenum name) {
     const auto *text = reinterpret_cast<const char *>(glGetString(name));
     return text ? text : "";
 }
@@ -76,7 +76,7 @@ AddOns &AddOns::Get() {
 AddOns &AddOns::Load(const Resolver &resolve) {
     auto table = std::make_unique<AddOns>();
     AddOns &t = *table;
-    t.glVersionText = GlText(GL_VERSION);
+    t.glVersionText = AddOnGlText(GL_VERSION);
     t.glVersion = ParseGlVersion(t.glVersionText.c_str());
     t.clampMode = t.glVersion < 1.2 ? GL_CLAMP : GL_CLAMP_TO_EDGE;
 
@@ -144,7 +144,7 @@ AddOns &AddOns::Load(const Resolver &resolve) {
     t.hasFrameBufferObjects = found;
 
     t.hasPointSprites =
-        SpriteSupportAfterDebugMarkers(HasPointSpriteExtension(GlText(GL_EXTENSIONS)));
+        SpriteSupportAfterDebugMarkers(HasPointSpriteExtension(AddOnGlText(GL_EXTENSIONS)));
 
     ZYL_ADD_ON(glStringMarkerGREMEDY);
     ZYL_ADD_ON(glBindBufferARB);

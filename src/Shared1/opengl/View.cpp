@@ -1,5 +1,6 @@
 #include "Shared1/opengl/View.h"
 
+#include "Shared1/lighting/GlobalLighting.h"
 #include "Shared1/logging/DebugLog.h"
 #include "Shared1/num_util/Rounding.h"
 #include "Shared1/opengl/Device.h"
@@ -46,7 +47,7 @@ Pt3d ViewCross(const Pt3d &a, const Pt3d &b) {
 
 } // namespace
 
-View::View() {
+View::View() : m_lighting(GlobalLighting::Instance()->GetLighting()) {
     UpdateRotation();
     if (!GlState().currentView)
         GlState().currentView = this;

@@ -7,6 +7,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+
+namespace zyl {
+class Lighting;
+}
 
 namespace zyl::opengl {
 
@@ -31,7 +36,7 @@ class ViewParameters {
 // 1 pixel overlay with y down, 2 pixel overlay with y up.
 class View {
   public:
-    // Becomes the current view when none is.
+    // Becomes the current view when none is; shares the global lighting.
     View();
     virtual ~View();
     View(const View &) = delete;
@@ -86,6 +91,8 @@ class View {
     Pt3d GetViewOffset() const { return m_viewOffset; }
     // Returns the current view's mode; in mode 0 the offset is subtracted.
     int SubtractViewOffset(Pt3d &point) const;
+
+    const std::shared_ptr<Lighting> &GetLighting() const { return m_lighting; }
 
     int ConnectOffsetChanged(std::function<void()> slot);
     int ConnectViewChanged(std::function<void()> slot);
@@ -146,6 +153,7 @@ class View {
   private:
     void ZoomToRectangle(const int corner1[2], const int corner2[2], bool push, bool zoomIn);
 
+    std::shared_ptr<Lighting> m_lighting;
     PlainSignal m_offsetChanged;
     PlainSignal m_viewChanged;
     bool m_fixedSnap = false;

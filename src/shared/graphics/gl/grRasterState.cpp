@@ -23,7 +23,7 @@ bool RasterDeviceCanDraw() {
     return device && device->HasContext();
 }
 
-int PatternOrNone(int pattern) {
+int FillPatternOrNone(int pattern) {
     return pattern >= 0 && pattern < zyl::opengl::FILL_PATTERN_COUNT ? pattern : 0;
 }
 
@@ -96,7 +96,7 @@ void grAddLineStyle(int style, int width, dsp_att::AttributeSet &set) {
 void grApplyPolygonPattern(int pattern, dsp_att::AttributeSet *set) {
     if (!RasterDeviceCanDraw())
         return;
-    pattern = PatternOrNone(pattern);
+    pattern = FillPatternOrNone(pattern);
     if (set) {
         set->Add(std::make_shared<dsp_att::Surface>(nullptr, pattern));
         return;
