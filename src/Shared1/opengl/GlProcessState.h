@@ -35,6 +35,11 @@ struct GlProcessState {
     std::uint8_t penAlpha = 255;
     bool transparency = false;
     double pointSize = 0;
+    // The colour ramp: mode 0 hue, 1 intensity through the base colour, 2
+    // the current palette; the parameter is rampMinimum + rampRange * x.
+    int rampMode = 0;
+    double rampMinimum = 0, rampRange = 0;
+    Color4 rampBase;
     // Screen-to-world factors, raised while printing.
     double pixelScaleX = 1.0, pixelScaleY = 1.0;
 
