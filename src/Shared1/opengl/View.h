@@ -217,6 +217,7 @@ void vwRotatePointCopy(const Pt3d &point, Pt3d &copy);
 void vwUnrotatePoint(Pt3d &point);
 Pt3d vwGetViewOffset();
 int vwSubtractViewOffset(Pt3d &point);
+inline int vwToViewCoords(Pt3d &point) { return vwSubtractViewOffset(point); }
 void vwGetViewExtents(double *xmin, double *ymin, double *zmin, double *xmax, double *ymax,
                       double *zmax);
 void vwGetCameraParameters(double focal[4], double up[4], double direction[4], double &width,
