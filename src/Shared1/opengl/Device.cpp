@@ -3,8 +3,10 @@
 #include "Shared1/opengl/DisplayList.h"
 #include "Shared1/opengl/GlBits.h"
 #include "Shared1/opengl/GlProcessState.h"
+#include "Shared1/opengl/PointSprites.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/opengl/primitives/AttributeSet.h"
+#include "Shared1/util/CustomMessageException.h"
 #include "platform/gl/GlContext.h"
 #include "shared/general/gnProgressScope.h"
 #include "shared/graphics/gl/grDrawBuffer.h"
@@ -47,6 +49,11 @@ bool Device::CreateContext(platform::GlContext *window) {
         return false;
     m_window = window;
     InitGLState();
+    try {
+        m_pointSprites = std::make_unique<PointSprites>();
+    } catch (const CustomMessageException &) {
+        m_pointSprites.reset();
+    }
     if (!GlState().currentDevice)
         GlState().currentDevice = this;
     GlState().currentDevice->MakeCurrent();
@@ -77,6 +84,7 @@ void Device::ReleaseContext() {
     m_window->MakeCurrent();
     while (!m_displayLists.empty())
         m_displayLists.erase(m_displayLists.begin());
+    m_pointSprites.reset();
     m_framebuffer.Release();
     m_window->DoneCurrent();
     m_window = nullptr;
@@ -225,11 +233,15 @@ void Device::ReadViewport(unsigned buffer, GlBits &bits) {
     glPopAttrib();
 }
 
-void Device::BeginPointSprite(int, float, bool) {
-    // The device has no point sprites yet: points keep GL's plain size.
+void Device::BeginPointSprite(int kind, float size, bool flag) {
+    if (m_pointSprites)
+        m_pointSprites->Begin(kind, size, flag);
 }
 
-void Device::EndPointSprite() {}
+void Device::EndPointSprite() {
+    if (m_pointSprites)
+        m_pointSprites->End();
+}
 
 void Device::SetPointSpriteScale(double scale) { GlState().pointSpriteScale = scale; }
 

@@ -20,6 +20,7 @@ class DISPLIST;
 namespace zyl::opengl {
 
 class GlBits;
+class PointSprites;
 class View;
 
 // The target of a fixed-size drawing (printing, pictures): its size and the
@@ -83,6 +84,8 @@ class Device {
 
     // Sprite batches of the device's point sprites; nothing while the device
     // has none.
+    // Null when the context is missing or its sprite textures failed.
+    PointSprites *GetPointSprites() const { return m_pointSprites.get(); }
     void BeginPointSprite(int kind, float size, bool flag);
     void EndPointSprite();
     static void SetPointSpriteScale(double scale);
@@ -107,6 +110,8 @@ class Device {
     int m_bottomMargin = 0;
     platform::GlContext *m_window = nullptr;
     CanvasFramebuffer m_framebuffer;
+    // Made with the context; none when its textures could not be made.
+    std::unique_ptr<PointSprites> m_pointSprites;
     Color4 m_background{0, 0, 0, 255};
     PlainSignal m_frameFinished;
 };
