@@ -1,5 +1,6 @@
 #include "Shared1/opengl/Device.h"
 
+#include "Shared1/fonts/gl/FontCache.h"
 #include "Shared1/opengl/DisplayList.h"
 #include "Shared1/opengl/GlBits.h"
 #include "Shared1/opengl/GlProcessState.h"
@@ -22,7 +23,7 @@
 
 namespace zyl::opengl {
 
-Device::Device() {
+Device::Device() : m_fontCache(std::make_unique<priv::FontCache>()) {
     if (!GlState().currentDevice)
         GlState().currentDevice = this;
 }
@@ -85,6 +86,7 @@ void Device::ReleaseContext() {
     while (!m_displayLists.empty())
         m_displayLists.erase(m_displayLists.begin());
     m_pointSprites.reset();
+    m_fontCache->Clear();
     m_framebuffer.Release();
     m_window->DoneCurrent();
     m_window = nullptr;
@@ -95,6 +97,7 @@ void Device::ReleaseContext() {
 
 void Device::MakeCurrent() {
     GlState().currentDevice = this;
+    priv::SetCurrentFontCache(m_fontCache.get());
     if (!m_window)
         return;
     if (!m_window->IsCurrent())

@@ -22,6 +22,9 @@ namespace zyl::opengl {
 class GlBits;
 class PointSprites;
 class View;
+namespace priv {
+class FontCache;
+}
 
 // The target of a fixed-size drawing (printing, pictures): its size and the
 // tile being drawn, y downward.
@@ -84,6 +87,8 @@ class Device {
 
     // Sprite batches of the device's point sprites; nothing while the device
     // has none.
+    // The fonts drawn in this device's context.
+    priv::FontCache &GetFontCache() { return *m_fontCache; }
     // Null when the context is missing or its sprite textures failed.
     PointSprites *GetPointSprites() const { return m_pointSprites.get(); }
     void BeginPointSprite(int kind, float size, bool flag);
@@ -112,6 +117,7 @@ class Device {
     CanvasFramebuffer m_framebuffer;
     // Made with the context; none when its textures could not be made.
     std::unique_ptr<PointSprites> m_pointSprites;
+    std::unique_ptr<priv::FontCache> m_fontCache;
     Color4 m_background{0, 0, 0, 255};
     PlainSignal m_frameFinished;
 };
