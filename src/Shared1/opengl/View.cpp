@@ -612,24 +612,17 @@ void View::RotateByPixels(int dx, int dy, bool push) {
     SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
 }
 
-void View::ZoomInAt(int x, int y, bool push) {
-    if (push)
-        PushSavedView(CurrentParameters());
-    Pan(static_cast<int>(m_viewportWidth / 2) - x, static_cast<int>(m_viewportHeight / 2) - y,
-        false);
-    CurrentParameters().width /= 2;
-    CurrentParameters().height /= 2;
-    ApplyProjection();
-    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
-}
+void View::ZoomInAt(int x, int y, bool push) { ZoomAt(x, y, push, 0.5); }
 
-void View::ZoomOutAt(int x, int y, bool push) {
+void View::ZoomOutAt(int x, int y, bool push) { ZoomAt(x, y, push, 2); }
+
+void View::ZoomAt(int x, int y, bool push, double factor) {
     if (push)
         PushSavedView(CurrentParameters());
     Pan(static_cast<int>(m_viewportWidth / 2) - x, static_cast<int>(m_viewportHeight / 2) - y,
         false);
-    CurrentParameters().width *= 2;
-    CurrentParameters().height *= 2;
+    CurrentParameters().width *= factor;
+    CurrentParameters().height *= factor;
     ApplyProjection();
     SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
 }

@@ -151,6 +151,8 @@ class View {
     void SetZRange(double zmin, double zmax);
 
   private:
+    // Brings (x, y) to the middle and scales the size by the factor.
+    void ZoomAt(int x, int y, bool push, double factor);
     void ZoomToRectangle(const int corner1[2], const int corner2[2], bool push, bool zoomIn);
 
     std::shared_ptr<Lighting> m_lighting;

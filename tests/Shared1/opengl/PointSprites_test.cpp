@@ -110,10 +110,7 @@ class PointSpritesTest : public yvd_test::GlCanvasTest {
     // Which pixels a white point of the kind marks around (32, 32), rows
     // from the top of the point.
     std::vector<std::uint8_t> DrawnPoint(int kind, int size) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glColor3ub(255, 255, 255);
+        yvd_test::StartInkPicture();
         Sprites().Begin(kind, static_cast<float>(size), false);
         glBegin(GL_POINTS);
         glVertex2d(32, 32);

@@ -84,10 +84,7 @@ TEST_F(FontCacheTest, RotatedRasterTextSwitchesToATextureFont) {
 }
 
 TEST_F(FontCacheTest, DrawsInkInsideTheReportedExtent) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glColor3ub(255, 255, 255);
+    yvd_test::StartInkPicture();
     ASSERT_TRUE(Cache().SelectFont(FontOf("Arial", -20), 4));
     float width = 0, height = 0, descent = 0;
     ASSERT_TRUE(Cache().GetTextExtent("Hgj\xE9", width, height, descent, true));

@@ -4,7 +4,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -17,12 +16,7 @@ using Calls = std::vector<std::string>;
 
 class MarkerTest : public yvd_test::GlCanvasTest {
   protected:
-    MarkerTest() : GlCanvasTest(100, 100) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glColor3ub(255, 255, 255);
-    }
+    MarkerTest() : GlCanvasTest(100, 100) { yvd_test::StartInkPicture(); }
 
     // The vertices a marker at (50, 60) sends to GL.
     static Calls Vertices(int shape, int size) {
@@ -38,16 +32,8 @@ class MarkerTest : public yvd_test::GlCanvasTest {
 
     // Width and height of the lit pixels.
     static std::array<int, 2> InkSize() {
-        std::vector<unsigned char> rgba(100 * 100 * 4);
-        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        int left = 100, right = -1, bottom = 100, top = -1;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (rgba[(y * 100 + x) * 4] > 127) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    bottom = std::min(bottom, y), top = std::max(top, y);
-                }
-        return {right - left + 1, top - bottom + 1};
+        const auto box = yvd_test::GlInkBox(100, 100);
+        return {box[2] - box[0] + 1, box[3] - box[1] + 1};
     }
 };
 

@@ -9,7 +9,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -23,25 +22,9 @@ using yvd_test::StartGlCallLog;
 
 class SymbolsAndTextTest : public yvd_test::GlCanvasTest {
   protected:
-    SymbolsAndTextTest() : GlCanvasTest(200, 100) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glColor3ub(255, 255, 255);
-    }
+    SymbolsAndTextTest() : GlCanvasTest(200, 100) { yvd_test::StartInkPicture(); }
 
-    // The box of the lit pixels, GL rows from the bottom: left, bottom, right, top.
-    static std::array<int, 4> InkBox() {
-        std::vector<unsigned char> rgba(200 * 100 * 4);
-        glReadPixels(0, 0, 200, 100, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::array<int, 4> box{200, 100, -1, -1};
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x)
-                if (rgba[(y * 200 + x) * 4] > 127)
-                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
-                           std::max(box[3], y)};
-        return box;
-    }
+    static std::array<int, 4> InkBox() { return yvd_test::GlInkBox(200, 100); }
 
     static zyl::Font Arial(int height) {
         zyl::Font font;
