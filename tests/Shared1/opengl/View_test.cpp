@@ -1,3 +1,4 @@
+#include "Shared1/lighting/GlobalLighting.h"
 #include "Shared1/opengl/View.h"
 #include "support/ExpectNearPoint.h"
 #include "support/GlCanvasTest.h"
@@ -306,6 +307,12 @@ TEST_F(ViewProjectionTest, ZMagnificationKeepsThePictureAndNeverReachesZero) {
     EXPECT_EQ(view.SavedViewCount(), count + 1);
     vwSetZMagnification(0);
     EXPECT_EQ(view.GetZMagnification(), 1e-5);
+}
+
+TEST_F(ViewProjectionTest, EveryViewSharesTheGlobalLighting) {
+    EXPECT_EQ(canvas.view.GetLighting(), zyl::GlobalLighting::Instance()->GetLighting());
+    View other;
+    EXPECT_EQ(other.GetLighting(), canvas.view.GetLighting());
 }
 
 TEST_F(ViewProjectionTest, DepthFitsOnlyAScene) {

@@ -110,6 +110,18 @@ TEST_F(ColorTest, SetsTheGlColourAndRemembersIt) {
     EXPECT_EQ(yvd_test::GlPixel(10, 10), (std::array<unsigned char, 4>{0, 200, 0, 255}));
 }
 
+TEST_F(ColorTest, BackgroundGoesToTheMainWindowsDevice) {
+    grSetBackgroundReservedColor(6); // no main window: nothing changes
+    EXPECT_EQ(grGetBackgroundColor(), 0u);
+    zyl::opengl::GlState().mainWindowDevice = [this] { return &canvas.device; };
+    grSetBackgroundReservedColor(6);
+    EXPECT_EQ(grGetBackgroundColor(), 0x0000FFu);
+    grSetBackgroundReservedColor(25);
+    EXPECT_EQ(grGetBackgroundColor(), 0u);
+    grSetBackgroundColor(0x102030);
+    EXPECT_EQ(grGetBackgroundColor(), 0x102030u);
+}
+
 TEST(ColorWithoutDevice, SettingChangesNothing) {
     yvd_test::FreshGlState fresh;
     grSetColorRGB({9, 9, 9, 0});
