@@ -12,6 +12,8 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 find_package(Fontconfig REQUIRED)
+# Text in the graphics windows: FreeType outlines through FTGL.
+pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
 
 # The plain "hdf5" pkg-config name follows an alternative that VTK's dev
 # package switches to the MPI build; VTK's libraries and GDAL use the serial

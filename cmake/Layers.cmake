@@ -19,7 +19,7 @@ set(YVD_LAYERS platform core gl ui app)
 set(YVD_LAYER_LINKS_platform Threads::Threads Boost::headers PkgConfig::UUID)
 set(YVD_LAYER_LINKS_core Qt6::Core yvd::hdf5 GDAL::GDAL PROJ::proj ZLIB::ZLIB Fontconfig::Fontconfig
                          PkgConfig::MINIZIP yvd::vtk)
-set(YVD_LAYER_LINKS_gl OpenGL::GL OpenGL::GLU OpenGL::EGL)
+set(YVD_LAYER_LINKS_gl OpenGL::GL OpenGL::GLU OpenGL::EGL PkgConfig::FTGL)
 set(YVD_LAYER_LINKS_ui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Charts)
 
 # Libraries the headless layers must never link, directly or through others.

@@ -1,10 +1,13 @@
 #include "Shared1/opengl/Device.h"
 
+#include "Shared1/fonts/gl/FontCache.h"
 #include "Shared1/opengl/DisplayList.h"
 #include "Shared1/opengl/GlBits.h"
 #include "Shared1/opengl/GlProcessState.h"
+#include "Shared1/opengl/PointSprites.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/opengl/primitives/AttributeSet.h"
+#include "Shared1/util/CustomMessageException.h"
 #include "platform/gl/GlContext.h"
 #include "shared/general/gnProgressScope.h"
 #include "shared/graphics/gl/grDrawBuffer.h"
@@ -20,7 +23,7 @@
 
 namespace zyl::opengl {
 
-Device::Device() {
+Device::Device() : m_fontCache(std::make_unique<priv::FontCache>()) {
     if (!GlState().currentDevice)
         GlState().currentDevice = this;
 }
@@ -47,6 +50,11 @@ bool Device::CreateContext(platform::GlContext *window) {
         return false;
     m_window = window;
     InitGLState();
+    try {
+        m_pointSprites = std::make_unique<PointSprites>();
+    } catch (const CustomMessageException &) {
+        m_pointSprites.reset();
+    }
     if (!GlState().currentDevice)
         GlState().currentDevice = this;
     GlState().currentDevice->MakeCurrent();
@@ -77,6 +85,8 @@ void Device::ReleaseContext() {
     m_window->MakeCurrent();
     while (!m_displayLists.empty())
         m_displayLists.erase(m_displayLists.begin());
+    m_pointSprites.reset();
+    m_fontCache->Clear();
     m_framebuffer.Release();
     m_window->DoneCurrent();
     m_window = nullptr;
@@ -87,6 +97,7 @@ void Device::ReleaseContext() {
 
 void Device::MakeCurrent() {
     GlState().currentDevice = this;
+    priv::SetCurrentFontCache(m_fontCache.get());
     if (!m_window)
         return;
     if (!m_window->IsCurrent())
@@ -225,11 +236,15 @@ void Device::ReadViewport(unsigned buffer, GlBits &bits) {
     glPopAttrib();
 }
 
-void Device::BeginPointSprite(int, float, bool) {
-    // The device has no point sprites yet: points keep GL's plain size.
+void Device::BeginPointSprite(int kind, float size, bool flag) {
+    if (m_pointSprites)
+        m_pointSprites->Begin(kind, size, flag);
 }
 
-void Device::EndPointSprite() {}
+void Device::EndPointSprite() {
+    if (m_pointSprites)
+        m_pointSprites->End();
+}
 
 void Device::SetPointSpriteScale(double scale) { GlState().pointSpriteScale = scale; }
 

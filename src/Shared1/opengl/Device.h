@@ -20,7 +20,11 @@ class DISPLIST;
 namespace zyl::opengl {
 
 class GlBits;
+class PointSprites;
 class View;
+namespace priv {
+class FontCache;
+}
 
 // The target of a fixed-size drawing (printing, pictures): its size and the
 // tile being drawn, y downward.
@@ -83,6 +87,10 @@ class Device {
 
     // Sprite batches of the device's point sprites; nothing while the device
     // has none.
+    // The fonts drawn in this device's context.
+    priv::FontCache &GetFontCache() { return *m_fontCache; }
+    // Null when the context is missing or its sprite textures failed.
+    PointSprites *GetPointSprites() const { return m_pointSprites.get(); }
     void BeginPointSprite(int kind, float size, bool flag);
     void EndPointSprite();
     static void SetPointSpriteScale(double scale);
@@ -107,6 +115,9 @@ class Device {
     int m_bottomMargin = 0;
     platform::GlContext *m_window = nullptr;
     CanvasFramebuffer m_framebuffer;
+    // Made with the context; none when its textures could not be made.
+    std::unique_ptr<PointSprites> m_pointSprites;
+    std::unique_ptr<priv::FontCache> m_fontCache;
     Color4 m_background{0, 0, 0, 255};
     PlainSignal m_frameFinished;
 };

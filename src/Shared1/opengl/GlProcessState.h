@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Shared1/fonts/Color4.h"
 #include "zylng/geometry/Pt.h"
+
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -26,6 +29,17 @@ struct GlProcessState {
     int openPrimitive = 0;
     double penX = 0, penY = 0;
     Pt3d pen3d;
+    // The last colour the pen set (fourth byte 0) and the alpha every pen
+    // colour carries; transparency and the point size of the raster state.
+    Color4 penColour;
+    std::uint8_t penAlpha = 255;
+    bool transparency = false;
+    double pointSize = 0;
+    // The colour ramp: mode 0 hue, 1 intensity through the base colour, 2
+    // the current palette; the parameter is rampMinimum + rampRange * x.
+    int rampMode = 0;
+    double rampMinimum = 0, rampRange = 0;
+    Color4 rampBase;
     // Screen-to-world factors, raised while printing.
     double pixelScaleX = 1.0, pixelScaleY = 1.0;
 

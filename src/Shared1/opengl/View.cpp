@@ -1,13 +1,16 @@
 #include "Shared1/opengl/View.h"
 
+#include "Shared1/lighting/GlobalLighting.h"
 #include "Shared1/logging/DebugLog.h"
 #include "Shared1/num_util/Rounding.h"
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/GlProcessState.h"
+#include "shared/graphics/gl/grDrawBuffer.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -44,7 +47,7 @@ Pt3d ViewCross(const Pt3d &a, const Pt3d &b) {
 
 } // namespace
 
-View::View() {
+View::View() : m_lighting(GlobalLighting::Instance()->GetLighting()) {
     UpdateRotation();
     if (!GlState().currentView)
         GlState().currentView = this;
@@ -496,6 +499,239 @@ void View::ResetView() {
     ApplyProjection();
 }
 
+void View::SetViewParameters(double rotation, double tilt, const Pt3d &centre, double size,
+                             bool sizeIsHeight) {
+    PushSavedView(CurrentParameters());
+    ViewParameters &p = CurrentParameters();
+    p.rotation = rotation;
+    p.tilt = tilt;
+    p.centre = centre;
+    const double aspect = static_cast<double>(m_viewportHeight) / m_viewportWidth;
+    if (sizeIsHeight) {
+        p.height = size;
+        p.width = p.height / aspect;
+    } else {
+        p.width = size;
+        p.height = p.width * aspect;
+    }
+    UpdateKind();
+    p.up = ComputeUpVector();
+    ApplyModelView();
+    ApplyProjection();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+}
+
+void View::SetRotationAndTilt(double rotation, double tilt) {
+    ViewParameters &p = CurrentParameters();
+    p.rotation = rotation;
+    p.tilt = tilt;
+    UpdateKind();
+    p.up = ComputeUpVector();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+    ApplyModelView();
+    ApplyProjection();
+}
+
+void View::SetCurrentParameters(const ViewParameters &parameters) {
+    CurrentParameters() = parameters;
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+    ApplyModelView();
+    ApplyProjection();
+}
+
+void View::SetStandardView(int kind) {
+    double rotation = 0, tilt = 0;
+    switch (kind) {
+    case 0:
+    case 6:
+        break;
+    case 1:
+        rotation = 90;
+        break;
+    case 2:
+        tilt = 90;
+        break;
+    case 3:
+        rotation = 45;
+        tilt = 30;
+        break;
+    case 5:
+        rotation = 180;
+        tilt = -90;
+        break;
+    case 4:
+        PreviousView();
+        return;
+    case 7:
+        NextView();
+        return;
+    default:
+        return;
+    }
+    PushSavedView(CurrentParameters());
+    SetRotationAndTilt(rotation, tilt);
+}
+
+void View::Pan(int dx, int dy, bool push) {
+    if (push)
+        PushSavedView(CurrentParameters());
+    ViewParameters &p = CurrentParameters();
+    const Pt3d right = NormalisedOrZero(ViewCross(p.up, GetEyePoint() - p.centre));
+    p.centre = p.centre - right * (dx * p.width / m_viewportWidth) +
+               p.up * (dy * p.height / m_viewportHeight);
+    ApplyModelView();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+}
+
+namespace {
+double ViewWrapDegrees(double angle) {
+    while (angle < 0)
+        angle += 360;
+    while (angle >= 360)
+        angle -= 360;
+    return angle;
+}
+} // namespace
+
+void View::RotateByPixels(int dx, int dy, bool push) {
+    if (push)
+        PushSavedView(CurrentParameters());
+    ViewParameters &p = CurrentParameters();
+    double turn = dx * 180.0 / m_viewportWidth;
+    if (p.height > p.width)
+        turn *= p.width / p.height;
+    p.rotation = ViewWrapDegrees(p.rotation - turn);
+    double lift = dy * 90.0 / m_viewportHeight;
+    if (p.width > p.height)
+        lift *= p.height / p.width;
+    p.tilt = ViewWrapDegrees(p.tilt + lift);
+    UpdateKind();
+    FitDepthToScene();
+    p.up = ComputeUpVector();
+    ApplyModelView();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+}
+
+void View::ZoomInAt(int x, int y, bool push) { ZoomAt(x, y, push, 0.5); }
+
+void View::ZoomOutAt(int x, int y, bool push) { ZoomAt(x, y, push, 2); }
+
+void View::ZoomAt(int x, int y, bool push, double factor) {
+    if (push)
+        PushSavedView(CurrentParameters());
+    Pan(static_cast<int>(m_viewportWidth / 2) - x, static_cast<int>(m_viewportHeight / 2) - y,
+        false);
+    CurrentParameters().width *= factor;
+    CurrentParameters().height *= factor;
+    ApplyProjection();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+}
+
+void View::ZoomInToRectangle(const int corner1[2], const int corner2[2], bool push) {
+    ZoomToRectangle(corner1, corner2, push, true);
+}
+
+void View::ZoomOutFromRectangle(const int corner1[2], const int corner2[2], bool push) {
+    ZoomToRectangle(corner1, corner2, push, false);
+}
+
+void View::ZoomToRectangle(const int corner1[2], const int corner2[2], bool push, bool zoomIn) {
+    // A click without a drag would divide by zero or collapse the view.
+    if (corner1[0] == corner2[0] || corner1[1] == corner2[1])
+        return;
+    if (push)
+        PushSavedView(CurrentParameters());
+    const int centreX = (corner1[0] + corner2[0]) / 2, centreY = (corner1[1] + corner2[1]) / 2;
+    const int halfWidth = static_cast<int>(m_viewportWidth / 2);
+    const int halfHeight = static_cast<int>(m_viewportHeight / 2);
+    Pan(halfWidth - centreX, halfHeight - centreY, false);
+    const double fx = std::abs(corner2[0] - corner1[0]) / static_cast<double>(m_viewportWidth);
+    const double fy = std::abs(corner2[1] - corner1[1]) / static_cast<double>(m_viewportHeight);
+    ViewParameters &p = CurrentParameters();
+    p.width = zoomIn ? p.width * fx : p.width / fx;
+    p.height = zoomIn ? p.height * fy : p.height / fy;
+    const ViewParameters &previous = PreviousParameters();
+    const double aspect = previous.height / previous.width;
+    if (aspect > p.height / p.width)
+        p.height = p.width * aspect;
+    else
+        p.width = p.height / aspect;
+    ApplyProjection();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+    if (!zoomIn)
+        Pan(centreX - halfWidth, centreY - halfHeight, false);
+}
+
+void View::ZoomByPixels(int dy, bool push) {
+    if (push)
+        PushSavedView(CurrentParameters());
+    const double factor = 1 + std::max(dy * 2.0 / m_viewportHeight, -0.9);
+    CurrentParameters().width *= factor;
+    CurrentParameters().height *= factor;
+    ApplyProjection();
+    SetViewBox(0, false, 0, 0, 0, 0, 0, 0, false);
+}
+
+void View::PreviousView() {
+    if (m_currentIndex == 0)
+        return;
+    --m_currentIndex;
+    UpdateScales();
+    UpdateKind();
+}
+
+void View::NextView() {
+    if (m_currentIndex + 1 >= m_savedViews.size())
+        return;
+    ++m_currentIndex;
+    UpdateScales();
+    UpdateKind();
+}
+
+const ViewParameters &View::PreviousParameters() const {
+    return m_savedViews[m_currentIndex == 0 ? 0 : m_currentIndex - 1];
+}
+
+bool View::FitDepthToScene() {
+    Pt3d low, high;
+    if (!grGetDisplayExtents(low, high, ""))
+        return false;
+    low.z *= m_zMagnification;
+    high.z *= m_zMagnification;
+    ViewParameters &p = CurrentParameters();
+    const Pt3d sight = GetEyePoint() - p.centre;
+    const double length = std::sqrt(sight.x * sight.x + sight.y * sight.y + sight.z * sight.z);
+    if (length <= VIEW_TOLERANCE)
+        return false;
+    const Pt3d toEye = sight / length;
+    double nearest = -DBL_MAX, farthest = DBL_MAX;
+    for (double x : {low.x, high.x})
+        for (double y : {low.y, high.y})
+            for (double z : {low.z, high.z}) {
+                const Pt3d corner = Pt3d(x, y, z) - p.centre;
+                const double t = toEye.x * corner.x + toEye.y * corner.y + toEye.z * corner.z;
+                nearest = std::max(nearest, t);
+                farthest = std::min(farthest, t);
+            }
+    if (nearest - farthest < 2) {
+        nearest += 1;
+        farthest -= 1;
+    }
+    p.eyeDistance = (nearest - farthest) * 1.1;
+    m_nearFactor = 0.9 - nearest / p.eyeDistance;
+    m_farFactor = 1.1 - farthest / p.eyeDistance;
+    ApplyModelView();
+    ApplyProjection();
+    return true;
+}
+
+void View::SetZRange(double zmin, double zmax) {
+    CurrentParameters().centre.z = (zmin + zmax) * m_zMagnification * 0.5;
+    UpdateEyeDistance((zmax - zmin) * m_zMagnification);
+    ApplyModelView();
+    ApplyProjection();
+}
+
 } // namespace zyl::opengl
 
 using zyl::opengl::GlState;
@@ -626,3 +862,60 @@ bool vwGetPlanExtents(double *xmin, double *ymin, double *xmax, double *ymax) {
 }
 
 int vwGetViewMode() { return TheCurrentView().GetViewMode(); }
+
+bool vwFitViewToBox(int fitKind, bool adjustAspect, double xmin, double ymin, double zmin,
+                    double xmax, double ymax, double zmax, bool push) {
+    return TheCurrentView().SetViewBox(fitKind, adjustAspect, xmin, ymin, zmin, xmax, ymax, zmax,
+                                       push);
+}
+
+void vwSetViewParameters(double rotation, double tilt, const Pt3d &centre, double size,
+                         bool sizeIsHeight) {
+    const Pt3d centreCopy = centre; // the caller may pass the view's own centre
+    TheCurrentView().SetViewParameters(rotation, tilt, centreCopy, size, sizeIsHeight);
+}
+
+void vwSetRotationAndTilt(double rotation, double tilt) {
+    TheCurrentView().SetRotationAndTilt(rotation, tilt);
+}
+
+void vwSetStandardView(int kind) { TheCurrentView().SetStandardView(kind); }
+
+void vwResetView() {
+    TheCurrentView().ResetView();
+    grSetDrawTarget(1, 0);
+}
+
+void vwSetZMagnification(double zMagnification) {
+    View &view = TheCurrentView();
+    const double old = view.GetZMagnification();
+    if (std::fabs(zMagnification - old) <= 1e-4)
+        return;
+    double rotation = 0, tilt = 0, width = 0, height = 0;
+    Pt3d centre;
+    view.GetViewParameters(rotation, tilt, centre, width, height);
+    centre.z = centre.z / old * zMagnification;
+    view.SetViewParameters(rotation, tilt, centre, width, false);
+    view.SetZMagnification(std::fabs(zMagnification) <= 1e-6 ? 1e-5 : zMagnification);
+}
+
+void vwPan(int dx, int dy, bool push) { TheCurrentView().Pan(dx, dy, push); }
+
+void vwRotateByPixels(int dx, int dy, bool push) {
+    // Upside down, a drag to the right still turns the picture to the right.
+    const double tilt = TheCurrentView().GetTilt();
+    TheCurrentView().RotateByPixels(tilt > 90 && tilt < 270 ? -dx : dx, dy, push);
+}
+
+void vwZoomInAt(int x, int y) { TheCurrentView().ZoomInAt(x, y, true); }
+void vwZoomOutAt(int x, int y) { TheCurrentView().ZoomOutAt(x, y, true); }
+
+void vwZoomInToRectangle(const int corner1[2], const int corner2[2]) {
+    TheCurrentView().ZoomInToRectangle(corner1, corner2, true);
+}
+
+void vwZoomOutFromRectangle(const int corner1[2], const int corner2[2]) {
+    TheCurrentView().ZoomOutFromRectangle(corner1, corner2, true);
+}
+
+void vwZoomByPixels(int dy, bool push) { TheCurrentView().ZoomByPixels(dy, push); }

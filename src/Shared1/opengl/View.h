@@ -7,6 +7,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+
+namespace zyl {
+class Lighting;
+}
 
 namespace zyl::opengl {
 
@@ -31,7 +36,7 @@ class ViewParameters {
 // 1 pixel overlay with y down, 2 pixel overlay with y up.
 class View {
   public:
-    // Becomes the current view when none is.
+    // Becomes the current view when none is; shares the global lighting.
     View();
     virtual ~View();
     View(const View &) = delete;
@@ -87,6 +92,8 @@ class View {
     // Returns the current view's mode; in mode 0 the offset is subtracted.
     int SubtractViewOffset(Pt3d &point) const;
 
+    const std::shared_ptr<Lighting> &GetLighting() const { return m_lighting; }
+
     int ConnectOffsetChanged(std::function<void()> slot);
     int ConnectViewChanged(std::function<void()> slot);
 
@@ -114,7 +121,41 @@ class View {
     // One world unit per pixel, drawing in pixel mode 2 until a scene is fitted.
     void ResetView();
 
+    // Navigation. Pixel amounts are client pixels, y downward; push asks for
+    // a new saved view first.
+    void SetViewParameters(double rotation, double tilt, const Pt3d &centre, double size,
+                           bool sizeIsHeight);
+    void SetRotationAndTilt(double rotation, double tilt);
+    void SetCurrentParameters(const ViewParameters &parameters);
+    // Kinds 0 to 3, 5 and 6 orient; 4 steps back, 7 forward.
+    void SetStandardView(int kind);
+    void Pan(int dx, int dy, bool push);
+    void RotateByPixels(int dx, int dy, bool push);
+    void ZoomInAt(int x, int y, bool push);
+    void ZoomOutAt(int x, int y, bool push);
+    // A rectangle without width or height is ignored.
+    void ZoomInToRectangle(const int corner1[2], const int corner2[2], bool push);
+    void ZoomOutFromRectangle(const int corner1[2], const int corner2[2], bool push);
+    void ZoomByPixels(int dy, bool push);
+    void PreviousView();
+    void NextView();
+    bool CanGoBack() const { return m_currentIndex > 0; }
+    bool CanGoForward() const { return m_currentIndex + 1 != m_savedViews.size(); }
+    // The entry before the current one, or the first.
+    const ViewParameters &PreviousParameters() const;
+    std::size_t SavedViewCount() const { return m_savedViews.size(); }
+    unsigned SavedViewIndex() const { return m_currentIndex; }
+    // Fits the depth range to the scene; false when it is empty or the eye
+    // sits on the centre.
+    bool FitDepthToScene();
+    void SetZRange(double zmin, double zmax);
+
   private:
+    // Brings (x, y) to the middle and scales the size by the factor.
+    void ZoomAt(int x, int y, bool push, double factor);
+    void ZoomToRectangle(const int corner1[2], const int corner2[2], bool push, bool zoomIn);
+
+    std::shared_ptr<Lighting> m_lighting;
     PlainSignal m_offsetChanged;
     PlainSignal m_viewChanged;
     bool m_fixedSnap = false;
@@ -178,6 +219,7 @@ void vwRotatePointCopy(const Pt3d &point, Pt3d &copy);
 void vwUnrotatePoint(Pt3d &point);
 Pt3d vwGetViewOffset();
 int vwSubtractViewOffset(Pt3d &point);
+inline int vwToViewCoords(Pt3d &point) { return vwSubtractViewOffset(point); }
 void vwGetViewExtents(double *xmin, double *ymin, double *zmin, double *xmax, double *ymax,
                       double *zmax);
 void vwGetCameraParameters(double focal[4], double up[4], double direction[4], double &width,
@@ -185,3 +227,22 @@ void vwGetCameraParameters(double focal[4], double up[4], double direction[4], d
 // True when the view is not a plan view.
 bool vwGetPlanExtents(double *xmin, double *ymin, double *xmax, double *ymax);
 int vwGetViewMode();
+
+// Navigation of the current view.
+bool vwFitViewToBox(int fitKind, bool adjustAspect, double xmin, double ymin, double zmin,
+                    double xmax, double ymax, double zmax, bool push);
+void vwSetViewParameters(double rotation, double tilt, const Pt3d &centre, double size,
+                         bool sizeIsHeight);
+void vwSetRotationAndTilt(double rotation, double tilt);
+void vwSetStandardView(int kind);
+// Also sends drawing to the back buffer in view mode 0.
+void vwResetView();
+// Keeps the picture: the centre's z follows the new magnification.
+void vwSetZMagnification(double zMagnification);
+void vwPan(int dx, int dy, bool push);
+void vwRotateByPixels(int dx, int dy, bool push);
+void vwZoomInAt(int x, int y);
+void vwZoomOutAt(int x, int y);
+void vwZoomInToRectangle(const int corner1[2], const int corner2[2]);
+void vwZoomOutFromRectangle(const int corner1[2], const int corner2[2]);
+void vwZoomByPixels(int dy, bool push);

@@ -1,31 +1,11 @@
 #include "Shared1/qt/TextConversion.h"
 
-#include <QStringDecoder>
+#include "Shared1/util/WindowText.h"
 
 namespace zyl::qt {
 
-namespace {
-// The characters of Windows-1252 at 0x80..0x9F (0 where the code page has none).
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-} // namespace
-
 QString ToQString(const std::string &bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char c : bytes) {
-        char16_t unit = c;
-        if (c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80])
-            unit = kHighControls[c - 0x80];
-        text.append(QChar(unit));
-    }
-    return text;
+    return QString::fromStdString(WindowTextToUtf8(bytes));
 }
 
 std::string FromQString(const QString &text) { return text.toStdString(); }

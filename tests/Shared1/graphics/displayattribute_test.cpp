@@ -69,6 +69,9 @@ TEST(displayattribute, AssignmentCopiesByKind) {
     EXPECT_EQ(target.m_font, text.m_font);
     text.m_font->description.lfWeight = 700;
     EXPECT_EQ(target.m_font->description.lfWeight, 700);
+    target = point; // a point record after a text record keeps the text's font
+    EXPECT_EQ(target.type, zyl::POINT_ATT);
+    EXPECT_EQ(target.m_font, text.m_font);
 
     struct Case {
         int type;

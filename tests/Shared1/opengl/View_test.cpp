@@ -1,3 +1,4 @@
+#include "Shared1/lighting/GlobalLighting.h"
 #include "Shared1/opengl/View.h"
 #include "support/ExpectNearPoint.h"
 #include "support/GlCanvasTest.h"
@@ -195,6 +196,131 @@ TEST_F(ViewProjectionTest, FittingABoxAwayFromTheOffsetMovesIt) {
     Pt3d corner(1000, 2000, 0);
     EXPECT_EQ(vwSubtractViewOffset(corner), 0);
     yvd_test::ExpectNearPoint(corner, {-50, -50, 0}, 1e-9);
+}
+
+TEST_F(ViewProjectionTest, SavedViewsHoldAHundredAndPushingDropsLaterOnes) {
+    View &view = canvas.view;
+    for (int i = 0; i < 100; ++i) {
+        view.CurrentParameters().width = i;
+        view.PushSavedView(view.CurrentParameters());
+    }
+    EXPECT_EQ(view.SavedViewCount(), 100u);
+    EXPECT_EQ(view.SavedViewIndex(), 99u);
+    EXPECT_FALSE(view.CanGoForward());
+    view.NextView();
+    EXPECT_EQ(view.SavedViewIndex(), 99u);
+
+    view.PreviousView();
+    view.PreviousView();
+    EXPECT_TRUE(view.CanGoForward());
+    const double kept = view.CurrentParameters().width;
+    view.PushSavedView(view.CurrentParameters());
+    EXPECT_EQ(view.SavedViewCount(), 99u);
+    EXPECT_EQ(view.PreviousParameters().width, kept);
+
+    view.ClearSavedViews();
+    EXPECT_FALSE(view.CanGoBack());
+    view.PreviousView();
+    EXPECT_EQ(view.SavedViewIndex(), 0u);
+    EXPECT_EQ(view.CurrentParameters().width, kept);
+}
+
+TEST_F(ViewProjectionTest, SizesFollowTheViewportAndTheDrag) {
+    View &view = canvas.view;
+    view.CurrentParameters().width = 10;
+    view.CurrentParameters().height = 10;
+    view.FitAspect();
+    EXPECT_EQ(view.CurrentParameters().width, 20);
+    EXPECT_EQ(view.CurrentParameters().height, 10);
+
+    // A long drag up shrinks to a tenth, never through zero.
+    view.ZoomByPixels(-1000, true);
+    EXPECT_DOUBLE_EQ(view.CurrentParameters().width, 2);
+    EXPECT_DOUBLE_EQ(view.CurrentParameters().height, 1);
+    EXPECT_TRUE(view.CanGoBack());
+}
+
+TEST_F(ViewProjectionTest, PanAndZoomKeepThePointUnderThePointer) {
+    View &view = canvas.view;
+    vwFitViewToBox(1, true, 0, 0, -1, 200, 100, 1, false);
+    double sx = 0, sy = 0;
+    view.Pan(10, 5, false);
+    vwWorldToScreen({20, 70, 0}, sx, sy);
+    EXPECT_NEAR(sx, 30, 1e-9);
+    EXPECT_NEAR(sy, 35, 1e-9);
+
+    vwZoomInAt(30, 35);
+    EXPECT_DOUBLE_EQ(view.ScaleX(), 2);
+    vwWorldToScreen({20, 70, 0}, sx, sy);
+    EXPECT_NEAR(sx, 100, 1e-9);
+    EXPECT_NEAR(sy, 50, 1e-9);
+    vwZoomOutAt(100, 50);
+    EXPECT_DOUBLE_EQ(view.ScaleX(), 1);
+
+    // A rectangle a quarter of the viewport wide and high zooms in four times.
+    const int a[2] = {50, 25}, b[2] = {100, 50};
+    vwZoomInToRectangle(a, b);
+    EXPECT_DOUBLE_EQ(view.ScaleX(), 4);
+    vwWorldToScreen({20, 70, 0}, sx, sy);
+    EXPECT_NEAR(sx, 100 + (100 - 75) * 4, 1e-9);
+    vwZoomOutFromRectangle(a, b);
+    EXPECT_DOUBLE_EQ(view.ScaleX(), 1);
+
+    // A rectangle without width or height is a click, not a zoom.
+    const std::size_t saved = view.SavedViewCount();
+    const int c[2] = {50, 60};
+    vwZoomInToRectangle(a, c);
+    vwZoomOutFromRectangle(c, c);
+    EXPECT_EQ(view.SavedViewCount(), saved);
+    EXPECT_DOUBLE_EQ(view.ScaleX(), 1);
+}
+
+TEST_F(ViewProjectionTest, StandardViewsOrientAndStep) {
+    View &view = canvas.view;
+    vwSetStandardView(3);
+    EXPECT_EQ(view.GetViewKind(), 3);
+    EXPECT_EQ((std::array{view.GetRotation(), view.GetTilt()}), (std::array{45.0, 30.0}));
+    const std::size_t count = view.SavedViewCount();
+    vwSetStandardView(8);
+    EXPECT_EQ(view.SavedViewCount(), count);
+    vwSetStandardView(4);
+    EXPECT_EQ(view.GetViewKind(), 2);
+    vwSetStandardView(7);
+    EXPECT_EQ(view.GetViewKind(), 3);
+
+    // Rotating by a full viewport width turns half round, wrapped into [0, 360).
+    vwSetStandardView(2);
+    vwRotateByPixels(200, 0, true);
+    EXPECT_DOUBLE_EQ(view.GetRotation(), 180);
+}
+
+TEST_F(ViewProjectionTest, ZMagnificationKeepsThePictureAndNeverReachesZero) {
+    View &view = canvas.view;
+    view.SetZRange(0, 10);
+    const std::size_t count = view.SavedViewCount();
+    vwSetZMagnification(1.00005);
+    EXPECT_EQ(view.SavedViewCount(), count);
+    EXPECT_EQ(view.GetZMagnification(), 1);
+    vwSetZMagnification(2);
+    EXPECT_EQ(view.GetZMagnification(), 2);
+    EXPECT_DOUBLE_EQ(view.GetCentre().z, 10);
+    EXPECT_EQ(view.SavedViewCount(), count + 1);
+    vwSetZMagnification(0);
+    EXPECT_EQ(view.GetZMagnification(), 1e-5);
+}
+
+TEST_F(ViewProjectionTest, EveryViewSharesTheGlobalLighting) {
+    EXPECT_EQ(canvas.view.GetLighting(), zyl::GlobalLighting::Instance()->GetLighting());
+    View other;
+    EXPECT_EQ(other.GetLighting(), canvas.view.GetLighting());
+}
+
+TEST_F(ViewProjectionTest, DepthFitsOnlyAScene) {
+    View &view = canvas.view;
+    vwSetStandardView(3);
+    const double eye = view.CurrentParameters().eyeDistance;
+    EXPECT_FALSE(view.FitDepthToScene());
+    EXPECT_EQ(view.CurrentParameters().eyeDistance, eye);
 }
 
 // Code below the drawing layer asks the current view through the core

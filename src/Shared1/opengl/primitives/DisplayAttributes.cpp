@@ -96,12 +96,7 @@ void Surface::Apply() {
         glPolygonStipple(m_customPattern.data());
         return;
     }
-    if (m_stippleIndex <= 0 || m_stippleIndex >= FILL_PATTERN_COUNT) {
-        glDisable(GL_POLYGON_STIPPLE);
-        return;
-    }
-    glEnable(GL_POLYGON_STIPPLE);
-    glPolygonStipple(FillPatternMask(m_stippleIndex).data());
+    ApplyFillPatternStipple(m_stippleIndex);
 }
 
 void Surface::Restore() {

@@ -1,5 +1,7 @@
 #include "Shared1/opengl/primitives/FillPatterns.h"
 
+#include <GL/gl.h>
+
 namespace zyl::opengl {
 
 namespace {
@@ -46,6 +48,15 @@ const StippleMask &FillPatternMask(int index) {
     if (index < 0 || index >= FILL_PATTERN_COUNT)
         return table[0];
     return table[index];
+}
+
+void ApplyFillPatternStipple(int index) {
+    if (index <= 0 || index >= FILL_PATTERN_COUNT) {
+        glDisable(GL_POLYGON_STIPPLE);
+        return;
+    }
+    glEnable(GL_POLYGON_STIPPLE);
+    glPolygonStipple(FillPatternMask(index).data());
 }
 
 } // namespace zyl::opengl

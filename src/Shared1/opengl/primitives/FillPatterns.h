@@ -14,4 +14,8 @@ inline constexpr int FILL_PATTERN_COUNT = 24;
 // indices outside the table give the blank mask.
 const StippleMask &FillPatternMask(int index);
 
+// Sets the polygon stipple of the current context: off for pattern 0 and
+// indices outside the table, else on with the pattern's mask.
+void ApplyFillPatternStipple(int index);
+
 } // namespace zyl::opengl

@@ -1,5 +1,6 @@
 #include "shared/graphics/ui/GlCanvasWidget.h"
 
+#include "Shared1/fonts/gl/FontCache.h"
 #include "platform/ui/CompatibilityGlFormat.h"
 
 #include <QOpenGLContext>
@@ -55,6 +56,9 @@ void GlCanvasWidget::initializeGL() {
     m_device.ResizeView(m_view);
     m_view.MakeCurrent();
     m_view.ResetView();
+    // Font heights are pixels of a 96-dpi screen: text follows the screen's
+    // logical dpi.
+    zyl::opengl::priv::SetFontScale(logicalDpiY() / 96.0);
     if (m_contextReady)
         m_contextReady();
     // Another canvas that was current stays so.

@@ -1,3 +1,4 @@
+#include "Shared1/fonts/gl/FontCache.h"
 #include "shared/graphics/gl/grDrawBuffer.h"
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
@@ -27,6 +28,7 @@ TEST(GlCanvasWidget, ShowsTheFrontImageWithItsXorMarks) {
     canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }));
+    EXPECT_EQ(zyl::opengl::priv::GetFontScale(), canvas.logicalDpiY() / 96.0);
 
     canvas.Device().MakeCurrent();
     canvas.View().MakeCurrent();
