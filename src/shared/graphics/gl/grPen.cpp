@@ -1,5 +1,7 @@
 #include "shared/graphics/gl/grPen.h"
 
+#include "shared/view/grClearScreen.h"
+
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/DisplayList.h"
 #include "Shared1/opengl/GlProcessState.h"
@@ -80,13 +82,21 @@ void grFlush() {
         device->Window()->RequestPresent();
 }
 
-void grClearScreen() {
+namespace {
+
+void grClearCurrentDevice() {
     auto *device = grGetCurrentDevice();
     if (!device)
         return;
     grSetPrimitive(0);
     device->ClearBackground();
 }
+
+// The library answers grClearScreen for every layer as soon as it is loaded.
+[[maybe_unused]] const bool g_grClearScreenInstalled =
+    (grClearScreenHook() = &grClearCurrentDevice, true);
+
+} // namespace
 
 void grMoveTo(double x, double y) {
     if (!grGetCurrentDevice())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/view/grClearScreen.h"
+
 #include "zylng/geometry/Pt.h"
 
 namespace platform {
@@ -19,7 +21,6 @@ void grSetPrimitive(int code);
 // Ends the open batch; on the front buffer waits for GL and asks for the
 // picture to be shown.
 void grFlush();
-void grClearScreen();
 
 // 2-D pen in window pixels.
 void grMoveTo(double x, double y);
