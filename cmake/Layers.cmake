@@ -142,10 +142,12 @@ endfunction()
 function(yvd_add_layers)
     yvd_collect_layer_sources()
     set(below)
+    set(shared_layers)
     foreach(layer platform core gl ui)
         set(target yvd_${layer})
         if(YVD_SOURCES_${layer})
             add_library(${target} SHARED ${YVD_SOURCES_${layer}})
+            list(APPEND shared_layers ${target})
             set(scope PUBLIC)
         else()
             add_library(${target} INTERFACE)
@@ -183,4 +185,18 @@ function(yvd_add_layers)
         COMMENT "Checking that no layer includes a higher layer's header"
         VERBATIM)
     add_custom_target(yvd_layer_check ALL DEPENDS ${stamp})
+
+    # No function or variable is defined in two layers.
+    set(definitions_stamp ${CMAKE_BINARY_DIR}/one-definition.stamp)
+    set(layer_files)
+    foreach(target ${shared_layers})
+        list(APPEND layer_files $<TARGET_FILE:${target}>)
+    endforeach()
+    add_custom_command(OUTPUT ${definitions_stamp}
+        COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-one-definition.sh ${definitions_stamp}
+                ${layer_files}
+        DEPENDS ${shared_layers} ${CMAKE_SOURCE_DIR}/scripts/check-one-definition.sh
+        COMMENT "Checking that no function or variable is defined in two layers"
+        VERBATIM)
+    add_custom_target(yvd_definition_check ALL DEPENDS ${definitions_stamp})
 endfunction()
