@@ -1,0 +1,237 @@
+#pragma once
+
+#include "Shared1/mfc/grid/GridAxisSizes.h"
+#include "Shared1/mfc/grid/GridDefaultCell.h"
+#include "Shared1/mfc/grid/GridTypes.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zyl {
+
+class CTitleTip;
+
+// A spreadsheet-like grid: any number of fixed heading rows and columns,
+// one replaceable cell object per position, pixel scrolling with the sizes
+// of rows and columns kept as running sums, and notifications to the
+// nearest window that implements CGridNotifyTarget. In virtual mode it
+// stores no cells and asks for each cell it shows.
+class CGridCtrl : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    // The control id of in-place editors.
+    static constexpr int IN_PLACE_EDIT_ID = 8;
+    using CellFactory = std::function<std::unique_ptr<CGridCellBase>()>;
+    using DisplayCallback = std::function<bool(CGridItem &item, std::intptr_t parameter)>;
+
+    CGridCtrl(int rows = 0, int cols = 0, int fixedRows = 0, int fixedCols = 0,
+              QWidget *parent = nullptr);
+    ~CGridCtrl() override;
+
+    // Structure.
+    int GetRowCount() const { return m_rows; }
+    int GetColumnCount() const { return m_cols; }
+    int GetFixedRowCount() const { return m_fixedRows; }
+    int GetFixedColumnCount() const { return m_fixedCols; }
+    bool SetRowCount(int rows);
+    bool SetColumnCount(int cols);
+    bool SetFixedRowCount(int fixedRows);
+    bool SetFixedColumnCount(int fixedCols);
+    // -1 or the column count appends; -1 when refused.
+    int InsertColumn(const std::string &heading,
+                     unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE, int beforeCol = -1);
+    // Only -1 appends; -1 when refused.
+    int InsertRow(const std::string &heading, int beforeRow = -1);
+    bool DeleteColumn(int col);
+    bool DeleteRow(int row);
+    bool DeleteNonFixedRows();
+    bool DeleteAllItems();
+
+    // Cells and their contents.
+    CGridCellBase *GetCell(int row, int col) const;
+    // Stores the cell; the grid takes it over, and the one it replaces goes.
+    bool SetCell(int row, int col, std::unique_ptr<CGridCellBase> cell);
+    void SetDefaultCellType(CellFactory factory) { m_cellFactory = std::move(factory); }
+    bool SetItemText(int row, int col, const std::string &text);
+    std::string GetItemText(int row, int col) const;
+    bool SetItemData(int row, int col, std::intptr_t data);
+    std::intptr_t GetItemData(int row, int col) const;
+    bool SetItemImage(int row, int col, int image);
+    int GetItemImage(int row, int col) const;
+    bool SetItemState(int row, int col, unsigned state);
+    unsigned GetItemState(int row, int col) const;
+    bool SetItemFormat(int row, int col, unsigned format);
+    unsigned GetItemFormat(int row, int col) const;
+    bool SetItemBkColour(int row, int col, GridColour colour = GRID_CLR_DEFAULT);
+    GridColour GetItemBkColour(int row, int col) const;
+    bool SetItemFgColour(int row, int col, GridColour colour = GRID_CLR_DEFAULT);
+    GridColour GetItemFgColour(int row, int col) const;
+    bool SetItemEnabled(int row, int col, bool enabled);
+    bool SetItemReadOnly(int row, int col, bool readOnly);
+    void SetModified(bool modified = true, int row = -1, int col = -1);
+    bool GetModified() const { return m_modified; }
+
+    // Sizes.
+    int GetRowHeight(int row) const;
+    int GetColumnWidth(int col) const;
+    int GetFixedRowHeight() const;
+    int GetFixedColumnWidth() const;
+    long long GetVirtualHeight() const { return m_rowHeights.Total(); }
+    long long GetVirtualWidth() const { return m_colWidths.Total(); }
+    bool SetRowHeight(int row, int height, bool resetScrollBars = false);
+    bool SetColumnWidth(int col, int width);
+    // Style bits: 1 the fixed rows, 2 the others; 0 the grid's own style.
+    bool AutoSizeColumn(int col, unsigned style = 0, bool resetScrollBars = true);
+    bool AutoSizeRow(int row, bool resetScrollBars = true);
+    void AutoSizeColumns(unsigned style = 0);
+    void AutoSizeRows();
+    void AutoSize(unsigned style = 0);
+    void SetAutoSizeStyle(unsigned style) { m_autoSizeStyle = style; }
+    void ExpandColumnsToFit(bool includeFixed = true);
+    void ExpandRowsToFit(bool includeFixed = true);
+    void ExpandToFit(bool includeFixed = true);
+    void ExpandColumn(int col);
+    void ExpandLastColumn();
+
+    // Appearance and behaviour.
+    void SetGridLines(int lines);
+    int GetGridLines() const { return m_gridLines; }
+    void SetListMode(bool on);
+    bool GetListMode() const { return m_listMode; }
+    void SetEditable(bool editable) { m_editable = editable; }
+    bool IsEditable() const { return m_editable; }
+    void SetVirtualMode(bool on);
+    bool GetVirtualMode() const { return m_virtualMode; }
+    void SetCallbackFunc(DisplayCallback callback, std::intptr_t parameter);
+    void SetRedraw(bool allowDraw, bool resetScrollBars = false);
+    bool GetFrameFocusCell() const { return m_frameFocusCell; }
+    void SetFrameFocusCell(bool on) { m_frameFocusCell = on; }
+    bool GetTrackFocusCell() const { return m_trackFocusCell; }
+    void SetTrackFocusCell(bool on) { m_trackFocusCell = on; }
+    void SetDoubleBuffering(bool on) { m_doubleBuffer = on; }
+    void EnableTitleTips(bool on) { m_titleTips = on; }
+    bool GetTitleTips() const { return m_titleTips; }
+    CTitleTip *GetTitleTip() const { return m_titleTip; }
+    GridColour GetGridBkColor() const { return m_gridBackColour; }
+    void SetGridBkColor(GridColour colour) { m_gridBackColour = colour; }
+    GridColour GetGridLineColor() const { return m_gridLineColour; }
+    void SetGridLineColor(GridColour colour) { m_gridLineColour = colour; }
+    void SetImageList(std::vector<QImage> images) { m_images = std::move(images); }
+    const std::vector<QImage> &GetImageList() const { return m_images; }
+    // The region's default cell.
+    CGridDefaultCell *GetDefaultCell(bool fixedRow, bool fixedCol) const;
+    // A cell background in a fill pattern.
+    QBrush PatternBrush(int pattern, const QColor &colour) const;
+    int GetSortColumn() const { return m_sortColumn; }
+    bool GetSortAscending() const { return m_sortAscending; }
+    void SetSortColumn(int col, bool ascending = true);
+
+    // The focus cell and the selection.
+    CCellID GetFocusCell() const { return m_focusCell; }
+    void SetFocusCell(int row, int col);
+    bool IsCellSelected(int row, int col) const;
+    // The bounding range of the selected cells.
+    CCellRange GetSelectedCellRange() const;
+    int GetSelectedCount() const { return int(m_selectedCells.size()); }
+    void ResetSelectedRange();
+    // Whether the cell draws the fill handle: the focused bottom-right
+    // corner of a wholly selected block.
+    bool IsFillHandleCell(int row, int col) const;
+
+    // Geometry, in viewport pixels.
+    CCellID GetTopLeftNonFixedCell(bool forceRecalculation = false);
+    bool GetCellOrigin(int row, int col, QPoint &origin);
+    bool GetCellRect(int row, int col, QRect &rect);
+    CCellID GetCellFromPt(QPoint point, bool allowFixed = true);
+    CCellRange GetVisibleNonFixedCellRange(QRect *rect = nullptr);
+    bool IsCellVisible(int row, int col);
+    void EnsureVisible(int row, int col);
+    void ResetScrollBars();
+    void Refresh();
+    bool RedrawCell(int row, int col);
+    bool RedrawColumn(int col);
+    void InvalidateCellRect(int row, int col);
+
+    // Editing.
+    virtual void OnEditCell(int row, int col, QPoint point, int key);
+    virtual void EndEditing();
+    // Where a cell's in-place editor hands its text back: the parent may
+    // refuse it (EndEdit), else the cell takes it.
+    virtual void OnInPlaceEditEnded(int row, int col, const std::string &text, int lastKey);
+
+    // Sends a notification to the nearest window that takes them.
+    long SendNotify(int code, int row, int col, CGridItem *item = nullptr);
+
+  protected:
+    virtual std::unique_ptr<CGridCellBase> CreateCell(int row, int col);
+    virtual void DestroyCell(int row, int col);
+    virtual void OnDraw(QPainter &painter, QRect clip);
+    // Runs after a cell's contents changed through the grid.
+    virtual void OnCellChanged(int, int) {}
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+  private:
+    using Row = std::vector<std::unique_ptr<CGridCellBase>>;
+    static std::uint64_t SelectionKey(int row, int col) {
+        return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(col);
+    }
+    bool IsValid(int row, int col) const {
+        return row >= 0 && row < m_rows && col >= 0 && col < m_cols;
+    }
+    // Cells of the position, or null in virtual mode and outside the grid.
+    CGridCellBase *StoredCell(int row, int col) const;
+    void InitCell(CGridCellBase &cell, int row, int col) const;
+    unsigned RegionBits(int row, int col) const;
+    void OnScrollAction(Qt::Orientation orientation, int action);
+    void OnScrolled();
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void StructureChanged(bool clearSelection);
+    void ReadSystemColours();
+
+    QColor m_windowText, m_window, m_face, m_shadow;
+    GridColour m_gridBackColour = GRID_CLR_DEFAULT;
+    GridColour m_gridLineColour = GridRgb(0xC0, 0xC0, 0xC0);
+    bool m_virtualMode = false;
+    DisplayCallback m_displayCallback;
+    std::intptr_t m_displayParameter = 0;
+    int m_gridLines = 3;
+    bool m_editable = true;
+    bool m_modified = false;
+    bool m_listMode = false;
+    bool m_allowDraw = true;
+    bool m_fixedRowSelection = true;
+    bool m_doubleBuffer = true;
+    bool m_titleTips = true;
+    bool m_trackFocusCell = true;
+    bool m_frameFocusCell = true;
+    unsigned m_autoSizeStyle = 3;
+    int m_rows = 0, m_fixedRows = 0, m_cols = 0, m_fixedCols = 0;
+    CGridAxisSizes m_rowHeights;
+    CGridAxisSizes m_colWidths;
+    CellFactory m_cellFactory;
+    std::unique_ptr<CGridDefaultCell> m_defaultCells[4];
+    std::vector<QImage> m_images;
+    std::vector<Row> m_rowData;
+    CCellID m_focusCell;
+    CCellID m_editingCell;
+    CCellID m_topLeftCache;
+    std::unordered_map<std::uint64_t, CCellID> m_selectedCells;
+    CTitleTip *m_titleTip = nullptr;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+    // The answer to display requests in virtual mode; callers do not keep it.
+    mutable std::unique_ptr<CGridCell> m_virtualCell;
+    bool m_resizing = false;
+};
+
+} // namespace zyl
