@@ -100,7 +100,7 @@ void CGridCtrl::InitCell(CGridCellBase &cell, int row, int col) const {
 
 void CGridCtrl::StructureChanged(bool clearSelection) {
     if (clearSelection)
-        ResetSelectedRange();
+        DeselectAll();
     m_sortColumn = -1;
     m_modified = true;
     ResetScrollBars();
@@ -113,7 +113,7 @@ bool CGridCtrl::SetRowCount(int rows) {
         return false;
     if (rows == m_rows)
         return true;
-    ResetSelectedRange();
+    DeselectAll();
     if (m_fixedRows > rows)
         m_fixedRows = rows;
     if (m_focusCell.row >= rows)
@@ -160,7 +160,7 @@ bool CGridCtrl::SetColumnCount(int cols) {
         return false;
     if (cols == m_cols)
         return true;
-    ResetSelectedRange();
+    DeselectAll();
     if (m_fixedCols > cols)
         m_fixedCols = cols;
     if (m_focusCell.col >= cols)
@@ -213,7 +213,7 @@ bool CGridCtrl::SetFixedRowCount(int fixedRows) {
         return true;
     if (fixedRows > m_rows && !SetRowCount(fixedRows))
         return false;
-    ResetSelectedRange();
+    DeselectAll();
     if (m_focusCell.row >= 0 && m_focusCell.row < fixedRows)
         m_focusCell = {};
     if (!m_virtualMode) {
@@ -247,7 +247,7 @@ bool CGridCtrl::SetFixedColumnCount(int fixedCols) {
         return true;
     if (fixedCols > m_cols && !SetColumnCount(fixedCols))
         return false;
-    ResetSelectedRange();
+    DeselectAll();
     if (m_focusCell.col >= 0 && m_focusCell.col < fixedCols)
         m_focusCell = {};
     if (!m_virtualMode) {
@@ -279,7 +279,7 @@ int CGridCtrl::InsertColumn(const std::string &heading, unsigned format, int bef
         beforeCol = m_cols;
     if (beforeCol < m_fixedCols || beforeCol > m_cols)
         return -1;
-    ResetSelectedRange();
+    DeselectAll();
     if (m_rows == 0 && !SetRowCount(1))
         return 0;
     try {
@@ -314,7 +314,7 @@ int CGridCtrl::InsertRow(const std::string &heading, int beforeRow) {
         beforeRow = m_rows;
     else if (beforeRow < m_fixedRows || beforeRow >= m_rows)
         return -1;
-    ResetSelectedRange();
+    DeselectAll();
     if (m_cols == 0 && !SetColumnCount(1))
         return -1;
     if (!m_virtualMode) {
@@ -348,7 +348,7 @@ int CGridCtrl::InsertRow(const std::string &heading, int beforeRow) {
 bool CGridCtrl::DeleteColumn(int col) {
     if (col < 0 || col >= m_cols)
         return false;
-    ResetSelectedRange();
+    DeselectAll();
     if (!m_virtualMode)
         for (int row = 0; row < m_rows; ++row) {
             DestroyCell(row, col);
@@ -369,7 +369,7 @@ bool CGridCtrl::DeleteColumn(int col) {
 bool CGridCtrl::DeleteRow(int row) {
     if (row < 0 || row >= m_rows)
         return false;
-    ResetSelectedRange();
+    DeselectAll();
     SendNotify(gridnotify::SelectionChanged, -1, -1);
     if (!m_virtualMode) {
         for (int col = 0; col < m_cols; ++col)
@@ -395,7 +395,7 @@ bool CGridCtrl::DeleteNonFixedRows() {
 }
 
 bool CGridCtrl::DeleteAllItems() {
-    ResetSelectedRange();
+    DeselectAll();
     for (int row = 0; row < m_rows && !m_virtualMode; ++row)
         for (int col = 0; col < m_cols; ++col)
             DestroyCell(row, col);
@@ -509,7 +509,7 @@ bool CGridCtrl::SetItemState(int row, int col, unsigned state) {
         return false;
     const std::uint64_t key = SelectionKey(row, col);
     if (state & GVIS_SELECTED)
-        m_selectedCells[key] = CCellID(row, col);
+        m_selectedCells.try_emplace(key, row, col);
     else
         m_selectedCells.erase(key);
     cell->SetState(state);
@@ -592,54 +592,6 @@ void CGridCtrl::SetSortColumn(int col, bool ascending) {
     m_sortColumn = col;
     m_sortAscending = ascending;
     Refresh();
-}
-
-// --------------------------------------------------------- focus, selection
-
-void CGridCtrl::SetFocusCell(int row, int col) {
-    const CCellID previous = m_focusCell;
-    if (CGridCellBase *cell = StoredCell(previous.row, previous.col))
-        cell->SetState(cell->GetState() & ~GVIS_FOCUSED);
-    m_focusCell = IsValid(row, col) ? CCellID(row, col) : CCellID();
-    if (CGridCellBase *cell = StoredCell(m_focusCell.row, m_focusCell.col))
-        cell->SetState(cell->GetState() | GVIS_FOCUSED);
-    Refresh();
-}
-
-bool CGridCtrl::IsCellSelected(int row, int col) const {
-    if (m_virtualMode)
-        return m_selectedCells.count(SelectionKey(row, col)) != 0;
-    const CGridCellBase *cell = StoredCell(row, col);
-    return cell && cell->IsSelected();
-}
-
-CCellRange CGridCtrl::GetSelectedCellRange() const {
-    if (m_selectedCells.empty())
-        return {};
-    CCellRange range(m_rows, m_cols, -1, -1);
-    for (const auto &[key, cell] : m_selectedCells) {
-        range.minRow = std::min(range.minRow, cell.row);
-        range.minCol = std::min(range.minCol, cell.col);
-        range.maxRow = std::max(range.maxRow, cell.row);
-        range.maxCol = std::max(range.maxCol, cell.col);
-    }
-    return range;
-}
-
-void CGridCtrl::ResetSelectedRange() {
-    for (const auto &[key, id] : m_selectedCells)
-        if (CGridCellBase *cell = StoredCell(id.row, id.col))
-            cell->SetState(cell->GetState() & ~GVIS_SELECTED);
-    m_selectedCells.clear();
-}
-
-bool CGridCtrl::IsFillHandleCell(int row, int col) const {
-    if (m_focusCell != CCellID(row, col) || m_selectedCells.empty())
-        return false;
-    const CCellRange range = GetSelectedCellRange();
-    const long long cells =
-        (long long)(range.maxRow - range.minRow + 1) * (range.maxCol - range.minCol + 1);
-    return range.maxRow == row && range.maxCol == col && cells == (long long)m_selectedCells.size();
 }
 
 // ------------------------------------------------------------------- sizes
@@ -856,7 +808,7 @@ void CGridCtrl::SetGridLines(int lines) {
 }
 
 void CGridCtrl::SetListMode(bool on) {
-    ResetSelectedRange();
+    DeselectAll();
     m_sortColumn = -1;
     m_listMode = on;
     m_fixedRowSelection = false;
@@ -988,6 +940,12 @@ bool CGridCtrl::IsCellVisible(int row, int col) {
     const bool rowShown = row < m_fixedRows || rect.top() < ClientHeight();
     const bool colShown = col < m_fixedCols || rect.left() < ClientWidth();
     return rowShown && colShown;
+}
+
+bool CGridCtrl::IsCellWhollyVisible(CCellID cell) {
+    QRect rect;
+    return GetCellRect(cell.row, cell.col, rect) && rect.right() < ClientWidth() &&
+           rect.bottom() < ClientHeight();
 }
 
 void CGridCtrl::EnsureVisible(int row, int col) {
@@ -1208,6 +1166,25 @@ void CGridCtrl::OnDraw(QPainter &painter, QRect clip) {
         CGridItem hint;
         SendNotify(gridnotify::CacheHint, -1, -1, &hint);
     }
+    if (m_fillRange.IsValid()) {
+        QRect first;
+        QRect last;
+        if (!GetCellRect(m_fillRange.minRow, m_fillRange.minCol, first))
+            first = QRect(fixedWidth, fixedHeight, 1, 1);
+        if (GetCellRect(m_fillRange.maxRow, m_fillRange.maxCol, last)) {
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRect(first.topLeft(), last.bottomRight()).adjusted(0, 0, -1, -1));
+        }
+    }
+    if (m_sizingLine >= 0) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        if (m_mouseMode == MOUSE_SIZING_COL)
+            painter.fillRect(QRect(m_sizingLine, 0, 2, client.height()), Qt::white);
+        else if (m_mouseMode == MOUSE_SIZING_ROW)
+            painter.fillRect(QRect(0, m_sizingLine, client.width(), 2), Qt::white);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (!isEnabled())
         painter.fillRect(client, QBrush(palette().color(QPalette::Button), Qt::Dense4Pattern));
 }
@@ -1242,49 +1219,6 @@ void CGridCtrl::changeEvent(QEvent *event) {
             m_gridBackColour = GridColourOf(m_shadow);
     }
     QAbstractScrollArea::changeEvent(event);
-}
-
-// ----------------------------------------------------------------- editing
-
-void CGridCtrl::OnEditCell(int row, int col, QPoint point, int key) {
-    CGridCellBase *cell = StoredCell(row, col);
-    if (!m_editable || !cell || cell->IsReadOnly() || cell->IsDisabled() || cell->IsFixed())
-        return;
-    if (SendNotify(gridnotify::BeginEdit, row, col) < 0)
-        return;
-    EnsureVisible(row, col);
-    QRect rect;
-    if (!GetCellRect(row, col, rect))
-        return;
-    m_editingCell = CCellID(row, col);
-    cell->Edit(row, col, rect.adjusted(0, 0, -1, -1), point, IN_PLACE_EDIT_ID, key);
-}
-
-void CGridCtrl::EndEditing() {
-    if (CGridCellBase *cell = StoredCell(m_editingCell.row, m_editingCell.col);
-        cell && cell->IsEditing())
-        cell->EndEdit();
-}
-
-void CGridCtrl::OnInPlaceEditEnded(int row, int col, const std::string &text, int lastKey) {
-    m_editingCell = {};
-    CGridCellBase *cell = StoredCell(row, col);
-    if (!cell)
-        return;
-    CGridItem item;
-    item.row = row;
-    item.col = col;
-    item.mask = 5;
-    item.text = text;
-    item.lastKey = lastKey;
-    const bool refused = SendNotify(gridnotify::EndEdit, row, col, &item) < 0;
-    cell->OnEndEdit();
-    if (!refused && text != cell->GetText() && cell->ValidateEdit(text)) {
-        cell->SetText(text);
-        SetModified(true, row, col);
-        OnCellChanged(row, col);
-    }
-    InvalidateCellRect(row, col);
 }
 
 long CGridCtrl::SendNotify(int code, int row, int col, CGridItem *item) {

@@ -5,6 +5,9 @@
 #include "Shared1/mfc/grid/GridTypes.h"
 
 #include <QAbstractScrollArea>
+
+class QMimeData;
+class QPrinter;
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -133,15 +136,45 @@ class CGridCtrl : public QAbstractScrollArea {
 
     // The focus cell and the selection.
     CCellID GetFocusCell() const { return m_focusCell; }
-    void SetFocusCell(int row, int col);
+    // Returns the previous focus cell.
+    CCellID SetFocusCell(int row, int col);
+    CCellID SetFocusCell(CCellID cell) { return SetFocusCell(cell.row, cell.col); }
+    void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, bool repaintNow = false,
+                          bool select = true);
+    void SetSelectedRange(const CCellRange &range, bool repaintNow = false, bool select = true) {
+        SetSelectedRange(range.minRow, range.minCol, range.maxRow, range.maxCol, repaintNow,
+                         select);
+    }
     bool IsCellSelected(int row, int col) const;
-    // The bounding range of the selected cells.
+    bool IsCellEditable(int row, int col) const;
+    // The bounding range of the selected cells; (rows, columns, -1, -1)
+    // when nothing is selected.
     CCellRange GetSelectedCellRange() const;
+    CCellRange GetCellRange() const { return CCellRange(0, 0, m_rows - 1, m_cols - 1); }
     int GetSelectedCount() const { return int(m_selectedCells.size()); }
     void ResetSelectedRange();
+    void SelectAllCells();
+    void SelectColumns(CCellID cell);
+    void SelectRows(CCellID cell, bool repaintNow = false, bool select = true);
+    void SelectCells(CCellID cell, bool repaintNow = false, bool select = true);
+    void EnableSelection(bool enable);
+    bool IsSelectable() const { return m_enableSelection; }
+    void SetSingleRowSelection(bool on) { m_singleRowSelection = on; }
+    void SetSingleColSelection(bool on) { m_singleColSelection = on; }
+    void SetFixedRowSelection(bool on) { m_fixedRowSelection = on; }
+    void SetFixedColumnSelection(bool on) { m_fixedColumnSelection = on; }
+    void SetHandleTabKey(bool on) { m_handleTabKey = on; }
+    void SetRowResize(bool on) { m_allowRowResize = on; }
+    void SetColumnResize(bool on) { m_allowColumnResize = on; }
     // Whether the cell draws the fill handle: the focused bottom-right
     // corner of a wholly selected block.
     bool IsFillHandleCell(int row, int col) const;
+    // The point lies on the cell's fill handle (its text rectangle's corner).
+    bool IsOnFillHandle(QPoint point, CCellID cell);
+    // Every cell of the selection's bounding range is selected.
+    bool IsSelectionComplete() const;
+    // The range outlined while the fill handle is dragged; none when invalid.
+    CCellRange GetFillRange() const { return m_fillRange; }
 
     // Geometry, in viewport pixels.
     CCellID GetTopLeftNonFixedCell(bool forceRecalculation = false);
@@ -160,9 +193,41 @@ class CGridCtrl : public QAbstractScrollArea {
     // Editing.
     virtual void OnEditCell(int row, int col, QPoint point, int key);
     virtual void EndEditing();
-    // Where a cell's in-place editor hands its text back: the parent may
-    // refuse it (EndEdit), else the cell takes it.
-    virtual void OnInPlaceEditEnded(int row, int col, const std::string &text, int lastKey);
+    // Where a cell's in-place editor hands its text back; a Tab, arrow,
+    // page, Home or End key that ended it moves on and edits the next cell.
+    void OnInPlaceEditEnded(int row, int col, const std::string &text, int lastKey);
+    virtual void OnEndEditCell(int row, int col, const std::string &text);
+    // The checked path of every change a user makes to a cell's text: the
+    // parent may refuse it before (BeginEdit) and after (EndEdit); a refused
+    // or invalid text leaves the old one. False when refused.
+    virtual bool ValidateAndModifyCellContents(int row, int col, const std::string &text);
+    virtual bool ValidateEdit(int row, int col, const std::string &text);
+
+    // Clipboard: tab-separated lines of the selection's bounding range.
+    virtual QMimeData *CopyTextFromGrid();
+    virtual void CutSelectedText();
+    virtual bool PasteTextToGrid(CCellID start, const QMimeData *data);
+    virtual void OnEditCopy();
+    virtual void OnEditCut();
+    virtual void OnEditPaste();
+    virtual void OnEditSelectAll();
+    void SetAutoAddRowsOnPaste(bool on) { m_pasteAddsRows = on; }
+    void EnableDragAndDrop(bool allow);
+    bool GetDragAndDrop() const { return m_allowDragAndDrop; }
+
+    // Sorting by the texts of a column, or by a compare function of two cells.
+    using CompareFunction =
+        std::function<int(const CGridCellBase *, const CGridCellBase *, std::intptr_t)>;
+    bool SortItems(int col, bool ascending, std::intptr_t data = 0);
+    bool SortItems(CompareFunction compare, int col, bool ascending, std::intptr_t data = 0);
+    void SetCompareFunction(CompareFunction compare) { m_compare = std::move(compare); }
+    void SetSortOnClick(bool on) { m_sortOnClick = on; }
+
+    // Printing: the grid on pages with a header and a footer; pages that
+    // are too narrow for it are continued across. False when a page failed.
+    bool Print(QPrinter &printer);
+    void SetShadedPrintOut(bool on) { m_shadedPrinting = on; }
+    int GetPrintPageCount() const { return m_pageCount; }
 
     // Sends a notification to the nearest window that takes them.
     long SendNotify(int code, int row, int col, CGridItem *item = nullptr);
@@ -173,6 +238,30 @@ class CGridCtrl : public QAbstractScrollArea {
     virtual void OnDraw(QPainter &painter, QRect clip);
     // Runs after a cell's contents changed through the grid.
     virtual void OnCellChanged(int, int) {}
+    // A right click on a cell, or outside every cell with row and column -1.
+    virtual void OnRightClick(int, int, QPoint) {}
+    virtual void OnFixedRowClick(CCellID cell);
+    virtual void OnFixedColumnClick(CCellID cell);
+    virtual void OnSelecting(CCellID cell);
+
+    virtual void OnBeginDrag();
+    virtual void OnBeginPrinting(QPainter &painter, QPrinter &printer);
+    virtual void OnPrint(QPainter &painter, QPrinter &printer, int page);
+    virtual void OnEndPrinting();
+    virtual void PrintHeader(QPainter &painter, QPrinter &printer);
+    virtual void PrintFooter(QPainter &painter, QPrinter &printer, int page);
+
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -180,7 +269,47 @@ class CGridCtrl : public QAbstractScrollArea {
     void changeEvent(QEvent *event) override;
 
   private:
+    enum MouseMode {
+        MOUSE_NOTHING,
+        MOUSE_SELECT_ALL,
+        MOUSE_SELECT_COL,
+        MOUSE_SELECT_ROW,
+        MOUSE_SELECT_CELLS,
+        MOUSE_SCROLLING_CELLS,
+        MOUSE_OVER_ROW_DIVIDE,
+        MOUSE_SIZING_ROW,
+        MOUSE_OVER_COL_DIVIDE,
+        MOUSE_SIZING_COL,
+        MOUSE_PREPARE_EDIT,
+        MOUSE_DRAG_FILL,
+        MOUSE_PREPARE_DRAG,
+        MOUSE_DRAGGING
+    };
     using Row = std::vector<std::unique_ptr<CGridCellBase>>;
+    using SelectionMap = std::unordered_map<std::uint64_t, CCellID>;
+    void SetCellSelected(int row, int col, bool selected);
+    // Clears the selection and keeps the focus cell.
+    void DeselectAll();
+    void RedrawFocusHeadings(CCellID cell, CCellID other);
+    bool MouseOverColumnResizeArea(QPoint point);
+    bool MouseOverRowResizeArea(QPoint point);
+    void FillByHandle(CCellID release);
+    void FillDown(CCellID clicked);
+    void UpdateFillRange(QPoint point);
+    // The visible row or column next to index in direction step (+1, -1),
+    // or -1 past the limits.
+    int NextVisibleRow(int row, int step) const;
+    int NextVisibleColumn(int col, int step) const;
+    CCellID RaisedIntoNonFixed(CCellID cell) const;
+    void HandleNavigationKey(QKeyEvent *event);
+    bool IsCellWhollyVisible(CCellID cell);
+    // The cell a drag is over when it may take the drop; none otherwise.
+    CCellID DropCellAt(QPoint point, const QMimeData *data);
+    void SetDropHighlight(CCellID cell);
+    bool QuickSort(const CompareFunction &compare, int col, bool ascending, std::intptr_t data,
+                   int low, int high);
+    void SwapRows(int first, int second);
+
     static std::uint64_t SelectionKey(int row, int col) {
         return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(col);
     }
@@ -225,7 +354,51 @@ class CGridCtrl : public QAbstractScrollArea {
     CCellID m_focusCell;
     CCellID m_editingCell;
     CCellID m_topLeftCache;
-    std::unordered_map<std::uint64_t, CCellID> m_selectedCells;
+    // Keyed by the whole row and column, so no two cells share an entry.
+    SelectionMap m_selectedCells;
+    SelectionMap m_previousSelection;
+    bool m_enableSelection = true;
+    bool m_singleRowSelection = false;
+    bool m_singleColSelection = false;
+    bool m_fixedColumnSelection = true;
+    bool m_handleTabKey = true;
+    bool m_allowRowResize = true;
+    bool m_allowColumnResize = true;
+    bool m_allowColumnHide = true;
+    bool m_allowRowHide = true;
+    bool m_unhideColumnsByDragging = true;
+    bool m_unhideRowsByDragging = true;
+    int m_resizeCaptureRange = 3;
+    int m_mouseMode = MOUSE_NOTHING;
+    bool m_leftButtonDown = false;
+    bool m_rightButtonDown = false;
+    QPoint m_leftClickPoint;
+    QPoint m_lastMousePoint;
+    CCellID m_leftClickCell;
+    CCellID m_selectionStartCell;
+    CCellRange m_fillRange;
+    int m_timerId = 0;
+    int m_timerInterval = 25;
+    // The column or row being sized and the divider line's position.
+    int m_sizedIndex = -1;
+    int m_sizingLine = -1;
+    bool m_allowDragAndDrop = false;
+    bool m_pasteAddsRows = true;
+    bool m_sortOnClick = false;
+    CompareFunction m_compare;
+    CCellID m_dragOverCell;
+    // Printing state, in printer pixels.
+    bool m_shadedPrinting = true;
+    QFont m_printerFont;
+    int m_charWidth = 0;
+    int m_charHeight = 0;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+    int m_pageCount = 0;
+    // The first non-fixed row of each page.
+    std::vector<int> m_pageFirstRows;
+    GridColour m_titleTipBackColour = GRID_CLR_DEFAULT;
+    GridColour m_titleTipTextColour = GRID_CLR_DEFAULT;
     CTitleTip *m_titleTip = nullptr;
     int m_sortColumn = -1;
     bool m_sortAscending = true;

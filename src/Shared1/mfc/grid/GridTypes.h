@@ -42,6 +42,9 @@ inline constexpr unsigned DT_END_ELLIPSIS = 0x8000;
 // "Take the default cell's" for format and margin.
 inline constexpr unsigned GRID_FORMAT_DEFAULT = 0xFFFFFFFFu;
 
+// The first key of an edit that the mouse started.
+inline constexpr int GRID_EDIT_BY_MOUSE = 1;
+
 // A cell position; -1, -1 is none.
 struct CCellID {
     int row = -1;

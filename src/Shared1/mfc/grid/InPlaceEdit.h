@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Shared1/mfc/grid/GridTypes.h"
+
 #include <QLineEdit>
 #include <string>
 
 namespace zyl {
 
 class CGridCtrl;
-
-// The first key of an edit that the mouse started.
-inline constexpr int GRID_EDIT_BY_MOUSE = 1;
 
 // The text editor that lies over a cell for one edit. The first key decides
 // the start: the mouse or Return keep the text with the caret at its end,

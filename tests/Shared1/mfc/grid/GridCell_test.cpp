@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/grid/GridCtrl.h"
 #include "Shared1/mfc/grid/GridDefaultCell.h"
+#include "Shared1/mfc/grid/GridTestWindow.h"
 #include "Shared1/mfc/grid/InPlaceEdit.h"
 #include "Shared1/mfc/grid/TitleTip.h"
 
@@ -9,48 +10,25 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A window that records the grid's edit notifications and may refuse the
-// committed texts.
-class EditRecorder : public QWidget, public zyl::CGridNotifyTarget {
-  public:
-    long OnGridNotify(int, int code, int row, int col, zyl::CGridItem *item) override {
-        if (code == zyl::gridnotify::EndEdit) {
-            endedTexts.push_back(item->text);
-            lastKeys.push_back(item->lastKey);
-        }
-        codes.push_back(code);
-        (void)row;
-        (void)col;
-        return code == zyl::gridnotify::EndEdit && refuseCommits ? -1 : 0;
-    }
-    std::vector<int> codes;
-    std::vector<std::string> endedTexts;
-    std::vector<int> lastKeys;
-    bool refuseCommits = false;
-};
-
 class GridCellTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto *layout = new QVBoxLayout(&window);
-        grid = new zyl::CGridCtrl(5, 4, 1, 1);
-        layout->addWidget(grid);
-        window.resize(400, 300);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        grid = window.grid;
+        grid->SetRowCount(5);
+        grid->SetColumnCount(4);
+        grid->SetFixedRowCount(1);
+        grid->SetFixedColumnCount(1);
         grid->SetItemText(2, 2, "12.5");
         grid->setFocus();
     }
     // The open editor of the grid, null when none.
     QLineEdit *Editor() const { return grid->viewport()->findChild<zyl::CInPlaceEdit *>(); }
 
-    EditRecorder window;
+    yvd_test::GridTestWindow window;
     zyl::CGridCtrl *grid = nullptr;
 };
 
@@ -130,6 +108,7 @@ TEST_F(GridCellTest, ArrowsMoveTheCaretOnlyInAnEditorTheMouseStarted) {
     QApplication::processEvents();
     EXPECT_FALSE(grid->GetCell(2, 2)->IsEditing()) << "Ctrl with an arrow leaves";
 
+    grid->SetFocusCell(2, 2);
     grid->OnEditCell(2, 2, QPoint(-1, -1), '3');
     editor = Editor();
     ASSERT_NE(editor, nullptr);
@@ -138,18 +117,20 @@ TEST_F(GridCellTest, ArrowsMoveTheCaretOnlyInAnEditorTheMouseStarted) {
     QApplication::processEvents();
     EXPECT_FALSE(grid->GetCell(2, 2)->IsEditing());
     EXPECT_EQ(grid->GetItemText(2, 2), "34");
-    ASSERT_FALSE(window.lastKeys.empty());
-    EXPECT_EQ(window.lastKeys.back(), int(Qt::Key_Left));
     EXPECT_TRUE(grid->GetCell(2, 2)->IsModified());
+    EXPECT_EQ(grid->GetFocusCell(), zyl::CCellID(2, 1)) << "Left ended the edit and moved on";
+    EXPECT_TRUE(grid->GetCell(2, 1)->IsEditing()) << "editing goes on in the cell on the left";
 }
 
 TEST_F(GridCellTest, ARefusedCommitKeepsTheCellsText) {
-    window.refuseCommits = true;
+    window.refuse = [](int code, int, int) { return code == zyl::gridnotify::EndEdit; };
     grid->OnEditCell(2, 2, QPoint(-1, -1), '9');
     ASSERT_NE(Editor(), nullptr);
     QTest::keyClick(Editor(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(window.endedTexts, std::vector<std::string>{"9"});
+    ASSERT_FALSE(window.records.empty());
+    EXPECT_EQ(window.records.back().code, zyl::gridnotify::EndEdit);
+    EXPECT_EQ(window.records.back().text, "9");
     EXPECT_EQ(grid->GetItemText(2, 2), "12.5");
     EXPECT_FALSE(grid->GetCell(2, 2)->IsEditing());
 }

@@ -1,48 +1,21 @@
 #include "Shared1/mfc/grid/GridCtrl.h"
 
+#include "Shared1/mfc/grid/GridTestWindow.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A parent that records the grid's notifications and answers display
-// requests with "r<row>c<col>".
-class NotifyRecorder : public QWidget, public zyl::CGridNotifyTarget {
-  public:
-    long OnGridNotify(int ctrlId, int code, int row, int col, zyl::CGridItem *item) override {
-        records.push_back({ctrlId, code, row, col});
-        if (code == zyl::gridnotify::DisplayRequest && item)
-            item->text = "r" + std::to_string(row) + "c" + std::to_string(col);
-        if (code == zyl::gridnotify::CacheHint && item)
-            hints.push_back(item->range);
-        return 0;
-    }
-    struct Record {
-        int ctrlId, code, row, col;
-    };
-    std::vector<Record> records;
-    std::vector<zyl::CCellRange> hints;
-};
-
 class GridCtrlTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        grid = new zyl::CGridCtrl;
-        grid->setFrameStyle(0);
-        layout->addWidget(grid);
-        window.resize(400, 300);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+    void SetUp() override { grid = window.grid; }
     int DefaultHeight() const { return grid->GetDefaultCell(false, false)->GetHeight(); }
 
-    NotifyRecorder window;
+    yvd_test::GridTestWindow window;
     zyl::CGridCtrl *grid = nullptr;
 };
 
