@@ -86,6 +86,12 @@ inline constexpr int CacheHint = -113;
 inline constexpr int BeginBulkChange = -135;
 inline constexpr int EndBulkChange = -136;
 inline constexpr int DisplayRequest = -150;
+// A typed cell's own control changed its value.
+inline constexpr int CellAction = 1079;
+// The spreadsheet lost the keyboard focus.
+inline constexpr int FocusLost = 1331;
+// A child editor of the spreadsheet changed a value.
+inline constexpr int ValueChanged = 2025;
 } // namespace gridnotify
 
 // The item record of display requests and edit notifications.

@@ -21,10 +21,11 @@ class GridTestWindow : public QWidget, public zyl::CGridNotifyTarget {
         std::string text;
     };
 
-    GridTestWindow() {
+    // The window takes the grid over; none makes a plain grid.
+    explicit GridTestWindow(zyl::CGridCtrl *shown = nullptr) {
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        grid = new zyl::CGridCtrl;
+        grid = shown ? shown : new zyl::CGridCtrl;
         grid->setFrameStyle(0);
         layout->addWidget(grid);
         resize(400, 300);
