@@ -43,6 +43,8 @@ class CGridCellBase {
     virtual std::string GetText() const { return {}; }
     virtual std::string GetTextString() const { return {}; }
     virtual std::string GetTipText() const { return GetText(); }
+    // The text a copy puts on the clipboard.
+    virtual std::string GetCopyText() const { return GetText(); }
     virtual int GetImage() const { return -1; }
     virtual std::intptr_t GetData() const { return 0; }
     virtual unsigned GetState() const { return m_state; }

@@ -141,8 +141,8 @@ QMimeData *CGridCtrl::CopyTextFromGrid() {
             if (!firstField)
                 text += '\t';
             firstField = false;
-            if (IsCellSelected(row, col))
-                text += GetItemText(row, col);
+            if (const CGridCellBase *cell = GetCell(row, col); cell && IsCellSelected(row, col))
+                text += cell->GetCopyText();
         }
     }
     if (m_virtualMode) {

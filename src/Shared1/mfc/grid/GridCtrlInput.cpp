@@ -572,6 +572,15 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent *event) {
 
 void CGridCtrl::mouseReleaseEvent(QMouseEvent *event) {
     const QPoint point = event->position().toPoint();
+    // A cell's in-place button took the mouse at the press: the release is its.
+    if (QWidget *grabber = QWidget::mouseGrabber();
+        grabber && grabber != viewport() && viewport()->isAncestorOf(grabber)) {
+        const QPointF local = grabber->mapFrom(viewport(), event->position());
+        QMouseEvent forwarded(event->type(), local, event->globalPosition(), event->button(),
+                              event->buttons(), event->modifiers());
+        QApplication::sendEvent(grabber, &forwarded);
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         m_rightButtonDown = false;
         EndEditing();
