@@ -2,6 +2,8 @@
 
 #include "Shared1/mfc/grid/GridCellBase.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -71,7 +73,8 @@ class CGridCell : public CGridCellBase {
         unsigned margin = GRID_FORMAT_DEFAULT;
         int backPattern = -1;
         bool editing = false;
-        QWidget *editor = nullptr;
+        // Editors delete themselves when the edit ends.
+        QPointer<QWidget> editor;
     };
     Attributes &Attrs();
 

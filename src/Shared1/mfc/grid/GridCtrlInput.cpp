@@ -902,11 +902,17 @@ void CGridCtrl::HandleNavigationKey(QKeyEvent *event) {
         break;
     default: {
         const QString text = event->text();
-        if (!control && m_mouseMode == MOUSE_NOTHING && !text.isEmpty() && text[0].isPrint() &&
-            key != Qt::Key_Escape) {
-            OnEditCell(m_focusCell.row, m_focusCell.col, QPoint(-1, -1),
-                       int(text.toUcs4().value(0)));
-            return;
+        if (!control && m_mouseMode == MOUSE_NOTHING && key != Qt::Key_Escape) {
+            // Backspace and Return are characters too: they start an edit.
+            if (key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                OnEditCell(m_focusCell.row, m_focusCell.col, QPoint(-1, -1), key);
+                return;
+            }
+            if (!text.isEmpty() && text[0].isPrint()) {
+                OnEditCell(m_focusCell.row, m_focusCell.col, QPoint(-1, -1),
+                           int(text.toUcs4().value(0)));
+                return;
+            }
         }
         QAbstractScrollArea::keyPressEvent(event);
         return;
