@@ -5,21 +5,20 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-namespace {
-
-// A picture without its time zone, with plain blanks for the narrow ones.
-QString DateTextPlainPicture(QString picture) {
+QString PlainDateTimePicture(QString picture) {
     picture.replace(QChar(0x202F), ' ').replace(QChar(0xA0), ' ');
     return picture.remove(QRegularExpression("\\s*\\bt+\\b")).trimmed();
 }
 
+namespace {
+
 // The locale's pictures with the year also in four digits.
 QStringList DateTextPictures(const QLocale &locale) {
-    QStringList dates{DateTextPlainPicture(locale.dateFormat(QLocale::ShortFormat))};
+    QStringList dates{PlainDateTimePicture(locale.dateFormat(QLocale::ShortFormat))};
     if (!dates[0].contains("yyyy"))
         dates.prepend(QString(dates[0]).replace("yy", "yyyy"));
-    const QStringList times{DateTextPlainPicture(locale.timeFormat(QLocale::LongFormat)),
-                            DateTextPlainPicture(locale.timeFormat(QLocale::ShortFormat))};
+    const QStringList times{PlainDateTimePicture(locale.timeFormat(QLocale::LongFormat)),
+                            PlainDateTimePicture(locale.timeFormat(QLocale::ShortFormat))};
     QStringList pictures;
     for (const QString &date : dates)
         for (const QString &time : times)

@@ -11,3 +11,7 @@
 // text is no date.
 bool fnParseDateText(COleDateTime &date, const std::string &text,
                      const QLocale &locale = QLocale());
+
+// A locale's date or time picture without its time zone and with plain
+// blanks where the locale puts narrow ones.
+QString PlainDateTimePicture(QString picture);
