@@ -5,10 +5,6 @@
 #include "Shared1/mfc/spreadsheet/InPlaceList.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-
 namespace zyl {
 
 void CGridCellCombo::SetText(const std::string &text) {
@@ -30,32 +26,14 @@ std::intptr_t CGridCellCombo::GetData() const {
     return found == m_options.end() ? -1 : found - m_options.begin();
 }
 
-QSize CGridCellCombo::GetCellExtent(QPainter *painter) {
-    const QSize size = CGridCell::GetCellExtent(painter);
-    return size + QSize(CGridCellTextAndButton::ButtonStripWidth(size.width()), 0);
-}
+QSize CGridCellCombo::GetCellExtent(QPainter *painter) { return ExtentWithButtonStrip(painter); }
 
-bool CGridCellCombo::GetTextRect(QRect &rect) {
-    rect.setRight(rect.right() - CGridCellTextAndButton::ButtonStripWidth(rect.width()));
-    return CGridCell::GetTextRect(rect);
-}
+bool CGridCellCombo::GetTextRect(QRect &rect) { return TextRectBesideButtonStrip(rect); }
 
 bool CGridCellCombo::Draw(QPainter *painter, int row, int col, QRect rect, bool paintBackground) {
     if (IsEditing())
         return true;
-    CGridCtrl *grid = GetGrid();
-    const bool arrow = grid && grid->IsEditable() && !IsReadOnly() && m_showButton;
-    const int strip = arrow ? CGridCellTextAndButton::ButtonStripWidth(rect.width()) : 0;
-    const bool drawn =
-        CGridCell::Draw(painter, row, col, rect.adjusted(0, 0, -strip, 0), paintBackground);
-    if (drawn && arrow) {
-        QStyleOptionComboBox option;
-        option.rect = QRect(rect.right() - strip + 1, rect.top(), strip, rect.height());
-        option.subControls = QStyle::SC_ComboBoxArrow;
-        option.state = IsDisabled() ? QStyle::State_None : QStyle::State_Enabled;
-        grid->style()->drawComplexControl(QStyle::CC_ComboBox, &option, painter, grid);
-    }
-    return drawn;
+    return DrawWithArrow(painter, row, col, rect, paintBackground, m_showButton);
 }
 
 bool CGridCellCombo::OnClickDown(QPoint point, int row, int col) {

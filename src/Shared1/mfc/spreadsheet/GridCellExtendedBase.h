@@ -15,6 +15,14 @@ class CGridCellExtendedBase : public CGridCell {
     virtual bool StartEditor(QPoint point, int row, int col, int key);
 
   protected:
+    // For cells with a button strip at their right: the extent widened by
+    // the strip, the text rectangle without it, and the cell drawn with a
+    // drop-down arrow in the strip when the cell offers one.
+    QSize ExtentWithButtonStrip(QPainter *painter);
+    bool TextRectBesideButtonStrip(QRect &rect);
+    bool DrawWithArrow(QPainter *painter, int row, int col, QRect rect, bool paintBackground,
+                       bool showArrow);
+
     // True while the cell itself asks for an editor.
     bool m_ownEditRequest = false;
 };

@@ -40,14 +40,10 @@ bool CGridCellTextAndButton::Draw(QPainter *painter, int row, int col, QRect rec
 }
 
 QSize CGridCellTextAndButton::GetCellExtent(QPainter *painter) {
-    const QSize size = CGridCell::GetCellExtent(painter);
-    return size + QSize(ButtonStripWidth(size.width()), 0);
+    return ExtentWithButtonStrip(painter);
 }
 
-bool CGridCellTextAndButton::GetTextRect(QRect &rect) {
-    rect.setRight(rect.right() - ButtonStripWidth(rect.width()));
-    return CGridCell::GetTextRect(rect);
-}
+bool CGridCellTextAndButton::GetTextRect(QRect &rect) { return TextRectBesideButtonStrip(rect); }
 
 bool CGridCellTextAndButton::OnClickDown(QPoint point, int row, int col) {
     m_ownEditRequest = !IsDisabled();

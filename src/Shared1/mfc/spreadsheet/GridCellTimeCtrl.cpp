@@ -8,9 +8,6 @@
 #include "shared/datasets/ParseDateText.h"
 #include "shared/general/gen_dates_times.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <cmath>
 
 namespace zyl {
@@ -65,31 +62,14 @@ std::string CGridCellTimeCtrl::FormatValue(const COleDateTime &value) {
     return value.Format(m_textFormat.c_str());
 }
 
-QSize CGridCellTimeCtrl::GetCellExtent(QPainter *painter) {
-    const QSize size = CGridCell::GetCellExtent(painter);
-    return size + QSize(CGridCellTextAndButton::ButtonStripWidth(size.width()), 0);
-}
+QSize CGridCellTimeCtrl::GetCellExtent(QPainter *painter) { return ExtentWithButtonStrip(painter); }
 
-bool CGridCellTimeCtrl::GetTextRect(QRect &rect) {
-    rect.setRight(rect.right() - CGridCellTextAndButton::ButtonStripWidth(rect.width()));
-    return CGridCell::GetTextRect(rect);
-}
+bool CGridCellTimeCtrl::GetTextRect(QRect &rect) { return TextRectBesideButtonStrip(rect); }
 
+// The cell shows its text while its picker is open too.
 bool CGridCellTimeCtrl::Draw(QPainter *painter, int row, int col, QRect rect,
                              bool paintBackground) {
-    CGridCtrl *grid = GetGrid();
-    const bool arrow = grid && grid->IsEditable() && !IsReadOnly() && m_showButton;
-    const int strip = arrow ? CGridCellTextAndButton::ButtonStripWidth(rect.width()) : 0;
-    const bool drawn =
-        CGridCell::Draw(painter, row, col, rect.adjusted(0, 0, -strip, 0), paintBackground);
-    if (drawn && arrow) {
-        QStyleOptionComboBox option;
-        option.rect = QRect(rect.right() - strip + 1, rect.top(), strip, rect.height());
-        option.subControls = QStyle::SC_ComboBoxArrow;
-        option.state = IsDisabled() ? QStyle::State_None : QStyle::State_Enabled;
-        grid->style()->drawComplexControl(QStyle::CC_ComboBox, &option, painter, grid);
-    }
-    return drawn;
+    return DrawWithArrow(painter, row, col, rect, paintBackground, m_showButton);
 }
 
 bool CGridCellTimeCtrl::OnClickDown(QPoint point, int row, int col) {
