@@ -63,6 +63,7 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl *grid, QRect rect, unsigned alignment, int 
             SendChar(firstKey);
         break;
     }
+    m_ready = true;
 }
 
 void CInPlaceEdit::SendChar(int key) {
@@ -119,7 +120,8 @@ void CInPlaceEdit::LeaveWithKey(int key) {
 
 void CInPlaceEdit::focusOutEvent(QFocusEvent *event) {
     QLineEdit::focusOutEvent(event);
-    EndEdit();
+    if (m_ready)
+        EndEdit();
 }
 
 void CInPlaceEdit::EndEdit() {

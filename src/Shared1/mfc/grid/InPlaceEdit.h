@@ -43,6 +43,8 @@ class CInPlaceEdit : public QLineEdit {
     int m_lastKey = 0;
     bool m_exitOnArrows;
     bool m_ending = false;
+    // Focus changes while the editor is being made end nothing.
+    bool m_ready = false;
     QRect m_rect;
 };
 

@@ -67,6 +67,7 @@ CInPlaceTimeCtrl::CInPlaceTimeCtrl(CGridCellTimeCtrl *cell, QRect rect, int ctrl
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), mapToGlobal(QPointF(point)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(this, &press);
+    m_ready = true;
 }
 
 bool CInPlaceTimeCtrl::IsCalendarDropped() const {
@@ -107,7 +108,7 @@ void CInPlaceTimeCtrl::keyPressEvent(QKeyEvent *event) {
 
 void CInPlaceTimeCtrl::focusOutEvent(QFocusEvent *event) {
     QDateTimeEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason || IsCalendarDropped() || hasFocus())
+    if (event->reason() == Qt::PopupFocusReason || IsCalendarDropped() || hasFocus() || !m_ready)
         return;
     EndEdit();
 }

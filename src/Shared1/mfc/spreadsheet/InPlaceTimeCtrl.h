@@ -41,6 +41,8 @@ class CInPlaceTimeCtrl : public QDateTimeEdit {
     int m_lastKey = 1;
     std::string m_textFormat;
     bool m_ending = false;
+    // Focus changes while the picker is being made end nothing.
+    bool m_ready = false;
 };
 
 } // namespace zyl

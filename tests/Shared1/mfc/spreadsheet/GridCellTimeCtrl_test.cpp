@@ -5,6 +5,7 @@
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 
 #include <QCalendarWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -120,6 +121,20 @@ TEST_F(TimeCellTest, TabWhileTheCalendarIsDownStaysInThePicker) {
     picker->calendarWidget()->window()->hide();
     QTest::keyClick(picker, Qt::Key_Tab);
     EXPECT_FALSE(Cell(1, 1)->IsEditing());
+}
+
+TEST_F(TimeCellTest, ADoubleClickOnACellPartlyInViewOpensThePicker) {
+    sheet->SetColumnWidth(0, 180);
+    sheet->SetColumnWidth(1, 180);
+    sheet->SetColumnWidth(2, 180);
+    sheet->SetItemText(1, 2, "2021-07-04 15:05:09");
+    DoubleClick(1, 2);
+    EXPECT_GT(sheet->horizontalScrollBar()->value(), 0) << "the cell was scrolled into view";
+    zyl::CInPlaceTimeCtrl *picker = Picker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(Cell(1, 2)->GetEditWnd(), picker);
+    picker->EndEdit();
+    EXPECT_FALSE(Cell(1, 2)->IsEditing());
 }
 
 TEST(InPlaceTimeCtrl, RegionalPicturesQuoteTheirLiteralText) {
