@@ -164,9 +164,19 @@ std::string COleDateTime::Format(const char *format) const {
             continue;
         }
         ++c;
+        // '#' drops a number's leading zero.
+        const bool noLeadingZero = *c == '#' && c[1];
+        if (noLeadingZero)
+            ++c;
         // Every number but the year takes two digits.
         int number = -1;
         switch (*c) {
+        case 'b': {
+            static const char *const monthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+            out += monthNames[p.month - 1];
+            continue;
+        }
         case 'm':
             number = p.month;
             break;
@@ -202,7 +212,7 @@ std::string COleDateTime::Format(const char *format) const {
             out += *c;
             continue;
         }
-        std::snprintf(buffer, sizeof buffer, "%02d", number);
+        std::snprintf(buffer, sizeof buffer, noLeadingZero ? "%d" : "%02d", number);
         out += buffer;
     }
     return out;

@@ -41,7 +41,8 @@ class COleDateTime {
     static COleDateTime FromContinuous(double days);
 
     // strftime-style formatting in the C locale of %m %d %Y %y %H %I %M %S %p
-    // and %%; empty for an invalid value.
+    // %b (English month abbreviation) and %%, "%#" dropping a number's
+    // leading zero; empty for an invalid value.
     std::string Format(const char *format) const;
 
     double m_dt = 0;

@@ -58,5 +58,7 @@ TEST(COleDateTime, FormatsInTheCLocale) {
     EXPECT_EQ(COleDateTime(2020, 3, 1, 12, 5, 9).Format("%H:%M %p %I"), "12:05 PM 12");
     EXPECT_EQ(COleDateTime(2020, 3, 1, 0, 5, 9).Format("%I %p %%"), "12 AM %");
     EXPECT_EQ(COleDateTime(2020, 2, 30, 0, 0, 0).Format("%Y"), "");
+    EXPECT_EQ(COleDateTime(2021, 9, 4, 7, 5, 9).Format("%d-%b-%Y %#H:%M:%S"),
+              "04-Sep-2021 7:05:09");
     EXPECT_EQ(COleDateTime::GetCurrentTime().GetStatus(), COleDateTime::valid);
 }

@@ -1,0 +1,143 @@
+#include "Shared1/mfc/grid/GridCtrl.h"
+
+#include "Shared1/mfc/grid/GridTestWindow.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+// A grid of 5 rows and 4 columns under one fixed row and one fixed column,
+// the cell texts "<row><col>".
+class GridEditingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        grid = window.grid;
+        grid->SetRowCount(5);
+        grid->SetColumnCount(4);
+        grid->SetFixedRowCount(1);
+        grid->SetFixedColumnCount(1);
+        for (int row = 1; row < 5; ++row)
+            for (int col = 1; col < 4; ++col)
+                grid->SetItemText(row, col, std::to_string(row) + std::to_string(col));
+        grid->setFocus();
+    }
+    std::string ClipboardText() const { return QApplication::clipboard()->text().toStdString(); }
+
+    yvd_test::GridTestWindow window;
+    zyl::CGridCtrl *grid = nullptr;
+};
+
+TEST_F(GridEditingTest, CopyGivesTabSeparatedLinesOfTheShownColumns) {
+    grid->SetSelectedRange(1, 1, 2, 3);
+    grid->SetFocusCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ClipboardText(), "11\t12\t13\r\n21\t22\t23");
+    grid->SetColumnWidth(2, 0);
+    grid->OnEditCopy();
+    EXPECT_EQ(ClipboardText(), "11\t13\r\n21\t23");
+}
+
+TEST_F(GridEditingTest, PasteFillsFromTheSelectionsCornerAndAddsRows) {
+    QApplication::clipboard()->setText("a\t b \tc\td\n1\t2\n x\n");
+    grid->SetSelectedRange(4, 2, 4, 2);
+    grid->SetFocusCell(4, 2);
+    window.records.clear();
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetRowCount(), 7) << "two rows more for three lines at the last row";
+    EXPECT_EQ(grid->GetItemText(4, 2), "a");
+    EXPECT_EQ(grid->GetItemText(4, 3), "b") << "blanks trimmed, fields beyond the grid dropped";
+    EXPECT_EQ(grid->GetItemText(5, 3), "2");
+    EXPECT_EQ(grid->GetItemText(6, 2), "x");
+    EXPECT_FALSE(grid->IsCellSelected(4, 2));
+    const std::vector<int> codes = window.Codes();
+    const auto begin = std::find(codes.begin(), codes.end(), zyl::gridnotify::BeginBulkChange);
+    ASSERT_NE(begin, codes.end());
+    EXPECT_EQ(std::count(begin, codes.end(), zyl::gridnotify::EndEdit), 5)
+        << "every field inside the bulk change";
+    EXPECT_EQ(codes.back(), zyl::gridnotify::EndBulkChange);
+
+    // Copied out and pasted back, the texts come through unchanged.
+    grid->SetSelectedRange(1, 1, 2, 3);
+    grid->OnEditCopy();
+    grid->SetAutoAddRowsOnPaste(false);
+    grid->SetSelectedRange(6, 1, 6, 1);
+    grid->OnEditPaste();
+    EXPECT_EQ(grid->GetRowCount(), 7) << "without adding rows the second line is dropped";
+    EXPECT_EQ(grid->GetItemText(6, 1), "11");
+    EXPECT_EQ(grid->GetItemText(6, 3), "13");
+}
+
+TEST_F(GridEditingTest, CutEmptiesTheRangeButLeavesReadOnlyAndDisabledCells) {
+    grid->SetItemReadOnly(1, 2, true);
+    grid->SetItemEnabled(2, 1, false);
+    grid->SetSelectedRange(1, 1, 2, 2);
+    grid->SetFocusCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ClipboardText(), "11\t12\r\n21\t22");
+    EXPECT_EQ(grid->GetItemText(1, 1), "");
+    EXPECT_EQ(grid->GetItemText(1, 2), "12");
+    EXPECT_EQ(grid->GetItemText(2, 1), "21");
+    EXPECT_EQ(grid->GetItemText(2, 2), "");
+    grid->SetEditable(false);
+    grid->SetSelectedRange(3, 1, 3, 1);
+    grid->OnEditCut();
+    EXPECT_EQ(grid->GetItemText(3, 1), "31") << "a grid that is not editable cuts nothing";
+}
+
+TEST_F(GridEditingTest, HeadingClicksSortAscendingThenDescending) {
+    const char *texts[] = {"pear", "apple", "fig", "banana"};
+    for (int row = 1; row < 5; ++row) {
+        grid->SetItemText(row, 2, texts[row - 1]);
+        grid->SetRowHeight(row, 20 + row);
+    }
+    grid->SetSortOnClick(true);
+    QRect heading;
+    ASSERT_TRUE(grid->GetCellRect(0, 2, heading));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, heading.center());
+    std::vector<std::string> sorted;
+    for (int row = 1; row < 5; ++row)
+        sorted.push_back(grid->GetItemText(row, 2));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"apple", "banana", "fig", "pear"}));
+    EXPECT_EQ(grid->GetItemText(1, 1), "21") << "whole rows move";
+    EXPECT_EQ(grid->GetRowHeight(1), 22) << "row heights move with their rows";
+    EXPECT_EQ(grid->GetSortColumn(), 2);
+    EXPECT_TRUE(grid->GetSortAscending());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, heading.center());
+    sorted.clear();
+    for (int row = 1; row < 5; ++row)
+        sorted.push_back(grid->GetItemText(row, 2));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"pear", "fig", "banana", "apple"}));
+    EXPECT_FALSE(grid->GetSortAscending());
+}
+
+TEST_F(GridEditingTest, ALongGridPrintsOnAsManyPagesAsItsRowsNeed) {
+    yvd_test::ScratchFolder folder;
+    grid->SetRowCount(400);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = (folder.Path() / "grid.pdf").string();
+    printer.setOutputFileName(QString::fromStdString(path));
+    ASSERT_TRUE(grid->Print(printer));
+    const int pages = grid->GetPrintPageCount();
+    EXPECT_GT(pages, 1);
+    const std::string pdf = yvd_test::ReadWholeFile(path);
+    const std::regex page("/Type\\s*/Page[^s]");
+    const auto count =
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator());
+    EXPECT_EQ(count, pages);
+    grid->SetRowCount(3);
+    QPrinter again(QPrinter::HighResolution);
+    again.setOutputFormat(QPrinter::PdfFormat);
+    again.setOutputFileName(QString::fromStdString((folder.Path() / "short.pdf").string()));
+    ASSERT_TRUE(grid->Print(again));
+    EXPECT_EQ(grid->GetPrintPageCount(), 1);
+}
+
+} // namespace
