@@ -6,7 +6,7 @@ if(NOT result EQUAL 0)
 endif()
 string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]*\\]" needed "${dynamic}")
 foreach(entry ${needed})
-    if(entry MATCHES "\\[(libQt6Gui|libQt6Widgets|libQt6OpenGL|libQt6Charts|libGL|libGLU|libEGL|libOpenGL)[.]")
+    if(entry MATCHES "\\[(libQt6Gui|libQt6Widgets|libQt6OpenGL|libQt6Charts|libQt6PrintSupport|libftgl|libGL|libGLU|libEGL|libOpenGL)[.]")
         message(FATAL_ERROR "${LIBRARY} needs ${CMAKE_MATCH_1}: headless layers may not "
                             "use window or OpenGL libraries")
     endif()
