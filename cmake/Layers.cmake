@@ -65,6 +65,9 @@ function(yvd_layer_of relpath out)
 endfunction()
 
 # Sources under src/ grouped by layer: sets YVD_SOURCES_<layer> in the caller.
+# Files that run boost.geometry overlays (union, difference) themselves.
+set(YVD_BOOST_OVERLAY_SOURCES ${CMAKE_SOURCE_DIR}/src/zylng/meshing/detail/MeIntersectPolys.cpp)
+
 function(yvd_collect_layer_sources)
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
          RELATIVE ${CMAKE_SOURCE_DIR}/src
@@ -166,6 +169,14 @@ function(yvd_add_layers)
         endif()
         set(below ${target})
     endforeach()
+
+    # boost.geometry 1.74 leaves its overlay rescaling factor unset for empty
+    # inputs, and GCC 12 reports that at -O3 wherever a union or difference is
+    # inlined. The warning lands on boost's header, whose first inclusion in a
+    # batch decides where it is reported, so these files build alone with
+    # that one warning off.
+    set_source_files_properties(${YVD_BOOST_OVERLAY_SOURCES} PROPERTIES
+        SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -Wno-maybe-uninitialized)
 
     yvd_check_headless(yvd_platform)
     yvd_check_headless(yvd_core)

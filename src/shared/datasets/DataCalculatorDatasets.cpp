@@ -418,5 +418,7 @@ std::string dsFormatExpressionText(dscalclist &list, zyl::EDataSet *dataset) {
     int position = 1;
     for (zyl::EDataSet *each = list.First(); each && each != dataset; each = list.Next(each))
         ++position;
-    return "d" + std::to_string(position);
+    std::string text(1, 'd');
+    text += std::to_string(position);
+    return text;
 }

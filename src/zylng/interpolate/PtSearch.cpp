@@ -158,27 +158,29 @@ template <int Dim> class PtSearchImpl : public PtSearch {
         if (!m_tree || a_count < 1)
             return;
         const typename G::Point q = G::Make(a_pt);
-        // The whole query at once: faster than an incremental query iterator.
-        const auto collect = [&](auto &&a_query) {
-            thread_local std::vector<size_t> found;
-            found.clear();
-            m_tree->query(a_query, std::back_inserter(found));
-            a_result.insert(a_result.end(), found.begin(), found.end());
-        };
         if (!a_quadOct) {
             a_result.reserve(a_count);
             const fSatisfies accept{Skip(), a_exclude, nullptr};
             if (accept.skip || a_exclude >= 0)
-                collect(bgi::satisfies(accept) && bgi::nearest(q, a_count));
+                Collect(bgi::satisfies(accept) && bgi::nearest(q, a_count), a_result);
             else
-                collect(bgi::nearest(q, a_count));
+                Collect(bgi::nearest(q, a_count), a_result);
         } else {
             a_result.reserve(a_count * (Dim == 2 ? 4 : 8));
             const fSatisfies accept{Skip(), a_exclude, &a_result};
             for (const typename G::Box &box : SearchBoxes(a_pt))
-                collect(bgi::covered_by(box) && bgi::satisfies(accept) && bgi::nearest(q, a_count));
+                Collect(bgi::covered_by(box) && bgi::satisfies(accept) && bgi::nearest(q, a_count),
+                        a_result);
         }
         std::sort(a_result.begin(), a_result.end());
+    }
+
+    // The whole query at once: faster than an incremental query iterator.
+    template <typename Query> void Collect(const Query &a_query, std::vector<int> &a_result) const {
+        thread_local std::vector<size_t> found;
+        found.clear();
+        m_tree->query(a_query, std::back_inserter(found));
+        a_result.insert(a_result.end(), found.begin(), found.end());
     }
 
     // Quadrants (2-D) or octants (3-D) around the point, up to the extents.

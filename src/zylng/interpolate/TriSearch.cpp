@@ -212,8 +212,9 @@ class TriSearchImpl : public TriSearch {
                 a_idxs[k] = (*m_tris)[a_triIdx + k];
             return;
         }
-        ZY_LOG(ZY_SEVERITY::debug,
-               "Index out of range. File: " __FILE__ ", Line:" + std::to_string(__LINE__));
+        std::string message("Index out of range. File: " __FILE__ ", Line:");
+        message += std::to_string(__LINE__);
+        ZY_LOG(ZY_SEVERITY::debug, message);
     }
 
   private:
