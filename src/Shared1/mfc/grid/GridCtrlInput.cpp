@@ -670,6 +670,9 @@ void CGridCtrl::mouseReleaseEvent(QMouseEvent *event) {
     }
     m_mouseMode = MOUSE_NOTHING;
     viewport()->setCursor(Qt::ArrowCursor);
+    if (m_leftClickCell.IsValid())
+        QMetaObject::invokeMethod(
+            this, [this] { SendNotify(gridnotify::ClickCommand, -1, -1); }, Qt::QueuedConnection);
 }
 
 void CGridCtrl::mouseDoubleClickEvent(QMouseEvent *event) {

@@ -74,6 +74,8 @@ struct CCellRange {
 
 // Notification codes the grid sends its parent.
 namespace gridnotify {
+// The plain click command, posted after the release has been handled.
+inline constexpr int ClickCommand = 0;
 inline constexpr int Click = -2;
 inline constexpr int DoubleClick = -3;
 inline constexpr int RightClick = -5;

@@ -205,6 +205,42 @@ TEST_F(GridInputTest, ClicksSelectAndMoveTheFocusUnlessSelectionIsOff) {
     EXPECT_FALSE(grid->IsCellSelected(5, 3));
 }
 
+TEST_F(GridInputTest, TheClickCommandReachesTheParentAfterTheReleaseIsHandled) {
+    using namespace zyl::gridnotify;
+    grid->SetRowCount(4);
+    grid->EnableDragAndDrop(true);
+    struct Case {
+        const char *press;
+        zyl::CCellID cell;
+        std::vector<int> release;
+        bool command;
+    };
+    const zyl::CCellID outside(-1, -1);
+    const Case cases[] = {
+        {"on a new cell", {2, 2}, {SelectionChanged, Click}, true},
+        {"on the focus cell", {2, 2}, {BeginEdit}, true},
+        {"on a selected cell", {3, 3}, {Click, SelectionChanging, SelectionChanged}, true},
+        {"outside the cells", outside, {SelectionChanged, Click}, false},
+    };
+    for (const Case &c : cases) {
+        if (c.cell.row == 3) {
+            grid->SetSelectedRange(2, 2, 3, 3);
+            grid->SetFocusCell(2, 2);
+        }
+        const QPoint point = c.cell == outside ? QPoint(390, 290) : Centre(c.cell.row, c.cell.col);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        window.records.clear();
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        EXPECT_EQ(window.Codes(), c.release) << c.press << ": the command is posted, not sent";
+        QCoreApplication::processEvents();
+        std::vector<int> all = c.release;
+        if (c.command)
+            all.push_back(ClickCommand);
+        EXPECT_EQ(window.Codes(), all) << c.press;
+        grid->EndEditing();
+    }
+}
+
 TEST_F(GridInputTest, ARightClickOutsideTheCellsTellsTheParent) {
     grid->SetRowCount(3);
     window.records.clear();
