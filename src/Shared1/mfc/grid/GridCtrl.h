@@ -223,11 +223,17 @@ class CGridCtrl : public QAbstractScrollArea {
     void SetCompareFunction(CompareFunction compare) { m_compare = std::move(compare); }
     void SetSortOnClick(bool on) { m_sortOnClick = on; }
 
-    // Printing: the grid on pages with a header and a footer; pages that
-    // are too narrow for it are continued across. False when a page failed.
+    // Printing: the grid on pages with a header and a footer, fitted to the
+    // page width, or page-true at screen proportions over as many pages
+    // across as it needs. False when a page failed.
     bool Print(QPrinter &printer);
     void SetShadedPrintOut(bool on) { m_shadedPrinting = on; }
+    void SetPageTruePrinting(bool on) { m_pageTruePrinting = on; }
+    bool GetPageTruePrinting() const { return m_pageTruePrinting; }
     int GetPrintPageCount() const { return m_pageCount; }
+    // The non-fixed rows and the columns a page (from 1) of the last
+    // printing holds; the fixed rows head every page.
+    CCellRange GetPrintPageCells(int page) const;
 
     // Sends a notification to the nearest window that takes them.
     long SendNotify(int code, int row, int col, CGridItem *item = nullptr);
@@ -387,16 +393,19 @@ class CGridCtrl : public QAbstractScrollArea {
     bool m_sortOnClick = false;
     CompareFunction m_compare;
     CCellID m_dragOverCell;
-    // Printing state, in printer pixels.
+    // Printing state, in grid pixels.
     bool m_shadedPrinting = true;
+    bool m_pageTruePrinting = false;
     QFont m_printerFont;
     int m_charWidth = 0;
     int m_charHeight = 0;
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     int m_pageCount = 0;
-    // The first non-fixed row of each page.
+    // The first non-fixed row of each page down and the first column of
+    // each page across; pages run down first, then across.
     std::vector<int> m_pageFirstRows;
+    std::vector<int> m_pageFirstCols;
     GridColour m_titleTipBackColour = GRID_CLR_DEFAULT;
     GridColour m_titleTipTextColour = GRID_CLR_DEFAULT;
     CTitleTip *m_titleTip = nullptr;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <cmath>
 
 namespace zyl {
 
@@ -22,6 +23,24 @@ QString GridPrintTitle(const QWidget *widget) {
         if (!window->windowTitle().isEmpty())
             return window->windowTitle();
     return {};
+}
+
+// The first index of each page when the sizes from `first` up to `end` fill
+// pages of `room` pixels; one too large for a page gets a page of its own.
+std::vector<int> GridPrintPageStarts(const CGridAxisSizes &sizes, int first, int end, int room) {
+    std::vector<int> starts;
+    int used = room;
+    for (int index = first; index < end; ++index) {
+        const int size = sizes.Get(index);
+        if (used + size > room && (used > 0 || starts.empty())) {
+            starts.push_back(index);
+            used = 0;
+        }
+        used += size;
+    }
+    if (starts.empty())
+        starts.push_back(first);
+    return starts;
 }
 
 } // namespace
@@ -57,28 +76,29 @@ void CGridCtrl::OnBeginPrinting(QPainter &painter, QPrinter &printer) {
     const QString alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
     m_charWidth = metrics.horizontalAdvance(alphabet) / 52;
     m_charHeight = metrics.height();
-    // The page is in grid pixels: as wide as the grid and its margins, as
-    // tall as the paper's proportions make it.
     const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    m_pageWidth = int(GetVirtualWidth()) + 2 * GRID_PRINT_MARGIN_CHARS * m_charWidth;
-    m_pageHeight = int((long long)m_pageWidth * paper.height() / std::max(1, paper.width()));
+    const int margins = 2 * GRID_PRINT_MARGIN_CHARS * m_charWidth;
+    if (m_pageTruePrinting) {
+        // A grid pixel prints at four thirds of its screen size: one point
+        // on a screen of 96 pixels an inch.
+        const double toGrid = double(logicalDpiX()) / printer.resolution() * 3 / 4;
+        m_pageWidth = int(std::lround(paper.width() * toGrid));
+        m_pageHeight = int(std::lround(paper.height() * toGrid));
+    } else {
+        // As wide as the grid and its margins, as tall as the paper's
+        // proportions make it.
+        m_pageWidth = int(GetVirtualWidth()) + margins;
+        m_pageHeight = int((long long)m_pageWidth * paper.height() / std::max(1, paper.width()));
+    }
     const int bands =
         (GRID_PRINT_HEADER_LINES + 2 * GRID_PRINT_GAP_LINES + GRID_PRINT_FOOTER_LINES) *
         m_charHeight;
     const int cellHeight = std::max(1, m_pageHeight - bands - GetFixedRowHeight());
-    m_pageFirstRows.clear();
-    int used = cellHeight;
-    for (int row = m_fixedRows; row < m_rows; ++row) {
-        const int height = m_rowHeights.Get(row);
-        if (used + height > cellHeight && (used > 0 || m_pageFirstRows.empty())) {
-            m_pageFirstRows.push_back(row);
-            used = 0;
-        }
-        used += height;
-    }
-    if (m_pageFirstRows.empty())
-        m_pageFirstRows.push_back(m_fixedRows);
-    m_pageCount = int(m_pageFirstRows.size());
+    m_pageFirstRows = GridPrintPageStarts(m_rowHeights, m_fixedRows, m_rows, cellHeight);
+    m_pageFirstCols = m_pageTruePrinting ? GridPrintPageStarts(m_colWidths, 0, m_cols,
+                                                               std::max(1, m_pageWidth - margins))
+                                         : std::vector<int>{0};
+    m_pageCount = int(m_pageFirstRows.size() * m_pageFirstCols.size());
     painter.setFont(m_printerFont);
 }
 
@@ -90,11 +110,11 @@ void CGridCtrl::OnPrint(QPainter &painter, QPrinter &printer, int page) {
     PrintHeader(painter, printer);
     const int left = GRID_PRINT_MARGIN_CHARS * m_charWidth;
     int y = (GRID_PRINT_HEADER_LINES + GRID_PRINT_GAP_LINES) * m_charHeight;
-    const int lastRow = page < m_pageCount ? m_pageFirstRows[page] - 1 : m_rows - 1;
+    const CCellRange cells = GetPrintPageCells(page);
     std::vector<int> rows;
     for (int row = 0; row < m_fixedRows; ++row)
         rows.push_back(row);
-    for (int row = m_pageFirstRows[page - 1]; row <= lastRow; ++row)
+    for (int row = cells.minRow; row <= cells.maxRow; ++row)
         rows.push_back(row);
     const QColor lineColour = GridQColor(m_gridLineColour);
     for (int row : rows) {
@@ -102,7 +122,7 @@ void CGridCtrl::OnPrint(QPainter &painter, QPrinter &printer, int page) {
         if (height == 0)
             continue;
         int x = left;
-        for (int col = 0; col < m_cols; ++col) {
+        for (int col = cells.minCol; col <= cells.maxCol; ++col) {
             const int width = m_colWidths.Get(col);
             if (width == 0)
                 continue;
@@ -133,6 +153,19 @@ void CGridCtrl::OnPrint(QPainter &painter, QPrinter &printer, int page) {
     }
     PrintFooter(painter, printer, page);
     painter.restore();
+}
+
+CCellRange CGridCtrl::GetPrintPageCells(int page) const {
+    if (page < 1 || page > m_pageCount)
+        return {};
+    const int pagesDown = int(m_pageFirstRows.size());
+    const std::size_t down = std::size_t((page - 1) % pagesDown);
+    const std::size_t across = std::size_t((page - 1) / pagesDown);
+    const int lastRow =
+        down + 1 < m_pageFirstRows.size() ? m_pageFirstRows[down + 1] - 1 : m_rows - 1;
+    const int lastCol =
+        across + 1 < m_pageFirstCols.size() ? m_pageFirstCols[across + 1] - 1 : m_cols - 1;
+    return {m_pageFirstRows[down], m_pageFirstCols[across], lastRow, lastCol};
 }
 
 void CGridCtrl::PrintHeader(QPainter &painter, QPrinter &) {

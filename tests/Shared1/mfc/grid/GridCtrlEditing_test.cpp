@@ -29,6 +29,12 @@ class GridEditingTest : public ::testing::Test {
         grid->setFocus();
     }
     std::string ClipboardText() const { return QApplication::clipboard()->text().toStdString(); }
+    static long PdfPageCount(const std::string &path) {
+        const std::string pdf = yvd_test::ReadWholeFile(path);
+        const std::regex page("/Type\\s*/Page[^s]");
+        return std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page),
+                             std::sregex_iterator());
+    }
 
     yvd_test::GridTestWindow window;
     zyl::CGridCtrl *grid = nullptr;
@@ -127,17 +133,57 @@ TEST_F(GridEditingTest, ALongGridPrintsOnAsManyPagesAsItsRowsNeed) {
     ASSERT_TRUE(grid->Print(printer));
     const int pages = grid->GetPrintPageCount();
     EXPECT_GT(pages, 1);
-    const std::string pdf = yvd_test::ReadWholeFile(path);
-    const std::regex page("/Type\\s*/Page[^s]");
-    const auto count =
-        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator());
-    EXPECT_EQ(count, pages);
+    EXPECT_EQ(PdfPageCount(path), pages);
     grid->SetRowCount(3);
     QPrinter again(QPrinter::HighResolution);
     again.setOutputFormat(QPrinter::PdfFormat);
     again.setOutputFileName(QString::fromStdString((folder.Path() / "short.pdf").string()));
     ASSERT_TRUE(grid->Print(again));
     EXPECT_EQ(grid->GetPrintPageCount(), 1);
+}
+
+TEST_F(GridEditingTest, PageTruePrintingContinuesAWideGridOnPagesAcross) {
+    // Ten columns of 100 pixels and nine rows of 50 below a fixed row, on
+    // pages of 400 by 500 points: at 96 pixels an inch a page-true page is
+    // 400 by 500 grid pixels, room for three columns and seven rows.
+    ASSERT_EQ(grid->logicalDpiX(), 96);
+    grid->SetRowCount(10);
+    grid->SetColumnCount(10);
+    for (int col = 0; col < 10; ++col)
+        grid->SetColumnWidth(col, 100);
+    for (int row = 0; row < 10; ++row)
+        grid->SetRowHeight(row, 50);
+    struct Case {
+        bool pageTrue;
+        std::vector<zyl::CCellRange> pages;
+    };
+    const Case cases[] = {
+        {false, {{1, 0, 9, 9}}},
+        {true,
+         {{1, 0, 7, 2},
+          {8, 0, 9, 2},
+          {1, 3, 7, 5},
+          {8, 3, 9, 5},
+          {1, 6, 7, 8},
+          {8, 6, 9, 8},
+          {1, 9, 7, 9},
+          {8, 9, 9, 9}}},
+    };
+    yvd_test::ScratchFolder folder;
+    for (const Case &c : cases) {
+        grid->SetPageTruePrinting(c.pageTrue);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(400, 500), QPageSize::Point),
+                                          QPageLayout::Portrait, QMarginsF()));
+        const std::string path = (folder.Path() / "wide.pdf").string();
+        printer.setOutputFileName(QString::fromStdString(path));
+        ASSERT_TRUE(grid->Print(printer));
+        ASSERT_EQ(grid->GetPrintPageCount(), int(c.pages.size())) << c.pageTrue;
+        for (int page = 1; page <= grid->GetPrintPageCount(); ++page)
+            EXPECT_EQ(grid->GetPrintPageCells(page), c.pages[page - 1]) << "page " << page;
+        EXPECT_EQ(PdfPageCount(path), long(c.pages.size()));
+    }
 }
 
 } // namespace
