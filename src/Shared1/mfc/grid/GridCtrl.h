@@ -9,6 +9,7 @@
 class QMimeData;
 class QPrinter;
 #include <QImage>
+#include <QPixmap>
 #include <functional>
 #include <memory>
 #include <string>
@@ -214,6 +215,9 @@ class CGridCtrl : public QAbstractScrollArea {
     void SetAutoAddRowsOnPaste(bool on) { m_pasteAddsRows = on; }
     void EnableDragAndDrop(bool allow);
     bool GetDragAndDrop() const { return m_allowDragAndDrop; }
+    // The focus cell as a drag shows it, its background masked out; none
+    // when the focus cell is not in view.
+    virtual QPixmap CreateDragImage();
 
     // Sorting by the texts of a column, or by a compare function of two cells.
     using CompareFunction =

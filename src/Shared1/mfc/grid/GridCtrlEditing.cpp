@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <cstring>
 
@@ -261,10 +262,30 @@ void CGridCtrl::OnBeginDrag() {
     m_mouseMode = MOUSE_DRAGGING;
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
+    if (const QPixmap image = CreateDragImage(); !image.isNull())
+        drag->setPixmap(image);
     const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     if (result == Qt::MoveAction)
         CutSelectedText();
     m_mouseMode = MOUSE_NOTHING;
+}
+
+QPixmap CGridCtrl::CreateDragImage() {
+    QRect rect;
+    CGridCellBase *focus = GetCell(m_focusCell.row, m_focusCell.col);
+    if (!focus || !IsCellVisible(m_focusCell.row, m_focusCell.col) ||
+        !GetCellRect(m_focusCell.row, m_focusCell.col, rect))
+        return {};
+    const QColor mask = GridQColor(GetDefaultCell(false, false)->GetBackClr());
+    QPixmap image(rect.size());
+    image.fill(mask);
+    {
+        QPainter painter(&image);
+        focus->Draw(&painter, m_focusCell.row, m_focusCell.col, QRect(QPoint(0, 0), rect.size()),
+                    true);
+    }
+    image.setMask(image.createMaskFromColor(mask, Qt::MaskInColor));
+    return image;
 }
 
 CCellID CGridCtrl::DropCellAt(QPoint point, const QMimeData *data) {

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <regex>
@@ -95,6 +97,35 @@ TEST_F(GridEditingTest, CutEmptiesTheRangeButLeavesReadOnlyAndDisabledCells) {
     grid->SetSelectedRange(3, 1, 3, 1);
     grid->OnEditCut();
     EXPECT_EQ(grid->GetItemText(3, 1), "31") << "a grid that is not editable cuts nothing";
+}
+
+TEST_F(GridEditingTest, ADragShowsTheFocusCellAtItsSize) {
+    grid->SetColumnWidth(2, 120);
+    grid->SetRowHeight(3, 40);
+    grid->SetFocusCell(3, 2);
+    const QPixmap image = grid->CreateDragImage();
+    EXPECT_EQ(image.size(), QSize(120, 40));
+    const QImage pixels = image.toImage();
+    EXPECT_EQ(pixels.pixelColor(100, 20).alpha(), 0) << "the cell's background is masked out";
+    EXPECT_EQ(pixels.pixelColor(0, 0).alpha(), 255) << "the focus frame is kept";
+
+    grid->EnableDragAndDrop(true);
+    grid->SetSelectedRange(3, 2, 3, 2);
+    QRect rect;
+    ASSERT_TRUE(grid->GetCellRect(3, 2, rect));
+    // Moving the pressed button off the cell starts the drag; offscreen the
+    // drag ends at once and the drag object stays with the grid.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseMove(grid->viewport(), rect.center() + QPoint(10, 0));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    const QDrag *drag = grid->findChild<QDrag *>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->pixmap().size(), QSize(120, 40));
+
+    grid->SetRowCount(100);
+    grid->SetFocusCell(99, 2);
+    grid->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(grid->CreateDragImage().isNull()) << "the focus cell is out of view";
 }
 
 TEST_F(GridEditingTest, HeadingClicksSortAscendingThenDescending) {
