@@ -49,13 +49,6 @@ void OpenPenBatch(int code) {
     GlState().openPrimitive = code;
 }
 
-// Into view coordinates: the world camera's offset comes off.
-Pt3d PenViewPoint(Pt3d point) {
-    if (vwHasCurrentView())
-        vwSubtractViewOffset(point);
-    return point;
-}
-
 bool DeviceCanDraw() {
     const auto *device = grGetCurrentDevice();
     return device && device->HasContext();
@@ -145,6 +138,12 @@ void grDrawPolygon(int n, const double (*points)[2]) {
     grSetPrimitive(0);
 }
 
+Pt3d grPenViewPoint(Pt3d point) {
+    if (vwHasCurrentView())
+        vwSubtractViewOffset(point);
+    return point;
+}
+
 void grAddToListExtents(const Pt3d &point) {
     if (GlState().openList)
         GlState().openList->AddPoint(point);
@@ -154,7 +153,7 @@ void grMoveTo3D(double x, double y, double z) { grMoveTo3DPoint(Pt3d(x, y, z)); 
 
 void grMoveTo3DPoint(const Pt3d &point) {
     grAddToListExtents(point);
-    GlState().pen3d = PenViewPoint(point);
+    GlState().pen3d = grPenViewPoint(point);
 }
 
 void grLineTo3D(double x, double y, double z) { grLineTo3DPoint(Pt3d(x, y, z)); }
@@ -162,7 +161,7 @@ void grLineTo3D(double x, double y, double z) { grLineTo3DPoint(Pt3d(x, y, z)); 
 void grLineTo3DPoint(Pt3d point) {
     grSetPrimitive(3);
     grAddToListExtents(point);
-    point = PenViewPoint(point);
+    point = grPenViewPoint(point);
     const Pt3d pen = GlState().pen3d;
     // One order for both directions, so a segment rasterises and stipples
     // alike whichever end it is drawn from.

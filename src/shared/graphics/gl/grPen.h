@@ -37,6 +37,9 @@ void grLineTo3D(double x, double y, double z);
 void grLineTo3DPoint(Pt3d point);
 // Grows the box of the display list being recorded, if any.
 void grAddToListExtents(const Pt3d &point);
+// A world point in the current view's coordinates: the world camera's
+// offset comes off.
+Pt3d grPenViewPoint(Pt3d point);
 
 double grGetPixelScaleX();
 double grGetPixelScaleY();

@@ -10,7 +10,8 @@
 namespace dem_edit_test {
 
 // A DEM with cell centres 10 apart from (100, 200), given top row first:
-// "." a NODATA cell, a number an active cell, a trailing "*" selected.
+// "." a NODATA cell, a number an active cell, a trailing "*" selected, a
+// trailing "~" in a depression.
 inline std::shared_ptr<zyl::dem::demrecord> GridDem(const std::vector<std::string> &a_rows,
                                                     const std::string &a_name = "d") {
     std::vector<std::vector<std::string>> tokens;
@@ -28,6 +29,10 @@ inline std::shared_ptr<zyl::dem::demrecord> GridDem(const std::vector<std::strin
         for (std::int32_t c = 0; c < cols; ++c) {
             std::string word = tokens[rows - 1 - r][c];
             auto &cell = dem->cells[c][r];
+            if (word.back() == '~') {
+                cell.flags |= zyl::dem::kCellDepression;
+                word.pop_back();
+            }
             if (word.back() == '*') {
                 cell.flags |= zyl::dem::kCellSelected;
                 word.pop_back();
