@@ -298,6 +298,10 @@ class CGridCtrl : public QAbstractScrollArea {
     using Row = std::vector<std::unique_ptr<CGridCellBase>>;
     using SelectionMap = std::unordered_map<std::uint64_t, CCellID>;
     void SetCellSelected(int row, int col, bool selected);
+    // Puts a changed text into the cell unless it is invalid or the parent
+    // refuses it at EndEdit, when the old text stays; false when refused.
+    bool CommitCellText(CGridCellBase *cell, int row, int col, const std::string &text,
+                        const std::string &old);
     // Clears the selection and keeps the focus cell.
     void DeselectAll();
     void RedrawFocusHeadings(CCellID cell, CCellID other);

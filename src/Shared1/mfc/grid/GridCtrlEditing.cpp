@@ -72,20 +72,8 @@ void CGridCtrl::OnEndEditCell(int row, int col, const std::string &text) {
     if (!cell)
         return;
     const std::string old = cell->GetText();
-    if (text != old) {
-        cell->SetText(text);
-        CGridItem item;
-        item.row = row;
-        item.col = col;
-        item.mask = 5;
-        item.text = text;
-        if (!ValidateEdit(row, col, text) || SendNotify(gridnotify::EndEdit, row, col, &item) < 0) {
-            cell->SetText(old);
-        } else {
-            OnCellChanged(row, col);
-            SetModified(true, row, col);
-        }
-    }
+    if (text != old)
+        CommitCellText(cell, row, col, text, old);
     cell->OnEndEdit();
     InvalidateCellRect(row, col);
 }
@@ -100,8 +88,11 @@ bool CGridCtrl::ValidateAndModifyCellContents(int row, int col, const std::strin
     if (!cell || SendNotify(gridnotify::BeginEdit, row, col) < 0)
         return false;
     const std::string old = cell->GetText();
-    if (text == old)
-        return true;
+    return text == old || CommitCellText(cell, row, col, text, old);
+}
+
+bool CGridCtrl::CommitCellText(CGridCellBase *cell, int row, int col, const std::string &text,
+                               const std::string &old) {
     cell->SetText(text);
     CGridItem item;
     item.row = row;

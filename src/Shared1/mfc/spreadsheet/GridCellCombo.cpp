@@ -52,14 +52,7 @@ bool CGridCellCombo::OnClickDown(QPoint point, int row, int col) {
 }
 
 void CGridCellCombo::OnDblClick(QPoint point, int row, int col) {
-    CGridCtrl *grid = GetGrid();
-    QRect rect;
-    if (!grid || !grid->IsCellEditable(row, col) || !grid->GetCellRect(row, col, rect))
-        return;
-    m_ownEditRequest = true;
-    Edit(row, col, rect.adjusted(0, 0, -1, -1), point, CGridCtrl::IN_PLACE_EDIT_ID,
-         GRID_EDIT_BY_MOUSE);
-    m_ownEditRequest = false;
+    OpenEditorByMouse(point, row, col);
 }
 
 bool CGridCellCombo::Edit(int row, int col, QRect rect, QPoint, int ctrlId, int key) {

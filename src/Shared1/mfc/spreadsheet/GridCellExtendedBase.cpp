@@ -26,6 +26,18 @@ bool CGridCellExtendedBase::StartEditor(QPoint point, int row, int col, int key)
     return true;
 }
 
+bool CGridCellExtendedBase::OpenEditorByMouse(QPoint point, int row, int col) {
+    CGridCtrl *grid = GetGrid();
+    QRect rect;
+    if (!grid || !grid->IsCellEditable(row, col) || !grid->GetCellRect(row, col, rect))
+        return false;
+    m_ownEditRequest = true;
+    Edit(row, col, rect.adjusted(0, 0, -1, -1), point, CGridCtrl::IN_PLACE_EDIT_ID,
+         GRID_EDIT_BY_MOUSE);
+    m_ownEditRequest = false;
+    return true;
+}
+
 QSize CGridCellExtendedBase::ExtentWithButtonStrip(QPainter *painter) {
     const QSize size = CGridCell::GetCellExtent(painter);
     return size + QSize(CGridCellTextAndButton::ButtonStripWidth(size.width()), 0);

@@ -15,6 +15,10 @@ class CGridCellExtendedBase : public CGridCell {
     virtual bool StartEditor(QPoint point, int row, int col, int key);
 
   protected:
+    // Opens the cell's own editor for a mouse action when the grid lets the
+    // cell be edited; false when it does not.
+    bool OpenEditorByMouse(QPoint point, int row, int col);
+
     // For cells with a button strip at their right: the extent widened by
     // the strip, the text rectangle without it, and the cell drawn with a
     // drop-down arrow in the strip when the cell offers one.

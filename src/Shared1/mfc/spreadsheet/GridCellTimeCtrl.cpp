@@ -75,26 +75,14 @@ bool CGridCellTimeCtrl::Draw(QPainter *painter, int row, int col, QRect rect,
 bool CGridCellTimeCtrl::OnClickDown(QPoint point, int row, int col) {
     CGridCtrl *grid = GetGrid();
     QRect rect;
-    if (!grid || !grid->IsCellEditable(row, col) || !grid->GetCellRect(row, col, rect) ||
-        !m_value ||
+    if (!grid || !m_value || !grid->GetCellRect(row, col, rect) ||
         point.x() <= rect.width() - CGridCellTextAndButton::ButtonStripWidth(rect.width()))
         return false;
-    m_ownEditRequest = true;
-    Edit(row, col, rect.adjusted(0, 0, -1, -1), point, CGridCtrl::IN_PLACE_EDIT_ID,
-         GRID_EDIT_BY_MOUSE);
-    m_ownEditRequest = false;
-    return true;
+    return OpenEditorByMouse(point, row, col);
 }
 
 void CGridCellTimeCtrl::OnDblClick(QPoint point, int row, int col) {
-    CGridCtrl *grid = GetGrid();
-    QRect rect;
-    if (!grid || !grid->IsCellEditable(row, col) || !grid->GetCellRect(row, col, rect))
-        return;
-    m_ownEditRequest = true;
-    Edit(row, col, rect.adjusted(0, 0, -1, -1), point, CGridCtrl::IN_PLACE_EDIT_ID,
-         GRID_EDIT_BY_MOUSE);
-    m_ownEditRequest = false;
+    OpenEditorByMouse(point, row, col);
 }
 
 bool CGridCellTimeCtrl::Edit(int row, int col, QRect rect, QPoint point, int ctrlId, int key) {
