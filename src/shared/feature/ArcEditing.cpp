@@ -198,6 +198,22 @@ void JoinArcsAtNode(fpointrec *a_node, PointSwitchObserver *a_observer) {
         a_observer->notify(a_node, false);
 }
 
+// A new vertex of the coverage in a list entry of its own for the arc; null,
+// with the out-of-memory report and nothing left behind, when either fails.
+fpointptrrec *aeNewVertexEntry(zyl::coveragerec *coverage, farcrec *arc, const Pt3d *location) {
+    fpointrec *vertex = nullptr;
+    feNewFeaturePoint(coverage, vertex, 'v', location);
+    fpointptrrec *entry = vertex ? new (std::nothrow) fpointptrrec : nullptr;
+    if (!vertex || !entry) {
+        if (vertex)
+            feDeleteFeaturePoint(&coverage->nodelist, vertex, 'v', arc);
+        gnReportOutOfMemory("feInsertVertex");
+        return nullptr;
+    }
+    entry->fpoint = vertex;
+    return entry;
+}
+
 } // namespace
 
 ArcEditingHooks &feArcEditingHooks() {
@@ -361,16 +377,10 @@ Pt3d feArcSegmentPoint(const farcrec *a_arc, int a_segment, const Pt3d &a_locati
 fpointrec *feInsertVertex(zyl::coveragerec *a_coverage, farcrec *a_arc, fpointptrrec **a_cursor,
                           const Pt3d &a_location, bool a_snap) {
     zyl::coveragerec *coverage = feCoverageOrActive(a_coverage);
-    fpointrec *vertex = nullptr;
-    feNewFeaturePoint(coverage, vertex, 'v', nullptr);
-    fpointptrrec *entry = vertex ? new (std::nothrow) fpointptrrec : nullptr;
-    if (!vertex || !entry) {
-        if (vertex)
-            feDeleteFeaturePoint(&coverage->nodelist, vertex, 'v', a_arc);
-        gnReportOutOfMemory("feInsertVertex");
+    fpointptrrec *entry = aeNewVertexEntry(coverage, a_arc, nullptr);
+    if (!entry)
         return nullptr;
-    }
-    entry->fpoint = vertex;
+    fpointrec *vertex = entry->fpoint;
     fpointptrrec *at = a_cursor ? *a_cursor : nullptr;
     const Pt3d &p0 = at ? at->fpoint->location : a_arc->node[0]->location;
     const fpointptrrec *following = at ? at->next : a_arc->points;
@@ -404,16 +414,10 @@ fpointrec *feInsertVertexOnArc(zyl::coveragerec *a_coverage, farcrec *a_arc, int
         return before->fpoint;
     if (after && after->fpoint->location == point)
         return after->fpoint;
-    fpointrec *vertex = nullptr;
-    feNewFeaturePoint(coverage, vertex, 'v', &point);
-    fpointptrrec *entry = vertex ? new (std::nothrow) fpointptrrec : nullptr;
-    if (!vertex || !entry) {
-        if (vertex)
-            feDeleteFeaturePoint(&coverage->nodelist, vertex, 'v', a_arc);
-        gnReportOutOfMemory("feInsertVertex");
+    fpointptrrec *entry = aeNewVertexEntry(coverage, a_arc, &point);
+    if (!entry)
         return nullptr;
-    }
-    entry->fpoint = vertex;
+    fpointrec *vertex = entry->fpoint;
     entry->prev = before;
     entry->next = after;
     if (before)
