@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace zyl {
 namespace {
@@ -76,6 +77,10 @@ class InterpIdwImpl : public InterpIdw {
         m_quadOct = a_quadOct;
     }
     void SetModifiedShepardWeights(bool a_modified) override { m_modified = a_modified; }
+    void SetNearestHitDistSquared(double a_dist2) override {
+        m_hitTol2Setting = a_dist2;
+        m_hitTol2 = a_dist2;
+    }
     void SetNodalFunction(NodalFuncType a_type, int a_nNearest, bool a_quadOct,
                           std::shared_ptr<Observer> a_observer) override {
         if (a_type == Constant || !m_search ||
@@ -186,7 +191,7 @@ class InterpIdwImpl : public InterpIdw {
         m_search->SetPts(m_pts->data(), m_pts->size());
         // A location counts as a source point within the extent's diagonal / 1e9.
         const double tol = gmDataXyTol(*m_pts);
-        m_hitTol2 = tol * tol;
+        m_hitTol2 = m_hitTol2Setting.value_or(tol * tol);
     }
 
     bool m_2d = true;
@@ -201,6 +206,7 @@ class InterpIdwImpl : public InterpIdw {
     std::shared_ptr<Observer> m_observer;
     bool m_saveWeights = false;
     double m_hitTol2 = 0.0;
+    std::optional<double> m_hitTol2Setting;
 };
 
 std::shared_ptr<InterpIdw> InterpIdw::New() { return std::make_shared<InterpIdwImpl>(); }

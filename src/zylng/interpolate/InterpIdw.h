@@ -22,6 +22,9 @@ class InterpIdw : public InterpBase {
     // A negative count uses all points; 0 is refused.
     virtual void SetSearchOpts(int a_nNearest, bool a_quadOct) = 0;
     virtual void SetModifiedShepardWeights(bool a_modified) = 0;
+    // A location whose squared distance to its nearest point is at most this
+    // takes that point alone; by default (diagonal of the points / 1e9)^2.
+    virtual void SetNearestHitDistSquared(double a_dist2) = 0;
     // Fitted at once over the current points, scalars, power and weights.
     virtual void SetNodalFunction(NodalFuncType a_type, int a_nNearest, bool a_quadOct,
                                   std::shared_ptr<Observer> a_observer) = 0;

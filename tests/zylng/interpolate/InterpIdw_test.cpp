@@ -209,3 +209,27 @@ TEST(IdwWeights, AllActiveScalarsEqual) {
     for (const Case &c : cases)
         EXPECT_EQ(c.expected, zyl::AllActiveScalarsEqual(c.scalars, c.activity));
 }
+
+TEST(InterpIdw, NearestHitDistanceCanBeSetApartFromTheExtents) {
+    // Points a million apart: by default a location 1e-4 from the first
+    // counts as on it; with a fixed squared distance of 1e-9 it does not.
+    const std::vector<Pt3d> pts = {{0, 0, 0}, {1e6, 0, 0}};
+    const std::shared_ptr<InterpIdw> interp = InterpIdw::New();
+    const std::vector<float> scalars = {1.0f, 2.0f};
+    interp->SetPts(pts.data(), pts.size(), true);
+    interp->SetScalars(scalars.data(), scalars.size());
+    interp->SetSearchOpts(-1, false);
+    interp->SetModifiedShepardWeights(false);
+    std::vector<int> idxs;
+    std::vector<double> weights;
+    interp->InterpWeights({1e-4, 0, 0}, idxs, weights);
+    EXPECT_EQ(idxs, std::vector<int>{0});
+    interp->SetNearestHitDistSquared(1e-9);
+    // The setting outlives new points.
+    interp->SetPts(pts.data(), pts.size(), true);
+    interp->SetScalars(scalars.data(), scalars.size());
+    interp->InterpWeights({1e-4, 0, 0}, idxs, weights);
+    EXPECT_EQ(idxs.size(), 2u);
+    interp->InterpWeights({1e-5, 0, 0}, idxs, weights);
+    EXPECT_EQ(idxs, std::vector<int>{0});
+}
