@@ -31,7 +31,8 @@ void IdwWeights(const std::vector<double> &a_d2, double a_power, bool a_modified
     a_result.assign(n, 0.0);
     if (n == 0)
         return;
-    const double r = std::sqrt(*std::max_element(a_d2.begin(), a_d2.end()));
+    // Only the modified weights need the largest distance.
+    const double r = a_modified ? std::sqrt(*std::max_element(a_d2.begin(), a_d2.end())) : 0.0;
     const double h = a_power * 0.5;
     double sum = 0.0;
     for (size_t i = 0; i < n; ++i) {

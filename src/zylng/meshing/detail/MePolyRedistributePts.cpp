@@ -97,6 +97,11 @@ void MePolyRedistributePtsImpl::BuildSizeFunction(const std::vector<Pt3d> &a_out
     idw->SetScalars(std::make_shared<std::vector<float>>(m_polySizes.begin(), m_polySizes.end()));
     m_idw = idw;
     m_interp = idw;
+    // Each point's pull on the weighted mean: its size blended with the
+    // shortest edge by the bias.
+    m_biasedSizes.clear();
+    for (double size : m_polySizes)
+        m_biasedSizes.push_back(m_minLength + m_bias * (size - m_minLength));
 }
 
 void MePolyRedistributePtsImpl::RedistributeLoops(const MeLoopSet &a_in, MeLoopSet &a_out) {
@@ -125,14 +130,13 @@ void MePolyRedistributePtsImpl::InterpEdgeLengths(const std::vector<size_t> &a_l
     std::vector<double> weights;
     for (size_t k = 0; k < a_loop.size(); ++k) {
         m_idw->InterpWeights(a_pts[a_loop[k]], idxs, weights);
-        double total = 0.0;
+        double total = 0.0, weighted = 0.0;
         for (size_t m = 0; m < idxs.size(); ++m) {
-            weights[m] *= m_minLength + m_bias * (m_polySizes[idxs[m]] - m_minLength);
-            total += weights[m];
+            const double w = weights[m] * m_biasedSizes[idxs[m]];
+            total += w;
+            weighted += w * m_polySizes[idxs[m]];
         }
-        double size = 0.0;
-        for (size_t m = 0; m < idxs.size(); ++m)
-            size += weights[m] / total * m_polySizes[idxs[m]];
+        double size = weighted / total;
         if (size < m_minLength)
             size = m_minLength;
         if (size > m_maxLength)

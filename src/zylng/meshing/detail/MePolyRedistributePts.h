@@ -57,6 +57,7 @@ class MePolyRedistributePtsImpl : public MePolyRedistributePts {
     bool m_flag = false;
     std::vector<Pt3d> m_polyPts;
     std::vector<double> m_polySizes;
+    std::vector<double> m_biasedSizes;
     std::shared_ptr<InterpIdw> m_idw;
     std::shared_ptr<InterpBase> m_interp;
 };
