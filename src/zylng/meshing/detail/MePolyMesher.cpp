@@ -53,6 +53,10 @@ void MePolyMesherImpl::SetObserver(std::shared_ptr<Observer> a_observer) {
 
 bool MePolyMesherImpl::MeshIt(const MeMultiPolyMesherInput &a_input, size_t a_polyIdx,
                               std::vector<Pt3d> &a_points, std::vector<int> &a_triangles) {
+    ZY_ENSURE_TRUE(a_polyIdx < a_input.oPolys.size() &&
+                       (a_input.iPolys.empty() || a_polyIdx < a_input.iPolys.size()) &&
+                       (a_input.bias.empty() || a_polyIdx < a_input.bias.size()),
+                   false);
     m_outPoly = a_input.oPolys[a_polyIdx];
     m_inPolys =
         a_input.iPolys.empty() ? std::vector<std::vector<Pt3d>>{} : a_input.iPolys[a_polyIdx];

@@ -22,8 +22,8 @@ class MePolyMesher {
   public:
     static std::shared_ptr<MePolyMesher> New();
     virtual ~MePolyMesher() = default;
-    // Meshes polygon a_polyIdx of the input, whose lists the caller has
-    // checked. On success the mesh replaces both lists (three point indices
+    // Meshes polygon a_polyIdx of the input; an index beyond its lists is
+    // refused. On success the mesh replaces both lists (three point indices
     // per counter-clockwise triangle); on failure, logged, they stay.
     virtual bool MeshIt(const MeMultiPolyMesherInput &a_input, size_t a_polyIdx,
                         std::vector<Pt3d> &a_points, std::vector<int> &a_triangles) = 0;

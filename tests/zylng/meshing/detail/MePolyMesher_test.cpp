@@ -132,3 +132,15 @@ TEST(MePolyMesher, RefinePointsLeaveTheMeshUnchanged) {
     EXPECT_EQ(refinedTris, plainTris);
     EXPECT_FALSE(plainTris.empty());
 }
+
+TEST(MePolyMesher, APolygonIndexBeyondTheInputIsRefused) {
+    zyl::MeMultiPolyMesherInput input;
+    input.oPolys = {{{0, 0}, {0, 2}, {2, 2}, {2, 0}}, {{4, 0}, {4, 2}, {6, 2}, {6, 0}}};
+    input.bias = {1.0};
+    std::vector<Pt3d> points = {{7, 7}};
+    std::vector<int> triangles;
+    for (size_t index : {1, 2}) {
+        EXPECT_FALSE(zyl::MePolyMesher::New()->MeshIt(input, index, points, triangles));
+        EXPECT_EQ(points.size(), 1u);
+    }
+}
