@@ -114,6 +114,9 @@ void MePolyMesherImpl::PaveToMeshPoints() {
 
 void MePolyMesherImpl::TriangulateMeshPoints() {
     m_tin->SetPoints(m_points);
+    // The triangulator appends: what a failed polygon left must not stay.
+    m_tin->Triangles().clear();
+    m_tin->TrianglesOfPoints().clear();
     TrTriangulatorPoints triangulator(*m_points, m_tin->Triangles(), &m_tin->TrianglesOfPoints());
     triangulator.AttachObserver(m_observer);
     if (!trTriangulateIt(triangulator))

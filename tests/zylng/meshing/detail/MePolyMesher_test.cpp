@@ -116,6 +116,16 @@ TEST(MePolyMesher, ABoundaryPointMissingFromTheMeshFailsAndLeavesTheLists) {
     EXPECT_EQ(points, (std::vector<Pt3d>{{7, 7}}));
     EXPECT_EQ(triangles, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"Polygon point not in mesh points."});
+
+    // The mesher starts afresh after the failure.
+    const std::vector<Pt3d> good = {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {5, 5}};
+    ASSERT_TRUE(MeshGivenPoints(mesher, good, outer, {}, points, triangles));
+    MePolyMesherImpl fresh;
+    std::vector<Pt3d> freshPoints;
+    std::vector<int> freshTriangles;
+    ASSERT_TRUE(MeshGivenPoints(fresh, good, outer, {}, freshPoints, freshTriangles));
+    EXPECT_EQ(triangles, freshTriangles);
+    EXPECT_EQ(triangles.size(), 12u);
 }
 
 TEST(MePolyMesher, RefinePointsLeaveTheMeshUnchanged) {
