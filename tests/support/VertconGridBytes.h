@@ -1,0 +1,48 @@
+#pragma once
+// Datum-shift grids in the published VERTCON layout, made in memory.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace yvd_test {
+
+// A word of a grid file in its byte order.
+inline std::string GridWord(uint32_t bits, bool bigEndian) {
+    if (bigEndian)
+        bits =
+            ((bits & 0xFF) << 24) | ((bits & 0xFF00) << 8) | ((bits >> 8) & 0xFF00) | (bits >> 24);
+    std::string bytes(4, '\0');
+    std::memcpy(bytes.data(), &bits, 4);
+    return bytes;
+}
+
+inline std::string GridReal(float f, bool bigEndian) {
+    return GridWord(std::bit_cast<uint32_t>(f), bigEndian);
+}
+
+// The header's 96 bytes: a text, the counts, the corner and the spacing.
+inline std::string GridHeader(float xmin, float ymin, float spacing, int32_t columns, int32_t rows,
+                              bool bigEndian) {
+    return std::string(64, ' ') + GridWord(columns, bigEndian) + GridWord(rows, bigEndian) +
+           GridWord(1, bigEndian) + GridReal(xmin, bigEndian) + GridReal(spacing, bigEndian) +
+           GridReal(ymin, bigEndian) + GridReal(spacing, bigEndian) + GridReal(0.0f, bigEndian);
+}
+
+// A grid in the published VERTCON layout: records of NC + 1 words, the
+// header first.
+inline std::string GridBytes(float xmin, float ymin, int columns, int rows,
+                             const std::function<float(int row, int column)> &value,
+                             bool bigEndian) {
+    std::string bytes = GridHeader(xmin, ymin, 1.0f, columns, rows, bigEndian);
+    bytes.resize((columns + 1) * 4, '\0');
+    for (int row = 1; row <= rows; ++row) {
+        bytes += GridWord(0, bigEndian);
+        for (int column = 1; column <= columns; ++column)
+            bytes += GridReal(value(row, column), bigEndian);
+    }
+    return bytes;
+}
+
+} // namespace yvd_test
