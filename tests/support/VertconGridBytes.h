@@ -1,9 +1,15 @@
 #pragma once
-// Datum-shift grids in the published VERTCON layout, made in memory.
+// Datum-shift grids in the published VERTCON layout, made in memory and
+// served to the grid access from a scratch folder.
+#include "Shared1/latlon/LaGridFiles.h"
+#include "support/TestFiles.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace yvd_test {
@@ -44,5 +50,34 @@ inline std::string GridBytes(float xmin, float ymin, int columns, int rows,
     }
     return bytes;
 }
+
+// For its life the grid access finds its files in the folder, and the
+// files opened are counted.
+class ServedVertconGrids {
+  public:
+    ServedVertconGrids() : m_savedFinder(zyl::LaGridFiles::Instance().findGridFile) {
+        zyl::LaGridFiles &files = zyl::LaGridFiles::Instance();
+        files.SetDoNotAsk(false);
+        files.findGridFile = [this](const std::string &name, std::ifstream &file) {
+            ++opened[name];
+            file.open(folder.Path() / name, std::ios::binary);
+            return file.is_open();
+        };
+    }
+    ~ServedVertconGrids() { zyl::LaGridFiles::Instance().findGridFile = m_savedFinder; }
+    ServedVertconGrids(const ServedVertconGrids &) = delete;
+    ServedVertconGrids &operator=(const ServedVertconGrids &) = delete;
+
+    // The grid of that place in the search order.
+    void Write(int index, const std::string &bytes) {
+        folder.Write(zyl::kLaVertconGrids[index].file, bytes);
+    }
+
+    ScratchFolder folder;
+    std::map<std::string, int> opened;
+
+  private:
+    std::function<bool(const std::string &, std::ifstream &)> m_savedFinder;
+};
 
 } // namespace yvd_test

@@ -20,25 +20,10 @@ using yvd_test::GridHeader;
 // Grids served from a scratch folder, counting the files opened.
 class GridFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        zyl::LaGridFiles &files = zyl::LaGridFiles::Instance();
-        m_savedFinder = files.findGridFile;
-        files.SetDoNotAsk(false);
-        files.findGridFile = [this](const std::string &name, std::ifstream &file) {
-            ++m_opened[name];
-            file.open(m_folder.Path() / name, std::ios::binary);
-            return file.is_open();
-        };
-    }
-    void TearDown() override { zyl::LaGridFiles::Instance().findGridFile = m_savedFinder; }
+    void Write(int index, const std::string &bytes) { m_grids.Write(index, bytes); }
 
-    void Write(int index, const std::string &bytes) {
-        m_folder.Write(zyl::kLaVertconGrids[index].file, bytes);
-    }
-
-    yvd_test::ScratchFolder m_folder;
-    std::map<std::string, int> m_opened;
-    std::function<bool(const std::string &, std::ifstream &)> m_savedFinder;
+    yvd_test::ServedVertconGrids m_grids;
+    std::map<std::string, int> &m_opened = m_grids.opened;
 };
 
 float RowColumn(int row, int column) { return static_cast<float>(100 * row + column); }

@@ -6,7 +6,6 @@
 #include "Shared1/latlon/LaUnits.h"
 #include "support/ExpectNearPoint.h"
 #include "support/ProjectionRecords.h"
-#include "support/TestFiles.h"
 #include "support/VertconGridBytes.h"
 
 #include <gtest/gtest.h>
@@ -73,21 +72,11 @@ TEST(SinglePointConversion, RefusalsAndFailures) {
 class SinglePointShiftTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zyl::LaGridFiles &files = zyl::LaGridFiles::Instance();
-        m_savedFinder = files.findGridFile;
-        files.SetDoNotAsk(false);
-        files.findGridFile = [this](const std::string &name, std::ifstream &file) {
-            file.open(m_folder.Path() / name, std::ios::binary);
-            return file.is_open();
-        };
-        m_folder.Write(zyl::kLaVertconGrids[0].file,
-                       yvd_test::GridBytes(
-                           -125, 20, 30, 10, [](int, int) { return 1000.0f; }, false));
+        m_grids.Write(0, yvd_test::GridBytes(
+                             -125, 20, 30, 10, [](int, int) { return 1000.0f; }, false));
     }
-    void TearDown() override { zyl::LaGridFiles::Instance().findGridFile = m_savedFinder; }
 
-    yvd_test::ScratchFolder m_folder;
-    std::function<bool(const std::string &, std::ifstream &)> m_savedFinder;
+    yvd_test::ServedVertconGrids m_grids;
 };
 
 TEST_F(SinglePointShiftTest, ProjectionAndDatumShiftAreBothApplied) {

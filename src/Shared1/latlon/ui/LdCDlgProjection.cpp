@@ -25,25 +25,25 @@ namespace zyl {
 
 namespace {
 
-constexpr int kIdLocalRadio = 18301;
-constexpr int kIdGlobalRadio = 18302;
-constexpr int kIdLocalUnitsBox = 1001;
-constexpr int kIdSetProjection = 18304;
-constexpr int kIdDescription = 1070;
-constexpr int kIdHorizUnits = 18325;
-constexpr int kIdVertDatum = 18326;
-constexpr int kIdVertUnits = 18327;
+constexpr int kPageLocalRadio = 18301;
+constexpr int kPageGlobalRadio = 18302;
+constexpr int kPageLocalUnitsBox = 1001;
+constexpr int kPageSetProjection = 18304;
+constexpr int kPageDescription = 1070;
+constexpr int kPageHorizUnits = 18325;
+constexpr int kPageVertDatum = 18326;
+constexpr int kPageVertUnits = 18327;
 
 // The chooser is asked again after an error; a chooser that keeps failing
 // without showing itself must not hold the page for ever.
 constexpr int kProjectionChooserTries = 10;
-constexpr int kChooserCancelled = 18;
+constexpr int kPageChooserCancelled = 18;
 
 const char *const kProjectionPageUnitNames[] = {"Feet (U.S. Survey)", "Feet (International)",
                                                 "Meters", "Inches", "Centimeters"};
 const char *const kProjectionPageDatumNames[] = {"Local", "NGVD 29(US)", "NAVD 88(US)"};
 
-void SelectUnitsIn(CComboBoxJUVL *a_list, int16_t a_code) {
+void SelectPageUnitsIn(CComboBoxJUVL *a_list, int16_t a_code) {
     a_list->SetCurSel(LaSettingsUnitIndex(a_code));
 }
 
@@ -58,16 +58,16 @@ LdCDlgProjection::LdCDlgProjection(QWidget *a_parent, bool a_sourcePage, bool a_
 
     auto *horizontal = Control(18300, new QGroupBox("Horizontal"));
     auto *horizontalGrid = new QGridLayout(horizontal);
-    m_localRadio = Control(kIdLocalRadio, new QRadioButton("Local projection"));
-    m_globalRadio = Control(kIdGlobalRadio, new QRadioButton("Global projection"));
+    m_localRadio = Control(kPageLocalRadio, new QRadioButton("Local projection"));
+    m_globalRadio = Control(kPageGlobalRadio, new QRadioButton("Global projection"));
     auto *radios = new QButtonGroup(this);
     radios->addButton(m_localRadio);
     radios->addButton(m_globalRadio);
-    m_localUnitsBox = Control(kIdLocalUnitsBox, new QCheckBox);
-    m_horizUnitsList = Control(kIdHorizUnits, new CComboBoxJUVL);
-    m_setProjection = Control(kIdSetProjection, new CButtonJUVL("Set Projection..."));
+    m_localUnitsBox = Control(kPageLocalUnitsBox, new QCheckBox);
+    m_horizUnitsList = Control(kPageHorizUnits, new CComboBoxJUVL);
+    m_setProjection = Control(kPageSetProjection, new CButtonJUVL("Set Projection..."));
     m_setProjection->setEnabled(false);
-    m_description = Control(kIdDescription, new QPlainTextEdit);
+    m_description = Control(kPageDescription, new QPlainTextEdit);
     m_description->setReadOnly(true);
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horizontalGrid->addWidget(m_localRadio, 0, 0, 1, 3);
@@ -83,8 +83,8 @@ LdCDlgProjection::LdCDlgProjection(QWidget *a_parent, bool a_sourcePage, bool a_
 
     auto *vertical = Control(18307, new QGroupBox("Vertical"));
     auto *verticalGrid = new QGridLayout(vertical);
-    m_vertDatumList = Control(kIdVertDatum, new CComboBoxJUVL);
-    m_vertUnitsList = Control(kIdVertUnits, new CComboBoxJUVL);
+    m_vertDatumList = Control(kPageVertDatum, new CComboBoxJUVL);
+    m_vertUnitsList = Control(kPageVertUnits, new CComboBoxJUVL);
     verticalGrid->addWidget(Control(18308, new QLabel("Projection:")), 0, 0);
     verticalGrid->addWidget(m_vertDatumList, 0, 1);
     verticalGrid->addWidget(Control(18309, new QLabel("Units:")), 1, 0);
@@ -95,16 +95,18 @@ LdCDlgProjection::LdCDlgProjection(QWidget *a_parent, bool a_sourcePage, bool a_
     layout->addWidget(horizontal);
     layout->addWidget(vertical);
 
-    connect(m_localRadio, &QRadioButton::clicked, this, [this] { OnRadio(kIdLocalRadio); });
-    connect(m_globalRadio, &QRadioButton::clicked, this, [this] { OnRadio(kIdGlobalRadio); });
+    connect(m_localRadio, &QRadioButton::clicked, this, [this] { OnRadio(kPageLocalRadio); });
+    connect(m_globalRadio, &QRadioButton::clicked, this, [this] { OnRadio(kPageGlobalRadio); });
     connect(m_localUnitsBox, &QCheckBox::clicked, this, [this] { OnUnitsBox(); });
     connect(m_setProjection, &QPushButton::clicked, this, [this] { OnSetProjection(); });
     // Only the user's choices count, as with the lists' own change
     // notifications; the page's own selections change no member.
     connect(m_horizUnitsList, &QComboBox::activated, this,
-            [this] { OnListChanged(kIdHorizUnits); });
-    connect(m_vertDatumList, &QComboBox::activated, this, [this] { OnListChanged(kIdVertDatum); });
-    connect(m_vertUnitsList, &QComboBox::activated, this, [this] { OnListChanged(kIdVertUnits); });
+            [this] { OnListChanged(kPageHorizUnits); });
+    connect(m_vertDatumList, &QComboBox::activated, this,
+            [this] { OnListChanged(kPageVertDatum); });
+    connect(m_vertUnitsList, &QComboBox::activated, this,
+            [this] { OnListChanged(kPageVertUnits); });
 }
 
 LdCDlgProjection::~LdCDlgProjection() = default;
@@ -146,7 +148,7 @@ bool LdCDlgProjection::OnInitDialog() {
         }
         ShowDescription(true);
         m_vertDatumList->SetCurSel(system.VertDatum());
-        SelectUnitsIn(m_vertUnitsList, system.VertUnits());
+        SelectPageUnitsIn(m_vertUnitsList, system.VertUnits());
         m_vertDatum = system.VertDatum();
         m_vertUnits = system.VertUnits();
         if (projection.mProjSys == GM_PRJ_GEO)
@@ -154,11 +156,11 @@ bool LdCDlgProjection::OnInitDialog() {
     } else {
         m_localRadio->setChecked(true);
         m_localUnits = system.HorizUnits();
-        SelectUnitsIn(m_horizUnitsList, m_localUnits);
+        SelectPageUnitsIn(m_horizUnitsList, m_localUnits);
         SelectLocalDatum();
         m_vertDatumList->setEnabled(false);
         m_vertUnits = system.VertUnits();
-        SelectUnitsIn(m_vertUnitsList, m_vertUnits);
+        SelectPageUnitsIn(m_vertUnitsList, m_vertUnits);
     }
     m_localRadio->setText("No projection");
     EnableControls(false);
@@ -167,23 +169,23 @@ bool LdCDlgProjection::OnInitDialog() {
 
 void LdCDlgProjection::OnRadio(int a_id) {
     LaCoordinateSystem &system = *m_CoordinateSystem;
-    if (a_id == kIdLocalRadio && !allowLocal && !localRefusal.empty()) {
+    if (a_id == kPageLocalRadio && !allowLocal && !localRefusal.empty()) {
         mfc::ShowMessage(3, localRefusal);
         m_globalRadio->setChecked(true);
         return;
     }
-    if (a_id == kIdGlobalRadio && !allowGlobal && !globalRefusal.empty()) {
+    if (a_id == kPageGlobalRadio && !allowGlobal && !globalRefusal.empty()) {
         mfc::ShowMessage(3, globalRefusal);
         m_localRadio->setChecked(true);
         return;
     }
     m_projectionChanged();
-    if (a_id == kIdLocalRadio) {
+    if (a_id == kPageLocalRadio) {
         if (IsLocalUnitsBoxTicked())
             system.SetLocal(m_localUnits);
         else
             system.SetUndefined();
-        SelectUnitsIn(m_horizUnitsList, m_localUnits);
+        SelectPageUnitsIn(m_horizUnitsList, m_localUnits);
         SelectLocalDatum();
         m_projectionChosen = false;
         if (m_geographic)
@@ -198,7 +200,7 @@ void LdCDlgProjection::OnRadio(int a_id) {
                 units = GM_PRJ_UNIT_METERS;
             system.SetVertUnits(units);
             m_vertUnits = units;
-            SelectUnitsIn(m_vertUnitsList, units);
+            SelectPageUnitsIn(m_vertUnitsList, units);
         } else {
             const int16_t unit = LaValidUnitForProjection(projection);
             const bool replaced = unit != projection.mUnit;
@@ -219,7 +221,7 @@ void LdCDlgProjection::OnSetProjection() {
     const GmProjection initial = GetProjection();
     int result = -1;
     for (int tries = 0;
-         tries < kProjectionChooserTries && result != 0 && result != kChooserCancelled; ++tries)
+         tries < kProjectionChooserTries && result != 0 && result != kPageChooserCancelled; ++tries)
         result = GM_SelectProjectionEx(&m_chosenProjection, &initial, nullptr, 1, 0);
     if (result != 0)
         m_chosenProjection.mProjSys = GM_PRJ_NONE;
@@ -227,7 +229,7 @@ void LdCDlgProjection::OnSetProjection() {
     if (m_chosenProjection.mProjSys == GM_PRJ_NONE && initial.mProjSys == GM_PRJ_NONE) {
         m_projectionChosen = false;
         m_localRadio->setChecked(true);
-        OnRadio(kIdLocalRadio);
+        OnRadio(kPageLocalRadio);
         return;
     }
     m_vertDatumList->setEnabled(true);
@@ -302,11 +304,11 @@ int32_t LdCDlgProjection::VertDatum() const { return m_CoordinateSystem->VertDat
 int16_t LdCDlgProjection::VertUnits() const { return m_CoordinateSystem->VertUnits(); }
 
 void LdCDlgProjection::OnListChanged(int a_id) {
-    if (a_id == kIdHorizUnits) {
+    if (a_id == kPageHorizUnits) {
         m_localUnits = LaSettingsUnitCode(m_horizUnitsList->GetCurSel());
         m_CoordinateSystem->SetLocal(m_localUnits);
         m_unitsChanged(1);
-    } else if (a_id == kIdVertUnits) {
+    } else if (a_id == kPageVertUnits) {
         m_vertUnits = LaSettingsUnitCode(m_vertUnitsList->GetCurSel());
         m_unitsChanged(2);
     } else {

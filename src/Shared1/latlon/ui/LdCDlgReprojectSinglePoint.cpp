@@ -23,17 +23,17 @@ namespace zyl {
 
 namespace {
 
-constexpr int kIdSourcePlaceholder = 18322;
-constexpr int kIdTargetPlaceholder = 18331;
-constexpr int kIdInputs[3] = {18335, 18336, 18337};
-constexpr int kIdResults[3] = {1036, 1037, 1038};
-constexpr int kIdArrows[3] = {1039, 1040, 1041};
-constexpr int kArrowBitmap = 401;
+constexpr int kSinglePointSourcePlaceholder = 18322;
+constexpr int kSinglePointTargetPlaceholder = 18331;
+constexpr int kSinglePointInputIds[3] = {18335, 18336, 18337};
+constexpr int kSinglePointResultIds[3] = {1036, 1037, 1038};
+constexpr int kSinglePointArrowIds[3] = {1039, 1040, 1041};
+constexpr int kSinglePointArrowBitmap = 401;
 // Light grey, 0x00BBGGRR.
-constexpr unsigned kArrowTransparentColour = 0x00C0C0C0;
+constexpr unsigned kSinglePointArrowTransparent = 0x00C0C0C0;
 
-const char *const kInvalidConversion = "Invalid conversion selected";
-const char *const kInvalidCoordinates = "Invalid Coordinates";
+const char *const kSinglePointInvalidConversion = "Invalid conversion selected";
+const char *const kSinglePointInvalidCoordinates = "Invalid Coordinates";
 
 QGroupBox *MakeSinglePointPageGroup(CDialogJUVL &a_dialog, const char *a_title, int a_groupId,
                                     QWidget *a_placeholder) {
@@ -49,12 +49,12 @@ LdCDlgReprojectSinglePoint::LdCDlgReprojectSinglePoint(QWidget *a_parent,
     : CDialogJUVL(a_templateName, a_parent),
       m_sourcePage(std::make_unique<LdCDlgProjection>(this, true, true, true)),
       m_targetPage(std::make_unique<LdCDlgProjection>(this, false, true, true)) {
-    m_sourcePlaceholder = Control(kIdSourcePlaceholder, new CStaticJUVL);
-    m_targetPlaceholder = Control(kIdTargetPlaceholder, new CStaticJUVL);
+    m_sourcePlaceholder = Control(kSinglePointSourcePlaceholder, new CStaticJUVL);
+    m_targetPlaceholder = Control(kSinglePointTargetPlaceholder, new CStaticJUVL);
     auto *arrows = new QVBoxLayout;
     arrows->addStretch();
     for (int i = 0; i < 3; ++i) {
-        m_arrows[i] = Control(kIdArrows[i], new CBitmapFrame);
+        m_arrows[i] = Control(kSinglePointArrowIds[i], new CBitmapFrame);
         m_arrows[i]->setFixedSize(24, 21);
         arrows->addWidget(m_arrows[i]);
     }
@@ -83,9 +83,9 @@ LdCDlgReprojectSinglePoint::LdCDlgReprojectSinglePoint(QWidget *a_parent,
             if (text)
                 label->addWidget(text);
         grid->addLayout(label, i + 1, 0);
-        m_inputs[i] = Control(kIdInputs[i], new CEditJUVLFloat);
+        m_inputs[i] = Control(kSinglePointInputIds[i], new CEditJUVLFloat);
         grid->addWidget(m_inputs[i], i + 1, 1);
-        m_results[i] = Control(kIdResults[i], new CEditJUVL);
+        m_results[i] = Control(kSinglePointResultIds[i], new CEditJUVL);
         m_results[i]->setReadOnly(true);
         m_results[i]->setMinimumWidth(240);
         grid->addWidget(m_results[i], i + 1, 2);
@@ -115,9 +115,9 @@ LdCDlgReprojectSinglePoint::~LdCDlgReprojectSinglePoint() {
 
 bool LdCDlgReprojectSinglePoint::OnInitDialog() {
     ConnectPage(*m_sourcePage);
-    LdPlaceProjectionPage(*this, *m_sourcePage, kIdSourcePlaceholder);
+    LdPlaceProjectionPage(*this, *m_sourcePage, kSinglePointSourcePlaceholder);
     ConnectPage(*m_targetPage);
-    LdPlaceProjectionPage(*this, *m_targetPage, kIdTargetPlaceholder);
+    LdPlaceProjectionPage(*this, *m_targetPage, kSinglePointTargetPlaceholder);
     CDialogJUVL::OnInitDialog();
     setWindowTitle("Reproject Single Point");
 
@@ -126,9 +126,9 @@ bool LdCDlgReprojectSinglePoint::OnInitDialog() {
     for (CEditJUVLFloat *input : m_inputs)
         input->SetValue(0.0, -1);
     m_initialising = false;
-    const QImage arrow = mfc::LoadBitmapResource(kArrowBitmap);
+    const QImage arrow = mfc::LoadBitmapResource(kSinglePointArrowBitmap);
     for (CBitmapFrame *frame : m_arrows)
-        frame->SetBitmap(arrow, kArrowTransparentColour);
+        frame->SetBitmap(arrow, kSinglePointArrowTransparent);
     m_createFeaturePointBox->setVisible(m_showCreateFeaturePoint);
     return true;
 }
@@ -139,7 +139,7 @@ void LdCDlgReprojectSinglePoint::ConnectPage(LdCDlgProjection &a_page) {
     m_connections.emplace_back(a_page.m_geographicChanged.connect(
         [this](int a_geographic, QWidget *a_page) { OnGeographicChanged(a_geographic, a_page); }));
     m_connections.emplace_back(a_page.m_projectionChanged.connect(
-        [this] { WriteResults(kInvalidCoordinates, true, true); }));
+        [this] { WriteResults(kSinglePointInvalidCoordinates, true, true); }));
 }
 
 void LdCDlgReprojectSinglePoint::OnGeographicChanged(int a_geographic, QWidget *a_page) {
@@ -162,11 +162,11 @@ void LdCDlgReprojectSinglePoint::Convert(Coordinates a_which) {
         typed, *m_sourcePage->m_CoordinateSystem, *m_targetPage->m_CoordinateSystem);
     using Status = LaSinglePointConversion::Status;
     if (conversion.horizontal == Status::refused) {
-        WriteResults(kInvalidConversion, true, false);
+        WriteResults(kSinglePointInvalidConversion, true, false);
         return;
     }
     if (conversion.horizontal == Status::failed) {
-        WriteResults(kInvalidCoordinates, true, true);
+        WriteResults(kSinglePointInvalidCoordinates, true, true);
         return;
     }
     const bool xy = a_which != Coordinates::z;
@@ -176,9 +176,9 @@ void LdCDlgReprojectSinglePoint::Convert(Coordinates a_which) {
         if (i < 2 ? xy : z)
             m_results[i]->setText(qt::ToQString(NumberToStdString(values[i], -1, 15, 0)));
     if (z && conversion.vertical == Status::refused)
-        m_results[2]->setText(kInvalidConversion);
+        m_results[2]->setText(kSinglePointInvalidConversion);
     if (z && conversion.vertical == Status::failed)
-        m_results[2]->setText(kInvalidCoordinates);
+        m_results[2]->setText(kSinglePointInvalidCoordinates);
     if (conversion.Succeeded())
         m_convertedPoint = conversion.point;
 }
