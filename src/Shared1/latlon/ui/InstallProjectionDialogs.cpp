@@ -8,7 +8,7 @@
 #include "Shared1/latlon/ui/LdCDlgCurrentProjection.h"
 #include "Shared1/latlon/ui/LdCDlgProjection.h"
 #include "Shared1/latlon/ui/LdCDlgSelectProjection.h"
-#include "Shared1/mfc/controls/ControlIds.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "shared/mfc/FrameStatusText.h"
 

@@ -2,7 +2,7 @@
 
 #include "Shared1/latlon/ui/LdCDlgProjection.h"
 #include "Shared1/latlon/ui/LdPlaceProjectionPage.h"
-#include "Shared1/mfc/controls/ControlIds.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/StaticJUVL.h"
 

@@ -4,8 +4,8 @@
 #include "Shared1/latlon/GisSdk.h"
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
-#include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/qt/TextConversion.h"
 

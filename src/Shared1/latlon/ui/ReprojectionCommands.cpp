@@ -5,7 +5,7 @@
 #include "Shared1/latlon/ui/LdCDlgProjection.h"
 #include "Shared1/latlon/ui/LdCDlgReprojectPair.h"
 #include "Shared1/latlon/ui/LdCDlgReprojectSinglePoint.h"
-#include "Shared1/mfc/controls/ControlIds.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "shared/arcgis/giLayerProjections.h"
 
 #include <memory>

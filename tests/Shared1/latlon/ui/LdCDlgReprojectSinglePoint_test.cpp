@@ -1,6 +1,7 @@
 #include "Shared1/latlon/ui/LdCDlgReprojectSinglePoint.h"
 
 #include "Shared1/latlon/LaProjectionFiles.h"
+#include "Shared1/latlon/LaUnits.h"
 #include "Shared1/latlon/ui/LdCDlgProjection.h"
 #include "Shared1/mfc/controls/BitmapFrame.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
