@@ -1,5 +1,6 @@
 #include "Shared1/latlon/ui/InstallProjectionDialogs.h"
 
+#include "Shared1/filesystem/ui/FileChoosers.h"
 #include "Shared1/latlon/LaGridFiles.h"
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ui/LdCDlgCurrentProjection.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -112,6 +114,36 @@ TEST_F(InstallProjectionDialogsTest, ChooserOpensOnTheInitialRecordAndRefusesWha
     };
     EXPECT_EQ(18, GM_SelectProjectionEx(&chosen, &statePlane, nullptr, 1, 0));
     EXPECT_EQ(GM_PRJ_NONE, chosen.mProjSys);
+}
+
+TEST_F(InstallProjectionDialogsTest, ChooserReachesASystemOnlyItsProjectionFileDescribes) {
+    // The file chooser moves into the chosen folder.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::string chosenFile = "custom_lambert.prj";
+    zyl_filesystem::FileDialogFunctionSlot() =
+        [&chosenFile](const zyl_filesystem::FileDialogRequest &,
+                      zyl_filesystem::FileDialogAnswer &a_answer) {
+            a_answer.folder = yvd_test::DataPath("latlon").string() + "/";
+            a_answer.names = {chosenFile};
+            return 1;
+        };
+    zyl::mfc::ModalDialogScript() = [this, &chosenFile](QDialog &a_dialog) {
+        chosenFile = "no_such_file.prj";
+        Item<QAbstractButton>(a_dialog, 18354)->click();
+        EXPECT_EQ(1u, messages.size());
+        chosenFile = "custom_lambert.prj";
+        Item<QAbstractButton>(a_dialog, 18354)->click();
+        EXPECT_EQ("Custom (WKT)", Item<QComboBox>(a_dialog, kSystems)->currentText().toStdString());
+        yvd_test::PressOk(a_dialog);
+    };
+    GmProjection chosen;
+    const GmProjection initial = LaGeographicWgs84Record();
+    ASSERT_EQ(0, GM_SelectProjectionEx(&chosen, &initial, nullptr, 1, 0));
+    zyl_filesystem::FileDialogFunctionSlot() = zyl_filesystem::ShowQtFileDialog;
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(GM_PRJ_WKT, chosen.mProjSys);
+    EXPECT_EQ("Custom_Lambert_Texas, \nZone , \nNAD83, \nfeet",
+              yvd_test::Global(chosen).DescriptionText());
 }
 
 TEST_F(InstallProjectionDialogsTest, MissingGridIsAskedForOnScreen) {
