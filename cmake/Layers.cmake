@@ -178,6 +178,10 @@ function(yvd_add_layers)
     set_source_files_properties(${YVD_BOOST_OVERLAY_SOURCES} PROPERTIES
         SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -Wno-maybe-uninitialized)
 
+    # Bitmaps the windows load by resource id ("bitmaps:<id>.bmp").
+    target_sources(yvd_ui PRIVATE ${CMAKE_SOURCE_DIR}/resources/bitmaps.qrc)
+    set_target_properties(yvd_ui PROPERTIES AUTORCC ON)
+
     yvd_check_headless(yvd_platform)
     yvd_check_headless(yvd_core)
 

@@ -285,7 +285,7 @@ std::vector<GmProjectionInfo> MakeProjectionList() {
         {GM_PRJ_UTM, "UTM", datums, linearUnits, UtmZones(), zoneAttr},
         {GM_PRJ_STATE_PLANE,
          "State Plane Coordinate System (NAD27)",
-         {{GM_DATUM_NAD27, "NAD27"}},
+         {{GM_DATUM_NAD27, "NAD27"}, {GM_DATUM_NAD83, "NAD83"}},
          linearUnits,
          StatePlaneZones(),
          {{GM_ATTR_ZONE, "ZONE"}, {GM_ATTR_STATE_PLANE, "STATE PLANE SYSTEM"}}},
@@ -444,6 +444,24 @@ int GM_SaveProjectionToString(const GmProjection *a_projection, char *a_buffer,
 const std::vector<GmProjectionInfo> &GM_GetAvailableProjectionList() {
     static const std::vector<GmProjectionInfo> list = MakeProjectionList();
     return list;
+}
+
+GM_SelectProjectionFunc &GM_SelectProjectionSlot() {
+    static GM_SelectProjectionFunc chooser;
+    return chooser;
+}
+
+int GM_SelectProjectionEx(GmProjection *a_chosen, const GmProjection *a_initial, void *, uint32_t,
+                          uint32_t) {
+    constexpr int kGmCancelled = 18;
+    if (!a_chosen)
+        return kGmCancelled;
+    const GmProjection initial = a_initial ? *a_initial : LaEmptyRecord();
+    const GM_SelectProjectionFunc &chooser = GM_SelectProjectionSlot();
+    const int result = chooser ? chooser(*a_chosen, initial) : kGmCancelled;
+    if (result == kGmCancelled)
+        a_chosen->mProjSys = GM_PRJ_NONE;
+    return result;
 }
 
 void GM_SetMessageCallback(GM_MessageCallbackFunc a_callback) { g_messageCallback = a_callback; }

@@ -3,6 +3,7 @@
 #include "Shared1/latlon/GmProjection.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,18 @@ int GM_SaveProjectionToString(const GmProjection *a_projection, char *a_buffer,
 // The projection systems with their datums, units, zones and attributes;
 // made once per process.
 const std::vector<GmProjectionInfo> &GM_GetAvailableProjectionList();
+
+// The projection chooser: fills a_chosen, starting from a_initial, and
+// answers 0, or 18 with a_chosen's mProjSys at GM_PRJ_NONE when the user
+// cancelled. The window, flags and reserved value are kept for the callers'
+// sake and not used.
+int GM_SelectProjectionEx(GmProjection *a_chosen, const GmProjection *a_initial,
+                          void *a_parentWindow, uint32_t a_flags, uint32_t a_reserved);
+// What GM_SelectProjectionEx shows; the ui installs its dialog and tests play
+// the user here. None answers as a cancel.
+using GM_SelectProjectionFunc =
+    std::function<int(GmProjection &a_chosen, const GmProjection &a_initial)>;
+GM_SelectProjectionFunc &GM_SelectProjectionSlot();
 
 // Where the engine's messages go; none gives them to the program's log.
 void GM_SetMessageCallback(GM_MessageCallbackFunc a_callback);

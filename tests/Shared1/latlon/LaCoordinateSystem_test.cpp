@@ -65,8 +65,8 @@ TEST_F(LaCoordinateSystemTest, DescribesUtmAndStatePlaneFromTheProjectionList) {
         "Mercator\"],PARAMETER[\"False_Easting\",656166.6666666665],PARAMETER[\"False_Northing\","
         "0.0],PARAMETER[\"Central_Meridian\",-85.83333333333333],PARAMETER[\"Scale_Factor\","
         "0.99996],PARAMETER[\"Latitude_Of_Origin\",30.5],UNIT[\"Foot_US\",0.3048006096012192]]"));
-    EXPECT_EQ("State Plane Coordinate System, \nZone: Alabama - East (FIPS 101), \nDatum from "
-              "system 0: NAD83, \nfeet",
+    // The State Plane entry lists NAD 83 among its own datums.
+    EXPECT_EQ("State Plane Coordinate System, \nZone: Alabama - East (FIPS 101), \nNAD83, \nfeet",
               alabama.ProjectionDescription(false));
     zyl::LaCoordinateSystem copy(alabama);
     EXPECT_TRUE(copy == alabama);

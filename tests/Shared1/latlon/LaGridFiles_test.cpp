@@ -4,75 +4,26 @@
 #include "Shared1/latlon/LaUnits.h"
 #include "support/FuzzRegressions.h"
 #include "support/TestFiles.h"
+#include "support/VertconGridBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 
 namespace {
 
-// A word of a grid file in its byte order.
-std::string GridWord(uint32_t bits, bool bigEndian) {
-    if (bigEndian)
-        bits =
-            ((bits & 0xFF) << 24) | ((bits & 0xFF00) << 8) | ((bits >> 8) & 0xFF00) | (bits >> 24);
-    std::string bytes(4, '\0');
-    std::memcpy(bytes.data(), &bits, 4);
-    return bytes;
-}
-
-std::string GridReal(float f, bool bigEndian) {
-    return GridWord(std::bit_cast<uint32_t>(f), bigEndian);
-}
-
-// The header's 96 bytes: a text, the counts, the corner and the spacing.
-std::string GridHeader(float xmin, float ymin, float spacing, int32_t columns, int32_t rows,
-                       bool bigEndian) {
-    return std::string(64, ' ') + GridWord(columns, bigEndian) + GridWord(rows, bigEndian) +
-           GridWord(1, bigEndian) + GridReal(xmin, bigEndian) + GridReal(spacing, bigEndian) +
-           GridReal(ymin, bigEndian) + GridReal(spacing, bigEndian) + GridReal(0.0f, bigEndian);
-}
-
-// A grid in the published VERTCON layout: records of NC + 1 words, the
-// header first.
-std::string GridBytes(float xmin, float ymin, int columns, int rows,
-                      const std::function<float(int row, int column)> &value, bool bigEndian) {
-    std::string bytes = GridHeader(xmin, ymin, 1.0f, columns, rows, bigEndian);
-    bytes.resize((columns + 1) * 4, '\0');
-    for (int row = 1; row <= rows; ++row) {
-        bytes += GridWord(0, bigEndian);
-        for (int column = 1; column <= columns; ++column)
-            bytes += GridReal(value(row, column), bigEndian);
-    }
-    return bytes;
-}
+using yvd_test::GridBytes;
+using yvd_test::GridHeader;
 
 // Grids served from a scratch folder, counting the files opened.
 class GridFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        zyl::LaGridFiles &files = zyl::LaGridFiles::Instance();
-        m_savedFinder = files.findGridFile;
-        files.SetDoNotAsk(false);
-        files.findGridFile = [this](const std::string &name, std::ifstream &file) {
-            ++m_opened[name];
-            file.open(m_folder.Path() / name, std::ios::binary);
-            return file.is_open();
-        };
-    }
-    void TearDown() override { zyl::LaGridFiles::Instance().findGridFile = m_savedFinder; }
+    void Write(int index, const std::string &bytes) { m_grids.Write(index, bytes); }
 
-    void Write(int index, const std::string &bytes) {
-        m_folder.Write(zyl::kLaVertconGrids[index].file, bytes);
-    }
-
-    yvd_test::ScratchFolder m_folder;
-    std::map<std::string, int> m_opened;
-    std::function<bool(const std::string &, std::ifstream &)> m_savedFinder;
+    yvd_test::ServedVertconGrids m_grids;
+    std::map<std::string, int> &m_opened = m_grids.opened;
 };
 
 float RowColumn(int row, int column) { return static_cast<float>(100 * row + column); }

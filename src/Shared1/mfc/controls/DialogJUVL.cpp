@@ -281,6 +281,13 @@ CControlPageJUVL::CControlPageJUVL(int templateId, QWidget *parent)
     SetPositionMode(0);
 }
 
+bool CControlPageJUVL::Create(QWidget *parent) {
+    if (parent && parentWidget() != parent)
+        setParent(parent, Qt::Widget);
+    InitialiseOnce();
+    return true;
+}
+
 void CControlPageJUVL::keyPressEvent(QKeyEvent *event) {
     // The page's own keys go to the dialog around it: Enter presses its
     // default button (unless the page keeps Enter), Escape cancels it.

@@ -97,6 +97,8 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink, public CanvasH
     virtual void OnOK();
     virtual void OnCancel();
     void EndDialog(int result);
+    // Runs OnInitDialog the first time only.
+    void InitialiseOnce();
     // Offers every static text registered with a control id to
     // AdjustStaticText.
     void AdjustStaticTexts();
@@ -109,7 +111,6 @@ class CDialogJUVL : public QDialog, public mfc::ControlHoverSink, public CanvasH
     void showEvent(QShowEvent *event) override;
 
   private:
-    void InitialiseOnce();
     void PlaceGrip();
 
     std::shared_ptr<MfcDialog> m_position;
@@ -134,6 +135,9 @@ class CControlPageJUVL : public CDialogJUVL {
   public:
     CControlPageJUVL(const char *templateName, QWidget *parent);
     CControlPageJUVL(int templateId, QWidget *parent);
+    // Creates the page's window inside the parent: its controls are filled
+    // at once, before the parent is shown.
+    bool Create(QWidget *parent);
     bool m_forwardEnter = false;
 
   protected:
