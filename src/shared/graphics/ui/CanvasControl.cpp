@@ -111,6 +111,12 @@ std::uint32_t Control::SetBackgroundColor(std::uint32_t colour) {
     return previous;
 }
 
+QCursor Control::SetControlCursor(const QCursor &cursor) {
+    const QCursor previous = this->cursor();
+    setCursor(cursor);
+    return previous;
+}
+
 void Control::MakeCanvasCurrent() {
     Device().MakeCurrent();
     View().MakeCurrent();

@@ -2,6 +2,8 @@
 
 #include "shared/graphics/ui/GlCanvasWidget.h"
 
+#include <QCursor>
+
 #include <cstdint>
 
 namespace zyl {
@@ -23,6 +25,8 @@ class Control : public GlCanvasWidget {
 
     // The previous colour; the window is repainted.
     std::uint32_t SetBackgroundColor(std::uint32_t colour);
+    // The cursor over the canvas; returns the previous one.
+    QCursor SetControlCursor(const QCursor &cursor);
     // Makes the canvas's device and view current, for drawing into it from
     // outside the paint cycle.
     void MakeCanvasCurrent();

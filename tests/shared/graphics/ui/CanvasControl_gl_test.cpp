@@ -106,6 +106,8 @@ TEST_F(CanvasControlTest, ALeftDragReachesTheDialogAsDownMovesAndUp) {
     EXPECT_EQ(notifications, 2);
     EXPECT_TRUE(holder.canvasWasCurrent);
     EXPECT_EQ(holder.focusWidget(), holder.canvas);
+    EXPECT_EQ(holder.canvas->SetControlCursor(Qt::CrossCursor).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(holder.canvas->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(CanvasControlTest, ADisabledCanvasIsVeiledInItsBackground) {
