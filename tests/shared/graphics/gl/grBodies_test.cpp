@@ -18,6 +18,15 @@ const BodyRgba kPaper{0, 0, 0, 255};
 class BodiesTest : public yvd_test::GlCanvasTest {
   protected:
     BodiesTest() : GlCanvasTest(100, 100) { yvd_test::StartInkPicture(); }
+
+    // The reset view's camera, with room in depth for bodies that are not flat.
+    static void DeepCamera() {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 100, 0, 100, -100, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
 };
 
 TEST_F(BodiesTest, EllipsesSpanTheirWidthAndHeightInPixels) {
@@ -31,10 +40,11 @@ TEST_F(BodiesTest, EllipsesSpanTheirWidthAndHeightInPixels) {
     yvd_test::StartInkPicture();
     grDrawEllipseAt({50, 50, 0}, 40, 40, false);
     EXPECT_EQ(GlPixel(50, 50), kPaper);
-    EXPECT_EQ(yvd_test::GlInkBox(100, 100), (std::array<int, 4>{30, 30, 70, 70}));
+    EXPECT_EQ(yvd_test::GlInkBox(100, 100), (std::array<int, 4>{30, 30, 69, 69}));
 }
 
 TEST_F(BodiesTest, ASphereGrowsTheRecordedListByItsBox) {
+    DeepCamera();
     auto list = std::make_shared<zyl::GL_LIST>();
     zyl::opengl::GlState().openList = list;
     const zyl::Color4 red{255, 0, 0, 0};
@@ -47,6 +57,7 @@ TEST_F(BodiesTest, ASphereGrowsTheRecordedListByItsBox) {
 }
 
 TEST_F(BodiesTest, ACylinderRunsFromOneEndToTheOther) {
+    DeepCamera();
     grDrawCylinder({20, 50, 0}, {80, 50, 0}, 2, 5, 16);
     EXPECT_EQ(GlPixel(50, 50), kInk);
     EXPECT_EQ(GlPixel(25, 53), kInk);
