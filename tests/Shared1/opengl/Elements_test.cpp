@@ -1,4 +1,6 @@
 #include "Shared1/opengl/Elements.h"
+#include "Shared1/opengl/VertexArrayExceptions.h"
+#include "Shared1/vtk/gl/DrainGlErrors.h"
 #include "Shared1/vtk/gl/VertexArray.h"
 #include "support/GlCanvasTest.h"
 
@@ -167,6 +169,30 @@ TEST_F(VertexArrayTest, AnEmptyListDrawsNothingButKeepsItsStateBrackets) {
     EXPECT_EQ(CountGlCalls("glDrawElements"), 0);
     elements.Draw(0);
     EXPECT_EQ(CountGlCalls("glDrawElements(4,3,5125,"), 1);
+}
+
+TEST(OrderedArray, SubscriptsAreCheckedAndAppendsKeepTheirOrder) {
+    zyl::vtx_arr::OrderedArray<Vtx_1F_3F_3F> array;
+    Vtx_1F_3F_3F vertex;
+    for (float x : {3.0f, 1.0f}) {
+        vertex.x = x;
+        array.Add(vertex);
+    }
+    EXPECT_EQ(array.At(1).x, 1.0f);
+    try {
+        array.At(2);
+        ADD_FAILURE() << "no error for a subscript past the end";
+    } catch (const zyl::vtx_arr::excpts::vtx_excpt &error) {
+        EXPECT_STREQ(error.what(), "Subscript out of range");
+    }
+}
+
+TEST_F(VertexArrayTest, PendingGlErrorsAreDrained) {
+    EXPECT_FALSE(DrainGlErrors());
+    glEnable(0xFFFF);
+    glMatrixMode(0xFFFF);
+    EXPECT_TRUE(DrainGlErrors());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace
