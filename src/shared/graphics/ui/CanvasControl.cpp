@@ -99,6 +99,24 @@ std::uint32_t ButtonFaceColour(const QWidget &widget) {
            static_cast<std::uint32_t>(face.blue()) << 16;
 }
 
+// One ring of the border, `inset` pixels in from the widget's edge, in the
+// current framebuffer (rows from the bottom).
+void FillEdgeRing(int inset, const QColor &topLeft, const QColor &bottomRight, int width,
+                  int height) {
+    const int span = width - 2 * inset, rise = height - 2 * inset;
+    if (span <= 0 || rise <= 0)
+        return;
+    const auto fill = [](const QColor &colour, int x, int y, int w, int h) {
+        glScissor(x, y, w, h);
+        glClearColor(colour.redF(), colour.greenF(), colour.blueF(), 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    fill(bottomRight, inset, inset, span, 1);
+    fill(bottomRight, width - 1 - inset, inset, 1, rise);
+    fill(topLeft, inset, height - 1 - inset, span, 1);
+    fill(topLeft, inset, inset + 1, 1, rise - 1);
+}
+
 } // namespace
 
 Control::Control(QWidget *parent) : GlCanvasWidget(parent) {
@@ -109,6 +127,37 @@ std::uint32_t Control::SetBackgroundColor(std::uint32_t colour) {
     const std::uint32_t previous = Device().SetBackgroundColor(colour);
     update();
     return previous;
+}
+
+int Control::SetEdgeStyle(int style) {
+    const int previous = m_edgeStyle;
+    m_edgeStyle = style;
+    update();
+    return previous;
+}
+
+// Like a window's edge: the outer ring raised (light above and left, dark
+// shadow below and right) or sunken (shadow above, highlight below), then
+// the inner ring the same way one pixel in.
+void Control::DrawEdge() const {
+    if (m_edgeStyle == -1)
+        return;
+    const QPalette &colours = palette();
+    const QColor light = colours.color(QPalette::Midlight),
+                 highlight = colours.color(QPalette::Light), shadow = colours.color(QPalette::Mid),
+                 darkShadow = colours.color(QPalette::Shadow);
+    glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    const int w = Width(), h = Height();
+    if (m_edgeStyle & 0x1)
+        FillEdgeRing(0, light, darkShadow, w, h);
+    else if (m_edgeStyle & 0x2)
+        FillEdgeRing(0, shadow, highlight, w, h);
+    if (m_edgeStyle & 0x4)
+        FillEdgeRing(1, highlight, shadow, w, h);
+    else if (m_edgeStyle & 0x8)
+        FillEdgeRing(1, darkShadow, light, w, h);
+    glPopAttrib();
 }
 
 QCursor Control::SetControlCursor(const QCursor &cursor) {
@@ -164,6 +213,7 @@ void Control::paintGL() {
     m_painting = false;
     makeCurrent();
     GlCanvasWidget::paintGL();
+    DrawEdge();
     if (previousDevice && previousDevice != &Device())
         previousDevice->MakeCurrent();
     if (previousView && previousView != &View())

@@ -25,6 +25,10 @@ class Control : public GlCanvasWidget {
 
     // The previous colour; the window is repainted.
     std::uint32_t SetBackgroundColor(std::uint32_t colour);
+    // The border around the picture, a combination of raised and sunken
+    // outer and inner rings (9, the default, is a bump); −1 draws none.
+    // Returns the previous style.
+    int SetEdgeStyle(int style);
     // The cursor over the canvas; returns the previous one.
     QCursor SetControlCursor(const QCursor &cursor);
     // Makes the canvas's device and view current, for drawing into it from
@@ -39,7 +43,10 @@ class Control : public GlCanvasWidget {
     void paintGL() override;
 
   private:
+    void DrawEdge() const;
+
     bool m_painting = false;
+    int m_edgeStyle = 9;
 };
 
 // The canvas of dialogs, previews and the legend colour bar: it draws

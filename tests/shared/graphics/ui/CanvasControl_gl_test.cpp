@@ -121,4 +121,22 @@ TEST_F(CanvasControlTest, ADisabledCanvasIsVeiledInItsBackground) {
     EXPECT_EQ(holder.canvas->grabFramebuffer().pixelColor(20, 20), QColor(0, 0, 0));
 }
 
+TEST_F(CanvasControlTest, TheEdgeFramesThePictureUnlessItIsSwitchedOff) {
+    const QImage framed = holder.canvas->grabFramebuffer();
+    const QPalette &colours = holder.canvas->palette();
+    // Within one step of each channel: the colours pass through GL as floats.
+    const auto expectShade = [&](int x, int y, QPalette::ColorRole role) {
+        const QColor shown = framed.pixelColor(x, y), wanted = colours.color(role);
+        EXPECT_NEAR(shown.red(), wanted.red(), 1) << x << "," << y;
+        EXPECT_NEAR(shown.green(), wanted.green(), 1) << x << "," << y;
+        EXPECT_NEAR(shown.blue(), wanted.blue(), 1) << x << "," << y;
+    };
+    expectShade(0, 0, QPalette::Midlight);
+    expectShade(framed.width() - 1, framed.height() - 1, QPalette::Shadow);
+    expectShade(1, 1, QPalette::Shadow);
+    EXPECT_EQ(framed.pixelColor(2, 2), QColor(0, 0, 0));
+    EXPECT_EQ(holder.canvas->SetEdgeStyle(-1), 9);
+    EXPECT_EQ(holder.canvas->grabFramebuffer().pixelColor(0, 0), QColor(0, 0, 0));
+}
+
 } // namespace
