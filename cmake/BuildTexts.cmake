@@ -10,5 +10,8 @@ set(YVD_MAKER_WEB_SITE_LINE
 set(YVD_MAKER_WEB_ADDRESS
     "http://www.juvl.com"
     CACHE STRING "The maker's web address, named in the head comment of written KML files")
+set(YVD_HELP_WIKI_ADDRESS
+    "http://www.juvl.com/wiki/"
+    CACHE STRING "Base address of the web help wiki, ending in a slash")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildTexts.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildTexts.h @ONLY)

@@ -23,6 +23,12 @@ add_library(yvd_hdf5 INTERFACE)
 target_link_libraries(yvd_hdf5 INTERFACE PkgConfig::HDF5_SERIAL)
 add_library(yvd::hdf5 ALIAS yvd_hdf5)
 
+# VTK's rendering modules, which the surface benchmark's peer uses, name
+# these targets without finding them; they must be seen where VTK's are.
+if(YVD_BUILD_BENCHMARKS)
+    find_package(X11 REQUIRED)
+    find_package(GLEW REQUIRED)
+endif()
 # Only the VTK modules we use: none of them pulls MPI.
 find_package(VTK 9.1 REQUIRED COMPONENTS CommonCore CommonDataModel FiltersCore FiltersVerdict
                                          IOXML)

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <sstream>
 
 namespace {
@@ -81,6 +82,32 @@ extern "C" void glEnd() {
 extern "C" void glFinish() {
     static const auto real = RealGlFunction<void (*)()>("glFinish");
     LogGlCall("glFinish");
+    real();
+}
+
+YVD_LOGGED_GL_CALL(glPushClientAttrib, (GLbitfield mask), (mask))
+YVD_LOGGED_GL_CALL(glEnableClientState, (GLenum array), (array))
+YVD_LOGGED_GL_CALL(glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+YVD_LOGGED_GL_CALL(glNormal3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
+YVD_LOGGED_GL_CALL(glTexCoord1d, (GLdouble s), (s))
+
+// The indices' address as a number, so a test can tell which run was drawn.
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void *indices) {
+    static const auto real =
+        RealGlFunction<void (*)(GLenum, GLsizei, GLenum, const void *)>("glDrawElements");
+    LogGlCall("glDrawElements", mode, count, type, reinterpret_cast<std::uintptr_t>(indices));
+    real(mode, count, type, indices);
+}
+
+extern "C" void glPopClientAttrib() {
+    static const auto real = RealGlFunction<void (*)()>("glPopClientAttrib");
+    LogGlCall("glPopClientAttrib");
+    real();
+}
+
+extern "C" void glFlush() {
+    static const auto real = RealGlFunction<void (*)()>("glFlush");
+    LogGlCall("glFlush");
     real();
 }
 

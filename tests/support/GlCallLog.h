@@ -7,7 +7,9 @@ namespace yvd_test {
 
 // A log of some GL calls the code under test makes, taken by wrappers that
 // stand in front of the GL library in the test program: glBegin, glEnd,
-// glVertex2d/2i/3d, glNormal3d, glFinish, glPushAttrib, glPopAttrib, glCallList,
+// glVertex2d/2i/3d, glNormal3d/3f, glTexCoord1d, glFinish, glFlush, glPushAttrib,
+// glPopAttrib, glPushClientAttrib, glPopClientAttrib, glEnableClientState,
+// glDrawArrays, glDrawElements (the indices' address as a number), glCallList,
 // glEnable, glDisable and glPolygonOffset, written as "glBegin(1)", "glVertex2d(11,3)" ...
 // (enums as decimal numbers). Nothing is logged until the log is started.
 void StartGlCallLog();

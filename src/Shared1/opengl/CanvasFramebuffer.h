@@ -21,6 +21,7 @@ class CanvasFramebuffer {
     // Frees the GL objects; needs the context current.
     void Release();
     bool IsCreated() const { return m_framebuffer != 0; }
+    unsigned Name() const { return m_framebuffer; }
 
     // Binds the framebuffer, made anew (and cleared) when the size changed.
     void Bind(int width, int height);

@@ -1,7 +1,9 @@
 #include "Shared1/opengl/Device.h"
 
 #include "Shared1/fonts/gl/FontCache.h"
+#include "Shared1/opengl/AddOns.h"
 #include "Shared1/opengl/DisplayList.h"
+#include "Shared1/opengl/FrameBuffers.h"
 #include "Shared1/opengl/GlBits.h"
 #include "Shared1/opengl/GlProcessState.h"
 #include "Shared1/opengl/PointSprites.h"
@@ -216,6 +218,16 @@ int Device::ReadPixelRows(unsigned buffer, GlBits &bits, int column, int firstRo
     }
     glPopAttrib();
     return 0;
+}
+
+std::shared_ptr<FrameBufferBase> Device::CreateFrameBuffer() {
+    int width = 0, height = 0;
+    ViewportSize(width, height);
+    const int y = m_fixedSizeMode ? 0 : m_bottomMargin;
+    const WindowTarget target{m_framebuffer.Name(), m_window};
+    if (AddOns::Get().HasFrameBufferObjects())
+        return std::make_shared<FrameBufferObject>(target, 0, y, width, height);
+    return std::make_shared<FrameBuffer>(target, GL_BACK, 0, y, width, height);
 }
 
 void Device::ReadViewport(unsigned buffer, GlBits &bits) {

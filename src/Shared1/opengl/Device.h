@@ -19,6 +19,7 @@ class DISPLIST;
 
 namespace zyl::opengl {
 
+class FrameBufferBase;
 class GlBits;
 class PointSprites;
 class View;
@@ -76,6 +77,9 @@ class Device {
     std::uint32_t GetBackgroundColor() const { return m_background.ToColorRef(); }
     void ClearBackground();
 
+    // A target for drawing the viewport once more off screen: a framebuffer
+    // object when the extension table has them, else the back image.
+    std::shared_ptr<FrameBufferBase> CreateFrameBuffer();
     // Presents the back image and draws into the back buffer again.
     bool FinishFrame();
     // Copies rows of the viewport from GL_FRONT or GL_BACK into the picture

@@ -1,6 +1,7 @@
 #include "Shared1/opengl/GlProcessState.h"
 
 #include "Shared1/opengl/DisplayList.h"
+#include "Shared1/opengl/Segregated1dTexture.h"
 #include "Shared1/opengl/TransformStack.h"
 
 namespace zyl::opengl {

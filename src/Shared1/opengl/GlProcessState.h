@@ -11,6 +11,9 @@
 namespace zyl {
 class DISPLIST;
 }
+namespace zyl::zyl_graphics {
+class Segregated1dTexture;
+}
 
 namespace zyl::opengl {
 
@@ -49,6 +52,9 @@ struct GlProcessState {
     bool polygonOffsetSuspended = false;
     // The polygon offset the pen has accumulated.
     float polygonOffset = 1.0f;
+
+    // The ramp texture that colours the pen's contour polygons while bound.
+    std::shared_ptr<zyl_graphics::Segregated1dTexture> contourTexture;
 
     // Running serial number of counted attribute pushes; pops leave it alone.
     int pushCounter = 0;

@@ -3,6 +3,7 @@
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/GlProcessState.h"
 #include "Shared1/opengl/LightingModel.h"
+#include "Shared1/opengl/Segregated1dTexture.h"
 #include "shared/graphics/gl/grPen.h"
 
 #include <GL/gl.h>
@@ -35,27 +36,76 @@ void PenColorWithAlpha(const zyl::Color4 &colour) {
     glColor4ub(colour.r, colour.g, colour.b, zyl::opengl::GlState().penAlpha);
 }
 
-} // namespace
+zyl::zyl_graphics::Segregated1dTexture *BoundContourTexture() {
+    const auto &texture = zyl::opengl::GlState().contourTexture;
+    return texture && texture->IsBound() ? texture.get() : nullptr;
+}
 
-// No contour texture is ever current yet, so polygons always take the
-// colours and the filled flag they are given.
-void grDrawPolygon3D(int n, const Pt3d *points, const Pt3d *normals, int colourMode,
-                     const zyl::Color4 *colours, bool useNormals, bool filled) {
-    grSetPrimitive(PolygonBatchCode(n, filled));
-    if (colourMode == 1)
+// One polygon batch: a bound contour texture colours it (white, modulated)
+// and always fills it; otherwise colour mode 1 gives the polygon colours[0]
+// and modes above 1 a colour per vertex. Flat shading takes normals[n] for
+// the face, smooth shading one normal per vertex.
+template <typename EmitVertex>
+void DrawPolygonBatch(int n, const Pt3d *normals, int colourMode, const zyl::Color4 *colours,
+                      bool filled, EmitVertex emitVertex) {
+    const bool textured = BoundContourTexture() != nullptr;
+    grSetPrimitive(PolygonBatchCode(n, filled || textured));
+    if (textured)
+        glColor4ub(255, 255, 255, zyl::opengl::GlState().penAlpha);
+    else if (colourMode == 1 && colours)
         PenColorWithAlpha(colours[0]);
-    const bool withNormals = normals && useNormals;
     const bool smooth = zyl::opengl::LightingModel::Instance().IsSmooth();
-    if (withNormals && !smooth)
+    if (normals && !smooth)
         glNormal3d(normals[n].x, normals[n].y, normals[n].z);
     for (int i = 0; i < n; ++i) {
-        if (colourMode > 1)
+        if (!textured && colourMode > 1 && colours)
             PenColorWithAlpha(colours[i]);
-        if (withNormals && smooth)
+        if (normals && smooth)
             glNormal3d(normals[i].x, normals[i].y, normals[i].z);
-        grAddToListExtents(points[i]);
-        const Pt3d view = grPenViewPoint(points[i]);
-        glVertex3d(view.x, view.y, view.z);
+        emitVertex(i);
     }
     grSetPrimitive(0);
+}
+
+void EmitPenVertex(const Pt3d &point) {
+    grAddToListExtents(point);
+    const Pt3d view = grPenViewPoint(point);
+    glVertex3d(view.x, view.y, view.z);
+}
+
+} // namespace
+
+void grDrawPolygon3D(int n, const Pt3d *points, const Pt3d *normals, int colourMode,
+                     const zyl::Color4 *colours, bool useNormals, bool filled) {
+    DrawPolygonBatch(n, useNormals ? normals : nullptr, colourMode, colours, filled,
+                     [&](int i) { EmitPenVertex(points[i]); });
+}
+
+void grDrawContourPolygon3D(int n, const double (*points)[4], const Pt3d *normals, int colourMode,
+                            const zyl::Color4 *colours, int, bool filled) {
+    const auto *texture = BoundContourTexture();
+    if (texture && zyl::opengl::GlState().openPrimitive == 0)
+        glDisable(GL_TEXTURE_GEN_S);
+    DrawPolygonBatch(n, normals, colourMode, colours, filled, [&](int i) {
+        if (texture)
+            glTexCoord1d(texture->FindLocationInTexture(points[i][3]));
+        EmitPenVertex(Pt3d(points[i][0], points[i][1], points[i][2]));
+    });
+}
+
+void grSetContourTexture(std::shared_ptr<zyl::zyl_graphics::Segregated1dTexture> texture) {
+    zyl::opengl::GlState().contourTexture = std::move(texture);
+}
+
+int grBeginContourTexture() {
+    grSetPrimitive(0);
+    if (const auto &texture = zyl::opengl::GlState().contourTexture)
+        texture->Bind();
+    return 1;
+}
+
+void grEndContourTexture() {
+    grSetPrimitive(0);
+    if (const auto &texture = zyl::opengl::GlState().contourTexture)
+        texture->Unbind();
 }

@@ -3,6 +3,12 @@
 #include "Shared1/fonts/Color4.h"
 #include "zylng/geometry/Pt.h"
 
+#include <memory>
+
+namespace zyl::zyl_graphics {
+class Segregated1dTexture;
+}
+
 // Shapes the pen draws.
 
 // The outline of the ellipse in the rectangle: a 40-segment circle of the
@@ -15,7 +21,8 @@ void grFrameEllipse(int x, int y, int w, int h);
 // colour as it is, 1 in colours[0], above 1 in colours[i] per vertex, each
 // with the pen's alpha; the pen's own colour stays. With use-normals, the
 // n + 1 normals give one per vertex under smooth shading, else normals[n]
-// for the face. Ends with no batch open.
+// for the face. While a contour texture is bound the polygon is filled, in
+// white that the texture modulates. Ends with no batch open.
 void grDrawPolygon3D(int n, const Pt3d *points, const Pt3d *normals, int colourMode,
                      const zyl::Color4 *colours, bool useNormals, bool filled);
 
@@ -23,3 +30,13 @@ inline void grFillPolygon3D(int n, const Pt3d *points, const Pt3d *normals, int 
                             const zyl::Color4 *colours, bool useNormals, bool filled) {
     grDrawPolygon3D(n, points, normals, colourMode, colours, useNormals, filled);
 }
+
+// As grDrawPolygon3D for vertices (x, y, z, value): normals count whenever
+// given, and a bound contour texture colours each vertex by its value.
+void grDrawContourPolygon3D(int n, const double (*points)[4], const Pt3d *normals, int colourMode,
+                            const zyl::Color4 *colours, int unused, bool filled);
+// The texture of the contour polygons (may be empty); the previous one goes.
+void grSetContourTexture(std::shared_ptr<zyl::zyl_graphics::Segregated1dTexture> texture);
+// End the open batch and bind or unbind the contour texture, if there is one.
+int grBeginContourTexture();
+void grEndContourTexture();

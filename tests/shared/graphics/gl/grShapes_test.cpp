@@ -1,4 +1,5 @@
 #include "Shared1/opengl/LightingModel.h"
+#include "Shared1/opengl/Segregated1dTexture.h"
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grShapes.h"
 #include "support/GlCanvasTest.h"
@@ -109,6 +110,51 @@ TEST_F(PolygonTest, FlatShadingTakesTheFaceNormalAndSmoothOneNormalPerVertex) {
     StartGlCallLog();
     grDrawPolygon3D(4, square, normals, 0, nullptr, false, true);
     EXPECT_EQ(CountGlCalls("glNormal3d"), 0);
+}
+
+// A quad over pixels 20 to 60 whose left side has the value 0 and right side
+// 10, under a solid two-colour ramp: red below 5, blue above.
+class ContourPolygonTest : public PolygonTest {
+  protected:
+    ContourPolygonTest() {
+        zyl::zyl_graphics::Segregated1dTexture::m_max_tex_size = 1024;
+        auto texture = std::make_shared<zyl::zyl_graphics::Segregated1dTexture>();
+        texture->SetMode(1);
+        texture->AddPoint(0, {255, 0, 0, 255});
+        texture->AddPoint(5, {0, 0, 255, 255});
+        texture->AddPoint(10, {0, 0, 255, 255});
+        grSetContourTexture(texture);
+    }
+    ~ContourPolygonTest() override { grSetContourTexture(nullptr); }
+
+    const double quad[4][4] = {{20, 20, 0, 0}, {60, 20, 0, 10}, {60, 60, 0, 10}, {20, 60, 0, 0}};
+};
+
+TEST_F(ContourPolygonTest, TheRampColoursTheFillByValue) {
+    EXPECT_EQ(grBeginContourTexture(), 1);
+    grDrawContourPolygon3D(4, quad, nullptr, 0, nullptr, 0, false);
+    grEndContourTexture();
+    EXPECT_EQ(yvd_test::GlPixel(25, 40), (std::array<unsigned char, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(yvd_test::GlPixel(55, 40), (std::array<unsigned char, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(yvd_test::GlPixel(70, 40), (std::array<unsigned char, 4>{0, 0, 0, 255}));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_1D));
+}
+
+TEST_F(ContourPolygonTest, ABoundTextureFillsOutlinesInWhite) {
+    const zyl::Color4 green{0, 255, 0, 0};
+    grBeginContourTexture();
+    StartGlCallLog();
+    grDrawPolygon3D(4, square, nullptr, 1, &green, false, false);
+    EXPECT_EQ(GlCallLog().front(), "glBegin(" + std::to_string(GL_QUADS) + ")");
+    GLint modes[2] = {};
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    EXPECT_EQ(modes[0], GL_FILL);
+    EXPECT_EQ(GlColour(), (std::array<float, 4>{1, 1, 1, 1}));
+    grEndContourTexture();
+    StartGlCallLog();
+    grDrawPolygon3D(4, square, nullptr, 1, &green, false, false);
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    EXPECT_EQ(modes[0], GL_LINE);
 }
 
 } // namespace

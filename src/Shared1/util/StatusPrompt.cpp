@@ -1,0 +1,41 @@
+#include "Shared1/util/StatusPrompt.h"
+
+#include "BuildTexts.h"
+
+#include <utility>
+
+namespace zyl {
+
+namespace {
+StatusMessageWindow &PromptWindow() {
+    static StatusMessageWindow window;
+    return window;
+}
+} // namespace
+
+void SetStatusMessageWindow(StatusMessageWindow window) { PromptWindow() = std::move(window); }
+
+void SetStatusMessage(const char *text, int code, int pane) {
+    if (PromptWindow() && (pane == 0 || pane == 1))
+        PromptWindow()(pane, code, text);
+}
+
+int ClearStatusMessage() { return PromptWindow() ? PromptWindow()(0, 0, nullptr) : 0; }
+
+std::function<bool(const std::string &address)> &UrlOpenerHook() {
+    static std::function<bool(const std::string &)> opener;
+    return opener;
+}
+
+bool OpenUrl(const std::string &target) { return UrlOpenerHook() && UrlOpenerHook()(target); }
+
+bool OpenHelpPage(const std::string &title) {
+    return OpenUrl(std::string(yvd_build::kHelpWikiAddress) + "index.php?title=" + title);
+}
+
+bool SearchHelp(const std::string &text) {
+    return OpenUrl(std::string(yvd_build::kHelpWikiAddress) + "zyl/Special:Search?search=" + text +
+                   "&go=Go");
+}
+
+} // namespace zyl
