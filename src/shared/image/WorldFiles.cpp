@@ -7,6 +7,7 @@
 #include "Shared1/num_util/NumberToString.h"
 #include "shared/general/gen_messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -230,21 +231,29 @@ bool ReadWorldFile(const std::string &path, RegistrationPoints &points, int widt
     return true;
 }
 
+bool WorldFileLines(const RegistrationPoints &points, int width, int height, double lines[6]) {
+    std::array<double, 6> values{};
+    if (points.type == 0 || points.type == 1)
+        values = TwoPointWorldLines(points);
+    else if (points.type == 2 || points.type == 3)
+        values = ThreePointWorldLines(points, width, height);
+    // Coincident points give no placement: their values are not numbers.
+    for (double value : values)
+        if (!std::isfinite(value))
+            return false;
+    std::copy(values.begin(), values.end(), lines);
+    return true;
+}
+
 bool WriteWorldFile(const std::string &path, int width, int height,
                     const RegistrationPoints &points, double divisor) {
-    std::array<double, 6> lines{};
-    if (points.type == 0 || points.type == 1)
-        lines = TwoPointWorldLines(points);
-    else if (points.type == 2 || points.type == 3)
-        lines = ThreePointWorldLines(points, width, height);
+    double lines[6];
+    if (!WorldFileLines(points, width, height, lines)) {
+        ReportWorldFileNotWritten();
+        return false;
+    }
     for (int i = 0; i < 4; ++i)
         lines[i] /= divisor;
-    // Coincident points give no placement: such a file would hold NaN.
-    for (double value : lines)
-        if (!std::isfinite(value)) {
-            ReportWorldFileNotWritten();
-            return false;
-        }
     std::filesystem::path native;
     std::ofstream stream;
     if (zyl_filesystem::NativePath(path, native))

@@ -34,6 +34,12 @@ int FindWorldFile(const std::string &imagePath, std::string &worldPath);
 // (quietly) or has fewer than six lines (with a warning).
 bool ReadWorldFile(const std::string &path, RegistrationPoints &points, int width, int height);
 
+// The six world-file values of a registration of an image of that size:
+// per-pixel changes and the centre of the top-left pixel. False when the
+// registration gives no placement (coincident points); all zeros for a type
+// without registration.
+bool WorldFileLines(const RegistrationPoints &points, int width, int height, double lines[6]);
+
 // Writes the world file of an image of that size. False, with a message and
 // no file written, when the file cannot be written or the registration gives
 // no placement (coincident points).
