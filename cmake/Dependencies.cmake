@@ -31,6 +31,15 @@ target_link_libraries(yvd_vtk INTERFACE VTK::CommonCore VTK::CommonDataModel VTK
                                         VTK::FiltersVerdict VTK::IOXML)
 add_library(yvd::vtk ALIAS yvd_vtk)
 
+# VTK's rendering, for the gl layer only: it draws into our OpenGL context.
+set(YVD_VTK_RENDERING_MODULES VTK::RenderingCore VTK::RenderingOpenGL2 VTK::RenderingAnnotation
+                              VTK::RenderingFreeType)
+find_package(VTK 9.1 REQUIRED COMPONENTS RenderingCore RenderingOpenGL2 RenderingAnnotation
+                                         RenderingFreeType)
+add_library(yvd_vtk_rendering INTERFACE)
+target_link_libraries(yvd_vtk_rendering INTERFACE ${YVD_VTK_RENDERING_MODULES})
+add_library(yvd::vtk_rendering ALIAS yvd_vtk_rendering)
+
 if(YVD_BUILD_TESTS)
     find_package(GTest REQUIRED)
 endif()
