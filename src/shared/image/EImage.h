@@ -24,6 +24,8 @@ class EImage {
     void SetId(int id) { m_id = id; }
     const std::string &GetName() const { return m_name; }
     const std::string &GetPath() const { return m_path; }
+    // The file of an image whose layer comes from elsewhere (an online map).
+    void SetPath(const std::string &path) { m_path = path; }
     bool IsDisplayed() const { return m_displayed; }
     void SetDisplayed(bool on) { m_displayed = on; }
     bool IsGeoreferenced() const { return m_georeferenced; }

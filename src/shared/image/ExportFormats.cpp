@@ -4,6 +4,7 @@
 #include "Shared1/filesystem/PathParts.h"
 #include "Shared1/util/string.h"
 #include "shared/general/gen_messages.h"
+#include "shared/image/EImage.h"
 #include "shared/image/WorldFiles.h"
 
 #include <filesystem>
@@ -132,6 +133,16 @@ std::string ExportFormatName(bool elevation, int code) {
         return {};
     const std::string text = entry->text;
     return text.substr(0, text.rfind(" ("));
+}
+
+bool ExportImage(const std::string &path, EImage &image, int code, double scale) {
+    const bool cropped = image.IsCollarCropped();
+    if (cropped)
+        image.SetCollarCropping(false);
+    const bool exported = image.Export(path, code, image.TestLayerInfoFlag(), scale);
+    if (cropped)
+        image.SetCollarCropping(true);
+    return exported;
 }
 
 bool WriteLocalProjectionFile(const std::string &path) {

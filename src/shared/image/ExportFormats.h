@@ -4,6 +4,10 @@
 // an exported file that has no projection of its own.
 #include <string>
 
+namespace zyl {
+class EImage;
+}
+
 namespace zyl::Image2 {
 
 // Centres of the first and last cells of an exported grid.
@@ -31,6 +35,9 @@ std::string ExportFormatName(bool elevation, int code);
 // written.
 bool WriteExportGeoreference(const std::string &path, int columns, int rows, int code,
                              const ExportBounds &bounds, bool elevation);
+// Exports the image at its pixel size times the scale, in the elevation
+// formats for an elevation image; collar cropping is lifted meanwhile.
+bool ExportImage(const std::string &path, EImage &image, int code, double scale);
 bool WriteLocalProjectionFile(const std::string &path);
 void DeleteProjectionFile(const std::string &path);
 

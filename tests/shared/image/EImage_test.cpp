@@ -1,5 +1,7 @@
 #include "shared/image/EImage.h"
 
+#include "shared/image/ExportFormats.h"
+
 #include "support/CapturedMessages.h"
 #include "support/TestFiles.h"
 #include "support/ToolRun.h"
@@ -69,6 +71,22 @@ TEST(EImage, AnExportedGeoTiffKeepsTheImagesOriginAndPixelSize) {
     EXPECT_NE(info.output.find("Pixel Size = (2.000000000000000,-2.000000000000000)"),
               std::string::npos)
         << info.output;
+}
+
+TEST(EImage, CollarCroppingIsLiftedForAnExportOnly) {
+    yvd_test::ScratchFolder folder;
+    zyl::EImage image;
+    ASSERT_TRUE(image.Open(WritePlacedImage(folder)));
+    image.SetCollarCropping(true);
+    int redraws = 0;
+    zyl::ImageRedrawHook() = [&redraws] { ++redraws; };
+    EXPECT_TRUE(zyl::Image2::ExportImage((folder.Path() / "half.png").string(), image, 2, 1.5));
+    zyl::ImageRedrawHook() = nullptr;
+    EXPECT_TRUE(image.IsCollarCropped());
+    EXPECT_EQ(redraws, 2);
+    const yvd_test::ToolRun info =
+        yvd_test::RunTool({"gdalinfo", (folder.Path() / "half.png").string()});
+    EXPECT_NE(info.output.find("Size is 6, 3"), std::string::npos) << info.output;
 }
 
 TEST(EImage, AFormatWithoutAWriterIsRefusedByName) {
