@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/DataExchange.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "shared/image/EImage.h"
 
 #include <QGridLayout>

@@ -3,6 +3,7 @@
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
 #include "Shared1/filesystem/ui/FileChoosers.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/util/string.h"
 #include "shared/image/EImage.h"
 #include "shared/image/ExportFormats.h"
