@@ -23,12 +23,10 @@ add_library(yvd_hdf5 INTERFACE)
 target_link_libraries(yvd_hdf5 INTERFACE PkgConfig::HDF5_SERIAL)
 add_library(yvd::hdf5 ALIAS yvd_hdf5)
 
-# VTK's rendering modules, which the surface benchmark's peer uses, name
-# these targets without finding them; they must be seen where VTK's are.
-if(YVD_BUILD_BENCHMARKS)
-    find_package(X11 REQUIRED)
-    find_package(GLEW REQUIRED)
-endif()
+# VTK's rendering modules name these targets without finding them; they
+# must be seen where VTK's are.
+find_package(X11 REQUIRED)
+find_package(GLEW REQUIRED)
 # Only the VTK modules we use: none of them pulls MPI.
 find_package(VTK 9.1 REQUIRED COMPONENTS CommonCore CommonDataModel FiltersCore FiltersVerdict
                                          IOXML)
@@ -36,6 +34,15 @@ add_library(yvd_vtk INTERFACE)
 target_link_libraries(yvd_vtk INTERFACE VTK::CommonCore VTK::CommonDataModel VTK::FiltersCore
                                         VTK::FiltersVerdict VTK::IOXML)
 add_library(yvd::vtk ALIAS yvd_vtk)
+
+# VTK's rendering, for the gl layer only: it draws into our OpenGL context.
+set(YVD_VTK_RENDERING_MODULES VTK::RenderingCore VTK::RenderingOpenGL2 VTK::RenderingAnnotation
+                              VTK::RenderingFreeType)
+find_package(VTK 9.1 REQUIRED COMPONENTS RenderingCore RenderingOpenGL2 RenderingAnnotation
+                                         RenderingFreeType)
+add_library(yvd_vtk_rendering INTERFACE)
+target_link_libraries(yvd_vtk_rendering INTERFACE ${YVD_VTK_RENDERING_MODULES})
+add_library(yvd::vtk_rendering ALIAS yvd_vtk_rendering)
 
 if(YVD_BUILD_TESTS)
     find_package(GTest REQUIRED)

@@ -19,7 +19,7 @@ set(YVD_LAYERS platform core gl ui app)
 set(YVD_LAYER_LINKS_platform Threads::Threads Boost::headers PkgConfig::UUID)
 set(YVD_LAYER_LINKS_core Qt6::Core yvd::hdf5 GDAL::GDAL PROJ::proj ZLIB::ZLIB Fontconfig::Fontconfig
                          PkgConfig::MINIZIP yvd::vtk)
-set(YVD_LAYER_LINKS_gl OpenGL::GL OpenGL::GLU OpenGL::EGL PkgConfig::FTGL)
+set(YVD_LAYER_LINKS_gl OpenGL::GL OpenGL::GLU OpenGL::EGL PkgConfig::FTGL yvd::vtk_rendering)
 set(YVD_LAYER_LINKS_ui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Charts Qt6::PrintSupport)
 
 # Libraries the headless layers must never link, directly or through others.
@@ -163,6 +163,10 @@ function(yvd_add_layers)
         endif()
         if(layer STREQUAL "core" OR layer STREQUAL "ui")
             set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        endif()
+        if(layer STREQUAL "gl" AND YVD_SOURCES_${layer})
+            # VTK's object factories put its OpenGL classes behind vtkRenderer::New.
+            vtk_module_autoinit(TARGETS ${target} MODULES ${YVD_VTK_RENDERING_MODULES})
         endif()
         if(YVD_SOURCES_${layer})
             yvd_precompile(${target} ${layer})

@@ -1,6 +1,7 @@
 #include "Shared1/opengl/Device.h"
 
 #include "Shared1/fonts/gl/FontCache.h"
+#include "Shared1/graphics/gl/ZylRenderers.h"
 #include "Shared1/opengl/AddOns.h"
 #include "Shared1/opengl/DisplayList.h"
 #include "Shared1/opengl/FrameBuffers.h"
@@ -306,6 +307,26 @@ bool grGetDisplayExtents(Pt3d &min, Pt3d &max, const char *nameFilter) {
         min = {std::min(min.x, low.x), std::min(min.y, low.y), std::min(min.z, low.z)};
         max = {std::max(max.x, high.x), std::max(max.y, high.y), std::max(max.z, high.z)};
     }
-    // The VTK renderer layers join here once they exist.
+    // The VTK layers count as one box of all that answer.
+    if (zyl::graphics::vtk::ZylRenderers::Exists()) {
+        Pt3d layersMin(DBL_MAX, DBL_MAX, DBL_MAX), layersMax(-DBL_MAX, -DBL_MAX, -DBL_MAX);
+        bool anyLayer = false;
+        for (const auto &layer : zyl::graphics::vtk::ZylRenderers::Instance()->GetRenderers()) {
+            Pt3d low, high;
+            if (!layer->GetBounds(low, high, filter))
+                continue;
+            anyLayer = true;
+            layersMin = {std::min(layersMin.x, low.x), std::min(layersMin.y, low.y),
+                         std::min(layersMin.z, low.z)};
+            layersMax = {std::max(layersMax.x, high.x), std::max(layersMax.y, high.y),
+                         std::max(layersMax.z, high.z)};
+        }
+        if (anyLayer) {
+            min = {std::min(min.x, layersMin.x), std::min(min.y, layersMin.y),
+                   std::min(min.z, layersMin.z)};
+            max = {std::max(max.x, layersMax.x), std::max(max.y, layersMax.y),
+                   std::max(max.z, layersMax.z)};
+        }
+    }
     return max.x >= min.x;
 }

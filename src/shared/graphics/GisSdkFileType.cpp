@@ -42,3 +42,13 @@ bool IsGisSdkFileType(const std::string &path) {
     const std::string extension = zus::to_lower_copy(zyl_filesystem::Extension(path));
     return !extension.empty() && ReadableExtensions().count(extension) > 0;
 }
+
+const std::string &GM_GetFilterString() {
+    static const std::string filter = [] {
+        std::string patterns;
+        for (const std::string &extension : ReadableExtensions())
+            patterns += "*." + extension + ";";
+        return "All Supported Files|" + patterns + "w001001.adf;arc.adf;dblbnd.adf;lab.adf|";
+    }();
+    return filter;
+}

@@ -1,6 +1,7 @@
 #include "Shared1/opengl/Callbacks.h"
 #include "shared/graphics/gl/GraphicsCallbacks.h"
 #include "support/GlCanvasTest.h"
+#include "vtkext/gl/ZylWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,11 @@ TEST_F(CallbacksTest, InstallKeepsTheFirstAndForwardsToPenAndView) {
     canvas.view.SetViewBox(1, false, 100, 100, 0, 200, 200, 10, false);
     EXPECT_EQ(moved, 1);
     EXPECT_EQ(first->GetViewOffset(), Pt3d(150, 150, 0));
-    EXPECT_EQ(first->NewWindow(), nullptr);
+    // A window for a VTK renderer layer, whose render window is handed out.
+    const auto window = first->NewWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->renderWindow, nullptr);
+    EXPECT_EQ(first->GetRenderWindow(window), window->renderWindow);
     zyl::opengl::SetCallbacks(nullptr);
 }
 

@@ -16,6 +16,10 @@ CanvasMouseEvent MakeCanvasMouseEvent(unsigned keyFlags) {
     return event;
 }
 
+void DecodeMouseFlags(MouseKeyState &state, unsigned keyFlags) {
+    state = MakeCanvasMouseEvent(keyFlags);
+}
+
 void CanvasHooks::OnCanvasDraw(int, int, int) {}
 void CanvasHooks::OnCanvasButtonDown(int, int, int, CanvasMouseEvent *) {}
 void CanvasHooks::OnCanvasButtonUp(int, int, int, CanvasMouseEvent *) {}

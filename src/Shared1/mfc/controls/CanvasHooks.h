@@ -14,8 +14,13 @@ struct CanvasMouseEvent {
     int button = 0;
 };
 
+// The name the dialog bases and the graphics window know the record by.
+using MouseKeyState = CanvasMouseEvent;
+
 // The modifiers and the first held button (left, middle, right) of key flags.
 CanvasMouseEvent MakeCanvasMouseEvent(unsigned keyFlags);
+// Fills every field of the record from key flags (no double click).
+void DecodeMouseFlags(MouseKeyState &state, unsigned keyFlags);
 
 // What holds OpenGL canvas controls (a dialog, a page, a dialog bar): the
 // canvas's paint requests, mouse buttons, moves and keys arrive as hooks.

@@ -2,6 +2,7 @@
 
 #include "Shared1/opengl/View.h"
 #include "shared/graphics/gl/grRasterState.h"
+#include "vtkext/gl/ZylWindow.h"
 
 namespace zyl::zyl_graphics {
 
@@ -18,12 +19,13 @@ int Callbacks::ConnectOffsetChanged(std::function<void()> slot) {
     return vwGetCurrentView()->ConnectOffsetChanged(std::move(slot));
 }
 
-std::shared_ptr<graphics::vtk::ZylWindow> Callbacks::NewWindow() { return nullptr; }
+std::shared_ptr<graphics::vtk::ZylWindow> Callbacks::NewWindow() {
+    return std::make_shared<graphics::vtk::ZylWindow>();
+}
 
 std::shared_ptr<vtkRenderWindow>
 Callbacks::GetRenderWindow(std::shared_ptr<graphics::vtk::ZylWindow> window) {
-    window.reset();
-    return nullptr;
+    return window ? window->renderWindow : nullptr;
 }
 
 int Callbacks::ConnectWindowSignal(std::function<void()>) { return -1; }

@@ -1,5 +1,6 @@
 #include "shared/graphics/gl/grDisplayLists.h"
 
+#include "Shared1/graphics/gl/ZylRenderers.h"
 #include "Shared1/latlon/Transformers.h"
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/DisplayList.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 using zyl::DISPLIST;
@@ -44,6 +46,15 @@ class ZScalingScope {
     ZScalingScope(const ZScalingScope &) = delete;
     ZScalingScope &operator=(const ZScalingScope &) = delete;
 };
+
+// Only a set that exists is drawn: the scene never builds one.
+void RenderVtkLayers(std::initializer_list<int> layers) {
+    if (!zyl::graphics::vtk::ZylRenderers::Exists())
+        return;
+    const auto renderers = zyl::graphics::vtk::ZylRenderers::Instance();
+    for (int layer : layers)
+        renderers->GetLayer(layer)->Render();
+}
 
 void DrawWithoutDepthWrites(DISPLIST &list) {
     const bool wereOff = grSetDepthWrite(true);
@@ -182,7 +193,7 @@ void grDrawSceneLists() {
     auto *device = grGetCurrentDevice();
     if (!device)
         return;
-    // The VTK renderer layers 3 and 4 are drawn here once they exist.
+    RenderVtkLayers({3, 4});
     ZScalingScope zScaling;
     auto &lighting = zyl::opengl::LightingModel::Instance();
     lighting.Apply();
@@ -204,6 +215,7 @@ void grDrawSceneLists() {
     for (const auto &list : groups[1])
         grDrawList(list);
     lighting.Apply();
+    RenderVtkLayers({0, 1});
     for (const auto &list : groups[2])
         grDrawList(list);
     glDisable(GL_LIGHTING);
@@ -215,6 +227,7 @@ void grDrawSceneLists() {
         else
             selections->Draw();
     }
+    RenderVtkLayers({2});
     glFlush();
 }
 

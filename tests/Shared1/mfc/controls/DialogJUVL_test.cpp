@@ -257,6 +257,23 @@ TEST(CanvasHooks, CanvasReportsCallTheirHooksWithButtonAndModifiers) {
                                         "move 5 9,9 b0 d0 s0 c0 a0", "char 5 97"}));
 }
 
+TEST(CanvasHooks, KeyFlagsDecodeToTheFirstHeldButtonAndTheModifiers) {
+    struct Case {
+        unsigned flags;
+        int alt, shift, control, button;
+    };
+    for (const Case &c : {Case{0x0003, 0, 0, 0, 1}, Case{0x0012, 0, 0, 0, 2},
+                          Case{0x002C, 1, 1, 1, 0}, Case{0x0002, 0, 0, 0, 3}}) {
+        zyl::MouseKeyState state;
+        state.doubleClick = 1;
+        zyl::DecodeMouseFlags(state, c.flags);
+        EXPECT_EQ((std::vector<int>{state.alt, state.shift, state.control, state.doubleClick,
+                                    state.button}),
+                  (std::vector<int>{c.alt, c.shift, c.control, 0, c.button}))
+            << std::hex << c.flags;
+    }
+}
+
 } // namespace
 
 namespace {
