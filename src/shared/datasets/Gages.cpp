@@ -1,5 +1,6 @@
 #include "shared/datasets/Gages.h"
 
+#include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/util/StringPrintf.h"
 #include "shared/general/gen_messages.h"
 #include "shared/graphics/grReservedColors.h"
@@ -15,6 +16,15 @@ void gagecurve::Widen(double value) {
 GageState &gaGages() {
     static GageState state;
     return state;
+}
+
+void gaExchangeGageSettings(bool write) {
+    GageSettings &settings = gaGages().settings;
+    stGetBoolSetting("Gages", "Display Gages", settings.showGages, write, false);
+    stGetBoolSetting("Gages", "Display Gage Vector", settings.showVectors, write, false);
+    stGetBoolSetting("Gages", "Display Gage Name", settings.showNames, write, false);
+    stGetIntSetting("Gages", "Gage Radius", settings.size, write, false);
+    stGetIntSetting("Gages", "Gage Vector Length", settings.length, write, false);
 }
 
 gagerec *gaCreateGage() {

@@ -69,6 +69,9 @@ struct GageState {
 };
 
 GageState &gaGages();
+// Reads (or with `write` stores) the display settings in the settings
+// file's section "Gages".
+void gaExchangeGageSettings(bool write);
 
 // A gage with the default location, direction and colour at the head of the
 // list, named by the next gage number; none after the out-of-memory report.

@@ -1,7 +1,11 @@
 #include "shared/datasets/Gages.h"
 
+#include "Shared1/settings/SettingsAccess.h"
+#include "Shared1/settings/SettingsFile.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/graphics/grReservedColors.h"
+
+#include "support/ScratchProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +81,26 @@ TEST_F(GageList, NewCurvesStartWithAnEmptyRange) {
     curve->Widen(-1);
     EXPECT_EQ(curve->minimum, -1);
     EXPECT_EQ(curve->maximum, 3);
+}
+
+TEST_F(GageList, DisplaySettingsGoToTheGagesSectionAndBack) {
+    yvd_test::ScratchProfile scratch;
+    stClearModules(false);
+    GageSettings &settings = gaGages().settings;
+    settings.showGages = false;
+    settings.showNames = false;
+    settings.size = 17;
+    settings.length = 45;
+    gaExchangeGageSettings(true);
+    std::string text;
+    ASSERT_TRUE(stReadSettingsValue("Gages", "Gage Radius", text, false));
+    EXPECT_EQ(text, "17");
+    settings = GageSettings{};
+    gaExchangeGageSettings(false);
+    EXPECT_FALSE(settings.showGages);
+    EXPECT_TRUE(settings.showVectors);
+    EXPECT_FALSE(settings.showNames);
+    EXPECT_EQ(settings.size, 17);
+    EXPECT_EQ(settings.length, 45);
+    stClearModules(false);
 }
