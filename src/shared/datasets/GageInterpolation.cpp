@@ -102,14 +102,15 @@ void FillGageCurves(
         gaiComputeWeights(neighbours.indices, neighbours.distances, nullptr, source.module,
                           neighbours.weights);
     std::vector<double> flaggedWeights;
+    // One buffer for every step: a fresh one per step costs as much as the read.
+    std::vector<float> values;
+    std::unique_ptr<unsigned char[]> flags;
+    std::vector<Pt3d> vectors;
+    std::vector<unsigned char> vectorFlags;
     for (const timesteprec *step = dataset.steps.get(); step; step = step->next.get()) {
-        std::unique_ptr<unsigned char[]> flags;
-        std::unique_ptr<float[]> values;
-        std::vector<Pt3d> vectors;
-        std::vector<unsigned char> vectorFlags;
         if (scalar) {
-            values = fnReadStepValues(&dataset, step, source.valueCount, source.flagCount, &flags);
-            if (!values) {
+            if (!fnReadStepValuesInto(&dataset, step, source.valueCount, source.flagCount, values,
+                                      flags)) {
                 gnShowMessage(source.scalarFailureKind, "error getting scalar data for gage",
                               false);
                 return;
@@ -133,7 +134,7 @@ void FillGageCurves(
             }
             if (scalar)
                 add(neighbours, step->time,
-                    gaiWeightedScalar(neighbours.indices, values.get(), *weights), Pt3d());
+                    gaiWeightedScalar(neighbours.indices, values.data(), *weights), Pt3d());
             else
                 add(neighbours, step->time, 0,
                     gaiWeightedVector(neighbours.indices, vectors, *weights));
