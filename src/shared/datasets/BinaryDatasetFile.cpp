@@ -146,24 +146,37 @@ bool bdSeek(bdOpenFile &open, const bdReaderKind &kind, std::int64_t offset) {
 }
 
 // Reads the step at the file's position; none after the reader's message.
+// Reads the step at the file's position into `values` (valueCount of them).
+bool bdReadScalarStepInto(bdOpenFile &open, float *values, int valueCount, int flagCount,
+                          std::unique_ptr<unsigned char[]> &flags, const char *routine) {
+    flags.reset();
+    if (open.layout.version != 3000 && open.layout.activity) {
+        flags.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(flagCount)]);
+        if (!flags && flagCount) {
+            gnReportOutOfMemory(routine);
+            return false;
+        }
+    }
+    float time = 0;
+    if (!daReadBinaryScalarTimestep(open.file.get(), time, values, flags, open.layout, valueCount,
+                                    flagCount)) {
+        flags.reset();
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<float[]> bdReadScalarStep(bdOpenFile &open, int valueCount, int flagCount,
                                           std::unique_ptr<unsigned char[]> &flags,
                                           const char *routine) {
     std::unique_ptr<float[]> values(new (std::nothrow) float[static_cast<std::size_t>(valueCount)]);
     flags.reset();
-    if (open.layout.version != 3000 && open.layout.activity)
-        flags.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(flagCount)]);
-    if ((!values && valueCount) ||
-        (open.layout.version != 3000 && open.layout.activity && !flags && flagCount)) {
+    if (!values && valueCount) {
         gnReportOutOfMemory(routine);
         return nullptr;
     }
-    float time = 0;
-    if (!daReadBinaryScalarTimestep(open.file.get(), time, values.get(), flags, open.layout,
-                                    valueCount, flagCount)) {
-        flags.reset();
+    if (!bdReadScalarStepInto(open, values.get(), valueCount, flagCount, flags, routine))
         return nullptr;
-    }
     return values;
 }
 
@@ -269,23 +282,32 @@ std::int64_t fnWriteVectorTimeStepToBinaryFile(int valueCount, int flagCount,
     return offset;
 }
 
+namespace {
+
+// Opens the file at a scalar step of `valueCount` values; false after the
+// report.
+bool bdOpenScalarStep(const std::string &path, std::int64_t offset, int valueCount, int flagCount,
+                      bdOpenFile &open) {
+    if (valueCount < 0 || flagCount < 0 || !bdOpen(path, kBdScalarReader, open))
+        return false;
+    if (open.layout.version == 1000 && open.layout.valueCount != valueCount) {
+        bdError("Error reading from scalar file " + open.name +
+                ". The number of scalars in the file (" + std::to_string(open.layout.valueCount) +
+                ") is not compatible with object size (" + std::to_string(valueCount) + ").");
+        return false;
+    }
+    return bdSeek(open, kBdScalarReader, offset);
+}
+
+} // namespace
+
 std::unique_ptr<float[]> fnGetScalarDataFromBinaryFile(const std::string &path, std::int64_t offset,
                                                        int valueCount, int flagCount,
                                                        std::unique_ptr<unsigned char[]> *flags) {
     if (flags)
         flags->reset();
-    if (valueCount < 0 || flagCount < 0)
-        return nullptr;
     bdOpenFile open;
-    if (!bdOpen(path, kBdScalarReader, open))
-        return nullptr;
-    if (open.layout.version == 1000 && open.layout.valueCount != valueCount) {
-        bdError("Error reading from scalar file " + open.name +
-                ". The number of scalars in the file (" + std::to_string(open.layout.valueCount) +
-                ") is not compatible with object size (" + std::to_string(valueCount) + ").");
-        return nullptr;
-    }
-    if (!bdSeek(open, kBdScalarReader, offset))
+    if (!bdOpenScalarStep(path, offset, valueCount, flagCount, open))
         return nullptr;
     std::unique_ptr<unsigned char[]> stepFlags;
     std::unique_ptr<float[]> values =
@@ -293,6 +315,23 @@ std::unique_ptr<float[]> fnGetScalarDataFromBinaryFile(const std::string &path, 
     if (values && flags)
         *flags = std::move(stepFlags);
     return values;
+}
+
+bool fnReadScalarStepInto(const std::string &path, std::int64_t offset, int valueCount,
+                          int flagCount, std::vector<float> &values,
+                          std::unique_ptr<unsigned char[]> &flags) {
+    flags.reset();
+    bdOpenFile open;
+    if (!bdOpenScalarStep(path, offset, valueCount, flagCount, open))
+        return false;
+    try {
+        values.resize(static_cast<std::size_t>(valueCount));
+    } catch (const std::bad_alloc &) {
+        gnReportOutOfMemory("fnReadScalarStepInto");
+        return false;
+    }
+    return bdReadScalarStepInto(open, values.data(), valueCount, flagCount, flags,
+                                "fnReadScalarStepInto");
 }
 
 bool fnReadValuesAndActivity(const std::string &path, std::int64_t offset, int valueCount,

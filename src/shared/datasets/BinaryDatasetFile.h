@@ -48,6 +48,11 @@ std::int64_t fnWriteVectorTimeStepToBinaryFile(int valueCount, int flagCount,
 std::unique_ptr<float[]> fnGetScalarDataFromBinaryFile(const std::string &path, std::int64_t offset,
                                                        int valueCount, int flagCount,
                                                        std::unique_ptr<unsigned char[]> *flags);
+// The same into the caller's buffer, which keeps its storage from one step
+// to the next; false on failure.
+bool fnReadScalarStepInto(const std::string &path, std::int64_t offset, int valueCount,
+                          int flagCount, std::vector<float> &values,
+                          std::unique_ptr<unsigned char[]> &flags);
 // Appends the step's values and flags (when it has any); false on failure,
 // when neither vector changes.
 bool fnReadValuesAndActivity(const std::string &path, std::int64_t offset, int valueCount,

@@ -4,7 +4,7 @@
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
-#include "shared/datasets/GageCurves.h"
+#include "shared/datasets/Gages.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"

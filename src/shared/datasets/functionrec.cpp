@@ -390,6 +390,15 @@ std::unique_ptr<float[]> fnReadStepValues(const functionrec *dataset, const time
     return fnGetScalarDataFromBinaryFile(dataset->path, step->offset, valueCount, flagCount, flags);
 }
 
+bool fnReadStepValuesInto(const functionrec *dataset, const timesteprec *step, int valueCount,
+                          int flagCount, std::vector<float> &values,
+                          std::unique_ptr<unsigned char[]> &flags) {
+    flags.reset();
+    if (!dataset || !step || dataset->vectorType >= 2)
+        return false;
+    return fnReadScalarStepInto(dataset->path, step->offset, valueCount, flagCount, values, flags);
+}
+
 std::vector<Pt3d> fnReadStepVectors(const functionrec *dataset, const timesteprec *step,
                                     int vectorCount, int flagCount,
                                     std::vector<unsigned char> &flags) {

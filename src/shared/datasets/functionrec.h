@@ -129,6 +129,11 @@ timesteprec *fnFindTimeStepAtOrBefore(double time, const functionrec *dataset);
 std::unique_ptr<float[]> fnReadStepValues(const functionrec *dataset, const timesteprec *step,
                                           int valueCount, int flagCount,
                                           std::unique_ptr<unsigned char[]> *flags);
+// The same into the caller's buffer, kept from step to step; false when there
+// is nothing to read or the read failed.
+bool fnReadStepValuesInto(const functionrec *dataset, const timesteprec *step, int valueCount,
+                          int flagCount, std::vector<float> &values,
+                          std::unique_ptr<unsigned char[]> &flags);
 // The vectors of the step; empty when there is nothing to read.
 std::vector<Pt3d> fnReadStepVectors(const functionrec *dataset, const timesteprec *step,
                                     int vectorCount, int flagCount,

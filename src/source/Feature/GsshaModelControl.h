@@ -7,7 +7,8 @@
 
 namespace zyl {
 class coveragerec;
-}
+class ETreeItem;
+} // namespace zyl
 
 struct gsshajobcontrolrecord {
     bool soilErosion = false;
@@ -28,6 +29,20 @@ class EModelControl {
     static zyl::coveragerec *&ActiveCoverageSlot() {
         static zyl::coveragerec *active = nullptr;
         return active;
+    }
+    // The number of GSSHA models of the project; answered by the GSSHA
+    // models when they arrive, 0 until then.
+    static int GetNumModels() { return NumModelsHook() ? NumModelsHook()() : 0; }
+    static std::function<int()> &NumModelsHook() {
+        static std::function<int()> hook;
+        return hook;
+    }
+    // Registers a dataset's item with the active model (without making one):
+    // as an index map of the grid, or else as a continuous map. Nothing until
+    // the GSSHA models install it.
+    static std::function<void(zyl::ETreeItem *item, bool indexMap)> &RegisterMapHook() {
+        static std::function<void(zyl::ETreeItem *, bool)> hook;
+        return hook;
     }
 };
 

@@ -157,7 +157,21 @@ TEST_F(BinaryDatasetFile, WrittenStepsReadBack) {
     EXPECT_EQ(fnGetScalarDatumFromBinaryFile(PathOf("b.scl"), at2, 2, active, 2, &ok), 5.0f);
     EXPECT_EQ(active, 0);
     EXPECT_EQ(fnGetScalarDatumFromBinaryFile(PathOf("b.scl"), at2, 3, active, 2, &ok), 6.0f);
+
+    // One buffer read step after step keeps its storage.
+    std::vector<float> buffer;
+    std::unique_ptr<unsigned char[]> bufferFlags;
+    ASSERT_TRUE(fnReadScalarStepInto(PathOf("b.scl"), at2, 3, 2, buffer, bufferFlags));
+    EXPECT_EQ(buffer, std::vector<float>({4, 5, 6}));
+    ASSERT_TRUE(bufferFlags);
+    EXPECT_EQ(bufferFlags[1], 0);
+    const float *storage = buffer.data();
+    ASSERT_TRUE(fnReadScalarStepInto(PathOf("b.scl"), at1, 3, 2, buffer, bufferFlags));
+    EXPECT_EQ(buffer, std::vector<float>({1, 2, 3}));
+    EXPECT_EQ(buffer.data(), storage);
+    EXPECT_FALSE(bufferFlags);
     EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(fnReadScalarStepInto(PathOf("b.scl"), 1 << 20, 3, 2, buffer, bufferFlags));
 }
 
 TEST_F(BinaryDatasetFile, VectorStepsReadBackWithTheirFlags) {

@@ -3,7 +3,7 @@
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/AsciiDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
-#include "shared/datasets/GageCurves.h"
+#include "shared/datasets/Gages.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
@@ -109,22 +109,21 @@ TEST_F(ActiveTin, OneStepDatasetsHaveTheirContourIntervalsRebuilt) {
 }
 
 TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
-    std::vector<std::pair<const functionrec *, const char *>> deleted;
-    gaiDeleteCurvegroupHook() = [&deleted](functionrec *dataset, const char *name) {
-        deleted.emplace_back(dataset, name);
-    };
     functionrec *dataset = fnNewFunction(&tin.vertices.scalarDatasets, 109, tinItem.get(), 0);
-    const functionrec *const address = dataset;
     functionrec *stranger = fnNewFunction(&other, 109, nullptr, 0);
+    gagerec *gage = gaCreateGage();
+    for (functionrec *owner : {dataset, stranger})
+        gaiCreateGageCurve(*gage)->group = gaiCreateCurvegroup(owner, "depth");
     {
         yvd_test::CapturedMessages messages;
         fnDeleteFunction(&tin.vertices.scalarDatasets, stranger);
     }
     fnDeleteFunction(&tin.vertices.scalarDatasets, dataset);
-    gaiDeleteCurvegroupHook() = nullptr;
-    ASSERT_EQ(deleted.size(), 1u);
-    EXPECT_EQ(deleted[0].first, address);
-    EXPECT_EQ(deleted[0].second, nullptr);
+    ASSERT_EQ(gaGages().groups.size(), 1u);
+    EXPECT_EQ(gaGages().groups.front().dataset, stranger);
+    ASSERT_EQ(gage->curves.size(), 1u);
+    EXPECT_EQ(gage->curves.front().group->dataset, stranger);
+    gaDeleteAllGages();
 }
 
 TEST_F(ActiveTin, CopiesHaveTheirOwnFilesAndTheSourceActiveDataset) {

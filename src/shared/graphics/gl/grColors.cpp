@@ -5,7 +5,6 @@
 
 #include <GL/gl.h>
 
-#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -13,16 +12,6 @@ using zyl::Color4;
 using zyl::opengl::GlState;
 
 namespace {
-
-constexpr std::array<Color4, grReservedColorCount> RESERVED_COLOURS{{
-    {255, 255, 255, 0}, {0, 0, 0, 0},       {255, 255, 102, 0}, {255, 204, 0, 0},
-    {255, 102, 0, 0},   {153, 102, 0, 0},   {255, 0, 0, 0},     {153, 51, 51, 0},
-    {255, 153, 255, 0}, {255, 0, 204, 0},   {153, 0, 255, 0},   {0, 204, 255, 0},
-    {0, 0, 255, 0},     {102, 153, 153, 0}, {51, 51, 153, 0},   {0, 255, 51, 0},
-    {51, 153, 51, 0},   {192, 192, 192, 0}, {128, 128, 128, 0}, {102, 102, 102, 0},
-}};
-
-bool IsReservedIndex(int index) { return index >= 0 && index < grReservedColorCount; }
 
 grColorWindowServices &ColorWindowServices() {
     static grColorWindowServices services;
@@ -45,24 +34,13 @@ void grSetReservedColor(int index) { grSetColorRGB(grReservedColorRGB(index)); }
 
 void grGetColorRGB(Color4 &colour) { colour = GlState().penColour; }
 
-int grGetReservedColor(int index, Color4 &colour) {
-    if (!IsReservedIndex(index))
-        return 1;
-    colour = RESERVED_COLOURS[index];
-    return 0;
-}
-
-Color4 grReservedColorRGB(int index) {
-    return IsReservedIndex(index) ? RESERVED_COLOURS[index] : Color4{};
-}
-
 std::uint32_t grReservedColorRef(int index) { return grReservedColorRGB(index).ToColorRef(); }
 
 int RGBtoReservedIndex(const Color4 &colour) {
     int best = 0;
     double bestDistance = DBL_MAX;
     for (int i = 0; i < grReservedColorCount; ++i) {
-        const Color4 &reserved = RESERVED_COLOURS[i];
+        const Color4 reserved = grReservedColorRGB(i);
         const double dr = double(colour.r) - reserved.r, dg = double(colour.g) - reserved.g,
                      db = double(colour.b) - reserved.b;
         const double distance = std::sqrt(dr * dr + dg * dg + db * db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared1/fonts/Color4.h"
+#include "shared/graphics/grReservedColors.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +12,6 @@
 // Windows colour values, 0x00BBGGRR. Setting a colour needs a current device
 // with a context and does nothing otherwise; it never ends the open batch.
 
-inline constexpr int grReservedColorCount = 20;
-
 void grSetColorRGB(const zyl::Color4 &colour);
 void grSetColorIndex(std::uint32_t colorRef);
 // An index outside 0 to 19 draws in black.
@@ -20,10 +19,6 @@ void grSetReservedColor(int index);
 // The last colour set, fourth byte 0.
 void grGetColorRGB(zyl::Color4 &colour);
 
-// 0 and the colour for index 0 to 19; 1 leaving the output alone otherwise.
-int grGetReservedColor(int index, zyl::Color4 &colour);
-// All bytes 0 outside 0 to 19.
-zyl::Color4 grReservedColorRGB(int index);
 std::uint32_t grReservedColorRef(int index);
 // The nearest reserved colour; a tie goes to the lower index.
 int RGBtoReservedIndex(const zyl::Color4 &colour);

@@ -206,6 +206,26 @@ bool EPlot::InitializeProperties() {
     return true;
 }
 
+void EPlot::SetMainTitle(const std::string &title) {
+    if (m_control)
+        m_control->chart()->setTitle(QString::fromStdString(title));
+}
+
+void EPlot::SetXAxisLabel(const std::string &label) { m_xAxisLabel = label; }
+
+void EPlot::SetYAxisLabel(const std::string &label) { m_yAxisLabel = label; }
+
+void EPlot::Refresh() {
+    if (!m_control)
+        return;
+    QChart *chart = m_control->chart();
+    for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
+        axis->setTitleText(QString::fromStdString(m_xAxisLabel));
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
+        axis->setTitleText(QString::fromStdString(m_yAxisLabel));
+    m_control->viewport()->update();
+}
+
 void EPlot::OnDragStart(int /*series*/, int /*point*/, const QPointF & /*anchor*/, bool &startDrag,
                         bool &startTrace) {
     startDrag = false;

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <string>
 #include <vector>
 
 class QChartView;
@@ -37,6 +38,14 @@ class EPlot {
     // Empty titles and no legend; false when the plot has no chart control.
     virtual bool InitializeProperties();
 
+    // Titles of the chart and its axes; the axis titles reach the axes the
+    // chart holds at the next Refresh.
+    void SetMainTitle(const std::string &title);
+    void SetXAxisLabel(const std::string &label);
+    void SetYAxisLabel(const std::string &label);
+    // Puts the titles on and repaints the chart.
+    void Refresh();
+
   protected:
     // The left button goes down at anchor, on a point of a series or, with
     // series and point -1, beside every point. startDrag asks for the mouse
@@ -56,6 +65,8 @@ class EPlot {
   private:
     class ChartView;
     QPointer<ChartView> m_control;
+    std::string m_xAxisLabel;
+    std::string m_yAxisLabel;
 };
 
 } // namespace zyl

@@ -1,0 +1,7 @@
+#include "shared/plot/ui/EPlotBar.h"
+
+namespace zyl {
+
+void plAddRightMenuItems(EPlot & /*plot*/, int /*flagBits*/) {}
+
+} // namespace zyl
