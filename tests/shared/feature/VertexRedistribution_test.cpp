@@ -91,7 +91,8 @@ TEST(VertexRedistribution, MinMaxAndRefusals) {
     const std::vector<double> xs = VertexXs(arc);
     EXPECT_NEAR(4.0, (10.0 - xs[3]) / xs[0], 1e-9);
 
-    EXPECT_FALSE(feRedistributeArcMinMax(arc, 1.0, 1e-12, false));
+    // 1e10 segments of 1e-9.
+    EXPECT_FALSE(feRedistributeArcMinMax(arc, 1e-9, 1e-9, false));
     const int tooMany = kMaxRedistributedSegments + 1;
     EXPECT_FALSE(feRedistributeArcVertices(arc, &tooMany, nullptr, 1.0, false, false, 1.0));
     EXPECT_EQ(4, arc->NumVertices());
