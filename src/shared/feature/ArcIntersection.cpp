@@ -83,7 +83,10 @@ class IntersectionPass {
         Forget(a_arc);
         feRemoveArc(m_coverage, a_arc, false);
     }
-    void StartWatching() { m_gone.clear(); }
+    void StartWatching() {
+        if (!m_gone.empty())
+            m_gone.clear();
+    }
     bool Gone(const farcrec *a_arc) const { return m_gone.count(a_arc) != 0; }
 
     // The live arc after the given one in the snapshot; null when the arc
