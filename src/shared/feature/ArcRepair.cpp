@@ -57,7 +57,11 @@ fpointrec *feArcPointOnSegment(farcrec *a_arc, int a_segment, const Pt3d &a_star
         return feArcPointRecord(a_arc, a_segment, count);
     if (gmSquaredXyDistance(a_location, a_end) < near)
         return a_last ? a_arc->node[1] : feArcPointRecord(a_arc, a_segment + 1, count);
-    return feInsertVertexOnArc(a_arc->coverage, a_arc, a_segment, a_location, false);
+    fpointrec *vertex = feInsertVertexOnArc(a_arc->coverage, a_arc, a_segment, a_location, false);
+    // The vertex is made a node next, which looks its arc up.
+    if (vertex && a_arc->coverage && a_arc->coverage->HasVertexArcIndex())
+        a_arc->coverage->SetVertexArc(vertex, a_arc);
+    return vertex;
 }
 
 int feSplitArcSelfIntersection(farcrec *a_arc, const ArcDeleteCallback &a_onDelete) {
