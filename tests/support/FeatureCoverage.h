@@ -30,6 +30,23 @@ class FeatureCoverage {
         return node;
     }
 
+    // An arc between two existing points through the given vertices, made
+    // without any of the checks of the arc tools.
+    farcrec *Joined(fpointrec *a_first, fpointrec *a_second, const std::vector<Pt3d> &a_vertices) {
+        farcrec *arc = nullptr;
+        feNewFeatureArc(m_coverage, arc);
+        arc->node[0] = a_first;
+        arc->node[1] = a_second;
+        feLinkArcToNodes(arc);
+        for (size_t k = 0; k < a_vertices.size(); ++k)
+            feInsertVertexOnArc(m_coverage, arc, static_cast<int>(k), a_vertices[k], false);
+        return arc;
+    }
+
+    int Nodes() const { return m_coverage->NumNodes(); }
+    int Vertices() const { return m_coverage->NumVerts(); }
+    int Arcs() const { return m_coverage->arclist.numfarcs; }
+
     std::vector<std::int32_t> ArcIds() const {
         std::vector<std::int32_t> ids;
         for (const farcrec *arc = m_coverage->arclist.list; arc; arc = arc->next)

@@ -87,3 +87,15 @@ int utHashInsertPoint(utHashTable &table, std::vector<utPoint> &points, const ut
                       utPoint &size, const utPoint &origin);
 int utHashStoreSegment(utHashTable &table, std::vector<utSegment> &segments, const utPoint &first,
                        const utPoint &second, utPoint &size, const utPoint &origin, int &duplicate);
+
+// The plan point hash under the names the feature code uses: find-or-add
+// answers the index of an earlier point within the tolerance in x and y
+// (found true), else stores the point under the next index.
+inline void utPointHashInit(utHashXY &hasher, int n, const utPoint &origin, const utPoint &size,
+                            double tol) {
+    utHashXYInit(hasher, n, origin, size, tol);
+}
+inline int utPointHashFindOrAdd(utHashXY &hasher, const utPoint &point, bool &found) {
+    return utHashXYPoint(hasher, point, found);
+}
+inline void utPointHashFree(utHashXY &hasher) { utHashXYFree(hasher); }

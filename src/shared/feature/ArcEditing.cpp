@@ -555,7 +555,8 @@ void feJoinNewArcEnd(fpointrec *a_existing, zyl::coveragerec *a_coverage, fpoint
         feMergeNodes(a_existing, a_end, {});
 }
 
-void feMergePointIntoNode(zyl::coveragerec *a_coverage, fpointrec *&a_cursor, fpointrec *a_target) {
+void feMergePointIntoNode(zyl::coveragerec *a_coverage, fpointrec *&a_cursor,
+                          fpointrec *&a_target) {
     zyl::coveragerec *coverage = feCoverageOrActive(a_coverage);
     fpointrec *point = a_cursor;
     fpointrec *successor = point->next;

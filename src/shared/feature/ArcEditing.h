@@ -67,6 +67,9 @@ void feSplitArcAtVertex(fpointrec *a_vertex, farcrec *a_arc, PointSwitchObserver
 fpointrec *feMergeNodes(fpointrec *a_absorbed, fpointrec *a_survivor,
                         const ArcDeleteCallback &a_callback);
 void feJoinNewArcEnd(fpointrec *a_existing, zyl::coveragerec *a_coverage, fpointrec *a_end);
-void feMergePointIntoNode(zyl::coveragerec *a_coverage, fpointrec *&a_cursor, fpointrec *a_target);
+// Merges the cursor's point into the target, both made nodes first (a free
+// point target becomes a node, and the pointer then designates it); the
+// cursor moves on to the point's successor.
+void feMergePointIntoNode(zyl::coveragerec *a_coverage, fpointrec *&a_cursor, fpointrec *&a_target);
 void feSelectedVerticesToNodes(zyl::coveragerec *a_coverage, PointSwitchObserver *a_observer);
 void feSwitchSelectedNodesVertices(zyl::coveragerec *a_coverage);

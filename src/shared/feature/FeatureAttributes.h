@@ -28,6 +28,8 @@ struct farcattrec {
 struct fpolyattrec {
     // The hydrologic-tree basin the polygon stands for; empty when none.
     std::weak_ptr<DrainageUnit> basin;
+    // The material id of the model the polygon belongs to.
+    int material = 0;
 };
 
 struct farcgroupattrec {};

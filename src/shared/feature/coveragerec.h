@@ -59,6 +59,8 @@ class coveragerec {
     farcrec *FindVertexArc(const fpointrec *a_vertex) const;
     void EraseVertex(const fpointrec *a_vertex);
     void FreeVertexArcIndex();
+    // Deletes every node (not free point) that no arc uses.
+    void RemoveOrphanedNodes();
 
     void ResetArcList();
     void ResetArcGroupList();

@@ -1,5 +1,6 @@
 #include "source/display/seSelectionLists.h"
 
+#include "shared/feature/coveragerec.h"
 #include "source/terrain/tin/tnAdjacency.h"
 #include "source/terrain/tin/trianglelist.h"
 #include "zylng/geometry/geoms.h"
@@ -127,4 +128,26 @@ void seSelectLongThinTriangles(trianglelist &triangles, double ratio) {
                     pending.emplace_back(beyond, trEdgeIndexOfNeighbour(beyond, triangle));
         }
     }
+}
+
+fpointrec *seCountSelectedPoints(int &count, int mode, zyl::coveragerec *coverage) {
+    count = 0;
+    fpointrec *last = nullptr;
+    zyl::coveragerec *active = feCoverageOrActive(coverage);
+    if (!active)
+        return nullptr;
+    const auto countList = [&](fpointrec *first, bool nodes, bool vertices) {
+        for (fpointrec *point = first; point; point = point->next) {
+            const bool wanted = point->node ? nodes : vertices;
+            if (wanted && point->selected) {
+                ++count;
+                last = point;
+            }
+        }
+    };
+    const bool nodes = mode != 1, vertices = mode != 0;
+    if (nodes)
+        countList(active->pointlist.list, true, false);
+    countList(active->nodelist.list, nodes, vertices);
+    return last;
 }

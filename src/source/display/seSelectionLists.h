@@ -1,6 +1,10 @@
 #pragma once
 
+struct fpointrec;
 struct trianglelist;
+namespace zyl {
+class coveragerec;
+}
 struct trianglerec;
 struct vertexrec;
 
@@ -18,6 +22,11 @@ int seCountSelectedTriangles();
 trianglerec *seSelectedTriangle(int position);
 void seClearSelectedTriangles();
 void seClearAllSelections();
+
+// The selected feature points of the coverage (null: the active one): mode 0
+// free points and nodes, 1 vertices, any other mode all three. The count
+// goes out; the last point counted is returned.
+fpointrec *seCountSelectedPoints(int &count, int mode, zyl::coveragerec *coverage = nullptr);
 
 // The triangle an edit drew attention to (an overlapping one that blocked a
 // new triangle), until the selections are cleared; none when there is none.
