@@ -1,7 +1,7 @@
 #include "Shared1/opengl/ShaderSources.h"
 
 #include "Shared1/util/StreamHelpers.h"
-#include "shared/general/gnAppFolder.h"
+#include "shared/feature/GeneralFileUtilities.h"
 
 namespace zyl::opengl {
 
@@ -178,8 +178,9 @@ void main()
 )";
 
 bool ReadShaderFile(const std::string &program, const char *extension, std::string &source) {
-    return zyl::util::ReadStreamFileToString(gnGetAppFolder() + "shaders/" + program + extension,
-                                             source);
+    std::string folder;
+    gnGetAppFolder(folder);
+    return zyl::util::ReadStreamFileToString(folder + "shaders/" + program + extension, source);
 }
 
 } // namespace zyl::opengl

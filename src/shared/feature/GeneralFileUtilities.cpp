@@ -46,7 +46,20 @@ bool gnCopyFile(const std::string &existing, const std::string &target, bool a_f
 
 void gnGetAppPath(std::string &path) { path = zyl_filesystem::ProgramFilePath(); }
 
+namespace {
+std::string &gnAppFolderInPlace() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+void gnSetAppFolder(const std::string &folder) { gnAppFolderInPlace() = folder; }
+
 void gnGetAppFolder(std::string &folder) {
+    if (!gnAppFolderInPlace().empty()) {
+        folder = gnAppFolderInPlace();
+        return;
+    }
     std::string path;
     gnGetAppPath(path);
     size_t cut = path.rfind('\\');

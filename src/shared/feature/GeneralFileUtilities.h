@@ -21,6 +21,9 @@ bool gnCopyFile(const std::string &existing, const std::string &target, bool a_f
 void gnGetAppPath(std::string &path);
 // The program's folder with its trailing separator; empty without one.
 void gnGetAppFolder(std::string &folder);
+// Puts another folder in the program folder's place (tests point it at a
+// scratch folder); an empty text restores the real one.
+void gnSetAppFolder(const std::string &folder);
 // Creates the folder and its missing parents, the topmost first: 0 created,
 // 1 already there, 2 access denied, 3 no space, 4 a parent is missing, or
 // the system's error number.

@@ -4,7 +4,7 @@
 #include "Shared1/opengl/Surface.h"
 #include "Shared1/vtk/gl/ShaderProgramRegistry.h"
 #include "Shared1/vtk/gl/VertexArray.h"
-#include "shared/general/gnAppFolder.h"
+#include "shared/feature/GeneralFileUtilities.h"
 #include "support/GlCanvasTest.h"
 
 #include <EGL/egl.h>
