@@ -25,6 +25,8 @@ packages=(
     # OpenGL through Mesa, and an X server for the gl tier
     libgl-dev libglu1-mesa-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri libegl-mesa0
     xvfb xauth
+    # the keyboard state straight from the X server (Escape during long loops)
+    libxcb1-dev
     # databases, web requests, GUIDs
     unixodbc-dev libsqliteodbc libcurl4-openssl-dev uuid-dev
     # outside readers used by tests to check our output
