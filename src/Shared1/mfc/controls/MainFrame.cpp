@@ -4,6 +4,7 @@
 #include "Shared1/logging/LogMessage.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
+#include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
@@ -44,9 +45,6 @@ bool IsRecentFileCommand(int command) {
            command < kFirstRecentCommand + CRecentFileListZyl::kSize;
 }
 
-int CommandOf(const QAction *action) {
-    return action->data().isValid() ? action->data().toInt() : 0;
-}
 } // namespace
 
 CMainFrame::CMainFrame() : m_mdiArea(new QMdiArea) {
@@ -209,30 +207,6 @@ void CMainFrame::RebuildAfterLostContext() {
     RequestGraphicsRefresh();
 }
 
-void CMainFrame::BuildMenu(QWidget *menu, const std::vector<mfc::MenuItem> &items) {
-    for (const mfc::MenuItem &item : items) {
-        const QString text = QString::fromStdString(item.text);
-        if (!item.items.empty()) {
-            auto *popup = new QMenu(text, menu);
-            BuildMenu(popup, item.items);
-            if (auto *bar = qobject_cast<QMenuBar *>(menu))
-                bar->addMenu(popup);
-            else
-                static_cast<QMenu *>(menu)->addMenu(popup);
-        } else if (item.command == 0 && item.text.empty()) {
-            auto *separator = new QAction(menu);
-            separator->setSeparator(true);
-            menu->addAction(separator);
-        } else {
-            auto *action = new QAction(text, menu);
-            action->setData(item.command);
-            const int command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
-            menu->addAction(action);
-        }
-    }
-}
-
 int CMainFrame::LoadModuleMenu(int number) {
     if (number >= 1000)
         return 1;
@@ -240,7 +214,8 @@ int CMainFrame::LoadModuleMenu(int number) {
     if (!menu)
         return 1;
     menuBar()->clear();
-    BuildMenu(menuBar(), *menu);
+    BuildMenuFromResource(menuBar(), *menu, [this](int command) { OnCommand(command); });
+    SetDefaultMenu(menuBar());
     if (QMenu *file = FileMenu())
         connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
     m_menuNumber = number;
@@ -271,7 +246,7 @@ void CMainFrame::EnsureRecentPlaceholder() {
         return;
     const QList<QAction *> actions = file->actions();
     for (QAction *action : actions)
-        if (IsRecentFileCommand(CommandOf(action)))
+        if (IsRecentFileCommand(MenuItemCommand(action)))
             return;
     const auto count = actions.size();
     QAction *beforeSeparator = count >= 2 ? actions[count - 2] : nullptr;
@@ -293,13 +268,13 @@ void CMainFrame::UpdateRecentFileMenu() {
     QAction *separator = nullptr;
     const QList<QAction *> actions = file->actions();
     for (qsizetype i = 0; i < actions.size(); ++i) {
-        if (!IsRecentFileCommand(CommandOf(actions[i])))
+        if (!IsRecentFileCommand(MenuItemCommand(actions[i])))
             continue;
         if (!anchor) {
             separator = i > 0 && actions[i - 1]->isSeparator() ? actions[i - 1] : nullptr;
             anchor = i + 1 < actions.size() ? actions[i + 1] : nullptr;
             for (qsizetype j = i + 1;
-                 j < actions.size() && IsRecentFileCommand(CommandOf(actions[j])); ++j)
+                 j < actions.size() && IsRecentFileCommand(MenuItemCommand(actions[j])); ++j)
                 anchor = j + 1 < actions.size() ? actions[j + 1] : nullptr;
         }
         file->removeAction(actions[i]);

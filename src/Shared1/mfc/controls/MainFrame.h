@@ -16,10 +16,6 @@ class QLocalSocket;
 class QMdiArea;
 class QMenu;
 
-namespace zyl::mfc {
-struct MenuItem;
-}
-
 namespace zyl {
 
 // The base of the program's main window: an MDI area for the graphics and
@@ -94,7 +90,6 @@ class CMainFrame : public QMainWindow {
     void ShowStatusPrompt(const std::string &text, bool red);
     void EnsureRecentPlaceholder();
     void RebuildAfterLostContext();
-    void BuildMenu(QWidget *menu, const std::vector<mfc::MenuItem> &items);
     void StartRelay();
     void TakeRelayRecord(QLocalSocket *socket);
 

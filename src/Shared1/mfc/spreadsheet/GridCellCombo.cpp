@@ -5,6 +5,8 @@
 #include "Shared1/mfc/spreadsheet/InPlaceList.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 
+#include <QLineEdit>
+
 namespace zyl {
 
 void CGridCellCombo::SetText(const std::string &text) {
