@@ -5,6 +5,7 @@
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
+#include "Shared1/mfc/controls/OpenGLLibraryChoice.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
@@ -93,6 +94,7 @@ int CMainFrame::OnCreate() {
     RestorePlacement();
     mfc::KeepOnScreen(this);
     CreateStatusBar();
+    ChooseOpenGL();
     CreateToolbars();
     StartRelay();
     return 0;
@@ -112,6 +114,18 @@ void CMainFrame::CreateStatusBar() {
     m_statusPane = new QLabel;
     m_statusPane->setToolTip("Selection Info");
     statusBar()->addWidget(m_statusPane, 1);
+}
+
+void CMainFrame::ChooseOpenGL() {
+    if (UsingSoftwareOpenGL()) {
+        m_usingSystemOpenGL = false;
+        return;
+    }
+    std::string extensions;
+    const bool queried =
+        (m_openGLMode == 0 || m_openGLMode == 1) && QueryOpenGLExtensions(extensions);
+    m_usingSystemOpenGL = ChooseOpenGLLibrary(m_openGLMode, extensions, queried, AskOpenGLChoice);
+    m_softwareOpenGLRequested = !m_usingSystemOpenGL;
 }
 
 QString CMainFrame::StatusPaneText() const {

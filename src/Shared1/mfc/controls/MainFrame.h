@@ -43,7 +43,11 @@ class CMainFrame : public QMainWindow {
     int GetShowCommand() const { return m_showCommand; }
     // Whether the system's OpenGL library draws (not the software one).
     bool IsUsingSystemOpenGL() const { return m_usingSystemOpenGL; }
-    void SetUsingSystemOpenGL(bool system) { m_usingSystemOpenGL = system; }
+    // The OpenGL library mode (see OpenGLLibraryChoice.h); creation may change it.
+    void SetOpenGLMode(int mode) { m_openGLMode = mode; }
+    int GetOpenGLMode() const { return m_openGLMode; }
+    // Creation chose the software library, which takes a restart to load.
+    bool SoftwareOpenGLRequested() const { return m_softwareOpenGLRequested; }
 
     virtual void RecreateGraphicsWindow() = 0;
     virtual void InvalidateDisplay() = 0;
@@ -86,6 +90,7 @@ class CMainFrame : public QMainWindow {
 
   private:
     void CreateStatusBar();
+    void ChooseOpenGL();
     void RestorePlacement();
     void ShowStatusPrompt(const std::string &text, bool red);
     void EnsureRecentPlaceholder();
@@ -101,7 +106,9 @@ class CMainFrame : public QMainWindow {
     int m_showCommand = 3;
     int m_graphicsWindowCount = 0;
     bool m_promptHeld = false;
+    int m_openGLMode = 2;
     bool m_usingSystemOpenGL = true;
+    bool m_softwareOpenGLRequested = false;
 };
 
 } // namespace zyl

@@ -5,6 +5,7 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/sys_utils/CrashReporter.h"
 #include "shared/general/gen_messages.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
@@ -63,8 +64,12 @@ int CMainYVDFrame::OnCreate() {
                "to increase your screen resolution to run YVD.");
         return -1;
     }
+    int openGLMode = 1;
+    stGetIntSetting("Graphics", "OpenGL Graphics Option", openGLMode, false, false);
+    SetOpenGLMode(openGLMode);
     if (CMainFrame::OnCreate() == -1)
         return -1;
+    stSetIntSetting("Graphics", "OpenGL Graphics Option", GetOpenGLMode());
     frameSetRecentFileCount(5);
     if (frameCreateStartup() == 1)
         return -1;

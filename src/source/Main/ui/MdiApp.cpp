@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/OpenGLLibraryChoice.h"
 #include "Shared1/mfc/controls/SplashWnd.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/CrashReporter.h"
@@ -105,6 +106,9 @@ bool CMdiApp::InitInstance() {
         m_frame.reset();
         return false;
     }
+    // The software library loads only into a fresh process.
+    if (m_frame->SoftwareOpenGLRequested())
+        RestartWithSoftwareOpenGL();
     const std::string startFolder = settings::GetProfileString("MainFrame", "startdir", "");
     if (!startFolder.empty()) {
         std::error_code ignored;
