@@ -8,6 +8,7 @@
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
 #include "shared/general/gen_messages.h"
 #include "shared/mfc/AppServices.h"
+#include "shared/mfc/CopyDataRelay.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/FrameStatusText.h"
 #include "shared/mfc/ResourceTables.h"
@@ -16,6 +17,7 @@
 #include "source/terrain/tin/DisplayUnits.h"
 #include "support/ScratchProfile.h"
 
+#include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -235,6 +237,36 @@ TEST_F(MainFrameTest, ReportedContextLossRebuildsTheGraphicsWindowKeepingViewAnd
     EXPECT_EQ(after.centre.x, before.centre.x);
     EXPECT_EQ(after.centre.y, before.centre.y);
     EXPECT_FALSE(zyl::sys_utils::RemoteDesktopWatcher::Get().TakeReconnected());
+}
+
+// Sends a record to the running frame's relay and answers its reply.
+QByteArray Relay(const QByteArray &record) {
+    QLocalSocket socket;
+    socket.connectToServer(zyl::CMainFrame::RelayServerName());
+    if (!socket.waitForConnected(2000))
+        return "not connected";
+    socket.write(record);
+    socket.flush();
+    QByteArray reply;
+    const bool replied = QTest::qWaitFor([&] {
+        reply += socket.readAll();
+        return !reply.isEmpty();
+    });
+    return replied ? reply : QByteArray("no reply");
+}
+
+TEST_F(MainFrameTest, RelayTakesNumberMessagesFromOtherProcessesOnly) {
+    StartFrame();
+    const std::string record = MakeRelayRecord(frame_messages::kSetRecentFileCount, 9, 0);
+    EXPECT_EQ(Relay(QByteArray(record.data(), static_cast<qsizetype>(record.size()))), "1");
+    EXPECT_EQ(frame->RecentFiles().GetDisplayCount(), 9);
+
+    std::string longer = record + std::string(4, '\0');
+    longer[8] = 20;
+    EXPECT_EQ(Relay(QByteArray(longer.data(), static_cast<qsizetype>(longer.size()))), "0");
+    const std::string address = MakeRelayRecord(frame_messages::kStatusPrompt, 1, 12345);
+    EXPECT_EQ(Relay(QByteArray(address.data(), static_cast<qsizetype>(address.size()))), "0");
+    EXPECT_EQ(frame->StatusPaneText(), "");
 }
 
 } // namespace
