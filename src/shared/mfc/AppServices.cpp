@@ -1,5 +1,6 @@
 #include "shared/mfc/AppServices.h"
 
+#include "shared/general/gen_messages.h"
 #include "shared/mfc/FrameMessages.h"
 
 namespace {
@@ -73,4 +74,13 @@ std::string appGetArgument(int index) {
     if (index < 0 || index >= appGetArgumentCount())
         return {};
     return ArgumentList()[static_cast<std::size_t>(index)];
+}
+
+bool appSaveViewImage(const std::function<void()> &, const std::string &fileName, double, bool,
+                      int format, int, int, int) {
+    if (format < 0 || format > 3 || fileName.empty())
+        return false;
+    // No canvas renders views into files yet.
+    gnBeep();
+    return false;
 }

@@ -39,3 +39,9 @@ void appSetArguments(std::vector<std::string> arguments);
 int appGetArgumentCount();
 // Empty when the index is out of range.
 std::string appGetArgument(int index);
+
+// Renders the current view into an image file (formats 0 to 3). False, and
+// nothing written, for another format or an empty name; with no canvas that
+// can render off screen yet, it beeps and answers false.
+bool appSaveViewImage(const std::function<void()> &draw, const std::string &fileName, double scale,
+                      bool useScale, int format, int quality, int option1, int option2);

@@ -1,6 +1,7 @@
 #include "shared/mfc/AppServices.h"
 
 #include "shared/mfc/FrameMessages.h"
+#include "support/CapturedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,15 @@ TEST(AppServices, ReplaceTextChangesOnlyTheFirstOccurrence) {
     EXPECT_EQ(text, "a+b-c");
 }
 
+} // namespace
+
+namespace {
+TEST(AppServices, ViewImageWithoutACanvasBeepsAndWritesNothing) {
+    yvd_test::CapturedMessages messages;
+    EXPECT_FALSE(appSaveViewImage(nullptr, "view.png", 1.0, false, 4, 100, 0, 0));
+    EXPECT_FALSE(appSaveViewImage(nullptr, "", 1.0, false, 0, 100, 0, 0));
+    EXPECT_EQ(messages.beeps, 0);
+    EXPECT_FALSE(appSaveViewImage(nullptr, "view.png", 1.0, false, 0, 100, 0, 0));
+    EXPECT_EQ(messages.beeps, 1);
+}
 } // namespace

@@ -194,3 +194,26 @@ void InstallGraphicsWindowHooks() {
             window->PostRedraw();
     };
 }
+
+void appPumpMessages() { QCoreApplication::processEvents(); }
+
+void appPumpMessagesHoldingRedraws() {
+    zyl::CGraphicsWindow *window = zyl::CGraphicsWindow::GetCurrent();
+    if (!window) {
+        appPumpMessages();
+        return;
+    }
+    const bool wasPaused = window->IsRefreshPaused();
+    window->SetRefreshPaused(true);
+    bool held = window->TakeQueuedRedraws();
+    QCoreApplication::processEvents();
+    held = window->TakeQueuedRedraws() || held;
+    window->SetRefreshPaused(wasPaused);
+    if (held)
+        window->PostRedraw();
+}
+
+void gwSetCaption(const std::string &text) {
+    if (zyl::CGraphicsWindow *window = zyl::CGraphicsWindow::GetCurrent())
+        window->setWindowTitle(QString::fromStdString(text));
+}

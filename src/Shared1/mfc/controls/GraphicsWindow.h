@@ -97,3 +97,11 @@ class CGraphicsWindow : public QMdiSubWindow {
 // Makes the redraw requests and refresh pausers of the core act on the
 // current graphics window.
 void InstallGraphicsWindowHooks();
+
+// Handles every waiting event.
+void appPumpMessages();
+// Handles every waiting event but the graphics window's redraws, which are
+// held back during it and made good by one redraw request afterwards.
+void appPumpMessagesHoldingRedraws();
+// The caption of the current graphics window, when there is one.
+void gwSetCaption(const std::string &text);

@@ -93,4 +93,15 @@ TEST_F(GraphicsWindowRedraws, CloseBoxDoesNothing) {
     EXPECT_EQ(zyl::CGraphicsWindow::GetCurrent(), m_window);
 }
 
+TEST_F(GraphicsWindowRedraws, PumpHoldingRedrawsLeavesOneRequest) {
+    for (int i = 0; i < 3; ++i)
+        m_window->PostRedraw();
+    appPumpMessagesHoldingRedraws();
+    EXPECT_EQ(m_window->drawings, 0);
+    EXPECT_FALSE(m_window->IsRefreshPaused());
+    EXPECT_EQ(DrawingsAfterEvents(), 1);
+    appPumpMessagesHoldingRedraws();
+    EXPECT_EQ(DrawingsAfterEvents(), 1) << "nothing held, nothing posted";
+}
+
 } // namespace
