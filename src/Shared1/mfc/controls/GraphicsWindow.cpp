@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMetaMethod>
+#include <QTimer>
 
 namespace zyl {
 
@@ -86,6 +88,21 @@ void CGraphicsWindow::GetViewSize(int &width, int &height) const {
     m_canvas->Device().GetClientSize(width, height, false);
     width = std::max(width, 0);
     height = std::max(height, 0);
+}
+
+QMetaObject::Connection CGraphicsWindow::ConnectTick(std::function<void()> slot) {
+    if (!m_tickTimer) {
+        m_tickTimer = new QTimer(this);
+        m_tickTimer->setInterval(1000);
+        connect(m_tickTimer, &QTimer::timeout, this, [this] {
+            Q_EMIT Tick();
+            if (!isSignalConnected(QMetaMethod::fromSignal(&CGraphicsWindow::Tick)))
+                m_tickTimer->stop();
+        });
+    }
+    if (!m_tickTimer->isActive())
+        m_tickTimer->start();
+    return connect(this, &CGraphicsWindow::Tick, this, std::move(slot));
 }
 
 void CGraphicsWindow::PostRedraw() {

@@ -3,11 +3,13 @@
 #include <QMdiSubWindow>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class GlCanvasWidget;
 class QMdiArea;
+class QTimer;
 namespace zyl::opengl {
 class Device;
 class View;
@@ -64,9 +66,14 @@ class CGraphicsWindow : public QMdiSubWindow {
     // handled.
     virtual bool OpenFiles(const std::vector<std::string> &files);
 
+    // Runs the slot once a second while it stays connected; the window's
+    // timer runs only while some slot is.
+    QMetaObject::Connection ConnectTick(std::function<void()> slot);
+
   Q_SIGNALS:
     void SizeChanged();
     void Destroying();
+    void Tick();
 
   protected:
     // Draws the scene into the current device.
@@ -90,6 +97,7 @@ class CGraphicsWindow : public QMdiSubWindow {
     bool m_redrawEnabled = false;
     bool m_refreshPaused = false;
     int m_queuedRedraws = 0;
+    QTimer *m_tickTimer = nullptr;
 };
 
 } // namespace zyl

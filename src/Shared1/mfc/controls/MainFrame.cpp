@@ -9,6 +9,7 @@
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
+#include "Shared1/util/DebugConsole.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
 #include "shared/mfc/AppServices.h"
 #include "shared/mfc/CopyDataRelay.h"
@@ -94,6 +95,7 @@ int CMainFrame::OnCreate() {
     RestorePlacement();
     mfc::KeepOnScreen(this);
     CreateStatusBar();
+    mfc::OpenDebugConsole();
     ChooseOpenGL();
     CreateToolbars();
     StartRelay();

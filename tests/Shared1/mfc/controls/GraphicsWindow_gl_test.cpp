@@ -104,4 +104,13 @@ TEST_F(GraphicsWindowRedraws, PumpHoldingRedrawsLeavesOneRequest) {
     EXPECT_EQ(DrawingsAfterEvents(), 1) << "nothing held, nothing posted";
 }
 
+TEST_F(GraphicsWindowRedraws, TickRunsWhileASlotIsConnected) {
+    int ticks = 0;
+    const QMetaObject::Connection connection = m_window->ConnectTick([&ticks] { ++ticks; });
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks == 1; }, 3000));
+    QObject::disconnect(connection);
+    QTest::qWait(2300);
+    EXPECT_EQ(ticks, 1) << "no slot, no tick";
+}
+
 } // namespace
