@@ -21,7 +21,10 @@
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
 
 #include <filesystem>
 
@@ -200,4 +203,24 @@ bool CMainYVDFrame::OnClose() {
         return false;
     frameQuitConfirmedFlag(true, true);
     return CMainFrame::OnClose();
+}
+
+void CMainYVDFrame::dragEnterEvent(QDragEnterEvent *event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainYVDFrame::dropEvent(QDropEvent *event) {
+    std::vector<std::string> files;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().toStdString());
+    event->acceptProposedAction();
+    OnDropFiles(files);
+}
+
+void CMainYVDFrame::OnDropFiles(const std::vector<std::string> &files) {
+    if (daReadInProgressCount() > 0 || files.empty())
+        return;
+    daReadFileList(files);
 }

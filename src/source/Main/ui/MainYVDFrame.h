@@ -3,6 +3,7 @@
 #include "Shared1/mfc/controls/MainFrame.h"
 
 #include <string>
+#include <vector>
 
 class CMainGraphicsWindow;
 
@@ -31,6 +32,8 @@ class CMainYVDFrame : public zyl::CMainFrame {
     bool frameConfirmQuit();
     // File > New: asks about unsaved changes and starts an empty project.
     void frameNewProject();
+    // Dropped files open in their order, unless a file is being read.
+    void OnDropFiles(const std::vector<std::string> &files);
     bool IsStartupFinished() const { return m_startupFinished; }
     CMainGraphicsWindow *GraphicsWindow() const { return m_graphicsWindow; }
 
@@ -39,6 +42,8 @@ class CMainYVDFrame : public zyl::CMainFrame {
   protected:
     bool DispatchCommand(int command) override;
     bool OnClose() override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
     CMainGraphicsWindow *m_graphicsWindow = nullptr;

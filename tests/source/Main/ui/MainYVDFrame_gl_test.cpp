@@ -20,6 +20,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -267,6 +268,19 @@ TEST_F(MainFrameTest, RelayTakesNumberMessagesFromOtherProcessesOnly) {
     const std::string address = MakeRelayRecord(frame_messages::kStatusPrompt, 1, 12345);
     EXPECT_EQ(Relay(QByteArray(address.data(), static_cast<qsizetype>(address.size()))), "0");
     EXPECT_EQ(frame->StatusPaneText(), "");
+}
+
+TEST_F(MainFrameTest, DroppedFilesOpenInOrderUnlessAFileIsBeingRead) {
+    StartFrame();
+    std::vector<std::string> opened;
+    daReadFileListHook() = [&opened](const std::vector<std::string> &files) { opened = files; };
+    const auto drop = [&] { frame->OnDropFiles({"/data/b.yvd", "/data/a.tin"}); };
+    daReadInProgressCount() = 1;
+    drop();
+    EXPECT_TRUE(opened.empty());
+    daReadInProgressCount() = 0;
+    drop();
+    EXPECT_EQ(opened, (std::vector<std::string>{"/data/b.yvd", "/data/a.tin"}));
 }
 
 } // namespace
