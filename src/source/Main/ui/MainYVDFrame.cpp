@@ -3,6 +3,7 @@
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/logging/LogMessage.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/MouseMessageLog.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/SettingsAccess.h"
@@ -81,6 +82,7 @@ int CMainYVDFrame::OnCreate() {
 
 int CMainYVDFrame::frameCreateStartup() {
     setAcceptDrops(true);
+    QCoreApplication::instance()->installEventFilter(this);
     const std::string logPath = zyl::sys_utils::CrashReportFolder() + "yvdlog.txt";
     zyl::logging::LogMessage(nullptr, logPath.c_str());
     if (appGetArgumentCount() > 1) {
@@ -203,6 +205,21 @@ bool CMainYVDFrame::OnClose() {
         return false;
     frameQuitConfirmedFlag(true, true);
     return CMainFrame::OnClose();
+}
+
+bool CMainYVDFrame::eventFilter(QObject *watched, QEvent *event) {
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->window() == this) {
+        if (const auto message = MouseWindowMessage(*event, *watched)) {
+            // An event that no widget takes passes on to the parents: log it once.
+            const auto timestamp = static_cast<QInputEvent *>(event)->timestamp();
+            if (event != m_lastLoggedEvent || timestamp != m_lastLoggedTime)
+                zyl::logging::LogMessage(&*message, nullptr);
+            m_lastLoggedEvent = event;
+            m_lastLoggedTime = timestamp;
+        }
+    }
+    return CMainFrame::eventFilter(watched, event);
 }
 
 void CMainYVDFrame::dragEnterEvent(QDragEnterEvent *event) {

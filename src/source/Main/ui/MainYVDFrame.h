@@ -42,6 +42,8 @@ class CMainYVDFrame : public zyl::CMainFrame {
   protected:
     bool DispatchCommand(int command) override;
     bool OnClose() override;
+    // Logs every mouse click and wheel turn in the frame's windows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -49,6 +51,8 @@ class CMainYVDFrame : public zyl::CMainFrame {
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
     int m_currentModule = 0;
     bool m_startupFinished = false;
+    const QEvent *m_lastLoggedEvent = nullptr;
+    quint64 m_lastLoggedTime = 0;
 };
 
 // The folder of the program file, with a trailing "/".
