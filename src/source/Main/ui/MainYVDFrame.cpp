@@ -6,7 +6,6 @@
 #include "Shared1/mfc/controls/MouseMessageLog.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
-#include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/sys_utils/CrashReporter.h"
 #include "shared/general/gen_messages.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
@@ -18,6 +17,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
+#include "source/Preferences/prefOpenGLOption.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -68,12 +68,10 @@ int CMainYVDFrame::OnCreate() {
                "to increase your screen resolution to run YVD.");
         return -1;
     }
-    int openGLMode = 1;
-    stGetIntSetting("Graphics", "OpenGL Graphics Option", openGLMode, false, false);
-    SetOpenGLMode(openGLMode);
+    SetOpenGLMode(prefGetOpenGLOption());
     if (CMainFrame::OnCreate() == -1)
         return -1;
-    stSetIntSetting("Graphics", "OpenGL Graphics Option", GetOpenGLMode());
+    prefSetOpenGLOption(GetOpenGLMode());
     frameSetRecentFileCount(5);
     if (frameCreateStartup() == 1)
         return -1;

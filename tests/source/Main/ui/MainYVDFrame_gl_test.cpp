@@ -104,6 +104,7 @@ TEST_F(MainFrameTest, StoredPlacementIsUsedOnlyWhenItsRightAndBottomExceedTen) {
     ASSERT_TRUE(CreateFrame());
     EXPECT_EQ(frame->geometry(), QRect(20, 30, 600, 500));
     EXPECT_EQ(frame->GetShowCommand(), 9) << "not maximized at the last close";
+    EXPECT_EQ(m_profile.Int("Graphics", "OpenGL Graphics Option"), 1) << "the mode is stored back";
     frame.reset();
 
     zyl::settings::WriteProfileInt("MainFrame", "right", 5);
