@@ -17,6 +17,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
+#include "source/Main/ui/MdiApp.h"
 #include "source/Preferences/prefOpenGLOption.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/projectfiles/daProjectFiles.h"
@@ -197,7 +198,7 @@ bool CMainYVDFrame::DispatchCommand(int command) {
 
 bool CMainYVDFrame::OnClose() {
     // A file being read must finish before anything is asked or deleted.
-    if (daReadInProgressCount() > 0)
+    if (!zyl::CMdiApp::SaveAllModified())
         return false;
     if (!frameConfirmQuit())
         return false;

@@ -143,7 +143,7 @@ int CMdiApp::Run() {
     return m_exitCode;
 }
 
-bool CMdiApp::SaveAllModified() const { return daReadInProgressCount() <= 0; }
+bool CMdiApp::SaveAllModified() { return daReadInProgressCount() <= 0; }
 
 void CMdiApp::OnThreadMessage(int message, std::intptr_t wParam) {
     if (message == kCloseMainWindowMessage) {

@@ -29,7 +29,7 @@ class CMdiApp {
     int Run();
     int ExitCode() const { return m_exitCode; }
     // False while a file is being read: the close is refused.
-    bool SaveAllModified() const;
+    static bool SaveAllModified();
 
     // Messages to the application: 1124 closes the main window and unloads
     // the language file; 1125 enables (low word of wParam not 0) or disables
