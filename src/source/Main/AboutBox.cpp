@@ -6,18 +6,23 @@
 #include <gdal.h>
 #include <proj.h>
 
+#include <vector>
+
 std::string frameAboutText(bool systemGraphics) {
-    const char *lineEnd = "\r\n";
-    std::string text = "YVD 10.1";
-    text += lineEnd + std::string("Version: ") + zyl::ProductVersion().GetString(true);
-    text += lineEnd + std::string("Build Date: ") + zyl::GetBuildDateString() + lineEnd;
-    text += lineEnd + std::string("Yvade") + lineEnd;
-    text += lineEnd +
-            std::string(systemGraphics ? "Using system graphics library."
-                                       : "Using software graphics library.") +
-            lineEnd;
-    text += lineEnd + std::string("GDAL version: ") + GDALVersionInfo("RELEASE_NAME");
-    text += lineEnd + std::string("PROJ version: ") + proj_info().version;
+    const std::vector<std::string> lines = {
+        "YVD 10.1",
+        "Version: " + zyl::ProductVersion().GetString(true),
+        "Build Date: " + zyl::GetBuildDateString(),
+        "",
+        "Yvade",
+        "",
+        systemGraphics ? "Using system graphics library." : "Using software graphics library.",
+        "",
+        std::string("GDAL version: ") + GDALVersionInfo("RELEASE_NAME"),
+        std::string("PROJ version: ") + proj_info().version};
+    std::string text;
+    for (const std::string &line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
     return text;
 }
 
