@@ -1,6 +1,7 @@
 #include "source/Main/ui/MdiApp.h"
 
 #include "Shared1/filesystem/ExecutableFolder.h"
+#include "Shared1/latlon/ui/InstallProjectionDialogs.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
@@ -99,6 +100,7 @@ bool CMdiApp::InitInstance() {
     LoadLanguage();
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
+    InstallProjectionDialogs();
 
     m_frame = std::make_unique<CMainYVDFrame>();
     CMainFrame::SetMainFrame(m_frame.get());
