@@ -1,5 +1,6 @@
 #include "Shared1/settings/SettingsAccess.h"
 #include "source/Main/CommandLine.h"
+#include "source/terrain/reproject/YvdLatlonCallbacks.h"
 
 #include <cstdio>
 #include <string>
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv) {
     stInstallProfile();
+    YvdLatlonCallbacks::Install();
     const std::vector<std::string> arguments(argv, argv + argc);
     if (frameParseCommandLine(arguments))
         return 0;
