@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+#include <vector>
+
 struct trianglelist;
 struct trianglerec;
 struct vertexrec;
@@ -17,6 +20,9 @@ void seSelectTriangle(trianglerec *triangle);
 int seCountSelectedTriangles();
 trianglerec *seSelectedTriangle(int position);
 void seClearSelectedTriangles();
+// The current vertex strings, each an ordered string of TIN vertices, as the
+// breakline tool and the TIN-from-features command build them.
+std::vector<std::list<vertexrec *>> &seVertexStrings();
 void seClearAllSelections();
 
 // The triangle an edit drew attention to (an overlapping one that blocked a
