@@ -12,7 +12,9 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,14 +102,21 @@ void Peer(benchmark::State &state) {
     const BreaklineCase &c = TheCase();
     for (auto _ : state) {
         state.PauseTiming();
+        std::vector<K::Point_2> input;
+        input.reserve(c.points.size());
+        for (const Pt3d &p : c.points)
+            input.emplace_back(p.x, p.y);
+        // The range insertion sorts the points spatially; the handles are
+        // found again by location.
         Cdt cdt;
+        cdt.insert(input.begin(), input.end());
+        std::map<std::pair<double, double>, Cdt::Vertex_handle> byLocation;
+        for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
+            byLocation.emplace(std::make_pair(v->point().x(), v->point().y()), v);
         std::vector<Cdt::Vertex_handle> handles;
         handles.reserve(c.points.size());
-        Cdt::Face_handle hint;
-        for (const Pt3d &p : c.points) {
-            handles.push_back(cdt.insert(K::Point_2(p.x, p.y), hint));
-            hint = handles.back()->face();
-        }
+        for (const Pt3d &p : c.points)
+            handles.push_back(byLocation.at({p.x, p.y}));
         state.ResumeTiming();
         for (const auto &line : c.lines)
             for (std::size_t k = 1; k < line.size(); ++k)
