@@ -13,6 +13,7 @@
 #include "zylng/geometry/geoms.h"
 #include "zylng/geometry/gmSegmentIntersection.h"
 
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -171,6 +172,24 @@ Pt3d bkFootOnBreakline(const vertexrec *v, const vertexrec *a, const vertexrec *
 
 void bkWarnCannotProcess() { gnShowMessage(gnMessageWarning, "Cannot process breakline.", false); }
 
+// Pre-processes the breakline, then forces each segment that is not yet an
+// edge; answers the segments left unforced.
+int bkForceSegments(bkBreakline &breakline, bool &error,
+                    const std::function<bool(vertexrec *, vertexrec *)> &force) {
+    if (breakline.size() < 2)
+        return 0;
+    bkPreProcessBreaklineForSwapping(breakline, error);
+    if (error) {
+        bkWarnCannotProcess();
+        return 0;
+    }
+    int unforced = 0;
+    for (auto at = breakline.begin(); std::next(at) != breakline.end(); ++at)
+        if (!bkIsEdge(*at, *std::next(at)) && !force(*at, *std::next(at)))
+            ++unforced;
+    return unforced;
+}
+
 int bkBreaklineMethodSetting() {
     int method = bkSubdivide;
     if (!stLookupSetting("TINS", "g_breaklinemethod", method))
@@ -272,33 +291,13 @@ bool bkIsVertexEncroaching(const vertexrec *v, const vertexrec *a, const vertexr
 }
 
 int bkProcessBreaklineBySwapping(bkBreakline &breakline, bool &error) {
-    if (breakline.size() < 2)
-        return 0;
-    bkPreProcessBreaklineForSwapping(breakline, error);
-    if (error) {
-        bkWarnCannotProcess();
-        return 0;
-    }
-    int unforced = 0;
-    for (auto at = breakline.begin(); std::next(at) != breakline.end(); ++at)
-        if (!bkIsEdge(*at, *std::next(at)) && !bkSwapCrossedEdges(*at, *std::next(at)))
-            ++unforced;
-    return unforced;
+    return bkForceSegments(breakline, error, bkSwapCrossedEdges);
 }
 
 int bkProcessBreakline(tinrecord &tin, bkBreakline &breakline, bool &error) {
-    if (breakline.size() < 2)
-        return 0;
-    bkPreProcessBreaklineForSwapping(breakline, error);
-    if (error) {
-        bkWarnCannotProcess();
-        return 0;
-    }
-    int unforced = 0;
-    for (auto at = breakline.begin(); std::next(at) != breakline.end(); ++at)
-        if (!bkIsEdge(*at, *std::next(at)) && !bkSplitCrossedEdges(tin, *at, *std::next(at)))
-            ++unforced;
-    return unforced;
+    return bkForceSegments(breakline, error, [&tin](vertexrec *from, vertexrec *to) {
+        return bkSplitCrossedEdges(tin, from, to);
+    });
 }
 
 int bkProcessBreaklineBySubdividing(tinrecord &tin, bkBreakline &breakline) {

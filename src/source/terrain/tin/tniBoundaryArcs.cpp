@@ -206,12 +206,22 @@ std::vector<vertexrec *> tniGetVertexStringFromArc(const farcrec &arc, tinrecord
 void tniSwapTriangles(const fpolyrec &polygon, tinrecord &tin) {
     std::vector<bkBreakline> strings;
     for (farcrec *arc : tniPolygonArcs(polygon)) {
+        // An arc that leaves the TIN is forced piece by piece where it runs
+        // over the triangles: a string through a vertex without triangles
+        // would be refused whole.
         const std::vector<vertexrec *> string = tniGetVertexStringFromArc(*arc, tin);
-        strings.emplace(strings.begin(), string.begin(), string.end());
+        std::vector<bkBreakline> pieces(1);
+        for (vertexrec *vertex : string) {
+            if (vertex->triangles)
+                pieces.back().push_back(vertex);
+            else if (!pieces.back().empty())
+                pieces.emplace_back();
+        }
+        strings.insert(strings.begin(), pieces.begin(), pieces.end());
     }
     for (bkBreakline &string : strings) {
         bool error = false;
-        if (!string.empty())
+        if (string.size() >= 2)
             bkProcessBreaklineBySwapping(string, error);
     }
 }
