@@ -43,6 +43,8 @@ struct tinrecord : public zyl::ESurface {
 
     std::int32_t id = 0;
     std::int32_t visible = 0;
+    // Whether the next transformation applies to the TIN.
+    bool transformMark = false;
     tinrecord *next = nullptr;
     vertexset vertices;
     trianglelist triangles;
