@@ -1,6 +1,7 @@
 #include "Shared1/settings/SettingsAccess.h"
 #include "source/Main/CommandLine.h"
 #include "source/Main/ui/MdiApp.h"
+#include "source/terrain/reproject/YvdLatlonCallbacks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@ bool HasDisplay() {
 
 int main(int argc, char **argv) {
     stInstallProfile();
+    YvdLatlonCallbacks::Install();
     if (!HasDisplay()) {
         // The printing options need no window.
         const std::vector<std::string> arguments(argv, argv + argc);

@@ -131,6 +131,8 @@ std::function<bool(const zyl::ETreeItem *)> &IsItemSelectedHook() {
     return hook;
 }
 
+void GetCadLayerItems(std::vector<zyl::ETreeItem *> &items) { items.clear(); }
+
 void DeleteItemPtr(zyl::ETreeItem *item) {
     if (item)
         zyl::ProjectTreeDetach(item).reset();

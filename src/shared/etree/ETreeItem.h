@@ -160,4 +160,6 @@ zyl::ETreeItem *FindAncestorOfKind(const zyl::ETreeItem *item, int kind);
 // installs the answer (none: not selected).
 bool IsItemSelected(const zyl::ETreeItem *item);
 std::function<bool(const zyl::ETreeItem *)> &IsItemSelectedHook();
+// The items of the CAD layers; the explorer has none yet.
+void GetCadLayerItems(std::vector<zyl::ETreeItem *> &items);
 } // namespace ProjectTree

@@ -11,6 +11,7 @@
 #include <gdal.h>
 #include <gdal_utils.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zyl {
@@ -190,7 +191,37 @@ bool EImage::WriteWorldFile() const {
                                   Height(), m_registration, 1);
 }
 
+bool EImage::GetBounds(Pt3d &a_min, Pt3d &a_max, bool /*a_reproject*/) const {
+    double lines[6];
+    if (!m_georeferenced || !Image2::WorldFileLines(m_registration, Width(), Height(), lines))
+        return false;
+    // The world lines place pixel centres; the image reaches half a pixel
+    // beyond them on every side.
+    bool first = true;
+    for (const double column : {-0.5, Width() - 0.5})
+        for (const double row : {-0.5, Height() - 0.5}) {
+            const double x = lines[4] + lines[0] * column + lines[2] * row;
+            const double y = lines[5] + lines[1] * column + lines[3] * row;
+            if (first) {
+                a_min = a_max = Pt3d(x, y, 0.0);
+                first = false;
+                continue;
+            }
+            a_min.x = std::min(a_min.x, x);
+            a_min.y = std::min(a_min.y, y);
+            a_max.x = std::max(a_max.x, x);
+            a_max.y = std::max(a_max.y, y);
+        }
+    return true;
+}
+
 const std::vector<std::shared_ptr<EImage>> &ImageList() { return MutableImageList(); }
+
+void GetImageIds(std::vector<int> &a_ids) {
+    a_ids.clear();
+    for (const auto &image : MutableImageList())
+        a_ids.push_back(image->GetId());
+}
 
 std::shared_ptr<EImage> NewImage(const std::string &name) {
     int id = 1;

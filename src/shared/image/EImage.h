@@ -3,6 +3,7 @@
 // the GIS library, and the program's list of loaded images.
 #include "Shared1/latlon/GmProjection.h"
 #include "shared/image/WorldFiles.h"
+#include "zylng/geometry/Pt.h"
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,13 @@ class EImage {
     bool Export(const std::string &path, int code, bool elevation, double scale) const;
     // The ".wld" file beside the image from its registration points.
     bool WriteWorldFile() const;
+    // The corners of the placed image in its own system; false when it is
+    // not placed. Images are not reprojected yet, so a_reproject changes
+    // nothing.
+    bool GetBounds(Pt3d &a_min, Pt3d &a_max, bool a_reproject) const;
+
+    // Set for online map layers.
+    unsigned char isOnlineLayer = 0;
 
   private:
     struct Layer;
@@ -86,6 +94,8 @@ std::shared_ptr<EImage> NewImage(const std::string &name);
 // the views are redrawn.
 void RemoveImage(int id);
 std::shared_ptr<EImage> FindImageById(int id);
+// The ids of the loaded images, in loading order.
+void GetImageIds(std::vector<int> &a_ids);
 int CountDisplayedImages();
 // What redraws the graphics views after an image changed; installed by the
 // graphics window, nothing until then.

@@ -71,8 +71,14 @@ trianglerec *seSelectedTriangle(int position) {
 
 void seClearSelectedTriangles() { seSelectedTriangles().clear(); }
 
+std::vector<std::list<vertexrec *>> &seVertexStrings() {
+    static std::vector<std::list<vertexrec *>> strings;
+    return strings;
+}
+
 void seClearAllSelections() {
     seSelectedVertices().clear();
+    seVertexStrings().clear();
     seSelectedTriangles().clear();
     seSetHighlightedTriangle(nullptr);
 }

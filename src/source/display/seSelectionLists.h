@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+#include <vector>
+
 struct fpointrec;
 struct trianglelist;
 namespace zyl {
@@ -21,6 +24,9 @@ void seSelectTriangle(trianglerec *triangle);
 int seCountSelectedTriangles();
 trianglerec *seSelectedTriangle(int position);
 void seClearSelectedTriangles();
+// The current vertex strings, each an ordered string of TIN vertices, as the
+// breakline tool and the TIN-from-features command build them.
+std::vector<std::list<vertexrec *>> &seVertexStrings();
 void seClearAllSelections();
 
 // The selected feature points of the coverage (null: the active one): mode 0

@@ -2,14 +2,17 @@
 
 #include "source/terrain/tin/vertexset.h"
 
+#include <string>
+
 namespace zyl {
 class ETreeItem;
 }
 
-// A 2-D scatter set. Holds only what the datasets use so far: its id, item,
-// points and the next set of the project's list.
+// A 2-D scatter set. Holds only what the datasets and the conversions use so
+// far: its id, name, item, points and the next set of the project's list.
 struct scatterrec {
     int id = 0;
+    std::string name;
     zyl::ETreeItem *treeitem = nullptr;
     vertexset vertices;
     scatterrec *next = nullptr;

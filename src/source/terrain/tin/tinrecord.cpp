@@ -50,11 +50,10 @@ bool tinrecord::GetBoundingPoly(std::vector<std::vector<Pt3d>> &loops) {
 }
 
 bool tinrecord::GetBoundary(std::vector<std::vector<Pt3d>> &loops) {
-    loops.clear();
-    return false;
+    return GetBoundaryLoops(loops);
 }
 
-void tinrecord::InitSegmentIter(zyl::ESegmentIter &) {}
+void tinrecord::InitSegmentIter(zyl::ESegmentIter &iterator) { BeginBoundarySegments(iterator); }
 
 tinrecord *tnGetActiveTin() { return tnTinList().active; }
 

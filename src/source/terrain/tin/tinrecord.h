@@ -29,13 +29,22 @@ struct tinrecord : public zyl::ESurface {
     // vertices.
     bool GetExtents(Pt3d &min, Pt3d &max) override;
     bool GetBoundingPoly(std::vector<std::vector<Pt3d>> &loops) override;
-    // The TIN's boundary loops are not traced yet: none, and false.
+    // The boundary loops (GetBoundaryLoops).
     bool GetBoundary(std::vector<std::vector<Pt3d>> &loops) override;
+    // The boundary segments (BeginBoundarySegments).
     void InitSegmentIter(zyl::ESegmentIter &iterator) override;
+    // Starts the iterator on the TIN's boundary edges, triangle by triangle
+    // in list order, edge 0 to 2; done at once without any.
+    void BeginBoundarySegments(zyl::ESegmentIter &iterator);
+    // The boundary edges joined into closed loops of points (the TIN on the
+    // right of each step); false without boundary edges.
+    bool GetBoundaryLoops(std::vector<std::vector<Pt3d>> &loops);
     std::shared_ptr<zyl::TinCoordSys> GetCoordSys() const { return coordSys; }
 
     std::int32_t id = 0;
     std::int32_t visible = 0;
+    // Whether the next transformation applies to the TIN.
+    bool transformMark = false;
     tinrecord *next = nullptr;
     vertexset vertices;
     trianglelist triangles;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shared/etree/ETreeItem.h"
+
+#include <memory>
+
+namespace zyl {
+class EOpenDWG;
+}
+
+// The project-explorer item of a CAD file, holding its drawing.
+class ETreeItemCadFile : public zyl::ETreeItem {
+  public:
+    explicit ETreeItemCadFile(std::shared_ptr<zyl::EOpenDWG> a_file)
+        : ETreeItem(TIFOLDER, 0), m_file(std::move(a_file)) {}
+    const zyl::EOpenDWG *GetFile() const { return m_file.get(); }
+
+  private:
+    std::shared_ptr<zyl::EOpenDWG> m_file;
+};

@@ -1,0 +1,5 @@
+#include "shared/gis/gisLayers.h"
+
+bool gisHasLayers() { return false; }
+
+void gisGetLayersExtents(Pt3d & /*a_min*/, Pt3d & /*a_max*/) {}
