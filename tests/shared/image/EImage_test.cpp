@@ -43,6 +43,9 @@ TEST(EImage, AnImageListFindsImagesByTheirIds) {
     const auto second = zyl::NewImage("two");
     EXPECT_NE(first->GetId(), second->GetId());
     EXPECT_EQ(zyl::FindImageById(second->GetId()), second);
+    std::vector<int> ids;
+    zyl::GetImageIds(ids);
+    EXPECT_EQ(ids, (std::vector<int>{first->GetId(), second->GetId()}));
     int redraws = 0;
     zyl::ImageRedrawHook() = [&redraws] { ++redraws; };
     zyl::RemoveImage(first->GetId());
@@ -51,6 +54,19 @@ TEST(EImage, AnImageListFindsImagesByTheirIds) {
     EXPECT_EQ(zyl::FindImageById(first->GetId()), nullptr);
     EXPECT_EQ(zyl::CountDisplayedImages(), 0);
     EXPECT_EQ(redraws, 2);
+}
+
+TEST(EImage, BoundsReachHalfAPixelBeyondThePlacedCentresAndNeedAPlacement) {
+    yvd_test::ScratchFolder folder;
+    zyl::EImage image;
+    Pt3d low, high;
+    EXPECT_FALSE(image.GetBounds(low, high, false));
+    ASSERT_TRUE(image.Open(WritePlacedImage(folder)));
+    ASSERT_TRUE(image.GetBounds(low, high, false));
+    EXPECT_DOUBLE_EQ(low.x, 99.0);
+    EXPECT_DOUBLE_EQ(high.x, 107.0);
+    EXPECT_DOUBLE_EQ(low.y, 197.0);
+    EXPECT_DOUBLE_EQ(high.y, 201.0);
 }
 
 TEST(EImage, AnExportedGeoTiffKeepsTheImagesOriginAndPixelSize) {
