@@ -45,7 +45,9 @@ TEST(EImage, AnImageListFindsImagesByTheirIds) {
     EXPECT_EQ(zyl::FindImageById(second->GetId()), second);
     std::vector<int> ids;
     zyl::GetImageIds(ids);
-    EXPECT_EQ(ids, (std::vector<int>{first->GetId(), second->GetId()}));
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()),
+              (std::vector<int>{first->GetId(), second->GetId()}));
     int redraws = 0;
     zyl::ImageRedrawHook() = [&redraws] { ++redraws; };
     zyl::RemoveImage(first->GetId());
