@@ -2,7 +2,8 @@
 // Runs a test body in a forked child, for what a test process cannot undo
 // in itself: giving up root, or a mount namespace with a small disk. The
 // body returns an empty text when it passed, else what went wrong; a child
-// killed by a signal fails with the signal's name.
+// killed by a signal fails with the signal's name, one that ends without a
+// word with its exit code.
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -67,6 +68,9 @@ inline ChildResult RunInChild(const std::function<std::string()> &setUp,
         return {false, "killed by " + std::string(strsignal(WTERMSIG(status))), {}};
     if (WEXITSTATUS(status) == kChildSkipped)
         return {true, {}, text};
+    // A sanitizer reports a fatal signal itself and exits with a code.
+    if (WEXITSTATUS(status) != 0 && text.empty())
+        text = "ended with the exit code " + std::to_string(WEXITSTATUS(status));
     return {false, text, {}};
 }
 
