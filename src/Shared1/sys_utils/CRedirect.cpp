@@ -146,10 +146,14 @@ BOOL CRedirect::Launch(const std::vector<std::string> &arguments, const std::str
         m_exited = false;
         m_reaped = false;
         m_stopping = false;
+        m_published = false;
         m_exitCode = -1;
         m_readersRunning = 2;
     }
-    m_stdinWrite = input[1];
+    {
+        std::lock_guard lock(m_inputMutex);
+        m_stdinWrite = input[1];
+    }
     m_stdoutRead = output[0];
     m_stderrRead = error[0];
     m_running = 1;
@@ -174,10 +178,21 @@ BOOL CRedirect::Launch(const std::vector<std::string> &arguments, const std::str
         return 0;
     }
     OnChildStarted(commandLine.c_str());
+    {
+        std::lock_guard lock(m_mutex);
+        m_published = true;
+    }
+    m_changed.notify_all();
     return 1;
 }
 
+void CRedirect::WaitUntilPublished() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_published || m_stopping; });
+}
+
 void CRedirect::ReadPipe(int fd, bool standardOutput) {
+    WaitUntilPublished();
     char piece[kPieceSize + 1];
     pollfd waits[2] = {{fd, POLLIN, 0}, {m_stopEvent, POLLIN, 0}};
     for (;;) {
@@ -209,6 +224,7 @@ void CRedirect::ReadPipe(int fd, bool standardOutput) {
 }
 
 void CRedirect::WatchChild() {
+    WaitUntilPublished();
     pid_t pid;
     {
         std::lock_guard lock(m_mutex);
@@ -274,7 +290,10 @@ bool CRedirect::TerminateChildProcess(bool wait) {
 }
 
 void CRedirect::CloseDescriptors() {
-    CloseDescriptor(m_stdinWrite);
+    {
+        std::lock_guard lock(m_inputMutex);
+        CloseDescriptor(m_stdinWrite);
+    }
     CloseDescriptor(m_stdoutRead);
     CloseDescriptor(m_stderrRead);
     CloseDescriptor(m_stopEvent);
@@ -291,6 +310,9 @@ int CRedirect::ChildExitCode() const {
 }
 
 void CRedirect::WriteChildStdin(const char *text) {
+    // Held for the whole write, so the descriptor cannot be closed, and its
+    // number given to another file, halfway through.
+    std::lock_guard inputLock(m_inputMutex);
     if (m_stdinWrite < 0 || !text || !*text)
         return;
     // A child that closed its input would raise SIGPIPE; it is held back on
