@@ -14,13 +14,16 @@ namespace zyl {
 
 // Runs an outside program with its standard input, output and error on
 // pipes and passes what it writes to the hooks, in raw pieces of at most 256
-// bytes, on threads of the runner's own: one reader per output pipe and a
+// bytes (NUL bytes, which a text cannot hold, split pieces and are dropped),
+// on threads of the runner's own: one reader per output pipe and a
 // watcher that notices the child's end. The program starts from an argument
 // list (never through a shell) in a process group of its own.
 //
 // The hooks come in order: OnChildStarted, then the output, then
 // OnChildEnded. Both outputs are read to their end before OnChildEnded is
-// called, so no tail of the output is lost; the exit status is kept for
+// called, so no tail of the output is lost; when a process that left the
+// child's process group holds them open, they are read to what they hold once
+// nothing of the group runs any more. The exit status is kept for
 // ChildExitCode.
 // A deriving class ends the run (TerminateChildProcess) in its own
 // destructor, before its hooks are gone, and never from inside a hook other

@@ -341,3 +341,37 @@ TEST(CRedirect, InputWrittenWhileTheRunEndsNeverReachesAnotherFile) {
     EXPECT_EQ(run.Stray(), "");
     EXPECT_EQ(run.HookOrder(), "SE");
 }
+
+TEST(CRedirect, NulBytesLoseNoTextAfterThem) {
+    yvd_test::ScratchFolder folder;
+    const auto script = folder.Write(
+        "nul.sh", "#!/bin/sh\nprintf 'before\\000after\\n'\nprintf 'err\\000or' >&2\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Stdout(), "beforeafter\n");
+    EXPECT_EQ(run.Stderr(), "error");
+}
+
+// A daemon that leaves the child's process group and keeps the outputs open
+// does not keep the run from ending.
+TEST(CRedirect, ADaemonHoldingTheOutputsDoesNotHoldTheEnd) {
+    yvd_test::ScratchFolder folder;
+    const auto pidFile = folder.Path() / "daemon.pid";
+    const auto script =
+        folder.Write("daemon.sh", "#!/bin/sh\nsetsid sleep 30 &\necho $! > \"" + pidFile.string() +
+                                      "\"\necho started\nexit 4\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
+    const bool ended = run.WaitForEnd(10s);
+    pid_t daemon = 0;
+    std::ifstream(pidFile) >> daemon;
+    if (daemon > 0)
+        ::kill(daemon, SIGKILL);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(run.Stdout(), "started\n");
+    EXPECT_EQ(run.ChildExitCode(), 4);
+    EXPECT_EQ(run.HookOrder(), "SOE");
+}
