@@ -64,14 +64,15 @@ FileDescriptor OpenFolderBelow(const std::string &root, const std::vector<std::s
     return folder;
 }
 
-// A new file of a fresh hidden name beside leaf in the folder, created
-// exclusively; invalid when none can be made.
-FileDescriptor CreateBeside(int folder, const std::string &leaf, std::string &name) {
+// A new file of a fresh hidden name in the folder, created exclusively;
+// invalid when none can be made. The name is short, so that any entry name
+// that fits the folder leaves room for it.
+FileDescriptor CreatePartFile(int folder, std::string &name) {
     static thread_local std::mt19937 numbers{std::random_device{}()};
     std::uniform_int_distribution<int> letter(0, 25);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = "." + leaf + ".";
-        for (int i = 0; i < 6; ++i)
+        name = ".unzip-";
+        for (int i = 0; i < 8; ++i)
             name.push_back(static_cast<char>('a' + letter(numbers)));
         FileDescriptor file(::openat(folder, name.c_str(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -391,7 +392,7 @@ std::uint32_t ArchiveReader::ExtractEntry(std::int32_t index, const std::string 
     // is whole: a damaged entry leaves an existing file as it was, and a
     // file hard-linked into the folder is replaced, not written through.
     std::string partName;
-    FileDescriptor output = CreateBeside(folder.Get(), leaf, partName);
+    FileDescriptor output = CreatePartFile(folder.Get(), partName);
     if (!output.Valid())
         return ARCHIVE_CANT_OPEN;
     std::uint32_t code = CopyEntryData(entry, output.Get());
