@@ -139,6 +139,14 @@ class EndingInItsHook : public RecordingRedirect {
     std::vector<int> m_files;
 };
 
+// A shell script of the given lines, ready to run.
+std::filesystem::path WriteScript(const yvd_test::ScratchFolder &folder, const std::string &name,
+                                  const std::string &lines) {
+    const auto script = folder.Write(name, "#!/bin/sh\n" + lines);
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
 std::string Quoted(const std::filesystem::path &path) { return "\"" + path.string() + "\""; }
 
 bool ProcessGone(pid_t pid) {
@@ -239,9 +247,8 @@ TEST(CRedirect, TerminationReachesTheWholeProcessGroup) {
     yvd_test::ScratchFolder folder;
     const auto pidFile = folder.Path() / "grandchild.pid";
     // A model that starts a helper of its own, which holds the output pipe.
-    const auto script = folder.Write("spawner.sh", "#!/bin/sh\nsleep 60 &\necho $! > \"" +
-                                                       pidFile.string() + "\"\nwait\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto script = WriteScript(folder, "spawner.sh",
+                                    "sleep 60 &\necho $! > \"" + pidFile.string() + "\"\nwait\n");
     RecordingRedirect run;
     ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
     pid_t grandchild = 0;
@@ -278,8 +285,7 @@ TEST(CRedirect, ArgumentsWorkingDirectoryAndInput) {
     EXPECT_EQ(yvd_test::ReadWholeFile(work / "relative.out"), "written");
 
     // A child that answers a prompt from its standard input.
-    const auto echo = folder.Write("echo.sh", "#!/bin/sh\nread answer\necho \"got $answer\"\n");
-    std::filesystem::permissions(echo, std::filesystem::perms::owner_all);
+    const auto echo = WriteScript(folder, "echo.sh", "read answer\necho \"got $answer\"\n");
     RecordingRedirect prompt;
     prompt.WriteChildStdin("before any start\n");
     ASSERT_EQ(prompt.StartChildProcess({echo.string()}, nullptr, 0), 1);
@@ -329,9 +335,8 @@ TEST(CRedirect, InputWrittenWhileTheRunEndsNeverReachesAnotherFile) {
     yvd_test::ScratchFolder folder;
     // The child ends at once; a helper keeps its input open and starts
     // reading only later, so a long write is under way when the run ends.
-    const auto script = folder.Write(
-        "helper.sh", "#!/bin/sh\nexec 3<&0\n(sleep 0.5; cat <&3) >/dev/null 2>&1 &\nexit 0\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto script = WriteScript(folder, "helper.sh",
+                                    "exec 3<&0\n(sleep 0.5; cat <&3) >/dev/null 2>&1 &\nexit 0\n");
     const std::string input(1 << 20, 'i');
     EndingInItsHook run(folder.Path());
     ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
@@ -344,9 +349,8 @@ TEST(CRedirect, InputWrittenWhileTheRunEndsNeverReachesAnotherFile) {
 
 TEST(CRedirect, NulBytesLoseNoTextAfterThem) {
     yvd_test::ScratchFolder folder;
-    const auto script = folder.Write(
-        "nul.sh", "#!/bin/sh\nprintf 'before\\000after\\n'\nprintf 'err\\000or' >&2\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto script =
+        WriteScript(folder, "nul.sh", "printf 'before\\000after\\n'\nprintf 'err\\000or' >&2\n");
     RecordingRedirect run;
     ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
     ASSERT_TRUE(run.WaitForEnd());
@@ -359,10 +363,9 @@ TEST(CRedirect, NulBytesLoseNoTextAfterThem) {
 TEST(CRedirect, ADaemonHoldingTheOutputsDoesNotHoldTheEnd) {
     yvd_test::ScratchFolder folder;
     const auto pidFile = folder.Path() / "daemon.pid";
-    const auto script =
-        folder.Write("daemon.sh", "#!/bin/sh\nsetsid sleep 30 &\necho $! > \"" + pidFile.string() +
-                                      "\"\necho started\nexit 4\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto script = WriteScript(folder, "daemon.sh",
+                                    "setsid sleep 30 &\necho $! > \"" + pidFile.string() +
+                                        "\"\necho started\nexit 4\n");
     RecordingRedirect run;
     ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
     const bool ended = run.WaitForEnd(10s);
