@@ -8,7 +8,8 @@ namespace zyl_filesystem {
 
 // Rewrites a file so that readers see either the old file or the whole new
 // one, never a part: the text goes to a new file in the same folder, which
-// is flushed to the disk and then renamed over the target.
+// is flushed to the disk and then renamed over the target. A target that is
+// a symbolic link is rewritten where the link leads; the link stays.
 class AtomicFileWrite {
   public:
     AtomicFileWrite() = default;
@@ -17,10 +18,10 @@ class AtomicFileWrite {
     AtomicFileWrite(const AtomicFileWrite &) = delete;
     AtomicFileWrite &operator=(const AtomicFileWrite &) = delete;
 
-    // Starts a write of target; the returned stream is the new file's, null
+    // Starts a write of the file; the returned stream is the new file's, null
     // when it cannot be created (errno tells why). An earlier open write is
     // abandoned first.
-    std::FILE *Open(const std::filesystem::path &target);
+    std::FILE *Open(const std::filesystem::path &requested);
     std::FILE *File() const { return m_file; }
 
     // Flushes, syncs and renames the new file over the target. False, with

@@ -1,5 +1,6 @@
 #include "Shared1/latlon/GisSdk.h"
 
+#include "Shared1/filesystem/AtomicFileWrite.h"
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/ProjectionMethods.h"
@@ -426,10 +427,11 @@ int GM_SaveProjectionToFile(const char *a_path, const GmProjection *a_projection
     std::string wkt;
     if (!a_path || !a_projection || !EsriWkt(*a_projection, wkt))
         return 1;
-    std::ofstream file(a_path, std::ios::binary | std::ios::trunc);
-    file << wkt;
-    file.close();
-    return file ? 0 : 1;
+    // A failed write leaves the old projection file whole.
+    zyl_filesystem::AtomicFileWrite write;
+    std::FILE *file = write.Open(a_path);
+    const bool written = file && std::fwrite(wkt.data(), 1, wkt.size(), file) == wkt.size();
+    return written && write.Commit() ? 0 : 1;
 }
 
 int GM_SaveProjectionToString(const GmProjection *a_projection, char *a_buffer,

@@ -4,6 +4,7 @@
 #include "Shared1/filesystem/AtomicFileWrite.h"
 #include "Shared1/settings/ConfigFolder.h"
 #include "Shared1/settings/SettingsTable.h"
+#include "shared/general/gen_messages.h"
 
 #include <fcntl.h>
 #include <limits>
@@ -64,9 +65,16 @@ bool ProfileFile::Write(const std::string &section, const std::string &entry,
         return false;
     ProfileLock lock;
     SettingsTable profile;
-    // A profile that exists but cannot be read is not overwritten.
-    if (profile.Load(path) == SettingsTable::LoadResult::ReadError)
+    // Only a profile that does not exist yet starts empty: one that cannot
+    // be opened or read (no permission, no descriptor left, a disk error)
+    // would otherwise be replaced by this one value.
+    const SettingsTable::LoadResult loaded = profile.Load(path);
+    if (loaded != SettingsTable::LoadResult::Loaded &&
+        loaded != SettingsTable::LoadResult::Missing) {
+        if (const auto &show = gnGetMessageHooks().showMessage)
+            show(2, "Unable to read the profile " + path + "; the setting was not saved.");
         return false;
+    }
     profile.FindVariable(profile.FindModule(section, true), entry, true)->value = value;
     zyl_filesystem::AtomicFileWrite write;
     std::FILE *file = write.Open(path);

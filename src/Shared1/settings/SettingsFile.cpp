@@ -38,6 +38,7 @@ bool stLoadFile(const std::string &path) {
         if (const auto &show = gnGetMessageHooks().showMessage)
             show(2, "Error reading settings.");
         return false;
+    case SettingsTable::LoadResult::Missing:
     case SettingsTable::LoadResult::CannotOpen:
         break;
     }

@@ -5,6 +5,7 @@
 #include "Shared1/util/StringPrintf.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -79,7 +80,7 @@ SettingsTable::LoadResult SettingsTable::Load(const std::string &path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(native.c_str(), "rb"),
                                                                 &std::fclose);
     if (!file)
-        return LoadResult::CannotOpen;
+        return errno == ENOENT ? LoadResult::Missing : LoadResult::CannotOpen;
 
     SettingsTable loaded;
     loaded.Clear(true);

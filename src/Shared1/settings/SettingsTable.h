@@ -22,7 +22,9 @@ struct stmodulerec {
 // and the file is always written in sorted order.
 class SettingsTable {
   public:
-    enum class LoadResult { Loaded, CannotOpen, ReadError };
+    // Missing: there is no file of that name; CannotOpen: it exists (or may)
+    // but could not be opened.
+    enum class LoadResult { Loaded, Missing, CannotOpen, ReadError };
 
     bool Empty() const { return m_modules.empty(); }
     const std::vector<stmodulerec> &Modules() const { return m_modules; }

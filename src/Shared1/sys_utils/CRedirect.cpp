@@ -7,8 +7,11 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/eventfd.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -21,6 +24,31 @@ namespace zyl {
 namespace {
 
 constexpr std::size_t kPieceSize = 256;
+// How often the watcher looks for a live process in the ended child's group
+// while the outputs stay open.
+constexpr std::chrono::milliseconds kGroupCheckInterval{200};
+
+// Whether a process of the group, other than a zombie, still runs.
+bool GroupHasLiveProcess(pid_t group) {
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // After the name in parentheses: state, parent, group.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        long parent = 0;
+        long processGroup = 0;
+        if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z')
+            return true;
+    }
+    return false;
+}
 
 void CloseDescriptor(int &fd) {
     if (fd >= 0)
@@ -146,10 +174,14 @@ BOOL CRedirect::Launch(const std::vector<std::string> &arguments, const std::str
         m_exited = false;
         m_reaped = false;
         m_stopping = false;
+        m_published = false;
         m_exitCode = -1;
         m_readersRunning = 2;
     }
-    m_stdinWrite = input[1];
+    {
+        std::lock_guard lock(m_inputMutex);
+        m_stdinWrite = input[1];
+    }
     m_stdoutRead = output[0];
     m_stderrRead = error[0];
     m_running = 1;
@@ -174,10 +206,21 @@ BOOL CRedirect::Launch(const std::vector<std::string> &arguments, const std::str
         return 0;
     }
     OnChildStarted(commandLine.c_str());
+    {
+        std::lock_guard lock(m_mutex);
+        m_published = true;
+    }
+    m_changed.notify_all();
     return 1;
 }
 
+void CRedirect::WaitUntilPublished() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_published || m_stopping; });
+}
+
 void CRedirect::ReadPipe(int fd, bool standardOutput) {
+    WaitUntilPublished();
     char piece[kPieceSize + 1];
     pollfd waits[2] = {{fd, POLLIN, 0}, {m_stopEvent, POLLIN, 0}};
     for (;;) {
@@ -190,10 +233,17 @@ void CRedirect::ReadPipe(int fd, bool standardOutput) {
             const ssize_t count = ::read(fd, piece, kPieceSize);
             if (count > 0) {
                 piece[count] = '\0';
-                if (standardOutput)
-                    OnChildStdout(piece);
-                else
-                    OnChildStderr(piece);
+                // A text hook ends at a NUL byte: the text on each side of
+                // one goes as a piece of its own, so none of it is lost.
+                for (ssize_t start = 0; start < count;) {
+                    const char *text = piece + start;
+                    const std::size_t length = std::strlen(text);
+                    if (length > 0 && standardOutput)
+                        OnChildStdout(text);
+                    else if (length > 0)
+                        OnChildStderr(text);
+                    start += static_cast<ssize_t>(length) + 1;
+                }
                 continue;
             }
             if (count < 0 && (errno == EINTR || errno == EAGAIN))
@@ -209,6 +259,7 @@ void CRedirect::ReadPipe(int fd, bool standardOutput) {
 }
 
 void CRedirect::WatchChild() {
+    WaitUntilPublished();
     pid_t pid;
     {
         std::lock_guard lock(m_mutex);
@@ -224,7 +275,18 @@ void CRedirect::WatchChild() {
     m_exited = true;
     m_exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
     m_changed.notify_all();
-    m_changed.wait(lock, [this] { return m_readersRunning == 0 || m_stopping; });
+    // A process that left the child's group (a daemon started with setsid)
+    // may hold the outputs open for good: once nothing of the group lives,
+    // the readers take what the pipes hold and stop.
+    const auto readersDone = [this] { return m_readersRunning == 0 || m_stopping; };
+    bool readersStopped = false;
+    while (!m_changed.wait_for(lock, kGroupCheckInterval, readersDone)) {
+        if (!readersStopped && !GroupHasLiveProcess(pid)) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_stopEvent, &one, sizeof one);
+            readersStopped = true;
+        }
+    }
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     m_reaped = true;
@@ -274,7 +336,10 @@ bool CRedirect::TerminateChildProcess(bool wait) {
 }
 
 void CRedirect::CloseDescriptors() {
-    CloseDescriptor(m_stdinWrite);
+    {
+        std::lock_guard lock(m_inputMutex);
+        CloseDescriptor(m_stdinWrite);
+    }
     CloseDescriptor(m_stdoutRead);
     CloseDescriptor(m_stderrRead);
     CloseDescriptor(m_stopEvent);
@@ -291,6 +356,9 @@ int CRedirect::ChildExitCode() const {
 }
 
 void CRedirect::WriteChildStdin(const char *text) {
+    // Held for the whole write, so the descriptor cannot be closed, and its
+    // number given to another file, halfway through.
+    std::lock_guard inputLock(m_inputMutex);
     if (m_stdinWrite < 0 || !text || !*text)
         return;
     // A child that closed its input would raise SIGPIPE; it is held back on

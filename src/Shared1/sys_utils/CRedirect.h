@@ -14,12 +14,17 @@ namespace zyl {
 
 // Runs an outside program with its standard input, output and error on
 // pipes and passes what it writes to the hooks, in raw pieces of at most 256
-// bytes, on threads of the runner's own: one reader per output pipe and a
+// bytes (NUL bytes, which a text cannot hold, split pieces and are dropped),
+// on threads of the runner's own: one reader per output pipe and a
 // watcher that notices the child's end. The program starts from an argument
 // list (never through a shell) in a process group of its own.
 //
-// Both outputs are read to their end before OnChildEnded is called, so no
-// tail of the output is lost; the exit status is kept for ChildExitCode.
+// The hooks come in order: OnChildStarted, then the output, then
+// OnChildEnded. Both outputs are read to their end before OnChildEnded is
+// called, so no tail of the output is lost; when a process that left the
+// child's process group holds them open, they are read to what they hold once
+// nothing of the group runs any more. The exit status is kept for
+// ChildExitCode.
 // A deriving class ends the run (TerminateChildProcess) in its own
 // destructor, before its hooks are gone, and never from inside a hook other
 // than OnChildEnded.
@@ -58,6 +63,9 @@ class CRedirect {
   private:
     BOOL Launch(const std::vector<std::string> &arguments, const std::string &commandLine,
                 const char *workingDirectory);
+    // Holds a new thread back until Launch has stored every thread and told
+    // OnChildStarted (or the run is being ended).
+    void WaitUntilPublished();
     void ReadPipe(int fd, bool standardOutput);
     void WatchChild();
     void SignalGroup(int signal);
@@ -70,10 +78,14 @@ class CRedirect {
     bool m_exited = false; // the child has ended (it may still wait to be reaped)
     bool m_reaped = false;
     bool m_stopping = false;
+    bool m_published = false;
     int m_exitCode = -1;
     int m_readersRunning = 0;
 
     std::atomic<int> m_running{0};
+    // Guards m_stdinWrite: a run ended on the watcher thread (from
+    // OnChildEnded) closes it while another thread may be writing.
+    std::mutex m_inputMutex;
     int m_stdinWrite = -1;
     int m_stdoutRead = -1;
     int m_stderrRead = -1;

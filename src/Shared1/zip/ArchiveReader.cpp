@@ -1,5 +1,7 @@
 #include "Shared1/zip/ArchiveReader.h"
 
+#include "Shared1/zip/ArchiveFiles.h"
+
 #include <minizip/unzip.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +62,24 @@ FileDescriptor OpenFolderBelow(const std::string &root, const std::vector<std::s
                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return folder;
+}
+
+// A new file of a fresh hidden name in the folder, created exclusively;
+// invalid when none can be made. The name is short, so that any entry name
+// that fits the folder leaves room for it.
+FileDescriptor CreatePartFile(int folder, std::string &name) {
+    static thread_local std::mt19937 numbers{std::random_device{}()};
+    std::uniform_int_distribution<int> letter(0, 25);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = ".unzip-";
+        for (int i = 0; i < 8; ++i)
+            name.push_back(static_cast<char>('a' + letter(numbers)));
+        FileDescriptor file(::openat(folder, name.c_str(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file.Valid() || errno != EEXIST)
+            return file;
+    }
+    return FileDescriptor();
 }
 
 bool WriteAll(int descriptor, const char *data, std::size_t size) {
@@ -219,7 +240,8 @@ std::uint32_t ArchiveReader::Open(const std::string &path, const std::string &ro
     if (m_root.back() != '/')
         m_root.push_back('/');
 
-    unzFile file = unzOpen64(path.c_str());
+    zlib_filefunc64_def files = CloseOnExecFiles();
+    unzFile file = unzOpen2_64(path.c_str(), &files);
     if (!file) {
         if (!IsEmptyArchive(path))
             return ARCHIVE_CANT_OPEN;
@@ -361,56 +383,61 @@ std::uint32_t ArchiveReader::ExtractEntry(std::int32_t index, const std::string 
         return ARCHIVE_CANT_OPEN;
     const std::string &leaf = parts.back();
     struct stat existing {};
-    // A read-only file is not replaced, whoever runs the program.
+    // A read-only file is not replaced, whoever runs the program, and a
+    // link is not replaced by a file.
     if (::fstatat(folder.Get(), leaf.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR))
+        (S_ISLNK(existing.st_mode) || (S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR))))
         return ARCHIVE_CANT_OPEN;
-    FileDescriptor output(::openat(folder.Get(), leaf.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    // The entry is written aside and takes the target's place only when it
+    // is whole: a damaged entry leaves an existing file as it was, and a
+    // file hard-linked into the folder is replaced, not written through.
+    std::string partName;
+    FileDescriptor output = CreatePartFile(folder.Get(), partName);
     if (!output.Valid())
         return ARCHIVE_CANT_OPEN;
+    std::uint32_t code = CopyEntryData(entry, output.Get());
+    if (code == ARCHIVE_OK) {
+        const timespec times[2] = {FileTimeToTimespec(entry.accessTime),
+                                   FileTimeToTimespec(entry.modificationTime)};
+        ::futimens(output.Get(), times);
+        struct stat written {};
+        if ((entry.attributes & ATTRIBUTE_READONLY) && ::fstat(output.Get(), &written) == 0)
+            ::fchmod(output.Get(), written.st_mode & 0555);
+        if (::renameat(folder.Get(), partName.c_str(), folder.Get(), leaf.c_str()) != 0)
+            code = ARCHIVE_CANT_OPEN;
+    }
+    if (code != ARCHIVE_OK)
+        ::unlinkat(folder.Get(), partName.c_str(), 0);
+    return code;
+}
 
+std::uint32_t ArchiveReader::CopyEntryData(const ArchiveEntry &entry, int output) {
     unzFile file = m_decoder->file;
+    if (unzOpenCurrentFile(file) != UNZ_OK)
+        return ARCHIVE_BAD_DATA;
     std::uint32_t code = ARCHIVE_OK;
-    if (unzOpenCurrentFile(file) != UNZ_OK) {
-        code = ARCHIVE_BAD_DATA;
-    } else {
-        std::vector<char> block(kBlockBytes);
-        std::uint64_t written = 0;
-        for (;;) {
-            const int read = unzReadCurrentFile(file, block.data(), kBlockBytes);
-            if (read == 0)
-                break;
-            if (read < 0) {
-                code = ARCHIVE_BAD_DATA;
-                break;
-            }
-            written += static_cast<std::uint64_t>(read);
-            if (TooLarge(written, static_cast<std::uint64_t>(entry.compressedSize))) {
-                code = ARCHIVE_BAD_ARGUMENTS;
-                break;
-            }
-            if (!WriteAll(output.Get(), block.data(), static_cast<std::size_t>(read))) {
-                code = ARCHIVE_WRITE_FAILED;
-                break;
-            }
-        }
-        const int closed = unzCloseCurrentFile(file);
-        if (code == ARCHIVE_OK && closed != UNZ_OK)
+    std::vector<char> block(kBlockBytes);
+    std::uint64_t written = 0;
+    for (;;) {
+        const int read = unzReadCurrentFile(file, block.data(), kBlockBytes);
+        if (read == 0)
+            break;
+        if (read < 0) {
             code = ARCHIVE_BAD_DATA;
+            break;
+        }
+        written += static_cast<std::uint64_t>(read);
+        if (TooLarge(written, static_cast<std::uint64_t>(entry.compressedSize))) {
+            code = ARCHIVE_BAD_ARGUMENTS;
+            break;
+        }
+        if (!WriteAll(output, block.data(), static_cast<std::size_t>(read))) {
+            code = ARCHIVE_WRITE_FAILED;
+            break;
+        }
     }
-    if (code != ARCHIVE_OK) {
-        output.Reset();
-        ::unlinkat(folder.Get(), leaf.c_str(), 0);
-        return code;
-    }
-    const timespec times[2] = {FileTimeToTimespec(entry.accessTime),
-                               FileTimeToTimespec(entry.modificationTime)};
-    ::futimens(output.Get(), times);
-    struct stat written {};
-    if ((entry.attributes & ATTRIBUTE_READONLY) && ::fstat(output.Get(), &written) == 0)
-        ::fchmod(output.Get(), written.st_mode & 0555);
-    return ARCHIVE_OK;
+    const int closed = unzCloseCurrentFile(file);
+    return code == ARCHIVE_OK && closed != UNZ_OK ? ARCHIVE_BAD_DATA : code;
 }
 
 std::unique_ptr<ZipHandle> OpenArchive(const std::string &path, const std::string &root) {

@@ -68,7 +68,8 @@ class ArchiveReader {
     // Index -1 gives the number of entries as the index and nothing else.
     std::uint32_t GetEntry(std::int32_t index, ArchiveEntry &entry);
     // Writes the entry to the root folder joined with target (a relative name
-    // in either separator). A file that isn't written whole is removed.
+    // in either separator). The file takes the target's place only once it
+    // is written whole; until then an existing file stays as it was.
     std::uint32_t ExtractEntry(std::int32_t index, const std::string &target);
     std::uint32_t Close();
 
@@ -85,7 +86,8 @@ class ArchiveReader {
   private:
     struct Decoder;
     std::uint32_t Describe(std::int32_t index, ArchiveEntry &entry);
-    std::uint32_t ExtractFile(const ArchiveEntry &entry, const std::string &target);
+    // Decodes the described current entry into the file.
+    std::uint32_t CopyEntryData(const ArchiveEntry &entry, int output);
     bool TooLarge(std::uint64_t uncompressed, std::uint64_t compressed) const;
 
     std::unique_ptr<Decoder> m_decoder;

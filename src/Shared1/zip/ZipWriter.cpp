@@ -2,6 +2,7 @@
 
 #include "Shared1/errorstack/ErrorStack.h"
 #include "Shared1/filesystem/NativePath.h"
+#include "Shared1/zip/ArchiveFiles.h"
 #include "Shared1/zip/ArchiveReader.h"
 
 #include <minizip/zip.h>
@@ -47,9 +48,23 @@ bool ZipWriter::Open(const std::string &archivePath) {
     std::filesystem::path native;
     if (!zyl_filesystem::NativePath(archivePath, native))
         return Note("Cannot create the archive " + archivePath);
-    m_archive = zipOpen64(native.c_str(), APPEND_STATUS_CREATE);
     m_path = archivePath;
-    return m_archive ? true : Note("Cannot create the archive " + archivePath);
+    m_writeFailed = false;
+    std::FILE *file = m_file.Open(native);
+    if (!file)
+        return Note("Cannot create the archive " + archivePath);
+    zlib_filefunc64_def files = BorrowedStreamFiles(file);
+    m_archive = zipOpen2_64(native.c_str(), APPEND_STATUS_CREATE, nullptr, &files);
+    if (!m_archive) {
+        m_file.Abandon();
+        return Note("Cannot create the archive " + archivePath);
+    }
+    return true;
+}
+
+bool ZipWriter::WriteFailed(const std::string &text) {
+    m_writeFailed = true;
+    return Note(text);
 }
 
 bool ZipWriter::AddFile(const std::string &path, const std::string &entryName) {
@@ -88,7 +103,7 @@ bool ZipWriter::AddFile(const std::string &path, const std::string &entryName) {
     if (zipOpenNewFileInZip64(m_archive, name.c_str(), &info, extra.data(), extra.size(),
                               extra.data(), extra.size(), nullptr, Z_DEFLATED,
                               Z_DEFAULT_COMPRESSION, zip64) != ZIP_OK)
-        return Note("Cannot add " + name + " to the archive " + m_path);
+        return WriteFailed("Cannot add " + name + " to the archive " + m_path);
     std::vector<char> block(1 << 16);
     bool written = true;
     while (written && in) {
@@ -96,8 +111,9 @@ bool ZipWriter::AddFile(const std::string &path, const std::string &entryName) {
         const auto count = static_cast<unsigned>(in.gcount());
         written = count == 0 || zipWriteInFileInZip(m_archive, block.data(), count) == ZIP_OK;
     }
+    // An entry cut short by a read error would pass for the whole file.
     written = zipCloseFileInZip(m_archive) == ZIP_OK && written && !in.bad();
-    return written ? true : Note("Cannot add " + name + " to the archive " + m_path);
+    return written ? true : WriteFailed("Cannot add " + name + " to the archive " + m_path);
 }
 
 bool ZipWriter::Close() {
@@ -105,7 +121,11 @@ bool ZipWriter::Close() {
         return true;
     const bool closed = zipClose(m_archive, nullptr) == ZIP_OK;
     m_archive = nullptr;
-    return closed ? true : Note("Cannot complete the archive " + m_path);
+    if (!closed || m_writeFailed) {
+        m_file.Abandon();
+        return Note("Cannot complete the archive " + m_path);
+    }
+    return m_file.Commit() ? true : Note("Cannot complete the archive " + m_path);
 }
 
 } // namespace zyl_zip

@@ -37,15 +37,16 @@ std::string UnusedName(const std::string &name, const std::set<std::string> &tak
 
 // Entry names are given by `entryName` for each file.
 template <typename EntryName>
-void WriteArchive(const std::string &archivePath, const std::vector<std::string> &files,
+bool WriteArchive(const std::string &archivePath, const std::vector<std::string> &files,
                   EntryName entryName) {
     if (files.empty())
-        return;
+        return true;
     ZipWriter archive;
     if (!archive.Open(archivePath))
-        return;
+        return false;
     for (const std::string &file : files)
         archive.AddFile(file, entryName(file));
+    return archive.Close();
 }
 
 // The entry at the index, when it reads and its name may be extracted: not
@@ -86,11 +87,11 @@ void UnzipFiles(const std::string &archive, const std::string &folder,
     std::set<std::string> written;
     for (std::int32_t index = 0; index < reader.EntryCount(); ++index) {
         ArchiveEntry entry;
-        if (!GetSafeEntry(reader, index, entry))
+        // A flat extraction makes no folders, and lists files alone.
+        if (!GetSafeEntry(reader, index, entry) || (entry.attributes & ATTRIBUTE_DIRECTORY))
             continue;
-        const bool directory = (entry.attributes & ATTRIBUTE_DIRECTORY) != 0;
-        std::string bare = directory ? std::string() : zyl_filesystem::FilenameFromPath(entry.name);
-        if (!directory && written.count(bare)) {
+        std::string bare = zyl_filesystem::FilenameFromPath(entry.name);
+        if (written.count(bare)) {
             const std::string renamed = UnusedName(bare, written);
             const std::string note = "The archive " + archive + " holds more than one file named " +
                                      bare + "; the later one was saved as " + renamed + ".";
@@ -99,8 +100,7 @@ void UnzipFiles(const std::string &archive, const std::string &folder,
         }
         if (reader.ExtractEntry(index, bare) != ARCHIVE_OK)
             continue;
-        if (!directory)
-            written.insert(bare);
+        written.insert(bare);
         files.push_back(folder + bare);
     }
     CloseArchive(std::move(handle));
@@ -138,22 +138,23 @@ void UnzipFilesKeepingFolders(const std::string &archive, const std::string &fol
     CloseArchive(std::move(handle));
 }
 
-void ZipFiles(const std::string &name, const std::string &folder,
+bool ZipFiles(const std::string &name, const std::string &folder,
               const std::vector<std::string> &files) {
-    WriteArchive(folder + "\\" + name + ".zip", files,
-                 [](const std::string &file) { return zyl_filesystem::FilenameFromPath(file); });
+    return WriteArchive(folder + "\\" + name + ".zip", files, [](const std::string &file) {
+        return zyl_filesystem::FilenameFromPath(file);
+    });
 }
 
-void ZipFiles(const char *name, const char *folder, const std::vector<CString> &files) {
+bool ZipFiles(const char *name, const char *folder, const std::vector<CString> &files) {
     std::vector<std::string> paths;
     for (const CString &file : files)
         paths.push_back(file.ToStdString());
-    ZipFiles(std::string(name ? name : ""), std::string(folder ? folder : ""), paths);
+    return ZipFiles(std::string(name ? name : ""), std::string(folder ? folder : ""), paths);
 }
 
-void ZipFilesRelative(const std::string &archive, const std::string &base,
+bool ZipFilesRelative(const std::string &archive, const std::string &base,
                       const std::vector<std::string> &files) {
-    WriteArchive(archive, files, [&base](const std::string &file) {
+    return WriteArchive(archive, files, [&base](const std::string &file) {
         std::string name =
             file.compare(0, base.size(), base) == 0 ? file.substr(base.size()) : file;
         name.erase(0, name.find_first_not_of("/\\"));

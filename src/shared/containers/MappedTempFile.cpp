@@ -50,14 +50,17 @@ void MappedTempFile::Create(std::uint64_t bytes) {
         Release();
         throw CustomMessageException(message);
     };
-    if (::ftruncate(m_descriptor, static_cast<off_t>(kInitialFileBytes)) != 0)
+    // The blocks are reserved, not just the length set: pages of a sparse
+    // file that find no room on a full disk kill the program at their first
+    // write.
+    if (::posix_fallocate(m_descriptor, 0, static_cast<off_t>(kInitialFileBytes)) != 0)
         fail("Unable to setup file mapping -- Set End of File");
     const std::uint64_t viewBytes = bytes == 0 ? kInitialFileBytes : bytes;
     if (viewBytes > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
         viewBytes > std::numeric_limits<std::size_t>::max())
         fail("Unable to setup file mapping -- CreateFileMapping");
     if (viewBytes > kInitialFileBytes &&
-        ::ftruncate(m_descriptor, static_cast<off_t>(viewBytes)) != 0)
+        ::posix_fallocate(m_descriptor, 0, static_cast<off_t>(viewBytes)) != 0)
         fail("Unable to setup file mapping -- CreateFileMapping");
     void *view = ::mmap(nullptr, static_cast<std::size_t>(viewBytes), PROT_READ | PROT_WRITE,
                         MAP_SHARED, m_descriptor, 0);

@@ -7,28 +7,42 @@
 #include "zylng/misc/ZyEnsure.h"
 
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <optional>
 
 namespace zyl {
 namespace {
 
-// The weights of the last InterpToPts with saved weights, by location index.
-struct WeightRecord {
-    std::vector<std::vector<int>> idxs;
-    std::vector<std::vector<double>> weights;
+// The sources and weights of one InterpToPts with saved weights, by
+// location index. Each call has its own, and each location is filled by the
+// one worker that interpolates it, so calls on several threads share
+// nothing.
+class SavedIdwWeights {
+  public:
+    explicit SavedIdwWeights(size_t a_locations) : m_idxs(a_locations), m_weights(a_locations) {}
+
+    void Save(int a_ptIdx, int a_srcIdx, double a_weight) {
+        ZY_ENSURE_TRUE_VOID(a_ptIdx > -1 && static_cast<size_t>(a_ptIdx) < m_idxs.size());
+        m_idxs[a_ptIdx].push_back(a_srcIdx);
+        m_weights[a_ptIdx].push_back(a_weight);
+    }
+
+    // The announcements of two calls that end together do not interleave.
+    void Announce() const {
+        static std::mutex announcing;
+        std::lock_guard lock(announcing);
+        for (size_t k = 0; k < m_idxs.size(); ++k) {
+            InterpIdwLocationSignal()(static_cast<int>(k));
+            for (size_t j = 0; j < m_idxs[k].size(); ++j)
+                InterpIdwWeightSignal()(m_idxs[k][j] + 1, m_weights[k][j]);
+        }
+    }
+
+  private:
+    std::vector<std::vector<int>> m_idxs;
+    std::vector<std::vector<double>> m_weights;
 };
-
-WeightRecord &SavedWeights() {
-    static WeightRecord record;
-    return record;
-}
-
-void iSaveWeight(int a_ptIdx, int a_srcIdx, double a_weight) {
-    ZY_ENSURE_TRUE_VOID(a_ptIdx > -1);
-    SavedWeights().idxs[a_ptIdx].push_back(a_srcIdx);
-    SavedWeights().weights[a_ptIdx].push_back(a_weight);
-}
 
 } // namespace
 
@@ -117,34 +131,27 @@ class InterpIdwImpl : public InterpIdw {
         IdwWeights(d2, m_power, m_modified, a_weights);
     }
 
-    float InterpToPt(const Pt3d &a_pt) override { return InterpToPtIdx(a_pt, -1); }
+    float InterpToPt(const Pt3d &a_pt) override { return InterpToPtIdx(a_pt, -1, nullptr); }
 
     void InterpToPts(const std::vector<Pt3d> &a_pts, std::vector<float> &a_result) override {
         a_result.assign(a_pts.size(), 0.0f);
         if (a_pts.empty())
             return;
-        WeightRecord &record = SavedWeights();
-        if (m_saveWeights) {
-            record.idxs.assign(a_pts.size(), {});
-            record.weights.assign(a_pts.size(), {});
-        }
+        std::optional<SavedIdwWeights> saved;
+        if (m_saveWeights)
+            saved.emplace(a_pts.size());
         const std::shared_ptr<ThreadMgr> manager = ThreadMgr::New();
-        manager->SetLoopPrototype(std::make_shared<InterpThread>(this, &a_result, &a_pts));
+        manager->SetLoopPrototype(
+            std::make_shared<InterpThread>(this, &a_result, &a_pts, saved ? &*saved : nullptr));
         manager->SetProgressObserver(m_observer);
         manager->SetThreadCount(a_pts.size() < 10000 ? 2 : 0);
         manager->Run(static_cast<int32_t>(a_pts.size()));
-        if (m_saveWeights) {
-            for (size_t k = 0; k < record.idxs.size(); ++k) {
-                InterpIdwLocationSignal()(static_cast<int>(k));
-                for (size_t j = 0; j < record.idxs[k].size(); ++j)
-                    InterpIdwWeightSignal()(record.idxs[k][j] + 1, record.weights[k][j]);
-            }
-            record.idxs.clear();
-            record.weights.clear();
-        }
+        if (saved)
+            saved->Announce();
     }
 
-    float InterpToPtIdx(const Pt3d &a_pt, int a_ptIdx) {
+    // Saves the weights into a_saved when given.
+    float InterpToPtIdx(const Pt3d &a_pt, int a_ptIdx, SavedIdwWeights *a_saved) {
         thread_local std::vector<int> idxs;
         thread_local std::vector<double> weights;
         InterpWeights(a_pt, idxs, weights);
@@ -157,8 +164,8 @@ class InterpIdwImpl : public InterpIdw {
             const double value =
                 m_nodalFunc ? m_nodalFunc->NodalValueAt(idxs[i], a_pt) : (*m_scalars)[idxs[i]];
             sum += value * weights[i];
-            if (m_saveWeights)
-                iSaveWeight(a_ptIdx, idxs[i], weights[i]);
+            if (a_saved)
+                a_saved->Save(a_ptIdx, idxs[i], weights[i]);
         }
         return static_cast<float>(sum);
     }
@@ -167,20 +174,21 @@ class InterpIdwImpl : public InterpIdw {
     class InterpThread : public ThreadLoop {
       public:
         InterpThread(InterpIdwImpl *a_interp, std::vector<float> *a_result,
-                     const std::vector<Pt3d> *a_pts)
-            : m_interp(a_interp), m_result(a_result), m_pts(a_pts) {}
+                     const std::vector<Pt3d> *a_pts, SavedIdwWeights *a_saved)
+            : m_interp(a_interp), m_result(a_result), m_pts(a_pts), m_saved(a_saved) {}
         std::shared_ptr<ThreadLoop> Clone() const override {
             return std::make_shared<InterpThread>(*this);
         }
         void ProcessItem() override {
             const int i = CurrentIndex();
-            (*m_result)[i] = m_interp->InterpToPtIdx((*m_pts)[i], i);
+            (*m_result)[i] = m_interp->InterpToPtIdx((*m_pts)[i], i, m_saved);
         }
 
       private:
         InterpIdwImpl *m_interp;
         std::vector<float> *m_result;
         const std::vector<Pt3d> *m_pts;
+        SavedIdwWeights *m_saved;
     };
 
     // Points and scalars agree, so every index found has a scalar.

@@ -1,13 +1,17 @@
 #include "zylng/misc/ZyLog.h"
 
+#include "Shared1/filesystem/TempDirectory.h"
+
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <list>
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace zyl {
@@ -77,12 +81,23 @@ std::string LocalTimeText() {
     return text;
 }
 
-// A random name in the temporary folder; the file is created exclusively, so
-// nothing that already lies there is followed or overwritten.
+// The log tells what the user worked on: only its owner may read it.
+std::FILE *OpenPrivateLogFile(const std::string &path, int createFlags) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | createFlags, 0600);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE *file = ::fdopen(descriptor, "w");
+    if (!file)
+        ::close(descriptor);
+    return file;
+}
+
+// A random name in the process's private temporary folder; the file is
+// created exclusively, so nothing that already lies there is followed or
+// overwritten.
 std::FILE *OpenDefaultLogFile() {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error)
+    std::string folder;
+    if (!zyl_filesystem::TempDirectory(folder))
         return nullptr;
     std::random_device device;
     std::mt19937 generator(device());
@@ -92,8 +107,7 @@ std::FILE *OpenDefaultLogFile() {
         for (char &c : name)
             if (c == '%')
                 c = "0123456789abcdef"[digit(generator)];
-        const std::string path = (folder / name).string() + "debug.log";
-        if (std::FILE *file = std::fopen(path.c_str(), "wxe"))
+        if (std::FILE *file = OpenPrivateLogFile(folder + name + "debug.log", O_CREAT | O_EXCL))
             return file;
     }
     return nullptr;
@@ -160,7 +174,7 @@ ZyLog::ZyLog() : m_impl(std::make_shared<impl>()) {
         pathFunction = PathFunction();
     }
     if (pathFunction)
-        m_impl->file = std::fopen(pathFunction().c_str(), "we");
+        m_impl->file = OpenPrivateLogFile(pathFunction(), O_CREAT | O_TRUNC);
     else
         m_impl->file = OpenDefaultLogFile();
 }

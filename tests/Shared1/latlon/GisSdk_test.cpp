@@ -6,6 +6,7 @@
 #include "Shared1/latlon/ProjectionDefinitions.h"
 #include "Shared1/latlon/StatePlaneZoneNames.h"
 #include "Shared1/latlon/WktRegistry.h"
+#include "support/ChildRun.h"
 #include "support/FuzzRegressions.h"
 #include "support/ProjectionRecords.h"
 #include "support/TestFiles.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <sys/resource.h>
 #include <thread>
 #include <utility>
 
@@ -389,4 +391,27 @@ TEST(GisSdk, ATransverseMercatorWithoutCentralMeridianIsNoUtmZone) {
     const GmProjection geoNad83 = GmMakeProjection(GM_PRJ_GEO, GM_DATUM_NAD83, 4);
     double xy[2] = {3, 0};
     EXPECT_EQ(0, GM_ProjectPointList(xy, 1, 0, &geoNad83, &loaded));
+}
+
+// A projection file that cannot be written whole keeps the projection it had.
+TEST(GisSdk, AFailedProjectionSaveKeepsTheOldFile) {
+    yvd_test::ScratchFolder folder;
+    const std::string path = (folder.Path() / "a.prj").string();
+    ASSERT_EQ(0, GM_SaveProjectionToFile(path.c_str(), &kGeoWgs84, 0));
+    const std::string before = yvd_test::ReadWholeFile(path);
+    const yvd_test::ChildResult result = yvd_test::RunInChild(
+        [] {
+            // Files may grow to a few bytes only, as on a disk that is full.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{16, 16};
+            return ::setrlimit(RLIMIT_FSIZE, &small) == 0 ? std::string()
+                                                          : std::string("no file size limit");
+        },
+        [&path]() -> std::string {
+            return GM_SaveProjectionToFile(path.c_str(), &yvd_test::kUtm12, 0) != 0
+                       ? std::string()
+                       : std::string("the save was reported as done");
+        });
+    EXPECT_EQ(result.failure, "");
+    EXPECT_EQ(yvd_test::ReadWholeFile(path), before);
 }

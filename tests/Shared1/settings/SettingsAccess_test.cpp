@@ -4,6 +4,8 @@
 #include "Shared1/settings/ProfileFile.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "support/CapturedMessages.h"
+#include "support/ChildRun.h"
 #include "support/FuzzRegressions.h"
 #include "support/ScratchProfile.h"
 #include "support/TestFiles.h"
@@ -43,6 +45,26 @@ TEST_F(SettingsAccess, ProfileLivesInTheConfigFolder) {
          std::filesystem::directory_iterator(folder.Path() / "JUVL"))
         ++files;
     EXPECT_EQ(files, 2); // Profile.ini and its lock
+}
+
+TEST_F(SettingsAccess, AProfileThatCannotBeReadIsNeverOverwritten) {
+    ASSERT_TRUE(stWriteSettingsValue("Preferences", "Units", "5", true));
+    ASSERT_TRUE(stWriteSettingsValue("Preferences", "Zoom", "2", true));
+    const std::filesystem::path profile = folder.Path() / "JUVL" / "Profile.ini";
+    const std::string before = yvd_test::ReadWholeFile(profile);
+    std::filesystem::permissions(profile, std::filesystem::perms::none);
+    const yvd_test::ChildResult result = yvd_test::RunAsOtherUser(folder.Path(), [] {
+        yvd_test::CapturedMessages messages;
+        if (stWriteSettingsValue("Preferences", "Units", "9", true))
+            return std::string("the write was reported as done");
+        if (messages.shown.size() != 1 ||
+            messages.shown[0].second.find("Profile.ini") == std::string::npos)
+            return std::string("the failure was not told");
+        return std::string();
+    });
+    EXPECT_EQ(result.failure, "");
+    std::filesystem::permissions(profile, std::filesystem::perms::owner_read);
+    EXPECT_EQ(yvd_test::ReadWholeFile(profile), before);
 }
 
 TEST_F(SettingsAccess, ReadsFallBackToTheProfileOnlyWithoutASettingsFile) {

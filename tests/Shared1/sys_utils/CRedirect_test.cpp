@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -56,20 +57,28 @@ class RecordingRedirect : public zyl::CRedirect {
         std::lock_guard lock(m_mutex);
         return m_runningWhenEnded;
     }
+    // One letter per hook call: S started, O output, R error output, E ended.
+    std::string HookOrder() {
+        std::lock_guard lock(m_mutex);
+        return m_hookOrder;
+    }
 
   protected:
     void OnChildStarted(const char *commandLine) override {
         std::lock_guard lock(m_mutex);
         m_started = commandLine;
+        m_hookOrder += 'S';
     }
     void OnChildStdout(const char *text) override {
         std::lock_guard lock(m_mutex);
+        m_hookOrder += 'O';
         m_stdout += text;
         m_pieceSizes.push_back(std::strlen(text));
         m_changed.notify_all();
     }
     void OnChildStderr(const char *text) override {
         std::lock_guard lock(m_mutex);
+        m_hookOrder += 'R';
         m_stderr += text;
         m_pieceSizes.push_back(std::strlen(text));
     }
@@ -77,6 +86,7 @@ class RecordingRedirect : public zyl::CRedirect {
         const bool running = IsChildRunning();
         std::lock_guard lock(m_mutex);
         m_runningWhenEnded = running;
+        m_hookOrder += 'E';
         ++m_ended;
         m_changed.notify_all();
     }
@@ -88,9 +98,54 @@ class RecordingRedirect : public zyl::CRedirect {
     std::string m_stdout;
     std::string m_stderr;
     std::vector<std::size_t> m_pieceSizes;
+    std::string m_hookOrder;
     int m_ended = 0;
     bool m_runningWhenEnded = false;
 };
+
+// Slow to take in its start, and ending the run from its end hook, as the
+// runner allows; the descriptors freed there go to files of its own at once.
+class EndingInItsHook : public RecordingRedirect {
+  public:
+    explicit EndingInItsHook(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    ~EndingInItsHook() override {
+        for (int file : m_files)
+            ::close(file);
+    }
+    // Whatever landed in the files that took the run's descriptor numbers.
+    std::string Stray() const {
+        std::string text;
+        for (int i = 0; i < kFiles; ++i)
+            text += yvd_test::ReadWholeFile(m_folder / std::to_string(i));
+        return text;
+    }
+
+  protected:
+    void OnChildStarted(const char *commandLine) override {
+        std::this_thread::sleep_for(200ms);
+        RecordingRedirect::OnChildStarted(commandLine);
+    }
+    void OnChildEnded() override {
+        TerminateChildProcess(false);
+        for (int i = 0; i < kFiles; ++i)
+            m_files.push_back(::open((m_folder / std::to_string(i)).c_str(),
+                                     O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        RecordingRedirect::OnChildEnded();
+    }
+
+  private:
+    static constexpr int kFiles = 8;
+    std::filesystem::path m_folder;
+    std::vector<int> m_files;
+};
+
+// A shell script of the given lines, ready to run.
+std::filesystem::path WriteScript(const yvd_test::ScratchFolder &folder, const std::string &name,
+                                  const std::string &lines) {
+    const auto script = folder.Write(name, "#!/bin/sh\n" + lines);
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
 
 std::string Quoted(const std::filesystem::path &path) { return "\"" + path.string() + "\""; }
 
@@ -192,9 +247,8 @@ TEST(CRedirect, TerminationReachesTheWholeProcessGroup) {
     yvd_test::ScratchFolder folder;
     const auto pidFile = folder.Path() / "grandchild.pid";
     // A model that starts a helper of its own, which holds the output pipe.
-    const auto script = folder.Write("spawner.sh", "#!/bin/sh\nsleep 60 &\necho $! > \"" +
-                                                       pidFile.string() + "\"\nwait\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const auto script = WriteScript(folder, "spawner.sh",
+                                    "sleep 60 &\necho $! > \"" + pidFile.string() + "\"\nwait\n");
     RecordingRedirect run;
     ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
     pid_t grandchild = 0;
@@ -231,8 +285,7 @@ TEST(CRedirect, ArgumentsWorkingDirectoryAndInput) {
     EXPECT_EQ(yvd_test::ReadWholeFile(work / "relative.out"), "written");
 
     // A child that answers a prompt from its standard input.
-    const auto echo = folder.Write("echo.sh", "#!/bin/sh\nread answer\necho \"got $answer\"\n");
-    std::filesystem::permissions(echo, std::filesystem::perms::owner_all);
+    const auto echo = WriteScript(folder, "echo.sh", "read answer\necho \"got $answer\"\n");
     RecordingRedirect prompt;
     prompt.WriteChildStdin("before any start\n");
     ASSERT_EQ(prompt.StartChildProcess({echo.string()}, nullptr, 0), 1);
@@ -256,4 +309,72 @@ TEST(CRedirect, SecondStartEndsTheFirstRun) {
     run.TerminateChildProcess(true);
     EXPECT_EQ(run.Ended(), 2);
     EXPECT_EQ(run.Stdout(), "quick\n");
+}
+
+// A child that ends at once still has its start told first and its end
+// last, and the run may be ended from the end hook.
+TEST(CRedirect, HooksComeInOrderForAChildThatEndsAtOnce) {
+    yvd_test::ScratchFolder folder;
+    const auto program =
+        yvd_test::FakeProgram(folder.Path(), "quick").Print("done\n").Exit(0).Create();
+    for (int i = 0; i < 3; ++i) {
+        EndingInItsHook run(folder.Path());
+        ASSERT_EQ(run.StartChildProcess({program.string()}, nullptr, 0), 1);
+        ASSERT_TRUE(run.WaitForEnd());
+        const std::string order = run.HookOrder();
+        EXPECT_EQ(order.front(), 'S') << order;
+        EXPECT_EQ(order.back(), 'E') << order;
+        EXPECT_EQ(order.find_first_not_of('O', 1), order.size() - 1) << order;
+        EXPECT_EQ(run.Stdout(), "done\n");
+    }
+}
+
+// Input written while the run is ended from the end hook reaches the child's
+// pipe or nothing: never a file that took the pipe's descriptor number.
+TEST(CRedirect, InputWrittenWhileTheRunEndsNeverReachesAnotherFile) {
+    yvd_test::ScratchFolder folder;
+    // The child ends at once; a helper keeps its input open and starts
+    // reading only later, so a long write is under way when the run ends.
+    const auto script = WriteScript(folder, "helper.sh",
+                                    "exec 3<&0\n(sleep 0.5; cat <&3) >/dev/null 2>&1 &\nexit 0\n");
+    const std::string input(1 << 20, 'i');
+    EndingInItsHook run(folder.Path());
+    ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
+    run.WriteChildStdin(input.c_str());
+    ASSERT_TRUE(run.WaitForEnd());
+    run.WriteChildStdin("after the end\n");
+    EXPECT_EQ(run.Stray(), "");
+    EXPECT_EQ(run.HookOrder(), "SE");
+}
+
+TEST(CRedirect, NulBytesLoseNoTextAfterThem) {
+    yvd_test::ScratchFolder folder;
+    const auto script =
+        WriteScript(folder, "nul.sh", "printf 'before\\000after\\n'\nprintf 'err\\000or' >&2\n");
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Stdout(), "beforeafter\n");
+    EXPECT_EQ(run.Stderr(), "error");
+}
+
+// A daemon that leaves the child's process group and keeps the outputs open
+// does not keep the run from ending.
+TEST(CRedirect, ADaemonHoldingTheOutputsDoesNotHoldTheEnd) {
+    yvd_test::ScratchFolder folder;
+    const auto pidFile = folder.Path() / "daemon.pid";
+    const auto script = WriteScript(folder, "daemon.sh",
+                                    "setsid sleep 30 &\necho $! > \"" + pidFile.string() +
+                                        "\"\necho started\nexit 4\n");
+    RecordingRedirect run;
+    ASSERT_EQ(run.StartChildProcess({script.string()}, nullptr, 0), 1);
+    const bool ended = run.WaitForEnd(10s);
+    pid_t daemon = 0;
+    std::ifstream(pidFile) >> daemon;
+    if (daemon > 0)
+        ::kill(daemon, SIGKILL);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(run.Stdout(), "started\n");
+    EXPECT_EQ(run.ChildExitCode(), 4);
+    EXPECT_EQ(run.HookOrder(), "SOE");
 }

@@ -2,6 +2,8 @@
 
 #include "Shared1/errorstack/ErrorStack.h"
 #include "Shared1/zip/ArchiveReader.h"
+#include "Shared1/zip/ZipWriter.h"
+#include "support/ChildRun.h"
 #include "support/FuzzRegressions.h"
 #include "support/TestFiles.h"
 
@@ -11,7 +13,9 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -80,6 +84,27 @@ int UnzipTest(const fs::path &archive, std::string &output) {
 }
 
 std::string Folder(const fs::path &path) { return path.string() + "/"; }
+
+// Whether the process holds a descriptor of a file whose path contains the
+// text, and whether every such descriptor is closed on exec.
+struct HeldDescriptors {
+    bool held = false;
+    bool closeOnExec = true;
+};
+
+HeldDescriptors DescriptorsOf(const std::string &text) {
+    HeldDescriptors found;
+    for (const auto &entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (error || target.string().find(text) == std::string::npos)
+            continue;
+        found.held = true;
+        const int descriptor = std::stoi(entry.path().filename().string());
+        found.closeOnExec = found.closeOnExec && (::fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+    }
+    return found;
+}
 
 // Every file and folder below root, relative, sorted.
 std::vector<std::string> Contents(const fs::path &root) {
@@ -212,10 +237,82 @@ TEST(zipio, FoldersKeptOrFlattened) {
     for (const CString &text : listed)
         texts.push_back(text.ToStdString());
     const std::string f = Folder(flat);
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{f + "file.txt", f, f + "file1.txt", f, f + "file2.txt"}));
-    EXPECT_EQ(Contents(flat), (std::vector<std::string>{"file.txt", "file1.txt", "file2.txt",
-                                                        "folder1", "folder1/folder2"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{f + "file.txt", f + "file1.txt", f + "file2.txt"}));
+    EXPECT_EQ(Contents(flat), (std::vector<std::string>{"file.txt", "file1.txt", "file2.txt"}));
+}
+
+// A child process started while an archive is open must not inherit it.
+TEST(zipio, ArchivesAreOpenedCloseOnExec) {
+    ScratchFolder scratch;
+    const fs::path archive = scratch.Path() / "held.zip";
+    WriteArchive(archive, {{"a.txt", "a"}});
+    zyl_zip::ArchiveReader reader;
+    ASSERT_EQ(reader.Open(archive.string(), scratch.Path().string()), zyl_zip::ARCHIVE_OK);
+    HeldDescriptors found = DescriptorsOf("held.zip");
+    EXPECT_TRUE(found.held);
+    EXPECT_TRUE(found.closeOnExec);
+    reader.Close();
+
+    zyl_zip::ZipWriter writer;
+    ASSERT_TRUE(writer.Open((scratch.Path() / "written.zip").string()));
+    found = DescriptorsOf("written.zip");
+    EXPECT_TRUE(found.held);
+    EXPECT_TRUE(found.closeOnExec);
+    EXPECT_TRUE(writer.Close());
+}
+
+// An archive that cannot be written whole is reported, and an archive of
+// the same name stays as it was.
+TEST(zipio, AFullDiskFailsTheArchiveAndKeepsTheOldOne) {
+    ScratchFolder source;
+    std::string noise(256 * 1024, '\0');
+    std::mt19937 numbers(7);
+    for (char &c : noise)
+        c = static_cast<char>(numbers());
+    const fs::path big = source.Write("big.bin", noise);
+    const fs::path small = source.Write("small.txt", "small");
+    ScratchFolder disk;
+    const yvd_test::ChildResult result =
+        yvd_test::RunOnSmallDisk(disk.Path(), 128 * 1024, [&]() -> std::string {
+            if (!zyl_zip::ZipFiles("packed", disk.Path().string(), {small.string()}))
+                return "a small archive fails";
+            const std::string old = ReadWholeFile(disk.Path() / "packed.zip");
+            if (zyl_zip::ZipFiles("packed", disk.Path().string(), {big.string(), small.string()}))
+                return "the failed archive was reported as written";
+            if (ReadWholeFile(disk.Path() / "packed.zip") != old)
+                return "the old archive was changed";
+            if (Contents(disk.Path()) != std::vector<std::string>{"packed.zip"})
+                return "a part of the failed archive was left behind";
+            return {};
+        });
+    if (result.skipped)
+        GTEST_SKIP() << result.skipReason;
+    EXPECT_EQ(result.failure, "");
+}
+
+// An entry replaces a file of its name only once it is written whole, and
+// never writes through a hard link planted in the target folder.
+TEST(zipio, ExtractionReplacesAFileOnlyWithAWholeEntry) {
+    ScratchFolder scratch;
+    const fs::path archive = scratch.Path() / "damaged.zip";
+    WriteArchive(archive, {{"good.txt", "new good", zyl_zip::ATTRIBUTE_ARCHIVE, 0, "", true},
+                           {"broken.txt", "BROKEN DATA", zyl_zip::ATTRIBUTE_ARCHIVE, 0, "", true}});
+    CorruptStoredData(archive, "BROKEN DATA");
+    const fs::path target = scratch.Path() / "target";
+    fs::create_directory(target);
+    scratch.Write("target/broken.txt", "the user's own");
+    const fs::path outside = scratch.Write("outside.txt", "outside");
+    fs::create_hard_link(outside, target / "good.txt");
+
+    zyl_zip::ArchiveReader reader;
+    ASSERT_EQ(reader.Open(archive.string(), target.string()), zyl_zip::ARCHIVE_OK);
+    EXPECT_EQ(reader.ExtractEntry(1, "broken.txt"), zyl_zip::ARCHIVE_BAD_DATA);
+    EXPECT_EQ(reader.ExtractEntry(0, "good.txt"), zyl_zip::ARCHIVE_OK);
+    reader.Close();
+    EXPECT_EQ(ReadWholeFile(target / "broken.txt"), "the user's own");
+    EXPECT_EQ(ReadWholeFile(target / "good.txt"), "new good");
+    EXPECT_EQ(ReadWholeFile(outside), "outside");
+    EXPECT_EQ(Contents(target), (std::vector<std::string>{"broken.txt", "good.txt"}));
 }
 
 TEST(zipio, HostileEntriesAreRefusedWithoutWritingOutside) {

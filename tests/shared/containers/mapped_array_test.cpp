@@ -2,10 +2,13 @@
 
 #include "Shared1/filesystem/TempDirectory.h"
 #include "Shared1/util/CustomMessageException.h"
+#include "support/ChildRun.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -150,4 +153,33 @@ TEST(mapped_array, AFailedResizeLeavesNothingBehind) {
     values[2] = 2.5;
     EXPECT_EQ(values.at(2), 2.5);
     EXPECT_FALSE(fs::exists(old));
+}
+
+// A mapping larger than the disk's free room is refused when it is made,
+// not found out at the first write into a page that has no room.
+TEST(mapped_array, AFullDiskRefusesTheArrayInsteadOfKillingTheProgram) {
+    yvd_test::ScratchFolder disk;
+    const yvd_test::ChildResult result =
+        yvd_test::RunOnSmallDisk(disk.Path(), 256 * 1024, [&disk]() -> std::string {
+            zyl_filesystem::SetUserTempDirectory(disk.Path().c_str());
+            const auto before = TempFolderFiles();
+            mapped_array<char> values;
+            try {
+                values.Resize(4 << 20);
+                std::memset(values.data(), 1, values.size());
+                return "a mapping beyond the free room was made";
+            } catch (const zyl::CustomMessageException &error) {
+                if (std::string(error.what()) !=
+                    "Unable to setup file mapping -- CreateFileMapping")
+                    return std::string("unexpected failure: ") + error.what();
+            }
+            if (TempFolderFiles() != before)
+                return "the file of the failed mapping was left behind";
+            values.Resize(1000);
+            std::memset(values.data(), 2, values.size());
+            return values[999] == 2 ? std::string() : std::string("a small array fails");
+        });
+    if (result.skipped)
+        GTEST_SKIP() << result.skipReason;
+    EXPECT_EQ(result.failure, "");
 }

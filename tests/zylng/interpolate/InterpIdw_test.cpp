@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <tuple>
 
 using zyl::InterpIdw;
 
@@ -176,6 +179,76 @@ TEST(InterpIdw, EquidistantPointsShareTheWeightAndSavingDoesNotChangeValues) {
     const int errorsBefore = zyl::ZyLog::Instance().ErrCount();
     EXPECT_EQ(plain, sample->InterpToPt({5, 5, 0}));
     EXPECT_EQ(errorsBefore, zyl::ZyLog::Instance().ErrCount()) << "debug messages only";
+}
+
+namespace {
+
+// A location announcement (source -1) or a (1-based source, weight) pair.
+using Announcement = std::tuple<int, double>;
+
+// What InterpToPts with saved weights announces for the locations.
+std::vector<Announcement> ExpectedAnnouncements(InterpIdw &a_interp,
+                                                const std::vector<Pt3d> &a_locations) {
+    std::vector<Announcement> expected;
+    for (size_t k = 0; k < a_locations.size(); ++k) {
+        expected.emplace_back(-1, static_cast<double>(k));
+        std::vector<int> idxs;
+        std::vector<double> weights;
+        a_interp.InterpWeights(a_locations[k], idxs, weights);
+        if (idxs.size() > 1)
+            for (size_t i = 0; i < idxs.size(); ++i)
+                expected.emplace_back(idxs[i] + 1, weights[i]);
+    }
+    return expected;
+}
+
+} // namespace
+
+TEST(InterpIdw, TwoInterpolatorsSavingAtOnceEachAnnounceTheirOwnWeights) {
+    auto sample = SampleInterp();
+    auto square = InterpIdw::New();
+    const std::vector<Pt3d> corners = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}};
+    const std::vector<float> scalars = {1, 2, 3, 4, 5};
+    square->SetPts(corners.data(), corners.size(), true);
+    square->SetScalars(scalars.data(), scalars.size());
+    std::vector<Pt3d> wide;
+    std::vector<Pt3d> narrow;
+    for (int i = 0; i < 3000; ++i) {
+        wide.emplace_back(-80 + (i % 60) * 2.7, -50 + (i / 60) * 2.0, 0);
+        narrow.emplace_back(-1 + (i % 50) * 0.04, -1 + (i / 50) * 0.033, 0);
+    }
+    const std::vector<Announcement> wideExpected = ExpectedAnnouncements(*sample, wide);
+    const std::vector<Announcement> narrowExpected = ExpectedAnnouncements(*square, narrow);
+
+    std::mutex heard;
+    std::vector<Announcement> announced;
+    boost::signals2::scoped_connection locations =
+        zyl::InterpIdwLocationSignal().connect([&](int a_location) {
+            std::lock_guard lock(heard);
+            announced.emplace_back(-1, a_location);
+        });
+    boost::signals2::scoped_connection weights =
+        zyl::InterpIdwWeightSignal().connect([&](int a_source, double a_weight) {
+            std::lock_guard lock(heard);
+            announced.emplace_back(a_source, a_weight);
+        });
+    sample->SetSaveWeights(true);
+    square->SetSaveWeights(true);
+    std::vector<float> wideValues;
+    std::vector<float> narrowValues;
+    std::thread first([&] { sample->InterpToPts(wide, wideValues); });
+    std::thread second([&] { square->InterpToPts(narrow, narrowValues); });
+    first.join();
+    second.join();
+
+    // Each call's announcements come whole, in either order.
+    std::vector<Announcement> wideFirst = wideExpected;
+    wideFirst.insert(wideFirst.end(), narrowExpected.begin(), narrowExpected.end());
+    std::vector<Announcement> narrowFirst = narrowExpected;
+    narrowFirst.insert(narrowFirst.end(), wideExpected.begin(), wideExpected.end());
+    EXPECT_TRUE(announced == wideFirst || announced == narrowFirst);
+    EXPECT_EQ(wideValues[1234], sample->InterpToPt(wide[1234]));
+    EXPECT_EQ(narrowValues[1234], square->InterpToPt(narrow[1234]));
 }
 
 TEST(InterpIdw, ManyLocationsOnAllThreadsMatchOneByOne) {

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 using yvd_test::KernelLogLines;
@@ -95,6 +96,13 @@ TEST(ZyLog, FirstLineOfTheFileIsStartLog) {
     const KernelLogLines mark;
     ZY_LOG(sev::debug, "again");
     EXPECT_EQ(mark.Messages(), std::vector<std::string>{"again"});
+}
+
+TEST(ZyLog, OnlyItsOwnerMayReadTheFile) {
+    ZY_LOG(sev::debug, "something private");
+    struct stat status {};
+    ASSERT_EQ(::stat(KernelLogLines::LogPath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST(ZyLog, LineLayoutCarriesSeverityTimeProcessAndScope) {
