@@ -10,6 +10,7 @@
 #include "shared/datasets/GageFile.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFrameAll.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -189,8 +190,10 @@ void CDlgGages::OnImport() {
     std::string folder, name;
     if (zyl_filesystem::SelectFileToOpen("Open", folder, name, "Gage Files (*.gag)|*.gag|", nullptr,
                                          false, zyl_filesystem::FileDialogBufferLength())) {
-        if (gaImportGageFile(folder + name))
+        if (gaImportGageFile(folder + name)) {
+            dpFrameAll();
             RequestGraphicsRefresh();
+        }
     }
     FillSpreadsheet();
 }

@@ -3,6 +3,7 @@
 #include "Shared1/mfc/controls/ControlIds.h"
 
 #include <QMouseEvent>
+#include <QRect>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -153,7 +154,34 @@ class EPlot::ChartView : public QChartView {
     QPointF m_position;
 };
 
+// Deletes its plot when it goes, unless the plot went first.
+class EPlot::OwnWindow : public QWidget {
+  public:
+    explicit OwnWindow(EPlot *plot) : m_plot(plot) { setAttribute(Qt::WA_DeleteOnClose); }
+    ~OwnWindow() override {
+        if (EPlot *plot = std::exchange(m_plot, nullptr)) {
+            plot->m_window = nullptr;
+            delete plot;
+        }
+    }
+    void Release() { m_plot = nullptr; }
+
+  private:
+    EPlot *m_plot;
+};
+
 EPlot::EPlot(int /*kind*/, const char * /*title*/, int controlId, int /*windowId*/, QWidget *host) {
+    AttachChart(controlId, host);
+}
+
+EPlot::EPlot(int /*kind*/, const char *name, const QRect &window, int /*flag*/)
+    : m_window(new OwnWindow(this)) {
+    m_window->setWindowTitle(QString::fromUtf8(name));
+    m_window->setGeometry(window);
+    AttachChart(0, m_window);
+}
+
+void EPlot::AttachChart(int controlId, QWidget *host) {
     if (host) {
         m_control = new ChartView(this, host);
         mfc::SetDlgCtrlID(m_control, controlId);
@@ -167,9 +195,15 @@ EPlot::EPlot(int /*kind*/, const char * /*title*/, int controlId, int /*windowId
 EPlot::~EPlot() {
     if (m_control)
         m_control->Detach();
+    if (m_window) {
+        m_window->Release();
+        delete m_window.data();
+    }
 }
 
 QChartView *EPlot::ChartControl() const { return m_control.data(); }
+
+QWidget *EPlot::PlotWindow() const { return m_window.data(); }
 
 void EPlot::GetSeriesData(std::vector<std::vector<double>> &x,
                           std::vector<std::vector<double>> &y) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QChartView;
+class QRect;
 class QWidget;
 
 namespace zyl {
@@ -22,12 +23,17 @@ class EPlot {
     // the window of a plot shown in one of its own, which a plot in a host
     // does not use. Without a host the plot has no chart control.
     EPlot(int kind, const char *title, int controlId, int windowId, QWidget *host);
+    // A plot in a window of its own, titled name and placed at window. The
+    // window owns the plot from then on: closing it deletes the plot.
+    EPlot(int kind, const char *name, const QRect &window, int flag);
     virtual ~EPlot();
     EPlot(const EPlot &) = delete;
     EPlot &operator=(const EPlot &) = delete;
 
     // Null when the plot has none, or when its host has destroyed it.
     QChartView *ChartControl() const;
+    // The plot's own window; null for a plot in a host.
+    QWidget *PlotWindow() const;
 
     // One vector per series, each with the chart's number of points (the
     // most any series holds; a shorter series is padded with zeros). Both are
@@ -64,7 +70,11 @@ class EPlot {
 
   private:
     class ChartView;
+    class OwnWindow;
+    void AttachChart(int controlId, QWidget *host);
+
     QPointer<ChartView> m_control;
+    QPointer<OwnWindow> m_window;
     std::string m_xAxisLabel;
     std::string m_yAxisLabel;
 };

@@ -1,10 +1,16 @@
 #include "shared/datasets/ui/DlgGages.h"
 
+#include "Shared1/filesystem/ui/FileChoosers.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
+#include "shared/datasets/GageFile.h"
 #include "shared/graphics/grReservedColors.h"
+#include "source/display/dpFrameAll.h"
+
+#include "support/CapturedMessages.h"
+#include "support/TestFiles.h"
 
 #include "../../../support/PressOk.h"
 
@@ -103,4 +109,32 @@ TEST_F(DlgGagesTest, CancelBringsBackTheGagesWithTheirCurves) {
     ASSERT_EQ(gaGages().gages.front().curves.size(), 1u);
     EXPECT_EQ(gaGages().gages.front().curves.front().values, (std::vector<double>{1, 2}));
     EXPECT_EQ(gaGages().settings.size, 10);
+}
+
+TEST_F(DlgGagesTest, AnImportedFileFramesTheViewAndAFailedOneDoesNot) {
+    yvd_test::ScratchFolder folder;
+    const std::string gageFile = (folder.Path() / "two.gag").string();
+    ASSERT_TRUE(gaExportGageFile(gageFile));
+    folder.Write("other.gag", "not a gage file\n");
+    yvd_test::CapturedMessages messages;
+    int framed = 0;
+    dpFrameAllHook() = [&framed] { ++framed; };
+    for (const char *chosen : {"two.gag", "other.gag"}) {
+        zyl_filesystem::FileDialogFunctionSlot() =
+            [&](const zyl_filesystem::FileDialogRequest &, zyl_filesystem::FileDialogAnswer &answer) {
+                answer.folder = folder.Path().string() + "/";
+                answer.names = {chosen};
+                return 1;
+            };
+        CDlgGages dialog;
+        zyl::mfc::ModalDialogScript() = [](QDialog &shown) {
+            Click(shown, 16);
+            shown.reject();
+        };
+        dialog.DoModal();
+    }
+    zyl_filesystem::FileDialogFunctionSlot() = zyl_filesystem::ShowQtFileDialog;
+    dpFrameAllHook() = nullptr;
+    EXPECT_EQ(framed, 1);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"This file is not a gage file"}));
 }
