@@ -1,6 +1,7 @@
 #include "zylng/geometry/GmPolygon.h"
 
 #include "zylng/geometry/BoostGeometryPt.h"
+#include "zylng/triangulate/triPredicates.h"
 
 #include <algorithm>
 #include <boost/geometry.hpp>
@@ -21,7 +22,8 @@ using Line = bg::model::linestring<Pt3d>;
 // Where a point lies against the corrected polygon: 1 inside, 0 on a ring,
 // -1 outside or in a hole. The edges of all rings are kept in horizontal
 // bands so that a query looks only at the edges of its own band; the tests
-// themselves are exact, with no tolerance.
+// themselves are exact, with no tolerance: each side of an edge is the sign
+// of the exact orientation.
 class PointLocator {
   public:
     void Build(const Polygon &a_poly) {
@@ -80,7 +82,8 @@ class PointLocator {
             const bool spans = std::min(e.y1, e.y2) <= a_pt.y && a_pt.y <= std::max(e.y1, e.y2);
             if (!spans)
                 continue;
-            const double cross = (e.x2 - e.x1) * (a_pt.y - e.y1) - (e.y2 - e.y1) * (a_pt.x - e.x1);
+            const double start[2] = {e.x1, e.y1}, end[2] = {e.x2, e.y2};
+            const double cross = triOrient(start, end, &a_pt.x, m_predicates);
             if (cross == 0.0 && std::min(e.x1, e.x2) <= a_pt.x && a_pt.x <= std::max(e.x1, e.x2))
                 return 0;
             if ((up && cross > 0.0) || (down && cross < 0.0))
@@ -103,6 +106,12 @@ class PointLocator {
         return std::clamp(int((a_y - m_minY) / m_bandHeight), 0, a_bands - 1);
     }
 
+    // Only read by the predicates, so concurrent queries stay safe.
+    mutable TriVars m_predicates = [] {
+        TriVars vars;
+        triPredicateInit(vars);
+        return vars;
+    }();
     std::vector<Edge> m_edges;
     std::vector<int> m_bandStart;
     std::vector<int> m_bandEdges;

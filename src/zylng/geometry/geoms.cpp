@@ -169,11 +169,14 @@ bool gmPointOnSegmentWithTol(const Pt3d &a_p1, const Pt3d &a_p2, double a_x, dou
 double gmPolygonArea(const Pt3d *a_pts, long long a_count) {
     if (a_pts == nullptr || a_count < 2)
         return 0.0;
+    // Relative to the first point: at map coordinates the products of the
+    // raw coordinates would swamp the area in rounding.
+    const double ox = a_pts[0].x, oy = a_pts[0].y;
     double sum = 0.0;
     for (long long i = 0; i < a_count; ++i) {
         const Pt3d &p = a_pts[i];
         const Pt3d &next = a_pts[i + 1 < a_count ? i + 1 : 0];
-        sum += p.x * next.y - next.x * p.y;
+        sum += (p.x - ox) * (next.y - oy) - (next.x - ox) * (p.y - oy);
     }
     return sum * 0.5;
 }

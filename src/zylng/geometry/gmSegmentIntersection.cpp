@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,17 +15,30 @@ bool BoxesApart(const Pt3d &a_a, const Pt3d &a_b, const Pt3d &a_c, const Pt3d &a
            std::min(a_c.y, a_d.y) - std::max(a_a.y, a_b.y) > a_tol;
 }
 
-// Clamps into [0, 1]; true when the value had to move.
-bool ClampUnit(double &a_t) {
-    if (a_t < 0.0) {
-        a_t = 0.0;
-        return true;
+// Segments that do not cross come closest at an end of one of them: finds
+// that pair (p1 on segment one, p2 on segment two) and whether it lies
+// within the tolerance.
+bool ClosestEnds(const Pt3d &a_one1, const Pt3d &a_one2, const Pt3d &a_two1, const Pt3d &a_two2,
+                 double a_tol, Pt3d &a_p1, Pt3d &a_p2) {
+    double best = std::numeric_limits<double>::infinity();
+    Pt3d onSegment;
+    for (const Pt3d *end : {&a_one1, &a_one2}) {
+        const double d2 = gmClosestPointOnSegment2D(a_two1, a_two2, *end, onSegment);
+        if (d2 < best) {
+            best = d2;
+            a_p1 = *end;
+            a_p2 = onSegment;
+        }
     }
-    if (a_t > 1.0) {
-        a_t = 1.0;
-        return true;
+    for (const Pt3d *end : {&a_two1, &a_two2}) {
+        const double d2 = gmClosestPointOnSegment2D(a_one1, a_one2, *end, onSegment);
+        if (d2 < best) {
+            best = d2;
+            a_p1 = onSegment;
+            a_p2 = *end;
+        }
     }
-    return false;
+    return best <= a_tol * a_tol;
 }
 
 } // namespace
@@ -52,16 +66,16 @@ unsigned char gmIntersectLineSegmentsWithTol(const Pt3d &a_one1, const Pt3d &a_o
     const double shorterSquared = std::min(u.x * u.x + u.y * u.y, v.x * v.x + v.y * v.y);
     if (d == 0.0 || d * d <= a_tol * a_tol * shorterSquared)
         return 0;
-    double t = ((a.y - c.y) * v.x + (c.x - a.x) * v.y) / d;
-    bool clamped = ClampUnit(t);
-    double s =
-        std::fabs(v.x) > std::fabs(v.y) ? (a.x + t * u.x - c.x) / v.x : (a.y + t * u.y - c.y) / v.y;
-    clamped = ClampUnit(s) || clamped;
-    const Pt3d p1(a.x + t * u.x, a.y + t * u.y, a.z + t * u.z);
-    const Pt3d p2(c.x + s * v.x, c.y + s * v.y, c.z + s * v.z);
-    // Lines that cross beyond an end meet only where the nearest ends touch.
-    if (clamped && !gmEqualPointsXY(p1, p2, a_tol))
+    // Where the two lines cross, as parameters along each segment.
+    const double t = ((a.y - c.y) * v.x + (c.x - a.x) * v.y) / d;
+    const double s = ((c.x - a.x) * u.y - (c.y - a.y) * u.x) / d;
+    Pt3d p1, p2;
+    if (t >= 0.0 && t <= 1.0 && s >= 0.0 && s <= 1.0) {
+        p1 = Pt3d(a.x + t * u.x, a.y + t * u.y, a.z + t * u.z);
+        p2 = Pt3d(c.x + s * v.x, c.y + s * v.y, c.z + s * v.z);
+    } else if (!ClosestEnds(a, a_one2, c, a_two2, a_tol, p1, p2)) {
         return 0;
+    }
     const double half = a_tol / 2.0;
     const bool onBoth =
         gmThreePointsCollinear(a, a_one2, p1, half) && gmThreePointsCollinear(c, a_two2, p1, half);

@@ -35,8 +35,10 @@ bool gmCircumcenterWithTol(const Pt3d &a_p1, const Pt3d &a_p2, const Pt3d &a_p3,
     const double g = (a_p2.y + a_p3.y) * by * 0.5 + (a_p2.x + a_p3.x) * bx * 0.5;
     double det = by * ax - bx * ay;
     const bool ok = std::fabs(det) >= a_tol;
+    // An ill-conditioned determinant keeps its sign, so the centre stays on
+    // the side the corners' turn puts it.
     if (!ok)
-        det = a_tol;
+        det = det < 0.0 ? -a_tol : a_tol;
     a_xc = (by * f - g * ay) / det;
     a_yc = (g * ax - bx * f) / det;
     a_r2 = (a_p1.x - a_xc) * (a_p1.x - a_xc) + (a_p1.y - a_yc) * (a_p1.y - a_yc);

@@ -1,6 +1,7 @@
 #pragma once
-// A turned structured grid over a polygon, with every cell that touches the
-// polygon active.
+// A turned structured grid over a polygon. A cell is active when one of its
+// corners lies inside the polygon or one of its edges crosses a polygon
+// edge; a polygon wholly inside one cell activates none.
 
 #include "zylng/geometry/Pt.h"
 #include "zylng/grid/GdGrid.h"

@@ -31,12 +31,18 @@ void IdwWeights(const std::vector<double> &a_d2, double a_power, bool a_modified
     a_result.assign(n, 0.0);
     if (n == 0)
         return;
+    // A source closer than any weight can tell apart is a hit: its value alone.
+    const auto nearest = std::min_element(a_d2.begin(), a_d2.end());
+    if (*nearest < 1e-20) {
+        a_result[nearest - a_d2.begin()] = 1.0;
+        return;
+    }
     // Only the modified weights need the largest distance.
     const double r = a_modified ? std::sqrt(*std::max_element(a_d2.begin(), a_d2.end())) : 0.0;
     const double h = a_power * 0.5;
     double sum = 0.0;
     for (size_t i = 0; i < n; ++i) {
-        const double e = a_d2[i] < 1e-20 ? 1e10 : a_d2[i];
+        const double e = a_d2[i];
         double raw;
         if (a_modified) {
             const double d = std::sqrt(e);

@@ -16,7 +16,8 @@ std::vector<double> DistanceSquared(const Pt3d &a_pt, const std::vector<int> &a_
 void DistanceSquared(const Pt3d &a_pt, const std::vector<int> &a_idxs,
                      const std::vector<Pt3d> &a_pts, bool a_2d, std::vector<double> &a_result);
 // Normalised weights from squared distances: modified Shepard weights, or
-// classic 1 / d^power.
+// classic 1 / d^power. A squared distance below 1e-20 is a hit: the nearest
+// such entry takes the whole weight.
 std::vector<double> IdwWeights(const std::vector<double> &a_d2, double a_power, bool a_modified);
 void IdwWeights(const std::vector<double> &a_d2, double a_power, bool a_modified,
                 std::vector<double> &a_result);

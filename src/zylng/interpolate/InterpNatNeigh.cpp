@@ -4,6 +4,7 @@
 #include "zylng/geometry/gmTriangle.h"
 #include "zylng/interpolate/NodalFunc.h"
 #include "zylng/interpolate/TriSearch.h"
+#include "zylng/triangulate/triPredicates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,8 @@ struct Circle {
     double x = 0.0;
     double y = 0.0;
     double r2 = 0.0;
+    // The corners' exact turn: 1 counter-clockwise, -1 clockwise, 0 none.
+    int turn = 0;
 };
 
 } // namespace
@@ -38,6 +41,7 @@ class InterpNatNeighImpl : public InterpNatNeigh {
     InterpNatNeighImpl(const std::vector<Pt3d> *a_pts, const std::vector<int> *a_tris,
                        const std::vector<float> *a_scalars, TriSearch *a_triSearch)
         : m_pts(a_pts), m_tris(a_tris), m_scalars(a_scalars), m_triSearch(a_triSearch) {
+        triPredicateInit(m_predicates);
         const std::vector<int> &tris = *m_tris;
         m_edgeTris.reserve(tris.size());
         for (size_t o = 0; o + 2 < tris.size(); o += 3) {
@@ -53,8 +57,8 @@ class InterpNatNeighImpl : public InterpNatNeigh {
         m_circumcircles.resize(tris.size() / 3);
         for (size_t t = 0; t < m_circumcircles.size(); ++t) {
             Circle &c = m_circumcircles[t];
-            gmCircumcenterWithTol((*m_pts)[tris[3 * t]], (*m_pts)[tris[3 * t + 1]],
-                                  (*m_pts)[tris[3 * t + 2]], c.x, c.y, c.r2, m_tol);
+            c.turn = Circumcircle((*m_pts)[tris[3 * t]], (*m_pts)[tris[3 * t + 1]],
+                                  (*m_pts)[tris[3 * t + 2]], c);
         }
     }
 
@@ -89,7 +93,7 @@ class InterpNatNeighImpl : public InterpNatNeigh {
                     continue;
                 const EdgeTris &edge = m_edgeTris.find(key)->second;
                 const int a = edge.first == b ? edge.second : edge.first;
-                if (a >= 0 && StrictlyInCircle(a, a_pt)) {
+                if (a >= 0 && CircleSide(a, a_pt) > 0.0) {
                     const Circle &cb = m_circumcircles[b / 3], &ca = m_circumcircles[a / 3];
                     const double d = cb.x * ca.y - cb.y * ca.x;
                     area(g) -= d;
@@ -101,8 +105,10 @@ class InterpNatNeighImpl : public InterpNatNeigh {
                     e.m_tri = b;
                     e.m_edge[0] = g;
                     e.m_edge[1] = h;
-                    double r2;
-                    gmCircumcenterWithTol((*m_pts)[g], (*m_pts)[h], a_pt, e.x, e.y, r2, m_tol);
+                    Circle around;
+                    Circumcircle((*m_pts)[g], (*m_pts)[h], a_pt, around);
+                    e.x = around.x;
+                    e.y = around.y;
                     outer.push_back(e);
                 }
             }
@@ -167,9 +173,7 @@ class InterpNatNeighImpl : public InterpNatNeigh {
                 if (std::find(visited.begin(), visited.end(), n) != visited.end())
                     continue;
                 visited.push_back(n);
-                const Circle &c = m_circumcircles[n / 3];
-                const double dx = a_pt.x - c.x, dy = a_pt.y - c.y;
-                if (dx * dx + dy * dy <= c.r2)
+                if (CircleSide(n, a_pt) >= 0.0)
                     a_tris.push_back(n);
             }
         }
@@ -190,10 +194,27 @@ class InterpNatNeighImpl : public InterpNatNeigh {
     }
 
   private:
-    bool StrictlyInCircle(int a_tri, const Pt3d &a_pt) const {
-        const Circle &c = m_circumcircles[a_tri / 3];
-        const double dx = a_pt.x - c.x, dy = a_pt.y - c.y;
-        return dx * dx + dy * dy < c.r2;
+    // The circle through three points and their exact turn. Only points
+    // without any turn get the tolerance's stand-in centre: a sliver's true
+    // centre lies far off, but on the side its turn puts it.
+    int Circumcircle(const Pt3d &a_p1, const Pt3d &a_p2, const Pt3d &a_p3, Circle &a_circle) {
+        const double turn = triOrient(&a_p1.x, &a_p2.x, &a_p3.x, m_predicates);
+        gmCircumcenterWithTol(a_p1, a_p2, a_p3, a_circle.x, a_circle.y, a_circle.r2,
+                              turn == 0.0 ? m_tol : 0.0);
+        return (turn > 0.0) - (turn < 0.0);
+    }
+
+    // Positive when the point lies strictly inside the triangle's
+    // circumcircle, 0 on it, negative outside, decided exactly; a triangle
+    // without area holds no point.
+    double CircleSide(int a_tri, const Pt3d &a_pt) {
+        const int turn = m_circumcircles[a_tri / 3].turn;
+        if (turn == 0)
+            return -1.0;
+        const std::vector<int> &tris = *m_tris;
+        const std::vector<Pt3d> &pts = *m_pts;
+        return turn * triInCircle(&pts[tris[a_tri]].x, &pts[tris[a_tri + 1]].x,
+                                  &pts[tris[a_tri + 2]].x, &a_pt.x, m_predicates);
     }
 
     static void Normalise(std::vector<std::pair<int, double>> &a_weights) {
@@ -210,6 +231,7 @@ class InterpNatNeighImpl : public InterpNatNeigh {
     double m_tol = 1e-9;
     std::unordered_map<uint64_t, EdgeTris> m_edgeTris;
     std::vector<Circle> m_circumcircles;
+    TriVars m_predicates;
     std::shared_ptr<NodalFunc> m_nodalFunc;
     TriSearch *m_triSearch;
     bool m_blendWeights = false;

@@ -1,9 +1,14 @@
 #include "zylng/geometry/geoms.h"
 
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
+#include <CGAL/Polygon_2_algorithms.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <limits>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -120,6 +125,41 @@ TEST(geoms, PolygonAreaIsSignedAndIgnoresTheClosingPoint) {
     square.push_back({0, 0, 0});
     EXPECT_EQ(gmPolygonArea(square.data(), 5), 25.0);
     EXPECT_EQ(gmPolygonArea(square.data(), 1), 0.0);
+}
+
+TEST(geoms, PolygonAreaKeepsItsPrecisionAtMapCoordinates) {
+    const std::vector<Pt3d> centimetre{
+        {5e6, 5e6}, {5e6 + 0.01, 5e6}, {5e6 + 0.01, 5e6 + 0.01}, {5e6, 5e6 + 0.01}};
+    // The corners themselves are rounded to about 1e-9 there.
+    EXPECT_NEAR(gmPolygonArea(centimetre.data(), 4), 1e-4, 1e-11);
+
+    // Against the exact area of random star-shaped polygons of every size,
+    // near the origin and at map coordinates.
+    using K = CGAL::Exact_predicates_exact_constructions_kernel;
+    std::mt19937 random(61);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int p = 0; p < 3000; ++p) {
+        const double offset = p % 2 ? 5e6 : 0.0;
+        const double radius = std::pow(10.0, -3 + 6 * unit(random));
+        const int count = 3 + static_cast<int>(unit(random) * 20);
+        std::vector<double> angles;
+        for (int i = 0; i < count; ++i)
+            angles.push_back(unit(random) * 2 * M_PI);
+        std::sort(angles.begin(), angles.end());
+        std::vector<Pt3d> pts;
+        std::vector<K::Point_2> exact;
+        for (double angle : angles) {
+            const double r = radius * unit(random);
+            pts.emplace_back(offset + r * std::cos(angle), offset + r * std::sin(angle));
+            exact.emplace_back(pts.back().x, pts.back().y);
+        }
+        const double expected =
+            CGAL::to_double(CGAL::polygon_area_2(exact.begin(), exact.end(), K()));
+        // Each term is rounded at the scale of the polygon's own extent.
+        const double bound = 8 * count * std::numeric_limits<double>::epsilon() * radius * radius;
+        EXPECT_NEAR(gmPolygonArea(pts.data(), count), expected, bound)
+            << p << " radius " << radius << " at " << offset;
+    }
 }
 
 TEST(geoms, CentroidsOfPointsAndOfPolygons) {

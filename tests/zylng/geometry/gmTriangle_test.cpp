@@ -66,6 +66,12 @@ TEST(gmTriangle, Circumcircles) {
     EXPECT_DOUBLE_EQ(yc, 1);
     EXPECT_DOUBLE_EQ(r2, 2);
     EXPECT_FALSE(gmCircumcenterWithTol(Pt3d(0, 0), Pt3d(1, 0), Pt3d(2, 0), xc, yc, r2, 1e-9));
+    // Ill-conditioned, the centre still lies on the side the points bend to.
+    for (const double bend : {1e-12, -1e-12}) {
+        EXPECT_FALSE(
+            gmCircumcenterWithTol(Pt3d(0, 0), Pt3d(1, 0), Pt3d(2, bend), xc, yc, r2, 1e-9));
+        EXPECT_GT(yc * bend, 0) << bend;
+    }
 
     const Pt3d tri[3] = {{0, 0}, {2, 0}, {0, 2}};
     EXPECT_EQ(gmPointVsCircumcircle(Pt3d(1, 1), tri), 0);

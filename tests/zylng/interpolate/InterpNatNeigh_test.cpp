@@ -11,7 +11,9 @@
 #include <CGAL/natural_neighbor_coordinates_2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <random>
 
 using zyl::InterpNatNeigh;
@@ -43,6 +45,42 @@ Tin MakeTin(const std::vector<Pt3d> &a_pts, const std::vector<int> &a_tris) {
     tin.natNeigh =
         InterpNatNeigh::New(tin.pts.get(), tin.tris.get(), tin.scalars.get(), tin.search.get());
     return tin;
+}
+
+using CgalKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using CgalDelaunay = CGAL::Delaunay_triangulation_2<
+    CgalKernel, CGAL::Triangulation_data_structure_2<
+                    CGAL::Triangulation_vertex_base_with_info_2<int, CgalKernel>>>;
+
+CgalDelaunay MakeCgalDelaunay(const std::vector<Pt3d> &a_pts) {
+    std::vector<std::pair<CgalKernel::Point_2, int>> input;
+    for (size_t i = 0; i < a_pts.size(); ++i)
+        input.emplace_back(CgalKernel::Point_2(a_pts[i].x, a_pts[i].y), static_cast<int>(i));
+    return CgalDelaunay(input.begin(), input.end());
+}
+
+// CGAL's natural-neighbour value of the points' z (as the float scalars
+// hold it) at a_pt; false outside the hull.
+bool CgalValue(const CgalDelaunay &a_dt, const std::vector<Pt3d> &a_pts, const Pt3d &a_pt,
+               double &a_value) {
+    std::vector<std::pair<CgalDelaunay::Vertex_handle, double>> coords;
+    const auto result = CGAL::natural_neighbor_coordinates_2(
+        a_dt, CgalKernel::Point_2(a_pt.x, a_pt.y), std::back_inserter(coords),
+        CGAL::Identity<std::pair<CgalDelaunay::Vertex_handle, double>>());
+    if (!result.third)
+        return false;
+    a_value = 0.0;
+    for (const auto &[vertex, weight] : coords)
+        a_value += weight * static_cast<float>(a_pts[vertex->info()].z);
+    a_value /= result.second;
+    return true;
+}
+
+// Agreement to 1e-9 before our result is rounded to float.
+void ExpectAgreement(double a_expected, float a_ours, const Pt3d &a_pt) {
+    const double halfUlp = (std::nextafter(a_ours, HUGE_VALF) - a_ours) / 2.0 +
+                           1e-9 * std::max(1.0, std::fabs(a_expected));
+    EXPECT_LE(std::fabs(a_expected - a_ours), halfUlp) << std::setprecision(17) << a_pt;
 }
 
 } // namespace
@@ -87,21 +125,15 @@ TEST(InterpNatNeigh, CircumcircleWalkNeighboursAndBoundaryChain) {
 }
 
 TEST(InterpNatNeigh, AgreesWithCgalOnRandomDelaunayData) {
-    using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-    using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
-    using Tds = CGAL::Triangulation_data_structure_2<Vb>;
-    using Delaunay = CGAL::Delaunay_triangulation_2<K, Tds>;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> coord(0.0, 1000.0);
     std::vector<Pt3d> pts;
-    std::vector<std::pair<K::Point_2, int>> input;
     for (int i = 0; i < 2000; ++i) {
         const double x = coord(random), y = coord(random);
         pts.emplace_back(x, y, std::sin(x / 90.0) * 40 + y / 13.0);
-        input.emplace_back(K::Point_2(x, y), i);
     }
     // Our triangulation; CGAL's own serves as the oracle's.
-    Delaunay dt(input.begin(), input.end());
+    const CgalDelaunay dt = MakeCgalDelaunay(pts);
     std::vector<int> tris;
     zyl::TrTriangulatorPoints triangulator(pts, tris);
     ASSERT_TRUE(zyl::trTriangulateIt(triangulator));
@@ -110,25 +142,55 @@ TEST(InterpNatNeigh, AgreesWithCgalOnRandomDelaunayData) {
 
     int compared = 0;
     for (int q = 0; q < 3000; ++q) {
-        const K::Point_2 p(coord(random), coord(random));
-        std::vector<std::pair<Delaunay::Vertex_handle, double>> coords;
-        const auto result = CGAL::natural_neighbor_coordinates_2(
-            dt, p, std::back_inserter(coords),
-            CGAL::Identity<std::pair<Delaunay::Vertex_handle, double>>());
-        if (!result.third)
+        const Pt3d p(coord(random), coord(random));
+        double expected;
+        if (!CgalValue(dt, pts, p, expected))
             continue; // outside the hull
-        double expected = 0.0;
-        for (const auto &[vertex, weight] : coords)
-            expected += weight * static_cast<float>(pts[vertex->info()].z);
-        expected /= result.second;
-        const float ours = tin.natNeigh->InterpToPt({p.x(), p.y()});
-        // Agreement to 1e-9 before the result is rounded to float.
-        const double halfUlp = (std::nextafter(ours, HUGE_VALF) - ours) / 2.0 +
-                               1e-9 * std::max(1.0, std::fabs(expected));
-        EXPECT_LE(std::fabs(expected - ours), halfUlp) << p.x() << "," << p.y();
+        ExpectAgreement(expected, tin.natNeigh->InterpToPt(p), p);
         ++compared;
     }
     EXPECT_GT(compared, 2500);
+}
+
+TEST(InterpNatNeigh, AgreesWithCgalBesideSliverTriangles) {
+    // Points of a 0.01 grid, three of them nearly collinear in doubles:
+    // (0, 0.16), (0.01, 0.18) and (0.02, 0.2).
+    const std::vector<Pt3d> sliverPts = {{0.03, 0.16, 3},  {0, 0.16, -40},    {0.02, 0.2, 12},
+                                         {0.01, 0.16, 7},  {0.03, 0.19, -5},  {0.03, 0.17, 9},
+                                         {0.04, 0.18, 25}, {0.01, 0.18, -60}, {0.03, 0.18, 1}};
+    // Random sets on such grids, each queried at random points of its hull.
+    std::mt19937 random(61);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int set = 0; set < 60; ++set) {
+        std::vector<Pt3d> pts = sliverPts;
+        std::vector<Pt3d> queries = {{0.015, 0.18}};
+        if (set > 0) {
+            pts.clear();
+            queries.clear();
+            const int count = 6 + static_cast<int>(unit(random) * 20);
+            for (int i = 0; i < count; ++i) {
+                const Pt3d p(0.01 * static_cast<int>(unit(random) * 6),
+                             0.16 + 0.01 * static_cast<int>(unit(random) * 6),
+                             -50 + 100 * unit(random));
+                if (std::none_of(pts.begin(), pts.end(),
+                                 [&](const Pt3d &a_q) { return a_q.x == p.x && a_q.y == p.y; }))
+                    pts.push_back(p);
+            }
+            for (int q = 0; q < 50; ++q)
+                queries.emplace_back(0.05 * unit(random), 0.16 + 0.05 * unit(random));
+        }
+        std::vector<int> tris;
+        zyl::TrTriangulatorPoints triangulator(pts, tris);
+        if (!zyl::trTriangulateIt(triangulator) || tris.empty())
+            continue; // all on one line
+        const CgalDelaunay dt = MakeCgalDelaunay(pts);
+        const Tin tin = MakeTin(pts, tris);
+        for (const Pt3d &q : queries) {
+            double expected;
+            if (CgalValue(dt, pts, q, expected))
+                ExpectAgreement(expected, tin.natNeigh->InterpToPt(q), q);
+        }
+    }
 }
 
 TEST(InterpNatNeigh, NodalFunctionsReproduceAPlane) {
