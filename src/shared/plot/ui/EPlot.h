@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <string>
 #include <vector>
 
 class QChartView;
@@ -36,6 +37,13 @@ class EPlot {
 
     // Empty titles and no legend; false when the plot has no chart control.
     virtual bool InitializeProperties();
+    // Line style codes: 13 draws the series' points as well as its line
+    // (points the user can pick), any other code the line alone.
+    void SetSeriesLineStyle(int series, int code);
+    // The series' legend entry; the legend shows once a series has one.
+    void SetSeriesLabel(int series, const std::string &label);
+    // Fits the axes to every series' points and repaints.
+    void Refresh();
 
   protected:
     // The left button goes down at anchor, on a point of a series or, with
