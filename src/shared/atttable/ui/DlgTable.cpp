@@ -187,15 +187,6 @@ void CDlgTable::RefreshCellStyles() {
     UpdateAllRow();
 }
 
-void CDlgTable::AddTableRow() {
-    EAttTable *table = m_sheet.Table();
-    if (!table)
-        return;
-    table->AddRow();
-    m_grid->SetRowCount(table->GetNumRow() + dlgTableFirstDataRow);
-    FillGridRow(table->GetNumRow() - 1);
-}
-
 void CDlgTable::AutoSizeColumns() {
     m_grid->AutoSizeColumns();
     for (int i = 0; i < m_grid->GetColumnCount(); ++i) {

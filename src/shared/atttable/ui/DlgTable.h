@@ -56,7 +56,6 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     virtual void RefreshCellStyles();
     virtual void ApplyCellStates() {}
     virtual void OnHeaderRowSet() {}
-    virtual void AddTableRow();
     virtual void AutoSizeColumns();
     virtual void FitToGrid();
     virtual std::string GetColumnTitle(int a_column);
