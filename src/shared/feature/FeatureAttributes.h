@@ -15,8 +15,12 @@ class coveragerec;
 class HydroTree;
 struct DrainageUnit;
 
+struct EPointCalcGuids;
+
 struct fnodeattrec {
     int type = 0;
+    // The calculators a drainage point links to; null when it links to none.
+    std::shared_ptr<EPointCalcGuids> calcGuids;
     // Releases the model-specific parts the mask selects (127: all).
     void ClearModelAtts(int /*a_mask*/) {}
 };
