@@ -9,7 +9,15 @@ namespace HydCalcs {
 
 class EHydCalcs {
   public:
-    enum Kind { CHANNEL = 0, WEIR = 1, CURB = 2, DETENTION = 3, LINING = 5, RIPRAP = 6 };
+    enum Kind {
+        CHANNEL = 0,
+        WEIR = 1,
+        CURB = 2,
+        DETENTION = 3,
+        RATIONAL = 4,
+        LINING = 5,
+        RIPRAP = 6
+    };
 
     // A new calculator gets a fresh GUID.
     EHydCalcs(int a_kind, std::string a_name);

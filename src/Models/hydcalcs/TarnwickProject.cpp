@@ -12,6 +12,16 @@ void ETarnwickProject::AddDetentionCalc() {
 
 void ETarnwickProject::AddCurbCalc() { AddCalc(HydCalcs::EHydCalcs::CURB, "Curb Inlet"); }
 
+void ETarnwickProject::AddChannelCalc() { AddCalc(HydCalcs::EHydCalcs::CHANNEL, "Channel"); }
+
+void ETarnwickProject::AddLiningCalc() { AddCalc(HydCalcs::EHydCalcs::LINING, "Channel Lining"); }
+
+void ETarnwickProject::AddRiprapCalc() { AddCalc(HydCalcs::EHydCalcs::RIPRAP, "Riprap"); }
+
+void ETarnwickProject::AddRationalCalc() {
+    AddCalc(HydCalcs::EHydCalcs::RATIONAL, "Rational Method");
+}
+
 void ETarnwickProject::AddCalc(int a_kind, const std::string &a_defaultName) {
     const auto taken = [this](const std::string &a_name) {
         return std::any_of(m_calcs.begin(), m_calcs.end(),

@@ -18,6 +18,10 @@ class ETarnwickProject {
     void AddWeirCalc();
     void AddDetentionCalc();
     void AddCurbCalc();
+    void AddChannelCalc();
+    void AddLiningCalc();
+    void AddRiprapCalc();
+    void AddRationalCalc();
     // Nothing happens when no calculator has the GUID.
     void RenameCalcByGuid(const GUID &a_guid, const std::string &a_name);
     void RemoveCalcByGuid(const GUID &a_guid);

@@ -11,11 +11,13 @@
 
 namespace zyl {
 class coveragerec;
-}
+class EGuidHolder;
+} // namespace zyl
 class HydroTree;
 struct DrainageUnit;
 
 struct EPointCalcGuids;
+struct EArcCalcGuids;
 
 struct fnodeattrec {
     int type = 0;
@@ -27,11 +29,16 @@ struct fnodeattrec {
 
 struct farcattrec {
     int type = 0;
+    // The calculators a stream arc links to; null when it links to none.
+    std::shared_ptr<EArcCalcGuids> calcGuids;
 };
 
 struct fpolyattrec {
     // The hydrologic-tree basin the polygon stands for; empty when none.
     std::weak_ptr<DrainageUnit> basin;
+    // The rational method calculator a basin polygon links to; null when
+    // it takes part in none.
+    std::shared_ptr<zyl::EGuidHolder> rationalCalc;
 };
 
 struct farcgroupattrec {};
