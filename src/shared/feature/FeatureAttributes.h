@@ -11,18 +11,26 @@
 
 namespace zyl {
 class coveragerec;
-}
+class EGuidHolder;
+} // namespace zyl
 class HydroTree;
 struct DrainageUnit;
 
+struct EPointCalcGuids;
+struct EArcCalcGuids;
+
 struct fnodeattrec {
     int type = 0;
+    // The calculators a drainage point links to; null when it links to none.
+    std::shared_ptr<EPointCalcGuids> calcGuids;
     // Releases the model-specific parts the mask selects (127: all).
     void ClearModelAtts(int /*a_mask*/) {}
 };
 
 struct farcattrec {
     int type = 0;
+    // The calculators a stream arc links to; null when it links to none.
+    std::shared_ptr<EArcCalcGuids> calcGuids;
 };
 
 struct fpolyattrec {
@@ -30,6 +38,9 @@ struct fpolyattrec {
     std::weak_ptr<DrainageUnit> basin;
     // The material id of the model the polygon belongs to.
     int material = 0;
+    // The rational method calculator a basin polygon links to; null when
+    // it takes part in none.
+    std::shared_ptr<zyl::EGuidHolder> rationalCalc;
 };
 
 struct farcgroupattrec {};

@@ -212,6 +212,19 @@ void feGetArcVector(const zyl::coveragerec *a_coverage, std::vector<farcrec *> &
         a_arcs.push_back(arc);
 }
 
+int farcrec::Intersects(const farcrec *a_other) const {
+    return feArcsIntersect(this, a_other, nullptr);
+}
+
+int feGetSelectedArcs(std::vector<farcrec *> &a_arcs) {
+    a_arcs.clear();
+    if (const zyl::coveragerec *coverage = feGetActiveCoverage())
+        for (farcrec *arc = coverage->arclist.list; arc; arc = arc->next)
+            if (arc->IsSelected())
+                a_arcs.push_back(arc);
+    return int(a_arcs.size());
+}
+
 int fpolyrec::GetAdjacentPolysVector(std::vector<fpolyrec *> &a_polys) const {
     a_polys.clear();
     AdjacentPolysOfChain(outer, this, a_polys);

@@ -36,3 +36,6 @@ bool feArcPointAtDistance(const farcrec *a_arc, double a_distance, Pt3d &a_locat
 // 0 no contact, 1 crossing, 2 a segment of b lying on a segment of a.
 int feArcsIntersect(const farcrec *a_one, const farcrec *a_two, ArcExtentsCache *a_cache);
 void feGetArcVector(const zyl::coveragerec *a_coverage, std::vector<farcrec *> &a_arcs);
+// The selected arcs of the active coverage in list order, replacing the
+// list's contents; answers their number (0 without an active coverage).
+int feGetSelectedArcs(std::vector<farcrec *> &a_arcs);

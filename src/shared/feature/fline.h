@@ -158,6 +158,9 @@ struct farcrec {
     // 2 the arc lies on the polygon's boundary, 1 inside, 0 outside, -1
     // crossing the boundary.
     int ClassifyAgainstPoly(fpolyrec *a_poly);
+    // 1 when a segment of the other arc crosses one of this arc, 2 when one
+    // lies on one of this arc, else 0 (and 0 for the arc itself).
+    int Intersects(const farcrec *a_other) const;
 };
 
 // One hole of a polygon; owned by the polygon.

@@ -10,6 +10,14 @@ const CTimeSeriesDatabase::Curve *CTimeSeriesDatabase::GetCurve(int a_id) const 
     return found == m_curves.end() ? nullptr : &found->second;
 }
 
+bool CTimeSeriesDatabase::SetCurve(int a_id, const Curve &a_curve) {
+    const auto found = m_curves.find(a_id);
+    if (found == m_curves.end())
+        return false;
+    found->second = a_curve;
+    return true;
+}
+
 bool CTimeSeriesDatabase::DeleteCurve(int a_id) { return m_curves.erase(a_id) > 0; }
 
 CTimeSeriesDatabase &tsDatabase() {

@@ -13,6 +13,8 @@ class CTimeSeriesDatabase {
     int AddCurve(const Curve &a_curve);
     // Null when the id names no curve.
     const Curve *GetCurve(int a_id) const;
+    // False when the id names no curve.
+    bool SetCurve(int a_id, const Curve &a_curve);
     bool DeleteCurve(int a_id);
 
   private:

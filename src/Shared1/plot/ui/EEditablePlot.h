@@ -28,6 +28,8 @@ class EEditablePlot : public zyl::EPlot {
     int CurrentPoint() const { return m_currentPoint; }
     // Whether a point of the current series has been dragged.
     bool Moved() const { return m_moved; }
+    // The host has taken the dragged point's new value.
+    void ClearMoved() { m_moved = false; }
 
     // Marks the selected points of the current series on the chart.
     virtual void ShowSelection();

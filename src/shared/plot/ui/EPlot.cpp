@@ -249,10 +249,45 @@ void EPlot::SetXAxisLabel(const std::string &label) { m_xAxisLabel = label; }
 
 void EPlot::SetYAxisLabel(const std::string &label) { m_yAxisLabel = label; }
 
+void EPlot::SetSeriesLineStyle(int series, int code) {
+    if (QXYSeries *points = m_control ? EPlotPointSeries(*m_control->chart(), series) : nullptr)
+        points->setPointsVisible(code == 13);
+}
+
+void EPlot::SetSeriesLabel(int series, const std::string &label) {
+    if (QXYSeries *points = m_control ? EPlotPointSeries(*m_control->chart(), series) : nullptr) {
+        points->setName(QString::fromStdString(label));
+        m_control->chart()->legend()->show();
+    }
+}
+
 void EPlot::Refresh() {
     if (!m_control)
         return;
     QChart *chart = m_control->chart();
+    if (chart->axes().isEmpty())
+        chart->createDefaultAxes();
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool any = false;
+    for (QAbstractSeries *series : chart->series()) {
+        const auto *points = qobject_cast<const QXYSeries *>(series);
+        for (int i = 0; points && i < points->count(); ++i) {
+            const QPointF p = points->at(i);
+            xMin = any ? std::min(xMin, p.x()) : p.x();
+            xMax = any ? std::max(xMax, p.x()) : p.x();
+            yMin = any ? std::min(yMin, p.y()) : p.y();
+            yMax = any ? std::max(yMax, p.y()) : p.y();
+            any = true;
+        }
+    }
+    if (any) {
+        // A flat range still needs a span to draw.
+        const double yPad = yMax > yMin ? 0.05 * (yMax - yMin) : 1.0;
+        for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
+            axis->setRange(xMin, xMax > xMin ? xMax : xMin + 1.0);
+        for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
+            axis->setRange(yMin - yPad, yMax + yPad);
+    }
     for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
         axis->setTitleText(QString::fromStdString(m_xAxisLabel));
     for (QAbstractAxis *axis : chart->axes(Qt::Vertical))

@@ -43,13 +43,18 @@ class EPlot {
 
     // Empty titles and no legend; false when the plot has no chart control.
     virtual bool InitializeProperties();
-
+    // Line style codes: 13 draws the series' points as well as its line
+    // (points the user can pick), any other code the line alone.
+    void SetSeriesLineStyle(int series, int code);
+    // The series' legend entry; the legend shows once a series has one.
+    void SetSeriesLabel(int series, const std::string &label);
     // Titles of the chart and its axes; the axis titles reach the axes the
     // chart holds at the next Refresh.
     void SetMainTitle(const std::string &title);
     void SetXAxisLabel(const std::string &label);
     void SetYAxisLabel(const std::string &label);
-    // Puts the titles on and repaints the chart.
+    // Fits the axes to every series' points, puts the titles on and
+    // repaints.
     void Refresh();
 
   protected:

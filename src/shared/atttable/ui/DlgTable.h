@@ -1,0 +1,100 @@
+#pragma once
+// A modal dialog that shows one attribute table in a spreadsheet and writes
+// every edit into the table at once. Grid row 0 holds the column titles, row
+// 1 is the "All" row, whose edits go to every visible data row, and table
+// row r is grid row r + 2; grid column c is table column c. The caller takes
+// the edited table back with GetTable after the dialog has closed; dialogs
+// of other modules customise it through the virtual operations.
+#include "Shared1/mfc/controls/DialogJUVL.h"
+#include "Shared1/mfc/grid/GridTypes.h"
+#include "shared/atttable/AttTableSheet.h"
+
+#include <string>
+#include <vector>
+
+namespace zyl {
+
+class CSpreadSheetJUVL;
+
+class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
+    Q_OBJECT
+  public:
+    static constexpr int IDD_TABLE = 4500;
+    static constexpr int IDC_TABLE_GRID = 1783;
+    static constexpr GridColour ALL_ROW_COLOUR = GridRgb(255, 255, 160);
+
+    // Works on a copy of the source table (none: no table). The limits are
+    // the dialog's smallest and largest size in pixels when it fits itself
+    // to the grid; template -1 is the dialog's own.
+    CDlgTable(const EAttTable *a_source, int a_templateId, int a_minWidth, int a_maxWidth,
+              int a_minHeight, int a_maxHeight, QWidget *a_parent = nullptr);
+    ~CDlgTable() override;
+
+    EAttTable GetTable() const { return m_sheet.GetTable(); }
+    // Works on the table in place from now on; the grid is not refilled.
+    void AttachTable(EAttTable *a_table) { m_sheet.AttachTable(a_table); }
+    // Attaches the table and rebuilds the grid from it.
+    void SetTable(EAttTable *a_table);
+    // A non-empty title becomes the caption when the dialog opens.
+    void SetTitle(const std::string &a_title) { m_title = a_title; }
+    CSpreadSheetJUVL *GetGrid() const { return m_grid; }
+
+    void FillSpreadsheet();
+    void FillRows();
+    void HideColumn(int a_column);
+    void EnableCell(int a_row, int a_column, bool a_enable);
+
+    long OnGridNotify(int a_ctrlId, int a_code, int a_row, int a_column,
+                      CGridItem *a_item) override;
+
+  protected:
+    bool OnInitDialog() override;
+    // Curves that "All" edits replaced are deleted only now: after Cancel
+    // the caller's table still refers to them.
+    void OnOK() override;
+
+    virtual void RefreshCellStyles();
+    virtual void ApplyCellStates() {}
+    virtual void OnHeaderRowSet() {}
+    virtual void AutoSizeColumns();
+    virtual void FitToGrid();
+    virtual std::string GetColumnTitle(int a_column);
+    virtual void GetColumnOptions(std::vector<std::string> &a_options, int a_column);
+    virtual void UpdateAllRow();
+    // Opens the XY series editor on the curve (a new one for -1); true when
+    // the user accepted, the id then naming the edited curve.
+    virtual bool EditSeries(int &a_id, int a_column, int a_row);
+    // A button cell of a column without curves, or a function cell's
+    // dataset choice (option 2 or 3); 0 for a button.
+    virtual void OnCellButton(int /*a_column*/, int /*a_row*/, int /*a_rowsAbove*/,
+                              int /*a_option*/) {}
+    virtual void OnEndEdit(int a_row, int a_column);
+    virtual void OnCellClick(int a_row, int a_column);
+    virtual void OnAfterEdit(int /*a_row*/, int /*a_column*/) {}
+
+    void EditNumberCell(int a_row, int a_column);
+    void SetSeriesCellFromText(int a_row, int a_column, const std::string &a_text);
+    void EditSeriesCell(int a_row, int a_column);
+    void UpdateAllCell(int a_column);
+    void FillGridRow(int a_tableRow);
+
+    EAttTableSheet m_sheet;
+
+  private:
+    // Table rows whose grid rows are visible and whose cells in the column
+    // lack every one of the state bits.
+    std::vector<int> AllRowTargets(int a_column, unsigned a_blockingStates) const;
+    const std::vector<std::string> &Options(int a_column) const;
+    // The name rules of plain text cells; answers the text left.
+    std::string CheckName(int a_row, int a_column, std::string a_text);
+
+    CSpreadSheetJUVL *m_grid;
+    int m_minWidth;
+    int m_maxWidth;
+    int m_minHeight;
+    int m_maxHeight;
+    std::string m_title;
+    std::vector<std::vector<std::string>> m_options;
+};
+
+} // namespace zyl

@@ -1,0 +1,248 @@
+#include "shared/atttable/ui/DlgTable.h"
+
+#include "Shared1/mfc/controls/MessageIds.h"
+#include "Shared1/mfc/controls/ModalDialog.h"
+#include "Shared1/mfc/spreadsheet/ColType.h"
+#include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
+#include "shared/general/gen_messages.h"
+#include "shared/timeseries/XySeriesEditor.h"
+
+#include "../../../support/PressOk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zyl;
+
+// The columns "col1" to "col4" of five rows, one of each value type.
+EAttTable FourColumnTable() {
+    EAttTable table;
+    table.AddColumns({EColAtt("col1", COLATTINT), EColAtt("col2", COLATTDBL, 6),
+                      EColAtt("col3", COLATTSTR, 14), EColAtt("col4", COLATTBOOL)});
+    table.AddRows(5);
+    table.SetColumnData(0, std::vector<int>{1, 2, 3, 4, 5});
+    table.SetColumnData(1, std::vector<double>{1.1, 2.2, 3.3, 4.4, 5.5});
+    table.SetColumnData(2, std::vector<CString>{"a", "b", "c", "d", "e"});
+    table.SetColumnData(3, std::vector<unsigned char>{1, 1, 0, 1, 0});
+    return table;
+}
+
+// Runs the dialog; the script plays the user, then OK is pressed when asked.
+int RunTableDialog(CDlgTable &dialog, const std::function<void(CSpreadSheetJUVL &)> &script,
+                   bool pressOk = true) {
+    mfc::ModalDialogScript() = [&](QDialog &shown) {
+        script(*dialog.GetGrid());
+        if (pressOk)
+            yvd_test::PressOk(shown);
+    };
+    const int result = dialog.DoModal();
+    mfc::ModalDialogScript() = nullptr;
+    return result;
+}
+
+void Type(CSpreadSheetJUVL &grid, int row, int column, const std::string &text) {
+    grid.ValidateAndModifyCellContents(row, column, text);
+}
+
+template <class T> std::vector<T> Column(const EAttTable &table, int column) {
+    std::vector<T> values;
+    table.GetColumnData(column, values);
+    return values;
+}
+
+// The dialog with its "All" row refresh in reach.
+class ShownDlgTable : public CDlgTable {
+  public:
+    using CDlgTable::CDlgTable;
+    using CDlgTable::UpdateAllRow;
+};
+
+class DlgTableTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gnGetMessageHooks().showMessage = [this](int, const std::string &text) {
+            m_messages.push_back(text);
+        };
+    }
+    void TearDown() override {
+        gnGetMessageHooks().showMessage = nullptr;
+        xySeriesEditorSlot() = nullptr;
+    }
+    std::vector<std::string> m_messages;
+};
+
+TEST_F(DlgTableTest, GetTableGivesTheSourceOrTheAttachedTable) {
+    const EAttTable source = FourColumnTable();
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    EAttTable returned = dialog.GetTable();
+    EXPECT_EQ(returned, source);
+    returned.DeleteColumn(3);
+    dialog.AttachTable(&returned);
+    EXPECT_EQ(dialog.GetTable(), returned);
+    EXPECT_EQ(dialog.GetTable().GetNumCol(), 3);
+    const CDlgTable empty(nullptr, -1, 200, 600, 300, 600);
+    EXPECT_EQ(empty.GetTable().GetNumCol(), 0);
+    EXPECT_EQ(empty.GetTable().GetNumRow(), 0);
+}
+
+TEST_F(DlgTableTest, GridShowsHeaderAllRowAndTypedColumns) {
+    EAttTable table = FourColumnTable();
+    table.AddColumn(EColAtt("two\nlines", COLATTINT, 3));
+    CDlgTable dialog(&table, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        ASSERT_EQ(grid.GetRowCount(), 7);
+        ASSERT_EQ(grid.GetColumnCount(), 5);
+        EXPECT_EQ(grid.GetItemText(0, 0), "col1");
+        EXPECT_EQ(grid.GetItemText(1, 0), "All");
+        EXPECT_EQ(grid.GetItemFormat(0, 4) & (DT_WORDBREAK | DT_CENTER | DT_SINGLELINE),
+                  DT_WORDBREAK | DT_CENTER);
+        EXPECT_GT(grid.GetRowHeight(0), grid.GetRowHeight(2)) << "the header fits two lines";
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(grid.GetItemBkColour(1, column), GridRgb(255, 255, 160));
+        EXPECT_EQ(
+            (std::vector<int>{grid.GetColumnKind(0), grid.GetColumnKind(1), grid.GetColumnKind(2),
+                              grid.GetColumnKind(3), grid.GetColumnKind(4)}),
+            (std::vector<int>{COLTYPE_NONE, COLTYPE_FLT, COLTYPE_TEXT_AND_BUTTON, COLTYPE_NONE,
+                              COLTYPE_NONE}));
+        EXPECT_EQ(grid.GetItemText(6, 0), "5");
+        EXPECT_EQ(grid.GetItemText(3, 1), "2.2");
+        EXPECT_EQ(grid.GetItemText(4, 2), "c");
+        EXPECT_EQ(grid.GetItemText(2, 3), "") << "bool columns show nothing";
+        EXPECT_GE(grid.GetColumnWidth(1), 80);
+        EXPECT_TRUE(grid.GetItemState(1, 4) & GVIS_READONLY) << "plain columns take no All edit";
+    });
+}
+
+TEST_F(DlgTableTest, DialogSizeStaysWithinItsLimits) {
+    EAttTable big;
+    for (int i = 0; i < 30; ++i)
+        big.AddColumn(EColAtt("column " + std::to_string(i), COLATTDBL, 6));
+    big.AddRows(200);
+    EAttTable small;
+    small.AddColumn(EColAtt("x", COLATTINT, 5));
+    for (const EAttTable *table : {&big, &small}) {
+        CDlgTable dialog(table, -1, 200, 600, 300, 600);
+        RunTableDialog(dialog, [&](CSpreadSheetJUVL &) {
+            EXPECT_LE(dialog.width(), 600);
+            EXPECT_LE(dialog.height(), 600);
+            EXPECT_GE(dialog.width(), 200);
+            EXPECT_GE(dialog.height(), 300);
+        });
+    }
+}
+
+TEST_F(DlgTableTest, AllRowNumbersReachVisibleEditableRowsOnly) {
+    EAttTable source = FourColumnTable();
+    source.AddColumn(EColAtt("col5", COLATTINT, 5));
+    source.SetColumnData(4, std::vector<int>{1, 2, 3, 4, 5});
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        grid.SetRowHeight(3, 0);
+        Type(grid, 1, 4, "5");
+        EXPECT_EQ(grid.GetItemText(1, 4), "5");
+        grid.SetItemReadOnly(4, 4, true);
+        Type(grid, 1, 4, "7");
+        EXPECT_EQ(grid.GetItemText(6, 4), "7");
+        EXPECT_EQ(grid.GetItemText(1, 4), "") << "the read-only row still holds 5";
+        Type(grid, 1, 1, "abc");
+        EXPECT_EQ(grid.GetItemText(1, 1), "");
+        Type(grid, 5, 1, "");
+        EXPECT_EQ(grid.GetItemText(5, 1), "4.4") << "an emptied cell gets the table's value back";
+    });
+    const EAttTable edited = dialog.GetTable();
+    EXPECT_EQ(Column<int>(edited, 4), (std::vector<int>{7, 2, 5, 7, 7}));
+    EXPECT_EQ(Column<double>(edited, 1), Column<double>(source, 1));
+}
+
+TEST_F(DlgTableTest, AllRowTextKeepsItsValueOnlyWhileEveryRowAgrees) {
+    const EAttTable source = FourColumnTable();
+    ShownDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        Type(grid, 1, 2, "same");
+        dialog.UpdateAllRow();
+        EXPECT_EQ(grid.GetItemText(1, 2), "same");
+        Type(grid, 4, 2, "other");
+        dialog.UpdateAllRow();
+        EXPECT_EQ(grid.GetItemText(1, 2), "");
+    });
+    EXPECT_EQ(Column<CString>(dialog.GetTable(), 2),
+              (std::vector<CString>{"same", "same", "other", "same", "same"}));
+}
+
+TEST_F(DlgTableTest, AllRowToggleSkipsDisabledRows) {
+    EAttTable table;
+    table.AddColumn(EColAtt("On", COLATTINT, 1));
+    table.AddRows(3);
+    CDlgTable dialog(&table, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        grid.SetItemEnabled(3, 0, false);
+        grid.SetItemData(1, 0, 1);
+        grid.SendNotify(gridnotify::CellAction, 1, 0);
+        EXPECT_EQ(grid.GetItemData(2, 0), 1);
+        EXPECT_EQ(grid.GetItemData(3, 0), 0);
+        EXPECT_EQ(grid.GetItemData(1, 0), 1) << "disabled rows do not clear the All toggle";
+    });
+    EXPECT_EQ(Column<int>(dialog.GetTable(), 0), (std::vector<int>{1, 0, 1}));
+}
+
+TEST_F(DlgTableTest, AllRowSeriesDeletesReplacedCurvesOnlyAtOk) {
+    std::vector<std::string> titles;
+    xySeriesEditorSlot() = [&](CTimeSeriesDatabase::Curve &curve, int flags,
+                               const std::string &xTitle, const std::string &yTitle) {
+        titles.push_back(std::to_string(flags) + xTitle + "/" + yTitle);
+        curve = {{0.0, 1.0}, {1.0, 3.0}};
+        return true;
+    };
+    const int former = tsDatabase().AddCurve({{0.0, 9.0}});
+    EAttTable table;
+    table.AddColumn(EColAtt("Inflow\r\nseries", COLATTINT, 0, true));
+    table.AddRows(3);
+    table.SetColumnData(0, std::vector<int>{-1, former, -1});
+    for (bool ok : {false, true}) {
+        CDlgTable dialog(&table, -1, 200, 600, 300, 600);
+        RunTableDialog(
+            dialog, [&](CSpreadSheetJUVL &grid) { grid.SendNotify(gridnotify::CellAction, 1, 0); },
+            ok);
+        EXPECT_EQ(tsDatabase().GetCurve(former) != nullptr, !ok);
+        const std::vector<int> ids = Column<int>(dialog.GetTable(), 0);
+        EXPECT_NE(ids[0], ids[1]);
+        EXPECT_NE(ids[1], ids[2]);
+        for (int id : ids) {
+            ASSERT_NE(tsDatabase().GetCurve(id), nullptr);
+            EXPECT_EQ(tsDatabase().GetCurve(id)->back().second, 3.0);
+            tsDeleteCurve(id);
+        }
+    }
+    EXPECT_EQ(titles[0], "2Time/Inflow series");
+}
+
+TEST_F(DlgTableTest, SeriesCellsTakeWholeNumbersAndNamesLoseInvalidCharacters) {
+    EAttTable table;
+    table.AddColumns({EColAtt("Curve", COLATTINT, -1, true), EColAtt("Name", COLATTSTR)});
+    table.AddRows(1);
+    table.SetCellData(0, 0, 3);
+    CDlgTable dialog(&table, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        Type(grid, 2, 0, "12");
+        EXPECT_EQ(grid.GetItemText(2, 0), "12");
+        Type(grid, 2, 1, "a/b");
+        EXPECT_EQ(grid.GetItemText(2, 1), "ab");
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_NE(m_messages[0].find("All invalid characters will be removed"), std::string::npos);
+        Type(grid, 2, 1, "/*");
+        EXPECT_EQ(grid.GetItemText(2, 1), "");
+        ASSERT_EQ(m_messages.size(), 2u);
+        EXPECT_NE(m_messages[1].find("Please provide a different entry"), std::string::npos);
+        Type(grid, 2, 0, "x");
+        EXPECT_EQ(grid.GetItemText(2, 0), "");
+    });
+    const EAttTable edited = dialog.GetTable();
+    EXPECT_EQ(Column<int>(edited, 0), std::vector<int>{12});
+    EXPECT_EQ(Column<CString>(edited, 1), std::vector<CString>{""});
+}
+
+} // namespace
