@@ -10,6 +10,7 @@
 #include <set>
 
 using yvd_test::CapturedMessages;
+using yvd_test::EndsAtNode;
 using yvd_test::FeatureCoverage;
 
 namespace {
@@ -59,13 +60,6 @@ std::set<std::int32_t> UniqueNodeIds(zyl::coveragerec *a_coverage) {
     return ids;
 }
 
-int ArcsAt(const fpointrec *a_node) {
-    int count = 0;
-    for (const farcptrrec *e = a_node->node->arclist; e; e = e->next)
-        ++count;
-    return count;
-}
-
 } // namespace
 
 TEST(ArcBuilder, EveryWayOfStartingAndEndingKeepsNodeIdsUniqueAndGivesBackTheUnusedOnes) {
@@ -103,8 +97,9 @@ TEST(ArcBuilder, EveryWayOfStartingAndEndingKeepsNodeIdsUniqueAndGivesBackTheUnu
             EXPECT_EQ(idsBefore + newNodes, coverage->GetMaxNodeId()) << startKind << endKind;
             EXPECT_EQ(coverage->GetMaxNodeId(), *ids.rbegin());
             // A start or end on an arc splits it there.
-            EXPECT_EQ(startKind == kVertex || startKind == kOnArc ? 3 : 1, ArcsAt(arc->node[0]));
-            EXPECT_EQ(endKind == kVertex || endKind == kOnArc ? 3 : 1, ArcsAt(arc->node[1]));
+            EXPECT_EQ(startKind == kVertex || startKind == kOnArc ? 3 : 1,
+                      EndsAtNode(arc->node[0]));
+            EXPECT_EQ(endKind == kVertex || endKind == kOnArc ? 3 : 1, EndsAtNode(arc->node[1]));
         }
 }
 
