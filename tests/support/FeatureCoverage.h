@@ -65,4 +65,12 @@ class FeatureCoverage {
     zyl::coveragerec *m_coverage;
 };
 
+// How many arc ends the node holds.
+inline int EndsAtNode(const fpointrec *a_node) {
+    int ends = 0;
+    for (const farcptrrec *e = a_node->node->arclist; e; e = e->next)
+        ++ends;
+    return ends;
+}
+
 } // namespace yvd_test

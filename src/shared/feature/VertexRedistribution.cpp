@@ -2,6 +2,7 @@
 
 #include "Shared1/latlon/CovCoordSys.h"
 #include "Shared1/latlon/LaLatlon.h"
+#include "Shared1/latlon/LaTempCoordSys.h"
 #include "Shared1/latlon/LaUnits.h"
 #include "shared/feature/ArcEditing.h"
 #include "shared/feature/CoverageArcOps.h"
@@ -260,6 +261,7 @@ bool feRedistributeArcVertices(farcrec *a_arc, const int *a_count, const double 
         }
         zyl::laConvertLength(shown, stored, &spacing);
     }
+    const zyl::LaTempCoordSys working(coverage ? coverage->coordsys : nullptr);
     std::vector<Pt3d> points;
     feGetArcPoints(a_arc, points, nullptr);
     points.erase(std::unique(points.begin(), points.end()), points.end());

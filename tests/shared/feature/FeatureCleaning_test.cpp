@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using yvd_test::EndsAtNode;
 using yvd_test::FeatureCoverage;
 
 namespace {
@@ -14,13 +15,6 @@ int PointsAt(const fpointrec *a_list, double a_x, double a_y) {
     for (const fpointrec *point = a_list; point; point = point->next)
         count += point->location.x == a_x && point->location.y == a_y ? 1 : 0;
     return count;
-}
-
-int EndsAtNode(const fpointrec *a_node) {
-    int ends = 0;
-    for (const farcptrrec *e = a_node->node->arclist; e; e = e->next)
-        ++ends;
-    return ends;
 }
 
 } // namespace
