@@ -16,11 +16,6 @@ namespace zyl::zyl_printing {
 
 namespace {
 
-void RefreshViewBox(PrintSettings &settings) {
-    vwGetViewExtents(&settings.viewMin[0], &settings.viewMin[1], &settings.viewMin[2],
-                     &settings.viewMax[0], &settings.viewMax[1], &settings.viewMax[2]);
-}
-
 std::string DefaultPdfOutputFile() {
     return zyl::qt::FromQString(QDir::home().filePath("Pellucor Printout.pdf"));
 }
@@ -87,6 +82,8 @@ std::unique_ptr<QPrinter> GetPrinterDC(bool real) {
     }
     if (settings.pageLayout.isValid())
         printer->setPageLayout(settings.pageLayout);
+    if (settings.paperSource >= 0)
+        printer->setPaperSource(static_cast<QPrinter::PaperSource>(settings.paperSource));
     if (printer->resolution() > PrinterResolutionCap())
         printer->setResolution(PrinterResolutionCap());
     return printer;
@@ -135,7 +132,7 @@ bool SetUpDefaultPrinter(int /*flags*/) {
     PrintSettings &settings = GetPrintSettings();
     if (!GetPrinterDC(false))
         return false;
-    RefreshViewBox(settings);
+    RefreshPrintViewBox();
     // The default printer with its own page layout.
     settings.printerName.clear();
     settings.pageLayout = QPageLayout();
@@ -173,6 +170,14 @@ void UpdateFromPrinter(int /*flags*/) {
                                settings.resolution * settings.yScale / divisor};
 }
 
+void RefreshPrintViewBox() {
+    if (!vwHasCurrentView())
+        return;
+    PrintSettings &settings = GetPrintSettings();
+    vwGetViewExtents(&settings.viewMin[0], &settings.viewMin[1], &settings.viewMin[2],
+                     &settings.viewMax[0], &settings.viewMax[1], &settings.viewMax[2]);
+}
+
 void UpdatePictureScales() {
     PrintSettings &settings = GetPrintSettings();
     if (settings.pictureWidth == 0 || settings.pictureHeight == 0)
@@ -190,7 +195,7 @@ void UpdateMapScale() {
     if (settings.pictureWidth == 0)
         return;
     if (settings.viewMax[0] == 0)
-        RefreshViewBox(settings);
+        RefreshPrintViewBox();
     const double worldWidth = settings.viewMax[0] - settings.viewMin[0];
     settings.mapScale =
         std::max(worldWidth / (settings.paperWidth - (settings.leftMargin + settings.rightMargin)),

@@ -23,6 +23,8 @@ struct PrintSettings {
     // layout the print dialog returned (invalid: the printer's own).
     std::string printerName;
     QPageLayout pageLayout;
+    // The paper source chosen (a QPrinter::PaperSource), -1 for the printer's.
+    int paperSource = -1;
     // The PDF file the PDF printer writes; empty: one in the home folder.
     std::string outputFile;
     // The printer last identified.
@@ -94,5 +96,7 @@ bool SetUpDefaultPrinter(int flags);
 void UpdateFromPrinter(int flags);
 void UpdatePictureScales();
 void UpdateMapScale();
+// Takes the view box from the current view, when there is one.
+void RefreshPrintViewBox();
 
 } // namespace zyl::zyl_printing
