@@ -3,6 +3,7 @@
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/opengl/GlBits.h"
+#include "Shared1/opengl/ui/BmpToGlBits.h"
 #include "Shared1/qt/TextConversion.h"
 #include "shared/general/gnProgressScope.h"
 
@@ -26,20 +27,6 @@ const char *MimeTypeOfPictureKind(int kind) {
     default:
         return nullptr;
     }
-}
-
-// The picture as an image the writer takes, top row first; null for a depth
-// other than 24 or 32 bits or a picture without pixels.
-QImage PictureToImage(zyl::opengl::GlBits &bits) {
-    int width = 0, height = 0;
-    bits.GetSize(width, height);
-    const int bitCount = bits.GetBitCount();
-    if (width <= 0 || height <= 0 || (bitCount != 24 && bitCount != 32))
-        return {};
-    const QImage::Format format = bitCount == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888;
-    const auto rowBytes = static_cast<qsizetype>(width) * (bitCount / 8);
-    const QImage bottomUp(bits.Pixels(), width, height, rowBytes, format);
-    return bottomUp.mirrored(false, true);
 }
 
 QImage KeyedImage(const QImage &picture, std::uint32_t colour) {
@@ -81,7 +68,7 @@ bool SaveBitmapAs(const char *fileName, zyl::opengl::GlBits &bits, int kind, int
     if (!zyl_filesystem::NativePath(fileName, native))
         return false;
 
-    QImage picture = PictureToImage(bits);
+    QImage picture = zyl::opengl::ImageFromGlBits(bits);
     if (kind == 4 && transparent) {
         // Only 32-bit pictures have the key colour in every pixel's bytes;
         // others are keyed after conversion rather than read in 4-byte steps
