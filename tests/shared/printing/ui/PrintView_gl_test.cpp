@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -50,6 +51,8 @@ class PrintViewTest : public ::testing::Test {
             drawings.push_back({{state.tileX, state.tileY, state.tileWidth, state.tileHeight},
                                 grGetPixelScaleX(),
                                 zyl::opengl::Device::GetPointSpriteScale()});
+            // The scale legend leaves the pen's outline mode behind.
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             glClearColor(1, 1, 1, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             const Pt3d offset = vwGetViewOffset();
@@ -142,6 +145,89 @@ TEST_F(PrintViewTest, AnEmptyWindowIsRefused) {
     Print(1, 2.0);
     EXPECT_TRUE(drawings.empty());
     EXPECT_EQ(messages, std::vector<std::string>{"The graphics window has no picture to print."});
+}
+
+// A Letter page with 1 inch margins on the PDF printer at 600 dots per
+// inch: the 500 x 400 picture is printed 6.5 inches wide.
+class PagePrintTest : public PrintViewTest {
+  protected:
+    PagePrintTest() {
+        using namespace zyl::zyl_printing;
+        PrintSettings &settings = GetPrintSettings();
+        settings = PrintSettings{};
+        settings.printerName = kPdfPrinterName;
+        settings.outputFile = pdf;
+        settings.pageLayout =
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+        settings.pictureWidth = 500;
+        settings.pictureHeight = 400;
+        settings.viewMax[0] = 500;
+        settings.showScaleLegend = true;
+    }
+    ~PagePrintTest() override { zyl::zyl_printing::GetPrintSettings() = {}; }
+
+    // The printed page at 100 dots per inch.
+    QImage PrintedPage() {
+        zyl::zyl_printing::UpdateFromPrinter(0);
+        Print(0, 1.0);
+        const std::string png = (folder.Path() / "page").string();
+        EXPECT_EQ(
+            yvd_test::RunTool({"pdftoppm", "-r", "100", "-png", "-singlefile", pdf, png}).status,
+            0);
+        return QImage(QString::fromStdString(png + ".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    // The page's pictures are compressed: colours are near, not exact.
+    static bool Near(QRgb pixel, QRgb colour) {
+        return std::abs(qRed(pixel) - qRed(colour)) < 40 &&
+               std::abs(qGreen(pixel) - qGreen(colour)) < 40 &&
+               std::abs(qBlue(pixel) - qBlue(colour)) < 40;
+    }
+    // Pixels in the box that are neither red nor white.
+    static int OtherPixels(const QImage &page, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!Near(page.pixel(x, y), qRgb(255, 0, 0)) &&
+                    !Near(page.pixel(x, y), qRgb(255, 255, 255)))
+                    ++count;
+        return count;
+    }
+
+    yvd_test::ScratchFolder folder;
+    const std::string pdf = (folder.Path() / "page.pdf").string();
+};
+
+TEST_F(PagePrintTest, OnePageWithThePictureAtTheMargins) {
+    const QImage page = PrintedPage();
+    const yvd_test::ToolRun info = yvd_test::RunTool({"pdfinfo", pdf});
+    EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("612 x 792 pts"), std::string::npos) << info.output;
+    ASSERT_EQ(page.size(), QSize(850, 1100));
+    // The picture's bottom-left corner, where its view is anchored, lies at
+    // the left margin and 5.2 inches below the top margin.
+    int left = page.width(), bottom = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (Near(page.pixel(x, y), qRgb(255, 0, 0))) {
+                left = std::min(left, x);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR(left, 100, 2);
+    EXPECT_NEAR(bottom, 620, 2);
+    EXPECT_TRUE(Near(page.pixel(700, 600), qRgb(0, 0, 255)));
+    EXPECT_TRUE(Near(page.pixel(700, 300), qRgb(255, 255, 255)));
+}
+
+TEST_F(PagePrintTest, ScaleLegendOnlyWhenBothScalesAreEqual) {
+    // The bar ends at the picture's centre (4.25 inches) one inch long, just
+    // above its bottom (6.2 inches), inside the red half.
+    const QImage withLegend = PrintedPage();
+    EXPECT_GT(OtherPixels(withLegend, 320, 600, 425, 620), 50);
+
+    zyl::zyl_printing::GetPrintSettings().maintainAspectRatio = false;
+    const QImage unequal = PrintedPage();
+    // Nothing but the red half at the bottom centre of the 9 inch picture.
+    EXPECT_EQ(OtherPixels(unequal, 300, 900, 415, 995), 0);
 }
 
 } // namespace
