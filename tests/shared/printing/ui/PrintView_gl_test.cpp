@@ -193,6 +193,16 @@ class PagePrintTest : public PrintViewTest {
         return count;
     }
 
+    // How far left of the column the dark pixels of the rows reach.
+    static int DarkReachLeftOf(const QImage &page, int column, int y0, int y1) {
+        int left = column;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < column; ++x)
+                if (qRed(page.pixel(x, y)) < 80 && qGreen(page.pixel(x, y)) < 80)
+                    left = std::min(left, x);
+        return column - left;
+    }
+
     yvd_test::ScratchFolder folder;
     const std::string pdf = (folder.Path() / "page.pdf").string();
 };
@@ -223,11 +233,21 @@ TEST_F(PagePrintTest, ScaleLegendOnlyWhenBothScalesAreEqual) {
     // above its bottom (6.2 inches), inside the red half.
     const QImage withLegend = PrintedPage();
     EXPECT_GT(OtherPixels(withLegend, 320, 600, 425, 620), 50);
+    EXPECT_NEAR(DarkReachLeftOf(withLegend, 425, 600, 620), 100, 3);
 
     zyl::zyl_printing::GetPrintSettings().maintainAspectRatio = false;
     const QImage unequal = PrintedPage();
     // Nothing but the red half at the bottom centre of the 9 inch picture.
     EXPECT_EQ(OtherPixels(unequal, 300, 900, 415, 995), 0);
+}
+
+TEST_F(PagePrintTest, CentimetreLegendIsOneCentimetreLong) {
+    zyl::zyl_printing::PrintSettings &settings = zyl::zyl_printing::GetPrintSettings();
+    settings.units = 1; // margins of 1 cm
+    const QImage page = PrintedPage();
+    // The picture is 19.59 cm wide from 1 cm: its centre lies at 4.25 inches,
+    // its bottom 1 + 15.67 cm from the top.
+    EXPECT_NEAR(DarkReachLeftOf(page, 425, 640, 658), 100 / 2.54, 3);
 }
 
 } // namespace
