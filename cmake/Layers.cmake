@@ -190,9 +190,16 @@ function(yvd_add_layers)
     yvd_check_headless(yvd_platform)
     yvd_check_headless(yvd_core)
 
+    # The system-information program lies beside the program, which runs it.
+    set(sys_info_sources ${YVD_SOURCES_app})
+    list(FILTER sys_info_sources INCLUDE REGEX "/src/app/sys_info/")
+    list(FILTER YVD_SOURCES_app EXCLUDE REGEX "/src/app/sys_info/")
     add_executable(yvd ${YVD_SOURCES_app})
     target_link_libraries(yvd PRIVATE yvd_ui)
     set_target_properties(yvd PROPERTIES AUTOMOC ON)
+    add_executable(sys_info ${sys_info_sources})
+    target_link_libraries(sys_info PRIVATE yvd_gl)
+    add_dependencies(yvd sys_info)
 
     # Lower layers may not include a higher layer's headers.
     set(stamp ${CMAKE_BINARY_DIR}/layer-includes.stamp)

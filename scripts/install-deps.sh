@@ -16,6 +16,8 @@ packages=(
     libboost-date-time-dev libboost-program-options-dev
     # Qt 6 with the offscreen and xcb platform plugins
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
+    # TIFF pictures through Qt's image writer; PDF pages checked by the print tests
+    qt6-image-formats-plugins poppler-utils
     # VTK, serial HDF5, compression
     libvtk9-dev libhdf5-dev hdf5-tools zlib1g-dev libminizip-dev
     # GIS and projections

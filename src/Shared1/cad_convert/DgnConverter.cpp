@@ -4,10 +4,8 @@
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/filesystem/NativePath.h"
-#include "Shared1/sys_utils/CRedirect.h"
+#include "Shared1/sys_utils/RunProcess.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -17,29 +15,6 @@ namespace {
 
 // Ten minutes: far beyond any drawing's conversion, short of hanging forever.
 constexpr std::chrono::minutes kDefaultTimeout{10};
-
-class ConverterRun : public CRedirect {
-  public:
-    ~ConverterRun() override { TerminateChildProcess(false); }
-
-    // True when the program ended within the time-out.
-    bool WaitForEnd(std::chrono::milliseconds a_timeout) {
-        std::unique_lock lock(m_mutex);
-        return m_ended.wait_for(lock, a_timeout, [this] { return m_hasEnded; });
-    }
-
-  protected:
-    void OnChildEnded() override {
-        std::lock_guard lock(m_mutex);
-        m_hasEnded = true;
-        m_ended.notify_all();
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    bool m_hasEnded = false;
-};
 
 // A path text in the system's form, native when it can be converted.
 std::string Native(const std::string &a_path) {
@@ -67,21 +42,21 @@ int RunDgnConverter(const std::string &a_dgnPath, const std::string &a_outPath,
     const std::vector<std::string> arguments{converter.string(), Native(a_dgnPath),
                                              "/s" + Native(a_outPath), "/exit"};
     const feedback::BusyScope busy(feedback::GetBusySignal());
-    ConverterRun run;
-    if (!run.StartChildProcess(arguments, a_programFolder.string().c_str(), 0)) {
+    int exitCode = 1;
+    switch (sys_utils::RunProcess(arguments, a_programFolder.string(), a_timeout, exitCode)) {
+    case sys_utils::RunOutcome::NotStarted:
         ErrorStack::Instance().AddError(
             ("The DGN converter " + converter.string() + " could not be started.").c_str());
         return 1;
-    }
-    if (!run.WaitForEnd(a_timeout)) {
-        run.TerminateChildProcess(true);
+    case sys_utils::RunOutcome::TimedOut:
         ErrorStack::Instance().AddError(("The DGN converter did not finish converting " +
                                          a_dgnPath + " in time and was stopped.")
                                             .c_str());
         return 1;
+    case sys_utils::RunOutcome::Ended:
+        break;
     }
-    run.TerminateChildProcess(false);
-    return run.ChildExitCode();
+    return exitCode;
 }
 
 } // namespace zyl

@@ -222,8 +222,10 @@ int Device::ReadPixelRows(unsigned buffer, GlBits &bits, int column, int firstRo
 }
 
 std::shared_ptr<FrameBufferBase> Device::CreateFrameBuffer() {
+    // The window's size even in fixed-size mode: a larger picture is drawn
+    // in tiles of it.
     int width = 0, height = 0;
-    ViewportSize(width, height);
+    GetClientSize(width, height, false);
     const int y = m_fixedSizeMode ? 0 : m_bottomMargin;
     const WindowTarget target{m_framebuffer.Name(), m_window};
     if (AddOns::Get().HasFrameBufferObjects())

@@ -35,9 +35,6 @@ bool BmpToGlBits::Convert(const QImage &image, GlBits &bits) const {
     return rgb.height() > 0;
 }
 
-namespace {
-
-// The picture as an image, top row first.
 QImage ImageFromGlBits(GlBits &bits) {
     int width = 0, height = 0;
     bits.GetSize(width, height);
@@ -51,8 +48,6 @@ QImage ImageFromGlBits(GlBits &bits) {
         std::memcpy(image.scanLine(row), pixels + rowBytes * (height - 1 - row), rowBytes);
     return image;
 }
-
-} // namespace
 
 void InstallGlBitsClipboard() {
     GlBits::SetClipboardHandler([](GlBits &bits) {

@@ -23,6 +23,10 @@ class BmpToGlBits {
     bool m_third;
 };
 
+// The picture as an image, top row first; null for a depth other than 24 or
+// 32 bits or a picture without pixels.
+QImage ImageFromGlBits(GlBits &bits);
+
 // Makes GlBits::CopyToClipboard put pictures on the application's clipboard.
 void InstallGlBitsClipboard();
 

@@ -179,4 +179,9 @@ double grGetPixelScaleX() { return GlState().pixelScaleX; }
 
 double grGetPixelScaleY() { return GlState().pixelScaleY; }
 
+void grSetPixelScale(double x, double y) {
+    GlState().pixelScaleX = x;
+    GlState().pixelScaleY = y;
+}
+
 platform::GlContext *grGetWindowHandle() { return grGetCurrentDevice()->Window(); }

@@ -43,5 +43,8 @@ Pt3d grPenViewPoint(Pt3d point);
 
 double grGetPixelScaleX();
 double grGetPixelScaleY();
+// Target pixels per screen pixel across and down while a picture is drawn
+// larger than the screen; 1 otherwise.
+void grSetPixelScale(double x, double y);
 // The current device's window; needs a current device.
 platform::GlContext *grGetWindowHandle();
