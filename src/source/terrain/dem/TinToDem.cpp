@@ -180,7 +180,11 @@ void tdSampleCells(tinrecord &tin, demrecord &dem, std::int32_t method,
 } // namespace
 
 std::int32_t dmTinToDemCount(double tinMax, double corner, double size) {
-    return static_cast<std::int32_t>((tinMax - corner) / size + 1.5);
+    const double count = (tinMax - corner) / size + 1.5;
+    // A size of 0 or a tiny one gives no count an integer can hold.
+    if (!(count >= 0 && count < 2147483647.0))
+        return 0;
+    return static_cast<std::int32_t>(count);
 }
 
 double dmTinToDemSize(double tinMax, double corner, std::int32_t count) {

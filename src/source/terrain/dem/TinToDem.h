@@ -27,7 +27,8 @@ struct TinToDemGeometry {
 // least 1, and the lower-left corner half a cell outside its vertices.
 TinToDemGeometry dmTinToDemDefaults(const tinrecord &tin);
 // The count that fits from the corner to the TIN's maximum with the size,
-// and the size that fits the count (each counted to the cell centres).
+// and the size that fits the count (each counted to the cell centres); a
+// count that no integer holds is 0.
 std::int32_t dmTinToDemCount(double tinMax, double corner, double size);
 double dmTinToDemSize(double tinMax, double corner, std::int32_t count);
 // Null when the geometry cannot make a raster: fewer than 2 columns or
