@@ -226,6 +226,15 @@ bool dmConvertTinToDem(double cornerX, double cornerY, double cellWidth, double 
                       false);
         return false;
     }
+    TinToDemGeometry geometry;
+    geometry.columns = columns;
+    geometry.rows = rows;
+    geometry.cellWidth = cellWidth;
+    geometry.cellHeight = cellHeight;
+    if (const char *error = dmTinToDemGeometryError(geometry)) {
+        gnShowMessage(gnMessageError, error, false);
+        return false;
+    }
     zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
     const double xMin = cornerX + cellWidth / 2, yMin = cornerY + cellHeight / 2;
     auto dem = std::make_shared<demrecord>(rows, columns, xMin + (columns - 1) * cellWidth, xMin,

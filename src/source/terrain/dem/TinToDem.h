@@ -35,6 +35,7 @@ double dmTinToDemSize(double tinMax, double corner, std::int32_t count);
 // rows, or a cell size that is not finite and positive.
 const char *dmTinToDemGeometryError(const TinToDemGeometry &geometry);
 // Samples the active TIN onto the raster and adds the DEM, active; then asks
-// whether to delete the TIN. False when nothing was added.
+// whether to delete the TIN. False when nothing was added; a geometry that
+// makes no raster is refused with its message.
 bool dmConvertTinToDem(double cornerX, double cornerY, double cellWidth, double cellHeight,
                        std::int32_t columns, std::int32_t rows, std::int32_t method);

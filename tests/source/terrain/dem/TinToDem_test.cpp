@@ -131,7 +131,7 @@ TEST_F(TinToDem, LinearCellsHoldThePlaneInsideAndNoDataOutsideAndInTheHole) {
     EXPECT_EQ(tnGetActiveTin(), tin);
 }
 
-TEST_F(TinToDem, YesDeletesTheTinAndNoActiveTinIsRefused) {
+TEST_F(TinToDem, YesDeletesTheTinAndNoActiveTinOrNoRasterIsRefused) {
     LatticeWithHole();
     {
         yvd_test::CapturedMessages yes(true);
@@ -141,6 +141,11 @@ TEST_F(TinToDem, YesDeletesTheTinAndNoActiveTinIsRefused) {
     EXPECT_EQ(zyl::dem::DemCount(), 1u);
     EXPECT_FALSE(dmConvertTinToDem(-0.5, -0.5, 1, 1, 4, 4, kTinToDemLinear));
     EXPECT_EQ(messages.Texts().back(), "An active TIN must exist to execute this command");
+    tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    LatticeWithHole();
+    EXPECT_FALSE(dmConvertTinToDem(-0.5, -0.5, 1, -1, 4, 4, kTinToDemLinear));
+    EXPECT_EQ(messages.Texts().back(), "The cell width and height must be positive numbers.");
     EXPECT_EQ(zyl::dem::DemCount(), 1u);
 }
 
