@@ -1,8 +1,10 @@
 #include "shared/datasets/ESegmentIter.h"
 #include "shared/feature/PolygonBuilding.h"
+#include "shared/feature/PolygonGeometry.h"
 #include "shared/feature/coveragerec.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnAdjacency.h"
+#include "source/terrain/tin/tnBoundaryEdgesToArcs.h"
 #include "source/terrain/tin/tnBoundaryToCoverage.h"
 #include "source/terrain/tin/tnBoundaryVertices.h"
 #include "source/terrain/tin/tniBoundaryArcs.h"
@@ -134,6 +136,55 @@ TEST_F(TinBoundary, TheBoundaryBecomesPolygonsOfANewCoverage) {
     EXPECT_EQ(polygons, 2);
     feSetActiveCoverage(nullptr, false);
     feDeleteCoverage(coverage, &feCoverageList());
+}
+
+TEST_F(TinBoundary, EachBoundaryEdgeBecomesAnArcAndTheLoopsPolygons) {
+    Lattice(true);
+    yvd_test::FeatureCoverage coverage;
+    // A node a hair off the corner (0, 0) is taken for it; an arc with a
+    // vertex on the corner (3, 3) is split there.
+    coverage.Node({5e-7, 0, 0});
+    farcrec *crossing = coverage.Arc({{3, 5, 0}, {3, 3, 0}, {5, 3, 0}});
+    crossing->SetSelected(1);
+
+    fpolyrec *polygon = tnBoundaryEdgesToArcs(*coverage.get(), tin);
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_NE(polygon->id, 0);
+    EXPECT_FALSE(crossing->IsSelected());
+    // 12 outer and 4 inner edges, besides the two halves of the split arc;
+    // 16 corners, besides the split arc's far ends.
+    int arcs = 0, nodes = 0, polygonsWithHole = 0, polygons = 0;
+    for (const farcrec *arc = coverage->arclist.list; arc; arc = arc->next)
+        ++arcs;
+    for (const fpointrec *p = coverage->nodelist.list; p; p = p->next)
+        nodes += p->node != nullptr;
+    for (fpolyrec *poly = coverage->polylist.list; poly; poly = poly->next) {
+        if (poly->id == 0)
+            continue;
+        ++polygons;
+        PolygonLoops loops;
+        poly->GetLoopPoints(loops, false);
+        if (loops.innercount == 1) {
+            ++polygonsWithHole;
+            EXPECT_EQ(PlanPoints(loops.inner[0].locations),
+                      (std::set<PlanPoint>{{1, 1}, {1, 2}, {2, 2}, {2, 1}}));
+        }
+    }
+    EXPECT_EQ(arcs, 18);
+    EXPECT_EQ(nodes, 18);
+    EXPECT_EQ(polygons, 2);
+    EXPECT_EQ(polygonsWithHole, 1);
+}
+
+TEST_F(TinBoundary, NoTinOrNoTrianglesGiveNoPolygon) {
+    yvd_test::FeatureCoverage coverage;
+    coverage.Arc({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}});
+    EXPECT_EQ(tnBoundaryEdgesToArcs(*coverage.get(), nullptr), nullptr);
+    yvd_test::AddTinVertices(*tin, {{0, 0, 1}, {0, 4, 2}, {3, 0, 3}});
+    EXPECT_EQ(tnBoundaryEdgesToArcs(*coverage.get(), tin), nullptr);
+    for (const fpolyrec *poly = coverage->polylist.list; poly; poly = poly->next)
+        EXPECT_EQ(poly->id, 0);
+    yvd_test::ClearTin(*tin);
 }
 
 // A square polygon from (-1, 1.5) to (1.5, 4.5): its left side lies outside
