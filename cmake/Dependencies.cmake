@@ -4,7 +4,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Boost 1.74 REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Charts PrintSupport Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Charts PrintSupport Network Test)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(GDAL 3.6 REQUIRED)
 find_package(PROJ 9 REQUIRED CONFIG)
@@ -14,6 +14,8 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 find_package(Fontconfig REQUIRED)
 # Text in the graphics windows: FreeType outlines through FTGL.
 pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
+# The keyboard state asked of the X server.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 # The plain "hdf5" pkg-config name follows an alternative that VTK's dev
 # package switches to the MPI build; VTK's libraries and GDAL use the serial

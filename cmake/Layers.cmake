@@ -20,10 +20,11 @@ set(YVD_LAYER_LINKS_platform Threads::Threads Boost::headers PkgConfig::UUID)
 set(YVD_LAYER_LINKS_core Qt6::Core yvd::hdf5 GDAL::GDAL PROJ::proj ZLIB::ZLIB Fontconfig::Fontconfig
                          PkgConfig::MINIZIP yvd::vtk)
 set(YVD_LAYER_LINKS_gl OpenGL::GL OpenGL::GLU OpenGL::EGL PkgConfig::FTGL yvd::vtk_rendering)
-set(YVD_LAYER_LINKS_ui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Charts Qt6::PrintSupport)
+set(YVD_LAYER_LINKS_ui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Charts Qt6::PrintSupport
+                       Qt6::Network PkgConfig::XCB)
 
 # Libraries the headless layers must never link, directly or through others.
-set(YVD_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Charts Qt6::PrintSupport OpenGL::GL
+set(YVD_WINDOW_LIBRARIES Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Charts Qt6::PrintSupport PkgConfig::XCB OpenGL::GL
                          OpenGL::GLU OpenGL::EGL OpenGL::OpenGL)
 
 function(yvd_layer_rank layer out)

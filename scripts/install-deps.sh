@@ -27,6 +27,8 @@ packages=(
     xvfb xauth
     # GLX contexts of the tests that render through VTK
     libx11-dev
+    # the keyboard state straight from the X server (Escape during long loops)
+    libxcb1-dev
     # databases, web requests, GUIDs
     unixodbc-dev libsqliteodbc libcurl4-openssl-dev uuid-dev
     # outside readers used by tests to check our output

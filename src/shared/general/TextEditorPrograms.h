@@ -20,3 +20,9 @@ std::vector<std::string> SplitCommandLine(const std::string &command);
 // Starts the command with the file as its one last argument, without waiting.
 // False when the program could not be started.
 bool StartProgramWithFile(const std::string &command, const std::string &file);
+
+// The name the application services know it by.
+inline int GetAssociatedProgram(std::string &command, const char *extension,
+                                std::string *description) {
+    return FindAssociatedProgram(command, extension, description);
+}

@@ -24,3 +24,11 @@ std::string DefaultControlHelpText(int controlId);
 // Reads a help-text table: one "dialog id<TAB>control id<TAB>text" a line;
 // comment lines (#), blank lines and lines without two valid ids are skipped.
 std::map<std::pair<int, int>, std::string> ParseControlHelpTexts(std::string_view table);
+
+// The names the application services know the same table by.
+inline std::string GetControlStatusText(int dialogId, int controlId) {
+    return LookupControlHelpText(dialogId, controlId);
+}
+inline void SetControlStatusText(int dialogId, int controlId, const std::string &text) {
+    SetControlHelpText(dialogId, controlId, text);
+}

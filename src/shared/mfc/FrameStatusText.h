@@ -8,3 +8,6 @@
 int SetFrameStatusText(const char *text);
 
 std::function<void(const std::string &text)> &FrameStatusTextHook();
+
+// The name the application services know it by: true when a frame showed it.
+inline bool appSetStatusText(const char *text) { return SetFrameStatusText(text) != 0; }

@@ -1,0 +1,242 @@
+#include "source/Main/ui/MainYVDFrame.h"
+
+#include "Shared1/filesystem/ExecutableFolder.h"
+#include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/MouseMessageLog.h"
+#include "Shared1/mfc/controls/ScreenSize.h"
+#include "Shared1/opengl/View.h"
+#include "Shared1/sys_utils/CrashReporter.h"
+#include "shared/general/gen_messages.h"
+#include "shared/graphics/ui/GlCanvasWidget.h"
+#include "shared/mfc/AppServices.h"
+#include "shared/mfc/FrameMessages.h"
+#include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/Main/AboutBox.h"
+#include "source/Main/CommandLine.h"
+#include "source/Main/FrameSenders.h"
+#include "source/Main/frameCurrentModule.h"
+#include "source/Main/ui/MainGraphicsWindow.h"
+#include "source/Main/ui/MdiApp.h"
+#include "source/Preferences/prefOpenGLOption.h"
+#include "source/display/dpDisplayFlags.h"
+#include "source/projectfiles/daProjectFiles.h"
+#include "source/terrain/tin/DisplayUnits.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMimeData>
+
+#include <filesystem>
+
+namespace {
+constexpr int kCommandExit = 40093;
+constexpr int kCommandNew = 40100;
+constexpr int kCommandNewAlso = 40450;
+constexpr int kCommandAbout = 40102;
+
+bool &QuitConfirmed() {
+    static bool confirmed = false;
+    return confirmed;
+}
+
+// The answers of AskYesNoCancel (Cancel -1).
+constexpr int kAnswerYes = 1;
+constexpr int kAnswerNo = 0;
+} // namespace
+
+std::string frameGetExePath() { return zyl_filesystem::ExecutableFolder(); }
+
+bool frameQuitConfirmedFlag(bool value, bool set) {
+    if (set)
+        QuitConfirmed() = value;
+    return QuitConfirmed();
+}
+
+CMainYVDFrame::CMainYVDFrame() {
+    frameCurrentModuleHook() = [this] { return m_currentModule; };
+}
+
+CMainYVDFrame::~CMainYVDFrame() { frameCurrentModuleHook() = nullptr; }
+
+int CMainYVDFrame::OnCreate() {
+    int width = 0, height = 0;
+    appGetScreenSize(width, height);
+    if (width <= 800 || height <= 600) {
+        zyl::mfc::ShowMessage(
+            3, "Your screen resolution is less than or equal to 800 x 600.  You need "
+               "to increase your screen resolution to run YVD.");
+        return -1;
+    }
+    SetOpenGLMode(prefGetOpenGLOption());
+    if (CMainFrame::OnCreate() == -1)
+        return -1;
+    prefSetOpenGLOption(GetOpenGLMode());
+    frameSetRecentFileCount(5);
+    if (frameCreateStartup() == 1)
+        return -1;
+    return 0;
+}
+
+int CMainYVDFrame::frameCreateStartup() {
+    setAcceptDrops(true);
+    QCoreApplication::instance()->installEventFilter(this);
+    const std::string logPath = zyl::sys_utils::CrashReportFolder() + "yvdlog.txt";
+    zyl::logging::LogMessage(nullptr, logPath.c_str());
+    if (appGetArgumentCount() > 1) {
+        std::vector<std::string> arguments;
+        for (int i = 0; i < appGetArgumentCount(); ++i)
+            arguments.push_back(appGetArgument(i));
+        if (frameParseCommandLine(arguments))
+            return 1;
+    }
+    return 0;
+}
+
+bool CMainYVDFrame::CreateGraphicsWindow() {
+    auto *window = new CMainGraphicsWindow;
+    if (!window->Create("YVD", MdiArea())) {
+        delete window;
+        return false;
+    }
+    m_graphicsWindow = window;
+    window->showMaximized();
+    return true;
+}
+
+void CMainYVDFrame::RecreateGraphicsWindow() {
+    if (m_graphicsWindow) {
+        MdiArea()->removeSubWindow(m_graphicsWindow);
+        delete m_graphicsWindow;
+        m_graphicsWindow = nullptr;
+    }
+    CreateGraphicsWindow();
+}
+
+void CMainYVDFrame::InvalidateDisplay() { dpSetDisplayFlag(0, true); }
+
+int CMainYVDFrame::PostCreateStartup() {
+    if (m_graphicsWindow) {
+        m_graphicsWindow->Render();
+        m_graphicsWindow->SetBackgroundColor(0x000000);
+        m_graphicsWindow->EnableRedraw();
+    }
+    // The start module of the command line, else the terrain data module.
+    const int startModule = frameCommandLineRequests().startModule;
+    m_currentModule = startModule >= 0 ? startModule : 0;
+    appLoadMainMenu(m_currentModule, false);
+    CommandLineRequests &requests = frameCommandLineRequests();
+    if (!requests.openFiles.empty()) {
+        std::error_code error;
+        const std::filesystem::path first(requests.openFiles.front());
+        if (first.has_parent_path())
+            std::filesystem::current_path(first.parent_path(), error);
+        daReadFileList(requests.openFiles);
+        requests.openFiles.clear();
+    }
+    RequestGraphicsRefresh();
+    m_startupFinished = true;
+    return 1;
+}
+
+void CMainYVDFrame::OpenRecentFile(const std::string &path) { daReadFileList({path}); }
+
+bool CMainYVDFrame::frameConfirmQuit() {
+    if (GetProjectModifiedFlag(1) == 0)
+        return true;
+    const int answer = zyl::mfc::AskYesNoCancel(
+        2, "Do you want to save the changes you made to the project before quitting YVD?");
+    if (answer == kAnswerYes)
+        return daSaveProjectAs();
+    return answer == kAnswerNo;
+}
+
+void CMainYVDFrame::frameNewProject() {
+    if (GetProjectModifiedFlag(1) != 0) {
+        const int answer =
+            zyl::mfc::AskYesNoCancel(2, "Do you want to save the changes you made to the project?");
+        if (answer == kAnswerYes)
+            daSaveProjectAs();
+        if (answer != kAnswerNo)
+            return;
+    }
+    SetProjectModifiedFlag(1, false);
+    frameShowItemProperties(nullptr);
+    RequestGraphicsRefresh();
+}
+
+std::intptr_t CMainYVDFrame::OnFrameMessage(int message, std::intptr_t wParam,
+                                            std::intptr_t lParam) {
+    switch (message) {
+    case frame_messages::kHasGraphicsWindow:
+        return m_graphicsWindow != nullptr ? 1 : 0;
+    case frame_messages::kRequestNewProject:
+        frameNewProject();
+        return 1;
+    default:
+        return CMainFrame::OnFrameMessage(message, wParam, lParam);
+    }
+}
+
+bool CMainYVDFrame::DispatchCommand(int command) {
+    switch (command) {
+    case kCommandExit:
+        close();
+        return true;
+    case kCommandNew:
+    case kCommandNewAlso:
+        frameNewProject();
+        return true;
+    case kCommandAbout:
+        frameShowAbout(IsUsingSystemOpenGL());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainYVDFrame::OnClose() {
+    // A file being read must finish before anything is asked or deleted.
+    if (!zyl::CMdiApp::SaveAllModified())
+        return false;
+    if (!frameConfirmQuit())
+        return false;
+    frameQuitConfirmedFlag(true, true);
+    return CMainFrame::OnClose();
+}
+
+bool CMainYVDFrame::eventFilter(QObject *watched, QEvent *event) {
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->window() == this) {
+        if (const auto message = MouseWindowMessage(*event, *watched)) {
+            // An event that no widget takes passes on to the parents: log it once.
+            const auto timestamp = static_cast<QInputEvent *>(event)->timestamp();
+            if (event != m_lastLoggedEvent || timestamp != m_lastLoggedTime)
+                zyl::logging::LogMessage(&*message, nullptr);
+            m_lastLoggedEvent = event;
+            m_lastLoggedTime = timestamp;
+        }
+    }
+    return CMainFrame::eventFilter(watched, event);
+}
+
+void CMainYVDFrame::dragEnterEvent(QDragEnterEvent *event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainYVDFrame::dropEvent(QDropEvent *event) {
+    std::vector<std::string> files;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().toStdString());
+    event->acceptProposedAction();
+    OnDropFiles(files);
+}
+
+void CMainYVDFrame::OnDropFiles(const std::vector<std::string> &files) {
+    if (daReadInProgressCount() > 0 || files.empty())
+        return;
+    daReadFileList(files);
+}

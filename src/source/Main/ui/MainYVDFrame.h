@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Shared1/mfc/controls/MainFrame.h"
+
+#include <string>
+#include <vector>
+
+class CMainGraphicsWindow;
+
+// The program's main window: its start-up, the graphics window it holds,
+// quitting and File > New.
+class CMainYVDFrame : public zyl::CMainFrame {
+    Q_OBJECT
+  public:
+    CMainYVDFrame();
+    ~CMainYVDFrame() override;
+
+    // The screen test, the base creation and the start-up that runs inside
+    // it; -1 ends the program.
+    int OnCreate() override;
+    // 0 to go on, 1 when the command line asks the program to end.
+    int frameCreateStartup();
+    bool CreateGraphicsWindow() override;
+    void RecreateGraphicsWindow() override;
+    void InvalidateDisplay() override;
+    // The start-up once the graphics window exists; the program runs when
+    // it answers non-zero.
+    int PostCreateStartup() override;
+    void OpenRecentFile(const std::string &path) override;
+
+    // Asks about unsaved changes: true when the quit may go on.
+    bool frameConfirmQuit();
+    // File > New: asks about unsaved changes and starts an empty project.
+    void frameNewProject();
+    // Dropped files open in their order, unless a file is being read.
+    void OnDropFiles(const std::vector<std::string> &files);
+    bool IsStartupFinished() const { return m_startupFinished; }
+    CMainGraphicsWindow *GraphicsWindow() const { return m_graphicsWindow; }
+
+    std::intptr_t OnFrameMessage(int message, std::intptr_t wParam, std::intptr_t lParam) override;
+
+  protected:
+    bool DispatchCommand(int command) override;
+    bool OnClose() override;
+    // Logs every mouse click and wheel turn in the frame's windows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+  private:
+    CMainGraphicsWindow *m_graphicsWindow = nullptr;
+    int m_currentModule = 0;
+    bool m_startupFinished = false;
+    const QEvent *m_lastLoggedEvent = nullptr;
+    quint64 m_lastLoggedTime = 0;
+};
+
+// The folder of the program file, with a trailing "/".
+std::string frameGetExePath();
+// Set once the user confirmed the quit.
+bool frameQuitConfirmedFlag(bool value, bool set);

@@ -1,0 +1,23 @@
+#include "source/projectfiles/daProjectFiles.h"
+
+int &daReadInProgressCount() {
+    static int count = 0;
+    return count;
+}
+
+std::function<bool()> &daSaveProjectAsHook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+bool daSaveProjectAs() { return daSaveProjectAsHook() ? daSaveProjectAsHook()() : false; }
+
+std::function<void(const std::vector<std::string> &)> &daReadFileListHook() {
+    static std::function<void(const std::vector<std::string> &)> hook;
+    return hook;
+}
+
+void daReadFileList(const std::vector<std::string> &files) {
+    if (daReadFileListHook())
+        daReadFileListHook()(files);
+}

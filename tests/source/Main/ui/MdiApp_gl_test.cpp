@@ -1,0 +1,49 @@
+#include "source/Main/ui/MdiApp.h"
+
+#include "Shared1/mfc/controls/ScreenSize.h"
+#include "shared/mfc/ResourceTables.h"
+#include "source/Main/ui/MainYVDFrame.h"
+#include "support/ScratchProfile.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MdiApp, StartsTheFrameWithItsGraphicsWindowAndSwitchesTheMenuOnRequest) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "the gl tier runs under Xvfb";
+    yvd_test::ScratchProfile profile;
+    setenv("XDG_STATE_HOME", profile.Folder().Path().c_str(), 1);
+    ScreenSizeSeam() = [](int &width, int &height) {
+        width = 1280;
+        height = 1024;
+    };
+    zyl::mfc::ProgramResources().SetMenu(
+        "MAINMENU0", {{"&File", 0, {{"E&xit", 40093, {}}}}, {"&Help", 0, {{"&About", 40102, {}}}}});
+    int argc = 1;
+    char name[] = "yvd";
+    char *argv[] = {name, nullptr};
+    {
+        zyl::CMdiApp app(argc, argv);
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.Frame(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.Frame()));
+        EXPECT_NE(app.Frame()->GraphicsWindow(), nullptr);
+        EXPECT_TRUE(app.Frame()->IsStartupFinished());
+        const QList<QAction *> items = app.Frame()->menuBar()->actions();
+        ASSERT_EQ(items.size(), 2);
+
+        app.OnThreadMessage(1125, 0x10000);
+        for (QAction *item : items)
+            EXPECT_FALSE(item->isEnabled());
+        app.OnThreadMessage(1125, 1);
+        for (QAction *item : items)
+            EXPECT_TRUE(item->isEnabled());
+    }
+    ScreenSizeSeam() = nullptr;
+    zyl::mfc::ProgramResources().Clear();
+    unsetenv("XDG_STATE_HOME");
+}
+
+} // namespace
