@@ -2,6 +2,8 @@
 
 #include "shared/datasets/functionrec.h"
 
+double cnContourTolerance = 0.0;
+
 void cnNewDatasetContourOptions(functionrec &dataset) {
     auto options = std::make_unique<cnContourOptions>();
     options->min = dataset.min;
