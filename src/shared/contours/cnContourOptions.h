@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared1/graphics/displayattribute.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -36,10 +38,18 @@ struct cnContourOptions {
     std::array<unsigned char, 3> color{0, 255, 0};
     double rampmin = 0.0;
     double rampmax = 240.0;
+    // The contour lines' attribute; displayed, black, width 1, style 0.
+    zyl::displayattribute contoursatt;
 };
 
 // Values of contour levels closer than this count as one.
 extern double cnContourTolerance;
+
+// The record of every dataset without options of its own, titled
+// "General Contour Options".
+cnContourOptions *cnGetGeneralContourOptions();
+// The options of the active TIN's active dataset, else the general record.
+cnContourOptions *cnGetActiveTinContourOptions();
 
 // Gives the dataset contour options over its range, named after it and
 // titled with the name and " Contour Options".

@@ -1,6 +1,7 @@
 #include "source/display/gl/dpTinDrawing.h"
 
 #include "Shared1/opengl/GlDrawStateSaver.h"
+#include "shared/contours/cnContourOptions.h"
 #include "shared/general/gnEscapePressed.h"
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grPen.h"
@@ -9,6 +10,7 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Hydrology/gl/flDrawTinDrainage.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -106,6 +108,8 @@ void dpDrawTinTriangle(const tinrecord &, trianglerec *triangle) {
         if (std::fabs(a) < 1e-6 && std::fabs(b) < 1e-6)
             dpFillTriangle(triangle);
     }
+    if (cnGetActiveTinContourOptions()->contoursatt.on)
+        dpSetDisplayFlag(14, true);
     if (g_trianglesatt.on) {
         dpApplyDisplayAttribute(g_trianglesatt);
         grSetColorRGB(g_trianglesatt.color);

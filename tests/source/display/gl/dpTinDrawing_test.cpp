@@ -1,5 +1,7 @@
+#include "shared/contours/cnContourOptions.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpTinDrawing.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -140,4 +142,16 @@ TEST_F(TinDrawingTest, NumbersSitBesideTheVertexAndOnTheCentroid) {
     vwWorldToScreen({90, 40, 0}, sx, sy);
     EXPECT_NEAR((centred[0] + centred[2]) / 2.0, sx, 2.0);
     EXPECT_NEAR((centred[1] + centred[3]) / 2.0, 100 - sy, 3.0);
+}
+
+TEST_F(TinDrawingTest, DrawnTrianglesMarkTheContoursWhenTheyAreShown) {
+    auto v = yvd_test::AddTinVertices(tin, {{0, 0}, {0, 10}, {10, 0}});
+    yvd_test::AddTinTriangles(tin, v, {{0, 1, 2}});
+    for (const bool shown : {false, true}) {
+        dpClearDisplayFlags();
+        cnGetGeneralContourOptions()->contoursatt.on = shown;
+        dpDrawTinTriangles(tin);
+        EXPECT_EQ(dpIsListDirty("TIN Contours"), shown);
+    }
+    dpClearDisplayFlags();
 }
