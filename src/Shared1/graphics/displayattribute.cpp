@@ -2,13 +2,6 @@
 
 namespace zyl {
 
-namespace {
-
-constexpr int kKind4 = 4;
-constexpr int kKind5 = 5;
-
-} // namespace
-
 displayattribute::displayattribute() : m_font(std::make_shared<Font>()) { u.line.width = 1; }
 
 displayattribute &displayattribute::operator=(const displayattribute &other) {
@@ -19,7 +12,7 @@ displayattribute &displayattribute::operator=(const displayattribute &other) {
     type = other.type;
     switch (type) {
     case POINT_ATT:
-    case kKind5:
+    case FILL_ATT:
         u.point.radius = other.u.point.radius;
         break;
     case LINE_ATT:
@@ -34,7 +27,7 @@ displayattribute &displayattribute::operator=(const displayattribute &other) {
         u.text.scientific = other.u.text.scientific;
         u.text.precision = other.u.text.precision;
         break;
-    case kKind4:
+    case SYMBOL_ATT:
         u.kind4.first = other.u.kind4.first;
         u.kind4.second = other.u.kind4.second;
         u.kind4.third = other.u.kind4.third;

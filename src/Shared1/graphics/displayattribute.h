@@ -7,8 +7,15 @@
 
 namespace zyl {
 
-// Kinds of display attribute; 2, 4 and 5 belong to other display settings.
-enum DisplayAttributeType : int { POINT_ATT = 0, LINE_ATT = 1, TEXT_ATT = 3 };
+// Kinds of display attribute.
+enum DisplayAttributeType : int {
+    POINT_ATT = 0,
+    LINE_ATT = 1,
+    COLOR_ATT = 2,
+    TEXT_ATT = 3,
+    SYMBOL_ATT = 4,
+    FILL_ATT = 5
+};
 
 // How one kind of object is drawn: whether at all, its colour, and the
 // settings of its kind. Records are copied by kind: only the values the
@@ -44,6 +51,13 @@ struct displayattribute {
             int second;
             int third;
         } kind4;
+        // The symbol kind's view of kind4: its second int is copied but
+        // read by no drawing.
+        struct {
+            int symbolid;
+            int unused;
+            int size;
+        } symbol;
         struct {
             int first;
         } kind5;

@@ -1,6 +1,10 @@
 #include "shared/contours/cnContourOptions.h"
 
+#include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
+#include "source/terrain/tin/tinrecord.h"
+
+double cnContourTolerance = 0.0;
 
 void cnNewDatasetContourOptions(functionrec &dataset) {
     auto options = std::make_unique<cnContourOptions>();
@@ -19,4 +23,22 @@ std::function<void(cnContourOptions *)> &cnUpdateContourIntervalsHook() {
 void cnUpdateContourIntervals(cnContourOptions *options) {
     if (const auto &hook = cnUpdateContourIntervalsHook())
         hook(options);
+}
+
+cnContourOptions *cnGetGeneralContourOptions() {
+    static cnContourOptions general = [] {
+        cnContourOptions options;
+        options.name = " ";
+        options.title = "General Contour Options";
+        return options;
+    }();
+    return &general;
+}
+
+cnContourOptions *cnGetActiveTinContourOptions() {
+    const tinrecord *tin = tnGetActiveTin();
+    const functionrec *dataset = tin ? tin->vertices.scalarDatasets.GetActiveFunction() : nullptr;
+    if (dataset && dataset->contourOptions)
+        return dataset->contourOptions.get();
+    return cnGetGeneralContourOptions();
 }

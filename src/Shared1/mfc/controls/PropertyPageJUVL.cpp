@@ -8,6 +8,9 @@ namespace zyl {
 CPropertyPageJUVL::CPropertyPageJUVL(int templateId, QWidget *parent)
     : CControlPageJUVL(templateId, parent) {}
 
+CPropertyPageJUVL::CPropertyPageJUVL(const char *templateName, QWidget *parent)
+    : CControlPageJUVL(templateName, parent) {}
+
 void CPropertyPageJUVL::SetTabTitle(const std::string &title) {
     if (IsInitialised())
         return;

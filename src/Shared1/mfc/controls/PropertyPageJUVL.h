@@ -17,6 +17,7 @@ class CPropertyPageJUVL : public CControlPageJUVL {
     Q_OBJECT
   public:
     explicit CPropertyPageJUVL(int templateId, QWidget *parent = nullptr);
+    explicit CPropertyPageJUVL(const char *templateName, QWidget *parent = nullptr);
 
     // Only before the page is first shown.
     void SetTabTitle(const std::string &title);

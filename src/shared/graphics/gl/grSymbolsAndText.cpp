@@ -107,6 +107,18 @@ void grDrawText(const std::string &text, Pt3d position, double angle,
     DrawTextAt(text, position, angle, background);
 }
 
+bool grGetTextExtent(const std::string &text, double &width, double &height, double &descent) {
+    width = height = descent = 0;
+    const auto *cache = zyl::opengl::priv::GetCurrentFontCache();
+    float w = 0, h = 0, d = 0;
+    if (!cache || !cache->GetTextExtent(text, w, h, d, false))
+        return false;
+    width = w;
+    height = h;
+    descent = d;
+    return true;
+}
+
 void grDrawColoredText(const std::string &text, const Pt3d &position, const zyl::Color4 &colour) {
     if (!SymbolDeviceCanDraw())
         return;

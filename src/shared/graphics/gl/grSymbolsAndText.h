@@ -26,6 +26,9 @@ void grDrawPointAt2D(double x, double y, int type);
 bool grSetFont(const zyl::Font &font, const int *type);
 void grDrawText(const std::string &text, Pt3d position, double angle,
                 const zyl::Color4 *background);
+// The size of the text in the current font, in pixels; false, with zeros,
+// without a current font.
+bool grGetTextExtent(const std::string &text, double &width, double &height, double &descent);
 void grDrawColoredText(const std::string &text, const Pt3d &position, const zyl::Color4 &colour);
 // The origin moved by (dx, dy) screen pixels.
 void grDrawTextOffsetPixels(const std::string &text, Pt3d position, double angle,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Shared1/mfc/controls/GraphicsWindow.h"
+#include "source/display/gl/dpSceneDraw.h"
 
 // The program's one graphics window. Its mouse tools and status panes are
-// still to come; it draws the background only.
+// still to come; every paint rebuilds and draws the scene.
 class CMainGraphicsWindow : public zyl::CGraphicsWindow {
     Q_OBJECT
   protected:
-    void DrawScene() override {}
+    void DrawScene() override { dpRedraw(); }
 };

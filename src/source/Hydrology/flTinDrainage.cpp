@@ -1,0 +1,18 @@
+#include "source/Hydrology/flTinDrainage.h"
+
+#include "source/terrain/tin/tinrecord.h"
+
+bool flHasDrainageData(const tinrecord &tin) { return tin.drainage != nullptr; }
+
+// No vertex carries drainage data yet, so none is a pit.
+bool flVertexIsPit(const vertexrec &) { return false; }
+
+bool flClassifyEdge(const trianglerec *, const trianglerec *, const vertexrec *, int, int) {
+    return false;
+}
+
+std::vector<flFlowPath> flGetVertexFlowPaths(const vertexrec &) { return {}; }
+
+std::vector<vertexrec *> flGetVertexDrainageLinks(const vertexrec &) { return {}; }
+
+bool flGetVertexTerminusName(const vertexrec &, std::string &) { return false; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Shared1/graphics/displayattribute.h"
+
+#include <cstdint>
+#include <memory>
+
+// When the hydrologic tree is drawn: 0 only in the hydrologic modelling
+// module, 1 always, 2 never (settings section "HEC-1").
+extern int g_displaytree;
+
+// The river schematic's attributes.
+extern zyl::displayattribute g_rivhydschematt;
+extern zyl::displayattribute g_rivhydschlineatt;
+extern zyl::displayattribute g_rivhydrchnameatt;
+extern zyl::displayattribute g_rivhydxsecnameatt;
+extern zyl::displayattribute g_rivhydbcatt;
+extern zyl::displayattribute g_rivhydiconatt;
+extern zyl::displayattribute g_rivhydgeolineatt;
+
+// Fills a temporary attribute: type and colour bytes, then by type a point's
+// radius (b), a line's style (a) and width (b) or a symbol (a) and its size
+// (b). The shown flag, the font and the other values stay.
+void dpInitDisplayAttribute(zyl::displayattribute &attribute, int type, std::uint8_t red,
+                            std::uint8_t green, std::uint8_t blue, std::uint8_t fourth, int a,
+                            int b);
+
+// Whether the hydrologic tree is drawn in the current module.
+bool dpGetDrawModeFlags();
+
+// The river schematic attribute of a display code; none for codes without.
+zyl::displayattribute *dpGetRiverSchematicAttribute(int code);
+// Leaves the colour as it is for a code without attribute.
+void dpGetRiverSchematicColor(int code, zyl::Color4 &colour);
+bool dpIsRiverSchematicShown(int code);
+// The width (which = 1) or style (which = 2) of a line attribute, else 0.
+int dpGetRiverSchematicLineValue(int code, int which);
+// A copy of the attribute's font, or the shared default font.
+std::shared_ptr<zyl::Font> dpGetRiverSchematicFont(int code);

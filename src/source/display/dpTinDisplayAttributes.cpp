@@ -1,0 +1,23 @@
+#include "source/display/dpTinDisplayAttributes.h"
+
+zyl::displayattribute g_trianglesatt;
+zyl::displayattribute g_boundariesatt;
+zyl::displayattribute g_flattrianglesatt;
+zyl::displayattribute g_ridgeedgesatt;
+zyl::displayattribute g_flatridgeedgesatt;
+zyl::displayattribute g_channeledgesatt;
+zyl::displayattribute g_flatchanneledgesatt;
+zyl::displayattribute g_splitflowatt;
+zyl::displayattribute g_pitsatt;
+zyl::displayattribute g_unlockverticesatt;
+zyl::displayattribute g_lockverticesatt;
+zyl::displayattribute g_tinvertexnumberdisplayatt;
+zyl::displayattribute g_tintrianglenumberdisplayatt;
+zyl::displayattribute g_terminiatt;
+zyl::displayattribute g_channelnetworkatt;
+zyl::displayattribute g_allverticesatt;
+zyl::displayattribute g_vertexnameatt;
+zyl::displayattribute g_flowpathatt;
+
+// Before the first framing of the view.
+double dpElevationTolerance = 0.001;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Shared1/graphics/displayattribute.h"
+
+// The display attributes of TIN elements, named after their settings keys;
+// the last three have no key and are set by the display options pages.
+extern zyl::displayattribute g_trianglesatt;
+extern zyl::displayattribute g_boundariesatt;
+extern zyl::displayattribute g_flattrianglesatt;
+extern zyl::displayattribute g_ridgeedgesatt;
+extern zyl::displayattribute g_flatridgeedgesatt;
+extern zyl::displayattribute g_channeledgesatt;
+extern zyl::displayattribute g_flatchanneledgesatt;
+extern zyl::displayattribute g_splitflowatt;
+extern zyl::displayattribute g_pitsatt;
+extern zyl::displayattribute g_unlockverticesatt;
+extern zyl::displayattribute g_lockverticesatt;
+extern zyl::displayattribute g_tinvertexnumberdisplayatt;
+extern zyl::displayattribute g_tintrianglenumberdisplayatt;
+extern zyl::displayattribute g_terminiatt;
+extern zyl::displayattribute g_channelnetworkatt;
+extern zyl::displayattribute g_allverticesatt;
+extern zyl::displayattribute g_vertexnameatt;
+extern zyl::displayattribute g_flowpathatt;
+
+// How close two elevations are to count as flat: a billionth of the data's
+// elevation range, at least 1e-6, set by the framing of the view.
+extern double dpElevationTolerance;
