@@ -9,8 +9,10 @@
 std::string fnCalculatorTerm(dscalclist &list, zyl::EDataSet *dataset, bool allSteps,
                              int selectedStep) {
     std::string term = dsFormatExpressionText(list, dataset);
-    if (list.GetNumTimes(dataset) > 1)
-        term += allSteps ? ":all" : ":" + std::to_string(selectedStep);
+    if (list.GetNumTimes(dataset) > 1) {
+        term += ':';
+        term += allSteps ? std::string("all") : std::to_string(selectedStep);
+    }
     return term;
 }
 
