@@ -3,8 +3,11 @@
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
 #include "Shared1/latlon/GisSdk.h"
+#include "Shared1/latlon/LaCoordinateSystem.h"
+#include "Shared1/latlon/LaLatlon.h"
 #include "shared/general/gen_messages.h"
 #include "shared/image/ExportFormats.h"
+#include "shared/image/OnlineSources.h"
 
 #include <cpl_conv.h>
 #include <cpl_string.h>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace zyl {
 
@@ -49,6 +53,25 @@ std::string ImageNativePath(const std::string &path) {
 std::vector<std::shared_ptr<EImage>> &MutableImageList() {
     static std::vector<std::shared_ptr<EImage>> images;
     return images;
+}
+
+[[noreturn]] void ThrowOnlineLayerError(const std::string &text) {
+    throw std::runtime_error(text + " The error ID is: " + std::to_string(CPLGetLastErrorNo()));
+}
+
+// Reads the coarsest overview of the first band, which fetches the fewest
+// tiles, to learn whether the service answers.
+bool OnlineServiceAnswers(GDALDatasetH dataset) {
+    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+    const int overviews = band ? GDALGetOverviewCount(band) : 0;
+    if (overviews > 0)
+        band = GDALGetOverview(band, overviews - 1);
+    if (!band)
+        return false;
+    const int width = GDALGetRasterBandXSize(band), height = GDALGetRasterBandYSize(band);
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height));
+    return GDALRasterIO(band, GF_Read, 0, 0, width, height, pixels.data(), width, height, GDT_Byte,
+                        0, 0) == CE_None;
 }
 
 void RequestImageRedraw() {
@@ -105,6 +128,69 @@ bool EImage::Open(const std::string &path) {
         m_georeferenced = Image2::ReadWorldFile(companion, m_registration, Width(), Height());
     }
     return true;
+}
+
+int EImage::LoadOnlineLayer(const std::string &name, int keepProjection,
+                            LaCoordinateSystem &system) {
+    // The user picks a source before asking for it, so no name means none
+    // was chosen.
+    if (name.empty())
+        return 18;
+    CPLErrorReset();
+    const std::string definition = Image2::OnlineSourceDefinition(name);
+    if (definition.empty())
+        ThrowOnlineLayerError("This online image service is no longer available: " + name);
+    if (keepProjection && !system.IsGlobalProjection())
+        throw std::runtime_error("Online maps need a global display coordinate system.");
+    GDALAllRegister();
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    GDALDatasetH dataset = GDALOpenEx(definition.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY,
+                                      nullptr, nullptr, nullptr);
+    const bool answers = dataset && OnlineServiceAnswers(dataset);
+    CPLPopErrorHandler();
+    double transform[6];
+    LaCoordinateSystem layerSystem;
+    if (!dataset || GDALGetGeoTransform(dataset, transform) != CE_None ||
+        !layerSystem.SetProjectionFromWKT(GDALGetProjectionRef(dataset))) {
+        if (dataset)
+            GDALClose(dataset);
+        ThrowOnlineLayerError("There was an error loading image data.");
+    }
+    if (!answers) {
+        GDALClose(dataset);
+        ThrowOnlineLayerError("This online image service is no longer available: " + name);
+    }
+    m_layer = std::make_unique<Layer>();
+    m_layer->dataset = dataset;
+    if (m_name.empty())
+        m_name = name;
+    m_path = name;
+    isOnlineLayer = 1;
+    GmProjection projection;
+    layerSystem.GetProjection(projection);
+    SetProjection(projection);
+    if (!keepProjection) {
+        system = layerSystem;
+        LaGetLatlon().SetCurrentCoordSys(layerSystem);
+    }
+    // The registration places pixel corners, as the layer's transform does:
+    // those of the top-left, bottom-left and bottom-right pixels.
+    const int lastColumn = Width() - 1, lastRow = Height() - 1;
+    const auto worldX = [&](int column, int row) {
+        return transform[0] + transform[1] * column + transform[2] * row;
+    };
+    const auto worldY = [&](int column, int row) {
+        return transform[3] + transform[4] * column + transform[5] * row;
+    };
+    m_registration = {};
+    m_registration.pt2Row = m_registration.pt3Row = lastRow;
+    m_registration.pt3Col = lastColumn;
+    m_registration.pt1X = worldX(0, 0), m_registration.pt1Y = worldY(0, 0);
+    m_registration.pt2X = worldX(0, lastRow), m_registration.pt2Y = worldY(0, lastRow);
+    m_registration.pt3X = worldX(lastColumn, lastRow);
+    m_registration.pt3Y = worldY(lastColumn, lastRow);
+    m_registration.type = 2;
+    return 0;
 }
 
 int EImage::Width() const { return m_layer ? GDALGetRasterXSize(m_layer->dataset) : 0; }

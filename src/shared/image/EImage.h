@@ -13,6 +13,9 @@
 
 namespace zyl {
 
+class ETreeItem;
+class LaCoordinateSystem;
+
 class EImage {
   public:
     // Displayed, ID 0, no layer, not collar-cropped, not multi-resolution.
@@ -67,8 +70,16 @@ class EImage {
     // nothing.
     bool GetBounds(Pt3d &a_min, Pt3d &a_max, bool a_reproject) const;
 
+    // Makes the online source of that name the image's layer. Without keepProjection the system,
+    // and the display's, take the layer's projection; with it the system must be a global one. 0
+    // when loaded, 18 when no source was chosen (an empty name); other failures throw
+    // std::runtime_error with the text to show.
+    int LoadOnlineLayer(const std::string &name, int keepProjection, LaCoordinateSystem &system);
+
     // Set for online map layers.
     unsigned char isOnlineLayer = 0;
+    // The image's project-explorer item, or none.
+    ETreeItem *treeItem = nullptr;
 
   private:
     struct Layer;
@@ -90,8 +101,7 @@ class EImage {
 const std::vector<std::shared_ptr<EImage>> &ImageList();
 // Adds a new image under the next free ID and returns it.
 std::shared_ptr<EImage> NewImage(const std::string &name);
-// Takes the image out of the list; the image texture cache is dropped and
-// the views are redrawn.
+// Takes the image out of the list; the views are redrawn.
 void RemoveImage(int id);
 std::shared_ptr<EImage> FindImageById(int id);
 // The ids of the loaded images, in loading order.

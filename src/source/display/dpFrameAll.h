@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// Frames all data in the graphics window; the window installs it (none:
-// nothing happens).
+// Frames all displayed data in the graphics window, under the status text
+// "Framing Image...", and requests a redraw. The window installs the framing
+// (none: only the redraw is requested).
 void dpFrameAll();
 std::function<void()> &dpFrameAllHook();

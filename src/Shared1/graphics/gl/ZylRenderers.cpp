@@ -1,13 +1,16 @@
 #include "Shared1/graphics/gl/ZylRenderers.h"
 
 #include "Shared1/opengl/Callbacks.h"
+#include "Shared1/opengl/LightingModel.h"
 #include "vtkext/gl/VdtPipe.h"
 #include "vtkext/gl/VtkRenderingClasses.h"
 #include "vtkext/gl/ZylWindow.h"
 
 #include <GL/gl.h>
+#include <vtkActor.h>
 #include <vtkCullerCollection.h>
 #include <vtkProp.h>
+#include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 
 #include <algorithm>
@@ -26,6 +29,31 @@ bool PipeIsShown(const VdtPipeImpl &pipe) {
     const VdtDisplayList &list = pipe.DisplayList();
     return list.on && std::any_of(list.props.begin(), list.props.end(),
                                   [](const auto &prop) { return prop->GetVisibility() != 0; });
+}
+
+// Layer 2 keeps its own lighting.
+constexpr int UNLIT_LAYER = 2;
+
+void ApplyLightingToLayers(const opengl::LightingModel::ActorProperties &properties) {
+    if (!ZylRenderers::Exists())
+        return;
+    for (int index = 0; index < ZylRenderers::LAYER_COUNT; ++index) {
+        if (index == UNLIT_LAYER)
+            continue;
+        for (const auto &pipe : ZylRenderers::Instance()->GetLayer(index)->Pipes())
+            for (const auto &prop : pipe->DisplayList().props) {
+                vtkActor *actor = vtkActor::SafeDownCast(prop.Get());
+                if (!actor)
+                    continue;
+                vtkProperty *surface = actor->GetProperty();
+                surface->SetLighting(properties.lighting);
+                surface->SetInterpolation(properties.interpolation == 0 ? VTK_FLAT : VTK_GOURAUD);
+                surface->SetAmbient(properties.ambient);
+                surface->SetDiffuse(properties.diffuse);
+                surface->SetSpecular(properties.specular);
+                surface->SetSpecularPower(properties.specularPower);
+            }
+    }
 }
 
 } // namespace
@@ -139,6 +167,7 @@ std::shared_ptr<ZylRenderers> ZylRenderers::Instance() {
                 current.reset();
         });
     }
+    opengl::LightingModel::SetActorPropertiesHook(ApplyLightingToLayers);
     holder = built;
     return holder;
 }

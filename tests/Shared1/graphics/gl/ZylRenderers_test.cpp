@@ -2,6 +2,7 @@
 
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/GlProcessState.h"
+#include "Shared1/opengl/LightingModel.h"
 #include "Shared1/opengl/View.h"
 #include "shared/graphics/gl/GraphicsCallbacks.h"
 #include "shared/graphics/gl/grDisplayLists.h"
@@ -196,6 +197,32 @@ TEST_F(ZylRenderersTest, ALayerDrawsOverTheFrameAndLeavesTheGlStateAsItWas) {
     EXPECT_EQ((std::vector<int>{inside[0], inside[1], inside[2]}), (std::vector<int>{255, 0, 0}));
     EXPECT_EQ((std::vector<int>{outside[0], outside[1], outside[2]}),
               (std::vector<int>{0, 0, 255}));
+}
+
+TEST_F(ZylRenderersTest, TheLightingModelLightsThePropsOfEveryLayerButTwo) {
+    std::vector<vtkProperty *> surfaces;
+    for (int index = 0; index < ZylRenderers::LAYER_COUNT; ++index) {
+        const zyl::Vptr<vtkProp> prop = Segment(index, 0, 0);
+        zyl::MakeVdtPipe(nullptr, "id", "lit", ZylRenderers::Instance()->GetLayer(index))
+            ->AddProp(prop);
+        surfaces.push_back(vtkActor::SafeDownCast(prop.Get())->GetProperty());
+    }
+    zyl::opengl::LightingModel &model = zyl::opengl::LightingModel::Instance();
+
+    model.SetLight(true, false, 0.25, 0.75, {0, 0}, true, 0.5, 0, true, nullptr);
+    model.Apply();
+    for (int index = 0; index < ZylRenderers::LAYER_COUNT; ++index) {
+        SCOPED_TRACE(index);
+        const bool lit = index != 2;
+        EXPECT_EQ(surfaces[index]->GetInterpolation(), lit ? VTK_FLAT : VTK_GOURAUD);
+        EXPECT_EQ(surfaces[index]->GetSpecular(), lit ? 1.0 : 0.0);
+        EXPECT_EQ(surfaces[index]->GetSpecularPower(), lit ? 50.0 : 1.0);
+    }
+
+    model.SetLight(false, false, 0.25, 0.75, {0, 0}, false, 0.5, 0, true, nullptr);
+    model.Apply();
+    for (int index = 0; index < ZylRenderers::LAYER_COUNT; ++index)
+        EXPECT_EQ(surfaces[index]->GetLighting(), index == 2);
 }
 
 } // namespace

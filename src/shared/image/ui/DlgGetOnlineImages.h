@@ -1,0 +1,47 @@
+#pragma once
+// "Get Online Maps": the online map sources on offer, of which each chosen
+// one is loaded as an image.
+#include "Shared1/mfc/controls/DialogJUVL.h"
+
+#include <string>
+#include <vector>
+
+class QListWidget;
+
+namespace zyl::Image2 {
+
+class CDlgGetOnlineImages : public CDialogJUVL {
+    Q_OBJECT
+  public:
+    static constexpr int kSourceListId = 1001;
+    static constexpr int kNoteId = 1003;
+    static constexpr int kAdvancedId = 56566;
+
+    // With keepProjection the display keeps its coordinate system.
+    explicit CDlgGetOnlineImages(bool keepProjection, QWidget *parent = nullptr);
+
+    QListWidget *SourceList() const { return m_list; }
+
+  protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+  private:
+    // Asks for any defined source, then loads it; the dialog closes as OK
+    // once one is loaded.
+    void OnAdvanced();
+    // Loads a source under the dialog's projection choice; true when loaded.
+    bool LoadSource(const std::string &name);
+    // When the display took the layers' system and showed no image before,
+    // the view is framed on the new images.
+    void FrameWhenFirst(int displayedBefore);
+
+    QListWidget *m_list;
+    std::vector<std::string> m_sources;
+    bool m_keepProjection;
+};
+
+// Runs the dialog modally; true when it ended with OK.
+bool ShowGetOnlineImagesDialog(bool keepProjection);
+
+} // namespace zyl::Image2
