@@ -1,7 +1,9 @@
 #include "source/Main/ui/MainYVDFrame.h"
 
+#include "Shared1/feedback/BusySignal.h"
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/MouseMessageLog.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
@@ -12,10 +14,13 @@
 #include "shared/mfc/AppServices.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
+#include "shared/mfc/ResourceTables.h"
 #include "source/Main/AboutBox.h"
 #include "source/Main/CommandLine.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/Main/ui/ActionCmdUI.h"
+#include "source/Main/ui/CommonCommands.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/MdiApp.h"
 #include "source/Preferences/prefOpenGLOption.h"
@@ -25,16 +30,37 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 
 #include <filesystem>
 
 namespace {
-constexpr int kCommandExit = 40093;
-constexpr int kCommandNew = 40100;
-constexpr int kCommandNewAlso = 40450;
-constexpr int kCommandAbout = 40102;
+// The Qt key of an accelerator's virtual key; 0 for keys the table does not use.
+int AcceleratorQtKey(unsigned virtualKey) {
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return static_cast<int>(virtualKey);
+    if (virtualKey >= 0x70 && virtualKey < 0x70 + 24)
+        return Qt::Key_F1 + static_cast<int>(virtualKey - 0x70);
+    switch (virtualKey) {
+    case 0x25:
+        return Qt::Key_Left;
+    case 0x26:
+        return Qt::Key_Up;
+    case 0x27:
+        return Qt::Key_Right;
+    case 0x28:
+        return Qt::Key_Down;
+    case 0x2E:
+        return Qt::Key_Delete;
+    default:
+        return 0;
+    }
+}
 
 bool &QuitConfirmed() {
     static bool confirmed = false;
@@ -56,6 +82,52 @@ bool frameQuitConfirmedFlag(bool value, bool set) {
 
 CMainYVDFrame::CMainYVDFrame() {
     frameCurrentModuleHook() = [this] { return m_currentModule; };
+    auto context = std::make_shared<zyl::UpdateRuleContext>();
+    context->currentModule = [this] { return m_currentModule; };
+    context->closing = [] { return IsAppClosing(); };
+    context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
+    RegisterCommonCommands(m_router, context, this);
+    CreateAccelerators();
+}
+
+void CMainYVDFrame::CreateAccelerators() {
+    const auto *table =
+        zyl::mfc::ProgramResources().FindAccelerators(zyl::mfc::ResourceTables::NumberName(1));
+    if (!table)
+        return;
+    for (const zyl::mfc::Accelerator &accelerator : *table) {
+        int key = AcceleratorQtKey(accelerator.key);
+        if (key == 0)
+            continue;
+        key |= accelerator.modifiers & 0x4 ? static_cast<int>(Qt::SHIFT) : 0;
+        key |= accelerator.modifiers & 0x8 ? static_cast<int>(Qt::CTRL) : 0;
+        key |= accelerator.modifiers & 0x10 ? static_cast<int>(Qt::ALT) : 0;
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        const int command = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command, 1); });
+    }
+}
+
+int CMainYVDFrame::LoadModuleMenu(int number) {
+    const int answer = CMainFrame::LoadModuleMenu(number);
+    if (answer != 0)
+        return answer;
+    for (QAction *title : menuBar()->actions()) {
+        QMenu *menu = title->menu();
+        if (!menu)
+            continue;
+        title->setEnabled(!menu->actions().isEmpty());
+        for (QMenu *level : menu->findChildren<QMenu *>() << menu)
+            connect(level, &QMenu::aboutToShow, this, [this, level] {
+                UpdateMenuCommandUI(
+                    [this](int command, QAction &item) {
+                        ActionCmdUI ui({&item});
+                        m_router.Update(command, ui);
+                    },
+                    level);
+            });
+    }
+    return 0;
 }
 
 CMainYVDFrame::~CMainYVDFrame() { frameCurrentModuleHook() = nullptr; }
@@ -180,20 +252,7 @@ std::intptr_t CMainYVDFrame::OnFrameMessage(int message, std::intptr_t wParam,
 }
 
 bool CMainYVDFrame::DispatchCommand(int command) {
-    switch (command) {
-    case kCommandExit:
-        close();
-        return true;
-    case kCommandNew:
-    case kCommandNewAlso:
-        frameNewProject();
-        return true;
-    case kCommandAbout:
-        frameShowAbout(IsUsingSystemOpenGL());
-        return true;
-    default:
-        return false;
-    }
+    return m_router.Dispatch(command) != zyl::CommandRouter::Outcome::Unknown;
 }
 
 bool CMainYVDFrame::OnClose() {

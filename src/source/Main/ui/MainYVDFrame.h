@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared1/mfc/controls/MainFrame.h"
+#include "source/Main/CommandRouter.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class CMainYVDFrame : public zyl::CMainFrame {
     CMainGraphicsWindow *GraphicsWindow() const { return m_graphicsWindow; }
 
     std::intptr_t OnFrameMessage(int message, std::intptr_t wParam, std::intptr_t lParam) override;
+    // Loads the menu and keeps its items' states up to date when they show.
+    int LoadModuleMenu(int number) override;
+    const zyl::CommandRouter &Router() const { return m_router; }
 
   protected:
     bool DispatchCommand(int command) override;
@@ -48,6 +52,9 @@ class CMainYVDFrame : public zyl::CMainFrame {
     void dropEvent(QDropEvent *event) override;
 
   private:
+    void CreateAccelerators();
+
+    zyl::CommandRouter m_router;
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
     int m_currentModule = 0;
     bool m_startupFinished = false;
