@@ -117,7 +117,9 @@ int CMainYVDFrame::LoadModuleMenu(int number) {
         if (!menu)
             continue;
         title->setEnabled(!menu->actions().isEmpty());
-        for (QMenu *level : menu->findChildren<QMenu *>() << menu)
+        QList<QMenu *> levels = menu->findChildren<QMenu *>();
+        levels << menu;
+        for (QMenu *level : levels)
             connect(level, &QMenu::aboutToShow, this, [this, level] {
                 UpdateMenuCommandUI(
                     [this](int command, QAction &item) {
