@@ -5,6 +5,7 @@
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Main/AboutBox.h"
 #include "source/Main/FrameSenders.h"
+#include "source/Main/frameModules.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -40,7 +41,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Main frame: selection", {40090, 10550}},
     {"Main frame: contour options, updates and debugging", {10565, 40022, 41505, 41546}},
     {"Main frame: model files", {41486, 41487}},
-    {"Main frame: modules", {40011, 40338, 40007, 40008, 40380, 40301, 40009, 40010}},
     {"Main frame: tool selection",
      {40012, 40013, 40014, 40042, 40061, 40073, 40074, 40075, 40076, 40078, 40079,
       40080, 40081, 40082, 40083, 40084, 40085, 40281, 40285, 40286, 40287, 40288,
@@ -93,6 +93,20 @@ void RegisterWindowCommands(zyl::CommandRouter &router, CMainYVDFrame *frame) {
         }
         return true;
     });
+}
+
+void RegisterModuleButtons(zyl::CommandRouter &router,
+                           const std::shared_ptr<const zyl::UpdateRuleContext> &context) {
+    static constexpr int kModuleButtons[] = {40011, 40338, 40007, 40008,
+                                             40380, 40301, 40009, 40010};
+    for (int module = 0; module < 8; ++module)
+        router
+            .on(kModuleButtons[module],
+                [module](int) {
+                    frameSetCurrentModule(module);
+                    return true;
+                })
+            .update(zyl::MakeUpdateRule(UpdateRuleKind::U2, context, module));
 }
 
 } // namespace
@@ -191,4 +205,5 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
         .update(enabled)
         .tail({{CommandTailStep::DisplayGroup, 95}, kTailFrameAll, kTailRedraw, kTailModified});
     RegisterWindowCommands(router, frame);
+    RegisterModuleButtons(router, context);
 }

@@ -19,6 +19,7 @@
 #include "source/Main/CommandLine.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/Main/frameModules.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/CommonCommands.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
@@ -40,6 +41,8 @@
 #include <filesystem>
 
 namespace {
+constexpr int kDebugCommand = 41546;
+
 // The Qt key of an accelerator's virtual key; 0 for keys the table does not use.
 int AcceleratorQtKey(unsigned virtualKey) {
     if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
@@ -81,9 +84,13 @@ bool frameQuitConfirmedFlag(bool value, bool set) {
 }
 
 CMainYVDFrame::CMainYVDFrame() {
-    frameCurrentModuleHook() = [this] { return m_currentModule; };
+    frameCurrentModuleHook() = [] { return frameModuleState(); };
+    frameStripDebugMenuItemHook() = [this] { RemoveMenuCommands(menuBar(), {kDebugCommand}); };
+    // The start-up's switch to its first module then runs every step.
+    frameInitModuleState(4);
+    frameSetRiverModel(1, false);
     auto context = std::make_shared<zyl::UpdateRuleContext>();
-    context->currentModule = [this] { return m_currentModule; };
+    context->currentModule = [] { return frameModuleState(); };
     context->closing = [] { return IsAppClosing(); };
     context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
     RegisterCommonCommands(m_router, context, this);
@@ -132,7 +139,10 @@ int CMainYVDFrame::LoadModuleMenu(int number) {
     return 0;
 }
 
-CMainYVDFrame::~CMainYVDFrame() { frameCurrentModuleHook() = nullptr; }
+CMainYVDFrame::~CMainYVDFrame() {
+    frameCurrentModuleHook() = nullptr;
+    frameStripDebugMenuItemHook() = nullptr;
+}
 
 int CMainYVDFrame::OnCreate() {
     int width = 0, height = 0;
@@ -198,8 +208,7 @@ int CMainYVDFrame::PostCreateStartup() {
     }
     // The start module of the command line, else the terrain data module.
     const int startModule = frameCommandLineRequests().startModule;
-    m_currentModule = startModule >= 0 ? startModule : 0;
-    appLoadMainMenu(m_currentModule, false);
+    frameSetCurrentModule(startModule >= 0 ? startModule : 0);
     CommandLineRequests &requests = frameCommandLineRequests();
     if (!requests.openFiles.empty()) {
         std::error_code error;

@@ -56,7 +56,6 @@ class CMainYVDFrame : public zyl::CMainFrame {
 
     zyl::CommandRouter m_router;
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
-    int m_currentModule = 0;
     bool m_startupFinished = false;
     const QEvent *m_lastLoggedEvent = nullptr;
     quint64 m_lastLoggedTime = 0;
