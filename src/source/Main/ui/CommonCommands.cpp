@@ -109,6 +109,20 @@ void RegisterModuleButtons(zyl::CommandRouter &router,
             .update(zyl::MakeUpdateRule(UpdateRuleKind::U2, context, module));
 }
 
+void RegisterBarToggles(zyl::CommandRouter &router,
+                        const std::shared_ptr<const zyl::UpdateRuleContext> &context,
+                        CMainYVDFrame *frame) {
+    for (const int id : {40778, 40779, 40794, 41232, 40795, 40796, 40784, 40797, 40798, 40799,
+                         40800, 40801, 40802, 40803, 40804, 56570})
+        router
+            .on(id,
+                [frame](int command) {
+                    frame->Bars().ToggleBar(command);
+                    return true;
+                })
+            .update(zyl::MakeUpdateRule(UpdateRuleKind::U5, context));
+}
+
 } // namespace
 
 void RunCommandTailStep(const CommandTailStep &step) {
@@ -206,4 +220,5 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
         .tail({{CommandTailStep::DisplayGroup, 95}, kTailFrameAll, kTailRedraw, kTailModified});
     RegisterWindowCommands(router, frame);
     RegisterModuleButtons(router, context);
+    RegisterBarToggles(router, context, frame);
 }

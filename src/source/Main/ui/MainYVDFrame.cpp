@@ -3,6 +3,7 @@
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/MouseMessageLog.h"
@@ -29,6 +30,7 @@
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeySequence>
@@ -42,28 +44,6 @@
 
 namespace {
 constexpr int kDebugCommand = 41546;
-
-// The Qt key of an accelerator's virtual key; 0 for keys the table does not use.
-int AcceleratorQtKey(unsigned virtualKey) {
-    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
-        return static_cast<int>(virtualKey);
-    if (virtualKey >= 0x70 && virtualKey < 0x70 + 24)
-        return Qt::Key_F1 + static_cast<int>(virtualKey - 0x70);
-    switch (virtualKey) {
-    case 0x25:
-        return Qt::Key_Left;
-    case 0x26:
-        return Qt::Key_Up;
-    case 0x27:
-        return Qt::Key_Right;
-    case 0x28:
-        return Qt::Key_Down;
-    case 0x2E:
-        return Qt::Key_Delete;
-    default:
-        return 0;
-    }
-}
 
 bool &QuitConfirmed() {
     static bool confirmed = false;
@@ -91,6 +71,7 @@ CMainYVDFrame::CMainYVDFrame() {
     frameSetRiverModel(1, false);
     auto context = std::make_shared<zyl::UpdateRuleContext>();
     context->currentModule = [] { return frameModuleState(); };
+    context->barVisible = [this](int command) { return m_bars.IsBarVisible(command); };
     context->closing = [] { return IsAppClosing(); };
     context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
     RegisterCommonCommands(m_router, context, this);
@@ -103,7 +84,7 @@ void CMainYVDFrame::CreateAccelerators() {
     if (!table)
         return;
     for (const zyl::mfc::Accelerator &accelerator : *table) {
-        int key = AcceleratorQtKey(accelerator.key);
+        int key = QtKeyOfVirtualKey(static_cast<int>(accelerator.key));
         if (key == 0)
             continue;
         key |= accelerator.modifiers & 0x4 ? static_cast<int>(Qt::SHIFT) : 0;
@@ -114,6 +95,12 @@ void CMainYVDFrame::CreateAccelerators() {
         connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command, 1); });
     }
 }
+
+void CMainYVDFrame::CreateToolbars() {
+    m_bars.frameCreateControlBars(this, [this](int command) { OnCommand(command); });
+}
+
+int CMainYVDFrame::ShowDynamicToolbar(int module) { return m_bars.frameShowModuleToolBar(module); }
 
 int CMainYVDFrame::LoadModuleMenu(int number) {
     const int answer = CMainFrame::LoadModuleMenu(number);

@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/MainFrame.h"
 #include "source/Main/CommandRouter.h"
+#include "source/Main/ui/FrameControlBars.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class CMainYVDFrame : public zyl::CMainFrame {
     // Loads the menu and keeps its items' states up to date when they show.
     int LoadModuleMenu(int number) override;
     const zyl::CommandRouter &Router() const { return m_router; }
+    void CreateToolbars() override;
+    int ShowDynamicToolbar(int module) override;
+    FrameControlBars &Bars() { return m_bars; }
 
   protected:
     bool DispatchCommand(int command) override;
@@ -55,6 +59,7 @@ class CMainYVDFrame : public zyl::CMainFrame {
     void CreateAccelerators();
 
     zyl::CommandRouter m_router;
+    FrameControlBars m_bars;
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
     bool m_startupFinished = false;
     const QEvent *m_lastLoggedEvent = nullptr;
