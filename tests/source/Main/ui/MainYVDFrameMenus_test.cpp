@@ -62,8 +62,8 @@ TEST_F(MainYVDFrameMenus, EmptyModuleMenusShowDisabledAndItemsFollowTheirRulesWh
     QStringList titles;
     for (QAction *action : frame->menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Display", "&TIN", "DE&M", "F&lood", "&Window",
-                                   "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Display", "&TIN", "DE&M", "F&lood",
+                                   "&Window", "&Help"}));
     EXPECT_FALSE(TopMenu("&TIN")->menuAction()->isEnabled());
     EXPECT_TRUE(TopMenu("&Edit")->menuAction()->isEnabled());
 
