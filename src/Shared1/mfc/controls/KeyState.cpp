@@ -44,8 +44,6 @@ bool KeyState::eventFilter(QObject *watched, QEvent *event) {
 
 } // namespace zyl
 
-namespace {
-
 int QtKeyOfVirtualKey(int virtualKey) {
     if (virtualKey >= 112 && virtualKey <= 135)
         return Qt::Key_F1 + (virtualKey - 112);
@@ -62,10 +60,22 @@ int QtKeyOfVirtualKey(int virtualKey) {
         return Qt::Key_Escape;
     case 32:
         return Qt::Key_Space;
+    case 37:
+        return Qt::Key_Left;
+    case 38:
+        return Qt::Key_Up;
+    case 39:
+        return Qt::Key_Right;
+    case 40:
+        return Qt::Key_Down;
+    case 46:
+        return Qt::Key_Delete;
     default:
         return 0;
     }
 }
+
+namespace {
 
 // The X keyboard state: whether the key with the keysym is down. False when
 // there is no X connection to ask.

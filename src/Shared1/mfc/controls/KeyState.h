@@ -28,6 +28,10 @@ class KeyState : public QObject {
 
 } // namespace zyl
 
+// The Qt key of a Windows virtual key (letters, digits, F1 to F24, Shift,
+// Control, Alt, Escape, Space, the arrows, Delete); 0 for any other.
+int QtKeyOfVirtualKey(int virtualKey);
+
 // The state of a Windows virtual key (VK_SHIFT 16, VK_CONTROL 17, VK_MENU 18,
 // VK_ESCAPE 27, VK_F1 112 ...): the high bit set (negative) while it is down.
 short GetKeyState(int virtualKey);

@@ -234,7 +234,7 @@ void BuildMenuFromResource(QWidget *menu, const std::vector<zyl::mfc::MenuItem> 
                            const std::function<void(int command)> &runCommand) {
     for (const zyl::mfc::MenuItem &item : items) {
         const QString text = QString::fromStdString(item.text);
-        if (!item.items.empty()) {
+        if (!item.items.empty() || (item.command == 0 && !item.text.empty())) {
             auto *popup = new QMenu(text, menu);
             BuildMenuFromResource(popup, item.items, runCommand);
             menu->addAction(popup->menuAction());

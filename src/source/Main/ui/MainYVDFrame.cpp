@@ -1,7 +1,10 @@
 #include "source/Main/ui/MainYVDFrame.h"
 
+#include "Shared1/feedback/BusySignal.h"
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/KeyState.h"
+#include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/MouseMessageLog.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
@@ -12,10 +15,14 @@
 #include "shared/mfc/AppServices.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
+#include "shared/mfc/ResourceTables.h"
 #include "source/Main/AboutBox.h"
 #include "source/Main/CommandLine.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/Main/frameModules.h"
+#include "source/Main/ui/ActionCmdUI.h"
+#include "source/Main/ui/CommonCommands.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/MdiApp.h"
 #include "source/Preferences/prefOpenGLOption.h"
@@ -26,16 +33,17 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 
 #include <filesystem>
 
 namespace {
-constexpr int kCommandExit = 40093;
-constexpr int kCommandNew = 40100;
-constexpr int kCommandNewAlso = 40450;
-constexpr int kCommandAbout = 40102;
+constexpr int kDebugCommand = 41546;
 
 bool &QuitConfirmed() {
     static bool confirmed = false;
@@ -56,10 +64,72 @@ bool frameQuitConfirmedFlag(bool value, bool set) {
 }
 
 CMainYVDFrame::CMainYVDFrame() {
-    frameCurrentModuleHook() = [this] { return m_currentModule; };
+    frameCurrentModuleHook() = [] { return frameModuleState(); };
+    frameStripDebugMenuItemHook() = [this] { RemoveMenuCommands(menuBar(), {kDebugCommand}); };
+    // The start-up's switch to its first module then runs every step.
+    frameInitModuleState(4);
+    frameSetRiverModel(1, false);
+    auto context = std::make_shared<zyl::UpdateRuleContext>();
+    context->currentModule = [] { return frameModuleState(); };
+    context->barVisible = [this](int command) { return m_bars.IsBarVisible(command); };
+    context->closing = [] { return IsAppClosing(); };
+    context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
+    RegisterCommonCommands(m_router, context, this);
+    CreateAccelerators();
 }
 
-CMainYVDFrame::~CMainYVDFrame() { frameCurrentModuleHook() = nullptr; }
+void CMainYVDFrame::CreateAccelerators() {
+    const auto *table =
+        zyl::mfc::ProgramResources().FindAccelerators(zyl::mfc::ResourceTables::NumberName(1));
+    if (!table)
+        return;
+    for (const zyl::mfc::Accelerator &accelerator : *table) {
+        int key = QtKeyOfVirtualKey(static_cast<int>(accelerator.key));
+        if (key == 0)
+            continue;
+        key |= accelerator.modifiers & 0x4 ? static_cast<int>(Qt::SHIFT) : 0;
+        key |= accelerator.modifiers & 0x8 ? static_cast<int>(Qt::CTRL) : 0;
+        key |= accelerator.modifiers & 0x10 ? static_cast<int>(Qt::ALT) : 0;
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        const int command = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command, 1); });
+    }
+}
+
+void CMainYVDFrame::CreateToolbars() {
+    m_bars.frameCreateControlBars(this, [this](int command) { OnCommand(command); });
+}
+
+int CMainYVDFrame::ShowDynamicToolbar(int module) { return m_bars.frameShowModuleToolBar(module); }
+
+int CMainYVDFrame::LoadModuleMenu(int number) {
+    const int answer = CMainFrame::LoadModuleMenu(number);
+    if (answer != 0)
+        return answer;
+    for (QAction *title : menuBar()->actions()) {
+        QMenu *menu = title->menu();
+        if (!menu)
+            continue;
+        title->setEnabled(!menu->actions().isEmpty());
+        QList<QMenu *> levels = menu->findChildren<QMenu *>();
+        levels << menu;
+        for (QMenu *level : levels)
+            connect(level, &QMenu::aboutToShow, this, [this, level] {
+                UpdateMenuCommandUI(
+                    [this](int command, QAction &item) {
+                        ActionCmdUI ui({&item});
+                        m_router.Update(command, ui);
+                    },
+                    level);
+            });
+    }
+    return 0;
+}
+
+CMainYVDFrame::~CMainYVDFrame() {
+    frameCurrentModuleHook() = nullptr;
+    frameStripDebugMenuItemHook() = nullptr;
+}
 
 int CMainYVDFrame::OnCreate() {
     int width = 0, height = 0;
@@ -125,8 +195,7 @@ int CMainYVDFrame::PostCreateStartup() {
     }
     // The start module of the command line, else the terrain data module.
     const int startModule = frameCommandLineRequests().startModule;
-    m_currentModule = startModule >= 0 ? startModule : 0;
-    appLoadMainMenu(m_currentModule, false);
+    frameSetCurrentModule(startModule >= 0 ? startModule : 0);
     CommandLineRequests &requests = frameCommandLineRequests();
     if (!requests.openFiles.empty()) {
         std::error_code error;
@@ -181,20 +250,7 @@ std::intptr_t CMainYVDFrame::OnFrameMessage(int message, std::intptr_t wParam,
 }
 
 bool CMainYVDFrame::DispatchCommand(int command) {
-    switch (command) {
-    case kCommandExit:
-        close();
-        return true;
-    case kCommandNew:
-    case kCommandNewAlso:
-        frameNewProject();
-        return true;
-    case kCommandAbout:
-        frameShowAbout(IsUsingSystemOpenGL());
-        return true;
-    default:
-        return false;
-    }
+    return m_router.Dispatch(command) != zyl::CommandRouter::Outcome::Unknown;
 }
 
 bool CMainYVDFrame::OnClose() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Shared1/mfc/controls/MainFrame.h"
+#include "source/Main/CommandRouter.h"
+#include "source/Main/ui/FrameControlBars.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ class CMainYVDFrame : public zyl::CMainFrame {
     CMainGraphicsWindow *GraphicsWindow() const { return m_graphicsWindow; }
 
     std::intptr_t OnFrameMessage(int message, std::intptr_t wParam, std::intptr_t lParam) override;
+    // Loads the menu and keeps its items' states up to date when they show.
+    int LoadModuleMenu(int number) override;
+    const zyl::CommandRouter &Router() const { return m_router; }
+    void CreateToolbars() override;
+    int ShowDynamicToolbar(int module) override;
+    FrameControlBars &Bars() { return m_bars; }
 
   protected:
     bool DispatchCommand(int command) override;
@@ -48,8 +56,11 @@ class CMainYVDFrame : public zyl::CMainFrame {
     void dropEvent(QDropEvent *event) override;
 
   private:
+    void CreateAccelerators();
+
+    zyl::CommandRouter m_router;
+    FrameControlBars m_bars;
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
-    int m_currentModule = 0;
     bool m_startupFinished = false;
     const QEvent *m_lastLoggedEvent = nullptr;
     quint64 m_lastLoggedTime = 0;

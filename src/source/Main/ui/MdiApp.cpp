@@ -1,5 +1,7 @@
 #include "source/Main/ui/MdiApp.h"
 
+#include "shared/mfc/ResourceText.h"
+
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/latlon/ui/InstallProjectionDialogs.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
@@ -101,6 +103,10 @@ bool CMdiApp::InitInstance() {
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
     InstallProjectionDialogs();
+    if (const std::string error = mfc::LoadProgramResourceText(); !error.empty()) {
+        mfc::ShowMessage(3, error);
+        return false;
+    }
 
     m_frame = std::make_unique<CMainYVDFrame>();
     CMainFrame::SetMainFrame(m_frame.get());

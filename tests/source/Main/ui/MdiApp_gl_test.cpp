@@ -19,8 +19,6 @@ TEST(MdiApp, StartsTheFrameWithItsGraphicsWindowAndSwitchesTheMenuOnRequest) {
         width = 1280;
         height = 1024;
     };
-    zyl::mfc::ProgramResources().SetMenu(
-        "MAINMENU0", {{"&File", 0, {{"E&xit", 40093, {}}}}, {"&Help", 0, {{"&About", 40102, {}}}}});
     int argc = 1;
     char name[] = "yvd";
     char *argv[] = {name, nullptr};
@@ -32,7 +30,8 @@ TEST(MdiApp, StartsTheFrameWithItsGraphicsWindowAndSwitchesTheMenuOnRequest) {
         EXPECT_NE(app.Frame()->GraphicsWindow(), nullptr);
         EXPECT_TRUE(app.Frame()->IsStartupFinished());
         const QList<QAction *> items = app.Frame()->menuBar()->actions();
-        ASSERT_EQ(items.size(), 2);
+        // The program's own menu of the terrain data module.
+        ASSERT_EQ(items.size(), 8);
 
         app.OnThreadMessage(1125, 0x10000);
         for (QAction *item : items)
