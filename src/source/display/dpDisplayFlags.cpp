@@ -219,13 +219,3 @@ void dpFrameImage(int a, int b, int c) {
     if (const auto &hook = dpFrameImageHook())
         hook(a, b, c);
 }
-
-std::function<void()> &dpFrameAllHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void dpFrameAll() {
-    if (const auto &hook = dpFrameAllHook())
-        hook();
-}

@@ -34,7 +34,3 @@ bool dpTakeRedrawNeeded();
 // Frames the view on the displayed data; the drawing code installs the hook.
 void dpFrameImage(int a, int b, int c);
 std::function<void(int, int, int)> &dpFrameImageHook();
-
-// Frames the view on all displayed data; the drawing code installs the hook.
-void dpFrameAll();
-std::function<void()> &dpFrameAllHook();

@@ -8,6 +8,7 @@
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFrameAll.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
 #include <QMdiArea>
