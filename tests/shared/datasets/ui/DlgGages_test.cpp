@@ -114,18 +114,19 @@ TEST_F(DlgGagesTest, CancelBringsBackTheGagesWithTheirCurves) {
 TEST_F(DlgGagesTest, AnImportedFileFramesTheViewAndAFailedOneDoesNot) {
     yvd_test::ScratchFolder folder;
     const std::string gageFile = (folder.Path() / "two.gag").string();
+    gaGages().gages.front().curves.front().times = {0, 60};
     ASSERT_TRUE(gaExportGageFile(gageFile));
     folder.Write("other.gag", "not a gage file\n");
     yvd_test::CapturedMessages messages;
     int framed = 0;
     dpFrameAllHook() = [&framed] { ++framed; };
     for (const char *chosen : {"two.gag", "other.gag"}) {
-        zyl_filesystem::FileDialogFunctionSlot() =
-            [&](const zyl_filesystem::FileDialogRequest &, zyl_filesystem::FileDialogAnswer &answer) {
-                answer.folder = folder.Path().string() + "/";
-                answer.names = {chosen};
-                return 1;
-            };
+        zyl_filesystem::FileDialogFunctionSlot() = [&](const zyl_filesystem::FileDialogRequest &,
+                                                       zyl_filesystem::FileDialogAnswer &answer) {
+            answer.folder = folder.Path().string() + "/";
+            answer.names = {chosen};
+            return 1;
+        };
         CDlgGages dialog;
         zyl::mfc::ModalDialogScript() = [](QDialog &shown) {
             Click(shown, 16);
