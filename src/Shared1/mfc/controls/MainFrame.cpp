@@ -2,6 +2,7 @@
 
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/BusyState.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
@@ -12,6 +13,7 @@
 #include "Shared1/util/DebugConsole.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
 #include "shared/mfc/AppServices.h"
+#include "shared/mfc/CommandPromptTable.h"
 #include "shared/mfc/CopyDataRelay.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/FrameStatusText.h"
@@ -23,9 +25,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <filesystem>
 #include <unistd.h>
@@ -89,6 +93,24 @@ void CMainFrame::DecrementGraphicsWindowCount() {
 
 int CMainFrame::GetGraphicsWindowCount() {
     return RegisteredFrame() ? RegisteredFrame()->m_graphicsWindowCount : 0;
+}
+
+void CMainFrame::StartTileTimer() {
+    CMainFrame *frame = RegisteredFrame();
+    if (!frame)
+        return;
+    if (!frame->m_tileTimer) {
+        frame->m_tileTimer = new QTimer(frame);
+        frame->m_tileTimer->setSingleShot(true);
+        connect(frame->m_tileTimer, &QTimer::timeout, frame, &CMainFrame::TileChildren);
+    }
+    frame->m_tileTimer->start(150);
+}
+
+void CMainFrame::TileChildren() {
+    const QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    if (!active || !active->isMaximized())
+        m_mdiArea->tileSubWindows();
 }
 
 int CMainFrame::OnCreate() {
@@ -170,8 +192,11 @@ std::intptr_t CMainFrame::OnFrameMessage(int message, std::intptr_t wParam, std:
     case frame_messages::kSetMessageString: {
         if (m_promptHeld || !m_statusPane)
             return 0;
-        const std::string text = lParam ? *reinterpret_cast<const std::string *>(lParam)
-                                        : mfc::CommandPrompt(static_cast<int>(wParam));
+        std::string text;
+        if (lParam)
+            text = *reinterpret_cast<const std::string *>(lParam);
+        else if (!FindCommandPrompt(static_cast<int>(wParam), text))
+            text = mfc::CommandPrompt(static_cast<int>(wParam));
         ShowStatusPrompt(text, false);
         return 0;
     }
@@ -380,7 +405,7 @@ bool CMainFrame::OnClose() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event) {
-    if (OnClose())
+    if (!IgnoreSystemCommandWhileBusy() && OnClose())
         event->accept();
     else
         event->ignore();

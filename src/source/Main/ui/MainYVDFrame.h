@@ -27,11 +27,16 @@ class CMainYVDFrame : public zyl::CMainFrame {
     // it answers non-zero.
     int PostCreateStartup() override;
     void OpenRecentFile(const std::string &path) override;
+    // The module menu, with the pictures of its commands.
+    int LoadModuleMenu(int number) override;
+    void frameSetMenuBitmaps();
 
     // Asks about unsaved changes: true when the quit may go on.
     bool frameConfirmQuit();
     // File > New: asks about unsaved changes and starts an empty project.
     void frameNewProject();
+    // Deletes every data object and marks the program closing.
+    void frameDeleteAllData();
     // Dropped files open in their order, unless a file is being read.
     void OnDropFiles(const std::vector<std::string> &files);
     bool IsStartupFinished() const { return m_startupFinished; }
@@ -42,8 +47,10 @@ class CMainYVDFrame : public zyl::CMainFrame {
   protected:
     bool DispatchCommand(int command) override;
     bool OnClose() override;
-    // Logs every mouse click and wheel turn in the frame's windows.
+    // Logs every mouse click and wheel turn in the frame's windows; a
+    // right-button release over a tool bar or pane shows the bars menu.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QMenu *createPopupMenu() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -51,6 +58,7 @@ class CMainYVDFrame : public zyl::CMainFrame {
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
     int m_currentModule = 0;
     bool m_startupFinished = false;
+    bool m_releaseCheckRunning = false;
     const QEvent *m_lastLoggedEvent = nullptr;
     quint64 m_lastLoggedTime = 0;
 };

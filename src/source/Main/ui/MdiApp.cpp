@@ -1,7 +1,9 @@
 #include "source/Main/ui/MdiApp.h"
 
 #include "Shared1/filesystem/ExecutableFolder.h"
+#include "Shared1/fonts/Font.h"
 #include "Shared1/latlon/ui/InstallProjectionDialogs.h"
+#include "Shared1/mfc/controls/BusyState.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTranslator>
 
@@ -25,6 +28,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cmath>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -100,6 +104,7 @@ bool CMdiApp::InitInstance() {
     LoadLanguage();
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
+    InstallBusyCursorHooks();
     InstallProjectionDialogs();
 
     m_frame = std::make_unique<CMainYVDFrame>();
@@ -123,6 +128,7 @@ bool CMdiApp::InitInstance() {
         m_frame.reset();
         return false;
     }
+    appInitDisplay();
     if (m_frame->PostCreateStartup() == 0) {
         m_frame.reset();
         return false;
@@ -201,3 +207,10 @@ void CMdiApp::UnloadLanguage() {
 }
 
 } // namespace zyl
+
+bool appInitDisplay() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    zyl::InitDefaultLogFont(screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY()))
+                                   : 96);
+    return true;
+}
