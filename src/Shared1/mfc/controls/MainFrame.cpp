@@ -7,6 +7,7 @@
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/OpenGLLibraryChoice.h"
+#include "Shared1/mfc/controls/PlotWindow.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
@@ -189,6 +190,16 @@ std::intptr_t CMainFrame::OnFrameMessage(int message, std::intptr_t wParam, std:
         ShowStatusPrompt(wParam == 0 ? std::string() : reinterpret_cast<const char *>(lParam),
                          wParam == 1);
         return 1;
+    case frame_messages::kActivePlot: {
+        // The active child when it is a visible plot window: its chart, and
+        // its plot id; else none and -1.
+        const auto *plot = qobject_cast<const CPlotWindow *>(m_mdiArea->activeSubWindow());
+        if (plot && !plot->isVisible())
+            plot = nullptr;
+        if (auto *plotId = reinterpret_cast<int *>(wParam))
+            *plotId = plot ? plot->GetPlotId() : -1;
+        return plot ? reinterpret_cast<std::intptr_t>(plot->GetChart()) : 0;
+    }
     case frame_messages::kSetMessageString: {
         if (m_promptHeld || !m_statusPane)
             return 0;

@@ -5,6 +5,7 @@
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/PlotWindow.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/ConfigFolder.h"
@@ -425,6 +426,31 @@ TEST_F(MainFrameTest, StartupReleaseCheckStoresOnlyAChoiceTheUserMade) {
         frame.reset();
     }
     prefSetCheckForUpdates(true);
+}
+
+TEST_F(MainFrameTest, ActivePlotIsTheVisiblePlotWindowThatIsActive) {
+    StartFrame();
+    int plotId = 7;
+    const auto address = reinterpret_cast<std::intptr_t>(&plotId);
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, address, 0), 0);
+    EXPECT_EQ(plotId, -1) << "the graphics window is no plot";
+
+    auto *plot = new zyl::CPlotWindow;
+    auto *chart = new QWidget;
+    plot->SetChart(chart, 12);
+    frame->MdiArea()->addSubWindow(plot);
+    plot->show();
+    frame->MdiArea()->setActiveSubWindow(plot);
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, address, 0),
+              reinterpret_cast<std::intptr_t>(chart));
+    EXPECT_EQ(plotId, 12);
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, 0, 0),
+              reinterpret_cast<std::intptr_t>(chart))
+        << "the plot id may be left out";
+
+    plot->hide();
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, address, 0), 0);
+    EXPECT_EQ(plotId, -1);
 }
 
 TEST_F(MainFrameTest, ReportedContextLossRebuildsTheGraphicsWindowKeepingViewAndBackground) {
