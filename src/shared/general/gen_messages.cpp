@@ -3,6 +3,7 @@
 #include "Shared1/errorstack/ErrorStack.h"
 #include "Shared1/filesystem/PathParts.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
+#include "zylng/misc/TestSwitches.h"
 
 #include <sstream>
 
@@ -66,6 +67,9 @@ void gnReportCannotOpenFile(const std::string &path) {
 void gnReportCannotOpenFileChars(const char *path) { gnReportCannotOpenFile(path ? path : ""); }
 
 bool gnShowText(const char *text, const char *caption, const char *heading) {
+    // Silent mode: a text box would stop an unattended run.
+    if (zyl::MessagesSuppressed())
+        return true;
     std::string shown = text ? text : "";
     ReplaceAll(shown, "\r\n", "\n");
     ReplaceAll(shown, "\n", "\r\n");

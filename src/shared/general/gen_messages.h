@@ -65,6 +65,7 @@ void gnReportOutOfMemory(const char *routine);
 void gnReportCannotOpenFile(const std::string &path);
 void gnReportCannotOpenFileChars(const char *path);
 // Shows a long text in the text dialog; line ends reach it as "\r\n".
+// Nothing shows while messages are suppressed (silent mode).
 bool gnShowText(const char *text, const char *caption, const char *heading);
 // Shows the texts collected on the error stack, which is emptied by it; with
 // `show` false they stay. False when the stack holds nothing.

@@ -21,3 +21,13 @@ void daReadFileList(const std::vector<std::string> &files) {
     if (daReadFileListHook())
         daReadFileListHook()(files);
 }
+
+std::function<void(int)> &daDeleteAllDataHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+void daDeleteAllData(int module) {
+    if (daDeleteAllDataHook())
+        daDeleteAllDataHook()(module);
+}

@@ -18,3 +18,8 @@ bool daSaveProjectAs();
 // Opens each file through the File > Open road. Opens nothing yet.
 std::function<void(const std::vector<std::string> &files)> &daReadFileListHook();
 void daReadFileList(const std::vector<std::string> &files);
+
+// Deletes the data objects of a module (-1 every module). Deletes nothing
+// yet.
+std::function<void(int module)> &daDeleteAllDataHook();
+void daDeleteAllData(int module);

@@ -2,6 +2,7 @@
 
 #include "Shared1/errorstack/ErrorStack.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
+#include "zylng/misc/TestSwitches.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,13 @@ TEST_F(RecordingScreen, ShowTextGivesEveryLineEndAsCrLf) {
     EXPECT_TRUE(gnShowText("one\ntwo\r\nthree\n", "About YVD", "About YVD"));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "text [About YVD] [About YVD] one\r\ntwo\r\nthree\r\n");
+}
+
+TEST_F(RecordingScreen, SilentModeShowsNoText) {
+    zyl::GetTestSwitches().suppressMessages = true;
+    gnShowText("About", "About YVD", "");
+    zyl::GetTestSwitches().suppressMessages = false;
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(RecordingScreen, ErrorListShowsAndEmptiesTheStack) {

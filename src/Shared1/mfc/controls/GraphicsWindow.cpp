@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMetaMethod>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace zyl {
@@ -175,8 +176,14 @@ void CGraphicsWindow::closeEvent(QCloseEvent *event) {
 
 void CGraphicsWindow::resizeEvent(QResizeEvent *event) {
     QMdiSubWindow::resizeEvent(event);
-    if (!IsAppClosing())
+    if (!IsAppClosing()) {
+        // A status bar that the window lays along the canvas's bottom edge
+        // is kept out of the viewport.
+        const auto *statusBar =
+            m_canvas->findChild<const QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        m_canvas->Device().SetBottomMargin(statusBar ? statusBar->height() : 0);
         OnViewResized();
+    }
     Q_EMIT SizeChanged();
 }
 

@@ -2,16 +2,19 @@
 
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/BusyState.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeepOnScreen.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/OpenGLLibraryChoice.h"
+#include "Shared1/mfc/controls/PlotWindow.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
 #include "Shared1/util/DebugConsole.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
 #include "shared/mfc/AppServices.h"
+#include "shared/mfc/CommandPromptTable.h"
 #include "shared/mfc/CopyDataRelay.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/FrameStatusText.h"
@@ -23,9 +26,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <filesystem>
 #include <unistd.h>
@@ -89,6 +94,24 @@ void CMainFrame::DecrementGraphicsWindowCount() {
 
 int CMainFrame::GetGraphicsWindowCount() {
     return RegisteredFrame() ? RegisteredFrame()->m_graphicsWindowCount : 0;
+}
+
+void CMainFrame::StartTileTimer() {
+    CMainFrame *frame = RegisteredFrame();
+    if (!frame)
+        return;
+    if (!frame->m_tileTimer) {
+        frame->m_tileTimer = new QTimer(frame);
+        frame->m_tileTimer->setSingleShot(true);
+        connect(frame->m_tileTimer, &QTimer::timeout, frame, &CMainFrame::TileChildren);
+    }
+    frame->m_tileTimer->start(150);
+}
+
+void CMainFrame::TileChildren() {
+    const QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    if (!active || !active->isMaximized())
+        m_mdiArea->tileSubWindows();
 }
 
 int CMainFrame::OnCreate() {
@@ -167,11 +190,24 @@ std::intptr_t CMainFrame::OnFrameMessage(int message, std::intptr_t wParam, std:
         ShowStatusPrompt(wParam == 0 ? std::string() : reinterpret_cast<const char *>(lParam),
                          wParam == 1);
         return 1;
+    case frame_messages::kActivePlot: {
+        // The active child when it is a visible plot window: its chart, and
+        // its plot id; else none and -1.
+        const auto *plot = qobject_cast<const CPlotWindow *>(m_mdiArea->activeSubWindow());
+        if (plot && !plot->isVisible())
+            plot = nullptr;
+        if (auto *plotId = reinterpret_cast<int *>(wParam))
+            *plotId = plot ? plot->GetPlotId() : -1;
+        return plot ? reinterpret_cast<std::intptr_t>(plot->GetChart()) : 0;
+    }
     case frame_messages::kSetMessageString: {
         if (m_promptHeld || !m_statusPane)
             return 0;
-        const std::string text = lParam ? *reinterpret_cast<const std::string *>(lParam)
-                                        : mfc::CommandPrompt(static_cast<int>(wParam));
+        std::string text;
+        if (lParam)
+            text = *reinterpret_cast<const std::string *>(lParam);
+        else if (!FindCommandPrompt(static_cast<int>(wParam), text))
+            text = mfc::CommandPrompt(static_cast<int>(wParam));
         ShowStatusPrompt(text, false);
         return 0;
     }
@@ -380,7 +416,7 @@ bool CMainFrame::OnClose() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event) {
-    if (OnClose())
+    if (!IgnoreSystemCommandWhileBusy() && OnClose())
         event->accept();
     else
         event->ignore();

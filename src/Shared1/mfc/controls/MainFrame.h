@@ -15,6 +15,7 @@ class QLocalServer;
 class QLocalSocket;
 class QMdiArea;
 class QMenu;
+class QTimer;
 
 namespace zyl {
 
@@ -36,6 +37,9 @@ class CMainFrame : public QMainWindow {
     static void IncrementGraphicsWindowCount();
     static void DecrementGraphicsWindowCount();
     static int GetGraphicsWindowCount();
+    // In 150 ms the frame tiles its MDI children, unless the active one is
+    // maximized then: a plot window opened beside the graphics window.
+    static void StartTileTimer();
 
     // The window's creation: placement, status bar, toolbars; -1 refuses it.
     virtual int OnCreate();
@@ -97,10 +101,12 @@ class CMainFrame : public QMainWindow {
     void RebuildAfterLostContext();
     void StartRelay();
     void TakeRelayRecord(QLocalSocket *socket);
+    void TileChildren();
 
     QMdiArea *m_mdiArea = nullptr;
     QLabel *m_statusPane = nullptr;
     QLocalServer *m_relay = nullptr;
+    QTimer *m_tileTimer = nullptr;
     CRecentFileListZyl m_recentFiles;
     int m_menuNumber = -1;
     int m_showCommand = 3;

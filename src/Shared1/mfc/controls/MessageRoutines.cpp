@@ -95,7 +95,9 @@ unsigned MessageIconStyle(int kind) {
 }
 
 int ShowQtMessageBox(MessageBoxRequest &request) {
-    QMessageBox box(IconOf(request.type), QCoreApplication::applicationName(),
+    QMessageBox box(IconOf(request.type),
+                    request.title.empty() ? QCoreApplication::applicationName()
+                                          : qt::ToQString(request.title),
                     qt::ToQString(request.text));
     box.setWindowModality(Qt::ApplicationModal);
     const auto buttons = ButtonsOf(request.type);

@@ -23,6 +23,8 @@ struct MessageBoxRequest {
     // Texts of the buttons in their order, replacing the stock ones; empty
     // keeps them.
     std::vector<std::string> buttonTexts;
+    // The box's title; empty gives the application's name.
+    std::string title;
 };
 
 // Shows a box and answers the pressed button (IDOK, IDCANCEL, IDYES, IDNO);

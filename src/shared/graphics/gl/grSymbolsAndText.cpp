@@ -99,24 +99,28 @@ bool grSetFont(const zyl::Font &font, const int *type) {
     return cache->SelectFont(record, chosenType);
 }
 
+bool grGetTextExtent(const std::string &text, float *width, float *height, float *descent,
+                     bool exact) {
+    const auto *cache = zyl::opengl::priv::GetCurrentFontCache();
+    float measuredWidth = 0, measuredHeight = 0, measuredDescent = 0;
+    if (!cache ||
+        !cache->GetTextExtent(text, measuredWidth, measuredHeight, measuredDescent, exact))
+        return false;
+    if (width)
+        *width = measuredWidth;
+    if (height)
+        *height = measuredHeight;
+    if (descent)
+        *descent = measuredDescent;
+    return true;
+}
+
 void grDrawText(const std::string &text, Pt3d position, double angle,
                 const zyl::Color4 *background) {
     grSetPrimitive(0);
     if (text.empty())
         return;
     DrawTextAt(text, position, angle, background);
-}
-
-bool grGetTextExtent(const std::string &text, double &width, double &height, double &descent) {
-    width = height = descent = 0;
-    const auto *cache = zyl::opengl::priv::GetCurrentFontCache();
-    float w = 0, h = 0, d = 0;
-    if (!cache || !cache->GetTextExtent(text, w, h, d, false))
-        return false;
-    width = w;
-    height = h;
-    descent = d;
-    return true;
 }
 
 void grDrawColoredText(const std::string &text, const Pt3d &position, const zyl::Color4 &colour) {

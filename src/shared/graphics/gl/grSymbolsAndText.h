@@ -24,11 +24,12 @@ void grDrawPointAt2D(double x, double y, int type);
 // texture fonts on a fixed-size device, else the given type (bitmap without
 // one). False when the font cannot be selected; the previous stays current.
 bool grSetFont(const zyl::Font &font, const int *type);
+// The text's width, height and descent in pixels in the current font; null
+// outputs are skipped. False, the outputs untouched, without a current font.
+bool grGetTextExtent(const std::string &text, float *width, float *height, float *descent,
+                     bool exact);
 void grDrawText(const std::string &text, Pt3d position, double angle,
                 const zyl::Color4 *background);
-// The size of the text in the current font, in pixels; false, with zeros,
-// without a current font.
-bool grGetTextExtent(const std::string &text, double &width, double &height, double &descent);
 void grDrawColoredText(const std::string &text, const Pt3d &position, const zyl::Color4 &colour);
 // The origin moved by (dx, dy) screen pixels.
 void grDrawTextOffsetPixels(const std::string &text, Pt3d position, double angle,

@@ -9,28 +9,42 @@
 #include "Shared1/mfc/controls/MouseMessageLog.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/settings/SettingsFile.h"
 #include "Shared1/sys_utils/CrashReporter.h"
+#include "shared/feature/GeneralFileUtilities.h"
+#include "shared/feature/coveragerec.h"
 #include "shared/general/gen_messages.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
 #include "shared/mfc/AppServices.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "shared/mfc/ResourceTables.h"
+#include "source/Feature/CoverageType.h"
+#include "source/GisToCoverage/giSuperFile.h"
 #include "source/Main/AboutBox.h"
 #include "source/Main/CommandLine.h"
+#include "source/Main/FramePanes.h"
 #include "source/Main/FrameSenders.h"
+#include "source/Main/YvdCallbacks.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/CommonCommands.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/MdiApp.h"
+#include "source/Main/ui/MenuBitmaps.h"
+#include "source/Preferences/prefCheckForUpdates.h"
 #include "source/Preferences/prefOpenGLOption.h"
+#include "source/Preferences/stSettingsFile.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFrameAll.h"
+#include "source/display/seDemSelection.h"
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
+#include "source/web/webCheckForUpdates.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeySequence>
@@ -38,9 +52,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QShortcut>
+#include <QToolBar>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 constexpr int kDebugCommand = 41546;
@@ -48,6 +65,21 @@ constexpr int kDebugCommand = 41546;
 bool &QuitConfirmed() {
     static bool confirmed = false;
     return confirmed;
+}
+
+// The maker's release list; its host is a value of the build, which this
+// build leaves out (the release check reads nothing yet).
+constexpr const char *kReleaseFeed = "/zyl/YVD_releases_by_date_xml";
+constexpr int kReleaseFeedNumber = 6663;
+
+// The menu of the frame's bars, shown on a right-click over one of them.
+constexpr int kFrameBarsMenu = 477;
+
+bool IsInFrameControlBar(const QWidget &widget) {
+    for (const QWidget *w = &widget; w; w = w->parentWidget())
+        if (qobject_cast<const QToolBar *>(w) || qobject_cast<const QDockWidget *>(w))
+            return true;
+    return false;
 }
 
 // The answers of AskYesNoCancel (Cancel -1).
@@ -123,6 +155,7 @@ int CMainYVDFrame::LoadModuleMenu(int number) {
                     level);
             });
     }
+    frameSetMenuBitmaps();
     return 0;
 }
 
@@ -147,8 +180,11 @@ int CMainYVDFrame::OnCreate() {
     frameSetRecentFileCount(5);
     if (frameCreateStartup() == 1)
         return -1;
+    frameSetMenuBitmaps();
     return 0;
 }
+
+void CMainYVDFrame::frameSetMenuBitmaps() { frameApplyMenuBitmaps(menuBar()); }
 
 int CMainYVDFrame::frameCreateStartup() {
     setAcceptDrops(true);
@@ -162,6 +198,15 @@ int CMainYVDFrame::frameCreateStartup() {
         if (frameParseCommandLine(arguments))
             return 1;
     }
+    std::string settingsPath;
+    stReadSettingsFile(settingsPath, "", "YVD101.INI");
+    stSetSettingsPath(settingsPath);
+    if (feCoverageList().count == 0) {
+        feInitCoverageList(nullptr, true);
+        if (zyl::coveragerec *drainage = feGetCoverageOfType(0, nullptr))
+            drainage->SetName("Drainage");
+    }
+    gnRemoveStaleTempFolders();
     return 0;
 }
 
@@ -193,6 +238,7 @@ int CMainYVDFrame::PostCreateStartup() {
         m_graphicsWindow->SetBackgroundColor(0x000000);
         m_graphicsWindow->EnableRedraw();
     }
+    zyl::logging::Callbacks::Install(std::make_unique<mainYVD::YvdCallbacks>());
     // The start module of the command line, else the terrain data module.
     const int startModule = frameCommandLineRequests().startModule;
     frameSetCurrentModule(startModule >= 0 ? startModule : 0);
@@ -205,6 +251,18 @@ int CMainYVDFrame::PostCreateStartup() {
         daReadFileList(requests.openFiles);
         requests.openFiles.clear();
     }
+    for (const std::string &superFile : requests.superFiles)
+        if (giImportYVDSuperfile(superFile)) {
+            dpFrameAll();
+            RequestGraphicsRefresh();
+        }
+    requests.superFiles.clear();
+    m_releaseCheckRunning = true;
+    const int checkChoice = webCheckForUpdates(kReleaseFeed, kReleaseFeedNumber,
+                                               prefGetCheckForUpdates(), m_releaseCheckRunning);
+    if (checkChoice != -1)
+        prefSetCheckForUpdates(checkChoice != 0);
+    m_releaseCheckRunning = false;
     RequestGraphicsRefresh();
     m_startupFinished = true;
     return 1;
@@ -231,13 +289,25 @@ void CMainYVDFrame::frameNewProject() {
         if (answer != kAnswerNo)
             return;
     }
+    const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    seClearAllSelections(false);
+    daDeleteAllData(0);
     SetProjectModifiedFlag(1, false);
+    dpFrameAll();
     frameShowItemProperties(nullptr);
     RequestGraphicsRefresh();
 }
 
+void CMainYVDFrame::frameDeleteAllData() {
+    seClearAllSelections(true);
+    daDeleteAllData(-1);
+    appMarkClosing();
+}
+
 std::intptr_t CMainYVDFrame::OnFrameMessage(int message, std::intptr_t wParam,
                                             std::intptr_t lParam) {
+    if (frameHandlePaneMessage(message, wParam, lParam))
+        return 0;
     switch (message) {
     case frame_messages::kHasGraphicsWindow:
         return m_graphicsWindow != nullptr ? 1 : 0;
@@ -260,6 +330,8 @@ bool CMainYVDFrame::OnClose() {
     if (!frameConfirmQuit())
         return false;
     frameQuitConfirmedFlag(true, true);
+    stWriteSettingsFile();
+    frameDeleteAllData();
     return CMainFrame::OnClose();
 }
 
@@ -274,8 +346,21 @@ bool CMainYVDFrame::eventFilter(QObject *watched, QEvent *event) {
             m_lastLoggedEvent = event;
             m_lastLoggedTime = timestamp;
         }
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton &&
+            IsInFrameControlBar(*widget)) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            if (ShowPopupMenu(kFrameBarsMenu, this, at.x(), at.y(), false, {}, nullptr,
+                              [this](int command) { OnCommand(command); }) != 0)
+                return true;
+        }
     }
     return CMainFrame::eventFilter(watched, event);
+}
+
+QMenu *CMainYVDFrame::createPopupMenu() {
+    // The bars menu of the resources takes the place of Qt's own list.
+    return nullptr;
 }
 
 void CMainYVDFrame::dragEnterEvent(QDragEnterEvent *event) {

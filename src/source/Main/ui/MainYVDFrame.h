@@ -29,18 +29,22 @@ class CMainYVDFrame : public zyl::CMainFrame {
     // it answers non-zero.
     int PostCreateStartup() override;
     void OpenRecentFile(const std::string &path) override;
+    void frameSetMenuBitmaps();
 
     // Asks about unsaved changes: true when the quit may go on.
     bool frameConfirmQuit();
     // File > New: asks about unsaved changes and starts an empty project.
     void frameNewProject();
+    // Deletes every data object and marks the program closing.
+    void frameDeleteAllData();
     // Dropped files open in their order, unless a file is being read.
     void OnDropFiles(const std::vector<std::string> &files);
     bool IsStartupFinished() const { return m_startupFinished; }
     CMainGraphicsWindow *GraphicsWindow() const { return m_graphicsWindow; }
 
     std::intptr_t OnFrameMessage(int message, std::intptr_t wParam, std::intptr_t lParam) override;
-    // Loads the menu and keeps its items' states up to date when they show.
+    // Loads the menu, with the pictures of its commands, and keeps its
+    // items' states up to date when they show.
     int LoadModuleMenu(int number) override;
     const zyl::CommandRouter &Router() const { return m_router; }
     void CreateToolbars() override;
@@ -50,8 +54,10 @@ class CMainYVDFrame : public zyl::CMainFrame {
   protected:
     bool DispatchCommand(int command) override;
     bool OnClose() override;
-    // Logs every mouse click and wheel turn in the frame's windows.
+    // Logs every mouse click and wheel turn in the frame's windows; a
+    // right-button release over a tool bar or pane shows the bars menu.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QMenu *createPopupMenu() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -62,6 +68,7 @@ class CMainYVDFrame : public zyl::CMainFrame {
     FrameControlBars m_bars;
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
     bool m_startupFinished = false;
+    bool m_releaseCheckRunning = false;
     const QEvent *m_lastLoggedEvent = nullptr;
     quint64 m_lastLoggedTime = 0;
 };

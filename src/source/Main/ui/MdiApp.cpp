@@ -3,7 +3,9 @@
 #include "shared/mfc/ResourceText.h"
 
 #include "Shared1/filesystem/ExecutableFolder.h"
+#include "Shared1/fonts/Font.h"
 #include "Shared1/latlon/ui/InstallProjectionDialogs.h"
+#include "Shared1/mfc/controls/BusyState.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTranslator>
 
@@ -27,6 +30,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cmath>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -102,6 +106,7 @@ bool CMdiApp::InitInstance() {
     LoadLanguage();
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
+    InstallBusyCursorHooks();
     InstallProjectionDialogs();
     if (const std::string error = mfc::LoadProgramResourceText(); !error.empty()) {
         mfc::ShowMessage(3, error);
@@ -129,6 +134,7 @@ bool CMdiApp::InitInstance() {
         m_frame.reset();
         return false;
     }
+    appInitDisplay();
     if (m_frame->PostCreateStartup() == 0) {
         m_frame.reset();
         return false;
@@ -207,3 +213,10 @@ void CMdiApp::UnloadLanguage() {
 }
 
 } // namespace zyl
+
+bool appInitDisplay() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    zyl::InitDefaultLogFont(screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY()))
+                                   : 96);
+    return true;
+}

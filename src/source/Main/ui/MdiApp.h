@@ -52,3 +52,8 @@ class CMdiApp {
 };
 
 } // namespace zyl
+
+// The display set-up after the graphics window exists: the default font
+// description (Arial, 8 points at the screen's vertical resolution). Always
+// true.
+bool appInitDisplay();

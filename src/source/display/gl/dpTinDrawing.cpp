@@ -236,8 +236,8 @@ void dpDrawTinTriangleNumbers(const tinrecord &tin) {
     dpApplyDisplayAttribute(g_tintrianglenumberdisplayatt);
     for (const trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next) {
         const std::string text = std::to_string(triangle->id);
-        double width = 0, height = 0, descent = 0;
-        grGetTextExtent(text, width, height, descent);
+        float width = 0, height = 0, descent = 0;
+        grGetTextExtent(text, &width, &height, &descent, false);
         const vertexrec *a = TinCorner(triangle, 0);
         const vertexrec *b = TinCorner(triangle, 1);
         const vertexrec *c = TinCorner(triangle, 2);

@@ -1,9 +1,11 @@
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 
+#include "shared/graphics/ui/GlCanvasWidget.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,23 @@ class GraphicsWindowRedraws : public ::testing::Test {
     QMdiArea m_area;
     CountingGraphicsWindow *m_window = nullptr;
 };
+
+TEST_F(GraphicsWindowRedraws, AStatusBarOnTheCanvasIsKeptOutOfTheView) {
+    auto *statusBar = new QStatusBar(&m_window->Canvas());
+    statusBar->setFixedHeight(20);
+    m_window->resize(300, 200);
+    QCoreApplication::processEvents();
+    int width = 0, height = 0;
+    m_window->GetViewSize(width, height);
+    EXPECT_EQ(width, m_window->Canvas().width());
+    EXPECT_EQ(height, m_window->Canvas().height() - 20);
+
+    delete statusBar;
+    m_window->resize(320, 210);
+    QCoreApplication::processEvents();
+    m_window->GetViewSize(width, height);
+    EXPECT_EQ(height, m_window->Canvas().height()) << "without a status bar, no margin";
+}
 
 TEST_F(GraphicsWindowRedraws, TenRequestsDrawOnce) {
     EXPECT_EQ(zyl::CGraphicsWindow::GetCurrent(), m_window);

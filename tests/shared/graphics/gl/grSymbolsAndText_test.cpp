@@ -84,6 +84,23 @@ TEST_F(SymbolsAndTextTest, FontTypesFollowTheDevice) {
     canvas.device.ClearFixedSize();
 }
 
+TEST_F(SymbolsAndTextTest, TextExtentMeasuresInTheCurrentFont) {
+    ASSERT_TRUE(grSetFont(Arial(-20), nullptr));
+    float shortWidth = 0, height = 0, descent = -1;
+    ASSERT_TRUE(grGetTextExtent("Hx", &shortWidth, &height, &descent, false));
+    float longWidth = 0;
+    ASSERT_TRUE(grGetTextExtent("HxHx", &longWidth, nullptr, nullptr, false));
+    EXPECT_GT(shortWidth, 0);
+    EXPECT_NEAR(longWidth, 2 * shortWidth, 1.0);
+    EXPECT_GT(height, 0);
+    EXPECT_GE(descent, 0);
+
+    ASSERT_TRUE(grSetFont(Arial(-40), nullptr));
+    float largeWidth = 0;
+    ASSERT_TRUE(grGetTextExtent("Hx", &largeWidth, nullptr, nullptr, false));
+    EXPECT_GT(largeWidth, shortWidth) << "the font selected now measures";
+}
+
 TEST_F(SymbolsAndTextTest, TextOffsetsMoveByScreenPixels) {
     ASSERT_TRUE(grSetFont(Arial(-20), nullptr));
     grSetPrimitive(3);

@@ -1,29 +1,51 @@
 #include "source/Main/ui/MainYVDFrame.h"
 
 #include "Shared1/feedback/BusySignal.h"
+#include "Shared1/logging/LoggingCallbacks.h"
+#include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/PlotWindow.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/settings/ConfigFolder.h"
+#include "Shared1/settings/SettingsAccess.h"
+#include "Shared1/settings/SettingsFile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
+#include "shared/feature/coveragerec.h"
 #include "shared/general/gen_messages.h"
 #include "shared/mfc/AppServices.h"
+#include "shared/mfc/CommandPromptTable.h"
 #include "shared/mfc/CopyDataRelay.h"
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/FrameStatusText.h"
 #include "shared/mfc/ResourceTables.h"
+#include "source/GisToCoverage/giSuperFile.h"
+#include "source/Main/CommandLine.h"
+#include "source/Main/ZoomBox.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
+#include "source/Main/ui/frameZoomToBox.h"
+#include "source/Preferences/prefCheckForUpdates.h"
+#include "source/Preferences/stSettingsFile.h"
+#include "source/display/dpFrameAll.h"
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
+#include "source/web/webCheckForUpdates.h"
 #include "support/ScratchProfile.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLocalSocket>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +75,7 @@ class MainFrameTest : public ::testing::Test {
         zyl::mfc::MessageBoxFunctionSlot() = nullptr;
         daSaveProjectAsHook() = nullptr;
         daReadFileListHook() = nullptr;
+        daDeleteAllDataHook() = nullptr;
         daReadInProgressCount() = 0;
         SetProjectModifiedFlag(1, false);
         zyl::mfc::ProgramResources().Clear();
@@ -78,6 +101,18 @@ class MainFrameTest : public ::testing::Test {
     std::vector<std::string> questions;
     int answer = zyl::mfc::IDNO;
 };
+
+// First of the frame's tests: the table is not consulted once a frame has
+// closed, and the closing flag is never cleared.
+TEST_F(MainFrameTest, CommandPromptsTakeTheCustomTableFirst) {
+    StartFrame();
+    zyl::mfc::ProgramResources().SetString(40101, "Opens a project\nOpen");
+    AddCommandPrompt(40100, "Starts an empty project");
+    frame->OnFrameMessage(frame_messages::kSetMessageString, 40100, 0);
+    EXPECT_EQ(frame->StatusPaneText(), "Starts an empty project");
+    frame->OnFrameMessage(frame_messages::kSetMessageString, 40101, 0);
+    EXPECT_EQ(frame->StatusPaneText(), "Opens a project");
+}
 
 TEST_F(MainFrameTest, ScreensOf800By600OrLessAreRefused) {
     const struct {
@@ -176,6 +211,26 @@ TEST_F(MainFrameTest, ModuleMenusLoadByNumberFromTheResources) {
     EXPECT_EQ(frame->GetMenuNumber(), 3) << "a missing menu keeps the current one";
 }
 
+TEST_F(MainFrameTest, LoadedMenusShowTheCommandPicturesWithGreyTransparent) {
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(192, 192, 192));
+    picture.setPixel(1, 0, qRgb(255, 0, 0));
+    ASSERT_TRUE(
+        picture.save(QString::fromStdString((m_profile.Folder().Path() / "593.bmp").string())));
+    QDir::addSearchPath("bitmaps", QString::fromStdString(m_profile.Folder().Path().string()));
+    StartFrame();
+    zyl::mfc::ProgramResources().SetMenu(
+        "MAINMENU3", {{"&File", 0, {{"&New", 40100, {}}, {"E&xit", 40093, {}}}}});
+    ASSERT_EQ(frame->LoadModuleMenu(3), 0);
+    const QList<QAction *> items = frame->FileMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    ASSERT_FALSE(items[0]->icon().isNull()) << "New has picture 593";
+    const QImage shown = items[0]->icon().pixmap(2, 1).toImage();
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "light grey is transparent";
+    EXPECT_EQ(shown.pixel(1, 0), qRgb(255, 0, 0));
+    EXPECT_TRUE(items[1]->icon().isNull()) << "Exit has no picture";
+}
+
 TEST_F(MainFrameTest, BusyScopeSwallowsCommands) {
     StartFrame();
     {
@@ -215,6 +270,187 @@ TEST_F(MainFrameTest, RecentFilesShowTheFilesThatExistAndOpenByCommand) {
     EXPECT_TRUE(frame->OnCommand(49168 + 1));
     EXPECT_EQ(opened, std::vector<std::string>{first});
     EXPECT_FALSE(frame->OnCommand(49168 + 5)) << "past the list";
+}
+
+TEST_F(MainFrameTest, StartupInstallsLoggingCallbacksThatAnswerNo) {
+    StartFrame();
+    zyl::logging::Callbacks *callbacks = zyl::logging::Callbacks::Get();
+    ASSERT_NE(callbacks, nullptr);
+    EXPECT_FALSE(callbacks->AskYesNo("Attach the log?"));
+}
+
+TEST_F(MainFrameTest, ZoomToASinglePointFramesFourUnitsAroundIt) {
+    StartFrame();
+    zyl::opengl::View &view = frame->GraphicsWindow()->GetView();
+    ZoomBox box{5, 5, 7, 7, 1};
+    frameZoomToBox(box);
+    EXPECT_EQ(box.xmin, 3);
+    EXPECT_EQ(box.xmax, 7);
+    EXPECT_EQ(box.ymin, 5);
+    EXPECT_EQ(box.ymax, 9);
+    const zyl::opengl::ViewParameters &zoomed = view.CurrentParameters();
+    EXPECT_NEAR(zoomed.centre.x, 5, 1e-9);
+    EXPECT_NEAR(zoomed.centre.y, 7, 1e-9);
+    EXPECT_NEAR(std::min(zoomed.width, zoomed.height), 4, 1e-9);
+
+    const zyl::opengl::ViewParameters before = zoomed;
+    ZoomBox notValid{0, 100, 0, 100, 0};
+    frameZoomToBox(notValid);
+    EXPECT_EQ(notValid.xmax, 100) << "an invalid box is left as it is";
+    EXPECT_EQ(view.CurrentParameters().width, before.width);
+    EXPECT_EQ(view.CurrentParameters().centre.x, before.centre.x);
+}
+
+TEST_F(MainFrameTest, TileTimerTilesTheChildrenUnlessTheActiveOneIsMaximized) {
+    StartFrame();
+    QMdiSubWindow *graphics = frame->GraphicsWindow();
+    QMdiSubWindow *plot = frame->MdiArea()->addSubWindow(new QWidget);
+    plot->show();
+    frame->MdiArea()->setActiveSubWindow(graphics);
+    graphics->showMaximized();
+    zyl::CMainFrame::StartTileTimer();
+    QTest::qWait(300);
+    EXPECT_TRUE(graphics->isMaximized());
+
+    graphics->showNormal();
+    plot->setGeometry(graphics->geometry());
+    frame->MdiArea()->setActiveSubWindow(graphics);
+    zyl::CMainFrame::StartTileTimer();
+    EXPECT_TRUE(graphics->geometry().intersects(plot->geometry())) << "not before 150 ms";
+    QTest::qWait(300);
+    EXPECT_FALSE(graphics->geometry().intersects(plot->geometry()));
+    EXPECT_FALSE(graphics->geometry().isEmpty());
+    EXPECT_FALSE(plot->geometry().isEmpty());
+}
+
+TEST_F(MainFrameTest, NewProjectAnsweredNoDeletesTheDataWhileBusy) {
+    StartFrame();
+    std::vector<std::string> calls;
+    daDeleteAllDataHook() = [&calls](int module) {
+        calls.push_back("delete " + std::to_string(module) + " busy " +
+                        std::to_string(zyl::feedback::BusyScope::Count));
+    };
+    SetProjectModifiedFlag(1, true);
+    answer = zyl::mfc::IDNO;
+    frame->frameNewProject();
+    EXPECT_EQ(calls, std::vector<std::string>{"delete 0 busy 1"});
+    EXPECT_EQ(GetProjectModifiedFlag(1), 0);
+    EXPECT_EQ(zyl::feedback::BusyScope::Count, 0);
+
+    calls.clear();
+    SetProjectModifiedFlag(1, true);
+    answer = zyl::mfc::IDCANCEL;
+    frame->frameNewProject();
+    EXPECT_TRUE(calls.empty()) << "a cancelled question keeps the data";
+    EXPECT_NE(GetProjectModifiedFlag(1), 0);
+}
+
+TEST_F(MainFrameTest, CreationReadsTheSettingsFileAndMakesTheDefaultCoverage) {
+    stClearModules(false);
+    ASSERT_TRUE(stSetIntSetting("Miscellaneous", "fg_stClassicYVDZoom", 1));
+    std::string path;
+    stReadSettingsFile(path, "", "YVD101.INI");
+    ASSERT_TRUE(stWriteSettingsFile());
+    stClearModules(false);
+
+    ASSERT_TRUE(CreateFrame());
+    ASSERT_EQ(feCoverageList().count, 1) << "the default coverage";
+    EXPECT_EQ(feGetCoverageName(feGetActiveCoverage()), "default coverage");
+    int wheel = 0;
+    EXPECT_TRUE(stGetIntSetting("Miscellaneous", "fg_stClassicYVDZoom", wheel, false, false));
+    EXPECT_EQ(wheel, 1);
+    EXPECT_EQ(stGetSettingsFolder(), zyl::settings::ConfigFolder());
+    stClearModules(false);
+}
+
+TEST_F(MainFrameTest, RightClickOnABarShowsTheBarsMenuAndElsewhereNot) {
+    zyl::mfc::ProgramResources().SetMenu(
+        zyl::mfc::ResourceTables::NumberName(477),
+        {{"Bars", 0, {{"Modules", 59392, {}}, {"Macros", 59393, {}}}}});
+    StartFrame();
+    auto *bar = frame->addToolBar("Modules");
+    bar->addAction("Terrain");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    std::vector<QStringList> shown;
+    PopupTrackSeam() = [&shown](QMenu &popup, QPoint) -> QAction * {
+        QStringList texts;
+        for (QAction *item : popup.actions())
+            texts << item->text();
+        shown.push_back(texts);
+        return nullptr;
+    };
+    QTest::mouseClick(bar, Qt::RightButton);
+    QTest::mouseClick(frame->MdiArea()->viewport(), Qt::RightButton);
+    QTest::mouseClick(bar, Qt::LeftButton);
+    PopupTrackSeam() = nullptr;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QStringList({"Modules", "Macros"}));
+}
+
+TEST_F(MainFrameTest, StartupReadsTheSuperFilesAndFramesAfterEachThatReads) {
+    std::vector<std::string> calls;
+    giImportYVDSuperfileHook() = [&calls](const std::string &path) {
+        calls.push_back("read " + path);
+        return path != "broken.sup";
+    };
+    dpFrameAllHook() = [&calls] { calls.push_back("frame"); };
+    frameCommandLineRequests().superFiles = {"basin.sup", "broken.sup", "river.sup"};
+    StartFrame();
+    giImportYVDSuperfileHook() = nullptr;
+    dpFrameAllHook() = nullptr;
+    const std::vector<std::string> expected = {"read basin.sup", "frame", "read broken.sup",
+                                               "read river.sup", "frame"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(frameCommandLineRequests().superFiles.empty());
+}
+
+TEST_F(MainFrameTest, StartupReleaseCheckStoresOnlyAChoiceTheUserMade) {
+    const struct {
+        int answer;
+        bool before, after;
+    } cases[] = {{0, true, false}, {1, false, true}, {-1, true, true}, {-1, false, false}};
+    for (const auto &c : cases) {
+        prefSetCheckForUpdates(c.before);
+        std::vector<std::string> calls;
+        webCheckForUpdatesHook() = [&calls, &c](const std::string &feed, int number, bool check,
+                                                bool &running) {
+            calls.push_back(feed + " " + std::to_string(number) + " " + std::to_string(check) +
+                            (running ? " running" : " idle"));
+            return c.answer;
+        };
+        StartFrame();
+        webCheckForUpdatesHook() = nullptr;
+        EXPECT_EQ(calls, std::vector<std::string>{"/zyl/YVD_releases_by_date_xml 6663 " +
+                                                  std::to_string(c.before) + " running"});
+        EXPECT_EQ(prefGetCheckForUpdates(), c.after) << c.answer;
+        frame.reset();
+    }
+    prefSetCheckForUpdates(true);
+}
+
+TEST_F(MainFrameTest, ActivePlotIsTheVisiblePlotWindowThatIsActive) {
+    StartFrame();
+    int plotId = 7;
+    const auto address = reinterpret_cast<std::intptr_t>(&plotId);
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, address, 0), 0);
+    EXPECT_EQ(plotId, -1) << "the graphics window is no plot";
+
+    auto *plot = new zyl::CPlotWindow;
+    auto *chart = new QWidget;
+    plot->SetChart(chart, 12);
+    frame->MdiArea()->addSubWindow(plot);
+    plot->show();
+    frame->MdiArea()->setActiveSubWindow(plot);
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, address, 0),
+              reinterpret_cast<std::intptr_t>(chart));
+    EXPECT_EQ(plotId, 12);
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, 0, 0),
+              reinterpret_cast<std::intptr_t>(chart))
+        << "the plot id may be left out";
+
+    plot->hide();
+    EXPECT_EQ(frame->OnFrameMessage(frame_messages::kActivePlot, address, 0), 0);
+    EXPECT_EQ(plotId, -1);
 }
 
 TEST_F(MainFrameTest, ReportedContextLossRebuildsTheGraphicsWindowKeepingViewAndBackground) {

@@ -1,13 +1,18 @@
 #include "source/Main/ui/MdiApp.h"
 
+#include "Shared1/fonts/Font.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "shared/mfc/ResourceTables.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "support/ScratchProfile.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -43,6 +48,18 @@ TEST(MdiApp, StartsTheFrameWithItsGraphicsWindowAndSwitchesTheMenuOnRequest) {
     ScreenSizeSeam() = nullptr;
     zyl::mfc::ProgramResources().Clear();
     unsetenv("XDG_STATE_HOME");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MdiApp, DisplaySetUpMakesTheDefaultFontArialOfEightPoints) {
+    ASSERT_TRUE(appInitDisplay());
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    EXPECT_STREQ(zyl::DefaultLogFont.lfFaceName, "Arial");
+    EXPECT_EQ(zyl::DefaultLogFont.lfHeight, -std::lround(8.0 * std::lround(dpi) / 72.0));
+    EXPECT_EQ(zyl::DefaultLogFont.lfWeight, 400);
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "source/Main/YvdCallbacks.h"
+
+namespace mainYVD {
+
+bool YvdCallbacks::AskYesNo(const std::string &) { return false; }
+
+} // namespace mainYVD
