@@ -8,7 +8,7 @@
 #include <cmath>
 #include <new>
 
-bool cnCreateContourList(std::unique_ptr<ContourListRec> &list, const cnContourOptions &options) {
+bool cnCreateContourList(std::unique_ptr<ContourListRec> &list) {
     list.reset();
     try {
         list = std::make_unique<ContourListRec>();
@@ -16,16 +16,16 @@ bool cnCreateContourList(std::unique_ptr<ContourListRec> &list, const cnContourO
         gnReportOutOfMemory("cnInitializeContourListRecord");
         return false;
     }
-    if (!cnFillContourListValues(*list, options)) {
+    if (!cnFillContourListValues(*list)) {
         list.reset();
         return false;
     }
     return true;
 }
 
-bool cnFillContourListValues(ContourListRec &list, const cnContourOptions &options) {
+bool cnFillContourListValues(ContourListRec &list) {
     list.values.clear();
-    const std::vector<double> &levels = options.values;
+    const std::vector<double> &levels = cnGetCurrentContourOptions()->values;
     if (levels.empty())
         return false;
     const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());

@@ -4,15 +4,13 @@
 
 #include <memory>
 
-struct cnContourOptions;
-
-// Replaces the list by an empty one holding the levels of the options; on
-// failure the list is freed and the result is false.
-bool cnCreateContourList(std::unique_ptr<ContourListRec> &list, const cnContourOptions &options);
-// Sizes the list's values to the options' levels and copies them in order;
-// false when there are none or all lie within the contour tolerance of one
-// another.
-bool cnFillContourListValues(ContourListRec &list, const cnContourOptions &options);
+// Replaces the list by an empty one holding the levels of the current
+// contour options; on failure the list is freed and the result is false.
+bool cnCreateContourList(std::unique_ptr<ContourListRec> &list);
+// Sizes the list's values to the current options' levels and copies them in
+// order; false when there are none or all lie within the contour tolerance
+// of one another.
+bool cnFillContourListValues(ContourListRec &list);
 
 // The first level of the list that can cut the value range low..high: the
 // level within the tolerance of low, else the first level above low. False

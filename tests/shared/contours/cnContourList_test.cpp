@@ -158,14 +158,15 @@ TEST(cnLoopLength, MeasuresInThreeDimensions) {
     EXPECT_DOUBLE_EQ(loop.length, 14.0);
 }
 
-TEST(cnCreateContourList, ReplacesTheListByTheLevelsOrFreesItWhenTheyAreOne) {
+TEST(cnCreateContourList, ReplacesTheListByTheCurrentLevelsOrFreesItWhenTheyAreOne) {
     cnContourOptions options;
     options.values = {5, 10, 15};
+    cnSelectContourOptions(nullptr, &options);
     auto list = std::make_unique<ContourListRec>();
     list->values.push_back({1, {}});
     cnNewSegment({0, 0, 0}, {1, 1, 1}, *list, 0);
     list->sorted = true;
-    ASSERT_TRUE(cnCreateContourList(list, options));
+    ASSERT_TRUE(cnCreateContourList(list));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->values.size(), 3u);
     EXPECT_EQ(list->values[2].level, 15);
@@ -176,10 +177,11 @@ TEST(cnCreateContourList, ReplacesTheListByTheLevelsOrFreesItWhenTheyAreOne) {
     cnContourTolerance = 1e-3;
     for (const std::vector<double> &levels : {std::vector<double>{}, {7, 7.0001, 7.0002}}) {
         options.values = levels;
-        EXPECT_FALSE(cnCreateContourList(list, options));
+        EXPECT_FALSE(cnCreateContourList(list));
         EXPECT_EQ(list, nullptr);
     }
     options.values = {7};
-    EXPECT_TRUE(cnCreateContourList(list, options)) << "a single level is a list";
+    EXPECT_TRUE(cnCreateContourList(list)) << "a single level is a list";
     cnContourTolerance = savedTolerance;
+    cnSetGlobalContourOptions(nullptr);
 }
