@@ -5,13 +5,25 @@
 #include <vector>
 
 // The contour lines an object caches for its active dataset, level by level.
-// Freeing it is what has the lines built again. Until its segments are
-// joined, each line holds loose segments as pairs of points (0, 1), (2, 3),
-// ...; once joined, each line is one polyline.
+// Freeing it is what has the lines built again. After construction each
+// level's first loop holds loose segments; once sorted, every loop of a
+// level is one polyline of points and holds no segments.
 struct ContourListRec {
-    struct Level {
-        std::vector<std::vector<Pt3d>> lines;
+    struct Segment {
+        Pt3d pt1;
+        Pt3d pt2;
     };
-    std::vector<Level> levels;
-    bool joined = false;
+    struct Loop {
+        std::vector<Pt3d> points;
+        std::vector<Segment> segments;
+        // Unknown until cnLoopLength measures it.
+        double length = -999.0;
+        bool closed = false;
+    };
+    struct Value {
+        double level = 0.0;
+        std::vector<Loop> looplist;
+    };
+    std::vector<Value> values;
+    bool sorted = false;
 };

@@ -8,8 +8,8 @@ double cnContourTolerance = 0.0;
 
 void cnNewDatasetContourOptions(functionrec &dataset) {
     auto options = std::make_unique<cnContourOptions>();
-    options->min = dataset.min;
-    options->max = dataset.max;
+    options->datamin = dataset.min;
+    options->datamax = dataset.max;
     options->name = dataset.GetNameStd();
     options->title = options->name + " Contour Options";
     dataset.contourOptions = std::move(options);
@@ -26,13 +26,67 @@ void cnUpdateContourIntervals(cnContourOptions *options) {
 }
 
 cnContourOptions *cnGetGeneralContourOptions() {
-    static cnContourOptions general = [] {
-        cnContourOptions options;
-        options.name = " ";
-        options.title = "General Contour Options";
-        return options;
-    }();
+    static cnContourOptions general;
     return &general;
+}
+
+void cnSetGeneralContourOptions(const cnContourOptions &options) {
+    cnCopyContourOptions(*cnGetGeneralContourOptions(), options);
+}
+
+namespace {
+
+cnContourOptions *&cnCurrentContourOptions() {
+    static cnContourOptions *current = cnGetGeneralContourOptions();
+    return current;
+}
+
+std::unique_ptr<cnContourOptions> &cnDemContourOptions() {
+    static std::unique_ptr<cnContourOptions> options;
+    return options;
+}
+
+} // namespace
+
+cnContourOptions *cnGetCurrentContourOptions() { return cnCurrentContourOptions(); }
+
+cnContourOptions *cnGetGlobalContourOptions() {
+    std::unique_ptr<cnContourOptions> &options = cnDemContourOptions();
+    if (!options)
+        options = std::make_unique<cnContourOptions>();
+    return options.get();
+}
+
+void cnSetGlobalContourOptions(std::unique_ptr<cnContourOptions> options) {
+    const bool forget = !options;
+    cnDemContourOptions() = std::move(options);
+    if (forget) {
+        cnCurrentContourOptions() = cnGetGeneralContourOptions();
+        cnUpdateContourIntervals(cnCurrentContourOptions());
+    }
+}
+
+int cnGetContourMethod(const cnContourOptions *options) {
+    return (options ? options : cnGetCurrentContourOptions())->contourmethod;
+}
+
+bool cnSelectContourOptions(const functionrec *dataset, cnContourOptions *fallback) {
+    cnContourOptions *options = dataset && dataset->contourOptions ? dataset->contourOptions.get()
+                                : fallback                         ? fallback
+                                                                   : cnGetGeneralContourOptions();
+    cnCurrentContourOptions() = options;
+    cnUpdateContourIntervals(options);
+    return true;
+}
+
+void cnCopyContourOptions(cnContourOptions &dest, const cnContourOptions &source) {
+    if (&dest == &source)
+        return;
+    std::string name = std::move(dest.name);
+    std::string title = std::move(dest.title);
+    dest = source;
+    dest.name = std::move(name);
+    dest.title = std::move(title);
 }
 
 cnContourOptions *cnGetActiveTinContourOptions() {

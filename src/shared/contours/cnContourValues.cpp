@@ -42,8 +42,8 @@ void cnGetContourDataRange(const cnContourOptions &options, const functionrec *d
     } else if (dataset) {
         cnDatasetStepRange(*dataset, low, high);
     } else {
-        low = options.min;
-        high = options.max;
+        low = options.datamin;
+        high = options.datamax;
     }
 }
 
@@ -124,8 +124,8 @@ void cnValuesByNumber(cnContourOptions &options, int count) {
         // One line level has no step.
         step = steps > 0 ? (options.rangemax - options.rangemin) / steps : 0;
     } else {
-        options.softmin = options.min;
-        options.softmax = options.max;
+        options.softmin = options.datamin;
+        options.softmax = options.datamax;
         if (std::fabs(options.softmax - options.softmin) <= gmXyTol()) {
             options.softmin -= 5;
             options.softmax += 5;
@@ -147,8 +147,8 @@ void cnValuesBySpecifiedInterval(cnContourOptions &options) {
         return;
     }
     const bool fill = cnIsFill(options);
-    const double lo = options.specifyrange ? options.rangemin : options.min;
-    const double hi = options.specifyrange ? options.rangemax : options.max;
+    const double lo = options.specifyrange ? options.rangemin : options.datamin;
+    const double hi = options.specifyrange ? options.rangemax : options.datamax;
     const double count = (hi - lo) / interval + 0.5;
     if (!cnLevelCountOk(count))
         return;

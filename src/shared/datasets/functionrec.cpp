@@ -177,13 +177,13 @@ void functionrec::ResetBinaryFile() {
 void functionrec::SetMax(double value) {
     max = value;
     if (contourOptions)
-        contourOptions->max = value;
+        contourOptions->datamax = value;
 }
 
 void functionrec::SetMin(double value) {
     min = value;
     if (contourOptions)
-        contourOptions->min = value;
+        contourOptions->datamin = value;
 }
 
 timesteprec *functionrec::FindNearestTimeStep(double time) const {

@@ -36,7 +36,7 @@ TEST(ContourValues, NiceValuesHaveFewDigits) {
 
 TEST(ContourValues, ACollapsedRangeIsWidenedByFiveEachWay) {
     cnContourOptions options;
-    options.min = options.max = 0;
+    options.datamin = options.datamax = 0;
     cnValuesByNumber(options, 10);
     ASSERT_EQ(options.values.size(), 10u);
     EXPECT_DOUBLE_EQ(options.values.front(), -4.5);
@@ -55,8 +55,8 @@ TEST(ContourValues, ACollapsedRangeIsWidenedByFiveEachWay) {
 TEST(ContourValues, SpecifiedIntervalsAndTheirRefusals) {
     yvd_test::CapturedMessages messages;
     cnContourOptions options;
-    options.min = 0;
-    options.max = 10;
+    options.datamin = 0;
+    options.datamax = 10;
     options.specifiedinterval = 2.5;
     cnValuesBySpecifiedInterval(options);
     EXPECT_EQ(options.numinterval, 4);
@@ -71,7 +71,7 @@ TEST(ContourValues, SpecifiedIntervalsAndTheirRefusals) {
                          Case{1e-5, 1e9, "The contour interval gives too many contour levels."}}) {
         messages.shown.clear();
         options.specifiedinterval = c.interval;
-        options.max = c.max;
+        options.datamax = c.max;
         cnValuesBySpecifiedInterval(options);
         EXPECT_EQ(options.values.size(), 4u) << c.interval;
         EXPECT_EQ(options.numinterval, 4) << c.interval;

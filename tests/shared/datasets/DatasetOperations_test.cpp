@@ -84,7 +84,7 @@ TEST_F(ActiveTin, OneStepDatasetsFromValuesInMemory) {
     EXPECT_EQ(dataset->GetTimeStepMax(0), 9.0);
     EXPECT_EQ(dataset->min, 1.0);
     EXPECT_EQ(dataset->max, 9.0);
-    EXPECT_EQ(dataset->contourOptions->max, 9.0);
+    EXPECT_EQ(dataset->contourOptions->datamax, 9.0);
     EXPECT_EQ(dataset->GetActiveTimeStepIndex(), 0);
     EXPECT_EQ(tin.vertices.scalarDatasets.GetActiveFunction(), dataset);
     EXPECT_EQ(ValuesAt(dataset, 0), std::vector<float>({1, 9, 4, 2}));
@@ -187,7 +187,7 @@ TEST_F(ActiveTin, ElevationEditsWidenTheRangeOfTheDisplayedDataset) {
     EXPECT_EQ(elevation->activeStep->max, 5);
     EXPECT_EQ(elevation->min, 0);
     EXPECT_EQ(elevation->max, 5);
-    EXPECT_EQ(elevation->contourOptions->max, 5);
+    EXPECT_EQ(elevation->contourOptions->datamax, 5);
 }
 
 TEST(GridOperations, TheWorkingGridIsTheFirstFramesGridForTheOperation) {

@@ -160,8 +160,8 @@ TEST_F(ScatterDataset, AFailedReadIsAFailure) {
 TEST_F(ScatterDataset, RangeAndTreeQuestions) {
     dataset->SetMax(4);
     dataset->SetMin(-1);
-    EXPECT_EQ(dataset->contourOptions->max, 4);
-    EXPECT_EQ(dataset->contourOptions->min, -1);
+    EXPECT_EQ(dataset->contourOptions->datamax, 4);
+    EXPECT_EQ(dataset->contourOptions->datamin, -1);
     EXPECT_EQ(dataset->GetMax(), 4);
     EXPECT_FALSE(dataset->IsVectorItem());
     EXPECT_FALSE(dataset->IsInSolution());

@@ -35,22 +35,24 @@ bool PrepareContourLines(zyl::dem::demrecord &a_dem, const DemContourFeatureHook
             return false;
         }
     }
-    if (!a_dem.contours->joined && a_hooks.joinContourList)
+    if (!a_dem.contours->sorted && a_hooks.joinContourList)
         a_hooks.joinContourList(*a_dem.contours, gmXyTol());
     return true;
 }
 
-// Joined lines give an arc per pair of consecutive points; loose segments
-// an arc per pair (0, 1), (2, 3), ...
+// A sorted list gives an arc per pair of consecutive points of its lines,
+// an unsorted one an arc per segment.
 void AddContourArcs(const ContourListRec &a_contours) {
-    const std::size_t step = a_contours.joined ? 1 : 2;
-    const std::size_t levels = a_contours.levels.size();
+    const std::size_t levels = a_contours.values.size();
     gnSetProgress(0, "Converting contours to feature objects...", GN_PROGRESS_BEGIN, false);
     for (std::size_t level = 0; level < levels; ++level) {
         gnSetProgress(double(level) / levels, nullptr, GN_PROGRESS_UPDATE, false);
-        for (const auto &line : a_contours.levels[level].lines)
-            for (std::size_t k = 0; k + 1 < line.size(); k += step)
-                feAddArcBetweenPoints(line[k], line[k + 1]);
+        for (const auto &loop : a_contours.values[level].looplist) {
+            for (std::size_t k = 0; k + 1 < loop.points.size(); ++k)
+                feAddArcBetweenPoints(loop.points[k], loop.points[k + 1]);
+            for (const auto &segment : loop.segments)
+                feAddArcBetweenPoints(segment.pt1, segment.pt2);
+        }
     }
     gnSetProgress(1, nullptr, GN_PROGRESS_END, false);
 }

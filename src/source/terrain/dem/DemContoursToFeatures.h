@@ -22,7 +22,7 @@ struct DemContourFeatureHooks {
     // contours; false when the user stopped it with Esc.
     std::function<bool(zyl::dem::demrecord &)> createDemLineContours;
     // cnJoinContourList: joins the list's segments into lines within the
-    // tolerance and marks the list joined.
+    // tolerance and marks the list sorted.
     std::function<void(ContourListRec &, double)> joinContourList;
     // feRefreshCoverageAtts: refreshes the arc attributes by coverage type.
     std::function<void(zyl::coveragerec *)> refreshCoverageAtts;

@@ -309,7 +309,9 @@ void fdSetIndexMapCellId(fdgridframe *frame, int row, int col, int id) {
         frame->values[k] = static_cast<float>(id);
     frame->needsRebuild = true;
     if (map && map->contourOptions) {
-        map->contourOptions->min = std::min(map->contourOptions->min, static_cast<double>(id));
-        map->contourOptions->max = std::max(map->contourOptions->max, static_cast<double>(id));
+        map->contourOptions->datamin =
+            std::min(map->contourOptions->datamin, static_cast<double>(id));
+        map->contourOptions->datamax =
+            std::max(map->contourOptions->datamax, static_cast<double>(id));
     }
 }

@@ -34,9 +34,25 @@ class DemContoursToFeaturesTest : public ::testing::Test {
     }
     void Preset(bool a_joined, std::vector<std::vector<std::vector<Pt3d>>> a_levels) {
         dem->contours = std::make_unique<ContourListRec>();
-        dem->contours->joined = a_joined;
+        dem->contours->sorted = a_joined;
         for (auto &lines : a_levels)
-            dem->contours->levels.push_back({std::move(lines)});
+            dem->contours->values.push_back({0.0, LoopsOf(a_joined, lines)});
+    }
+    // Joined lines are loops of points; loose ones hold pairs of points
+    // (0, 1), (2, 3), ... as segments.
+    static std::vector<ContourListRec::Loop>
+    LoopsOf(bool a_joined, const std::vector<std::vector<Pt3d>> &a_lines) {
+        std::vector<ContourListRec::Loop> loops;
+        for (const auto &line : a_lines) {
+            ContourListRec::Loop loop;
+            if (a_joined)
+                loop.points = line;
+            else
+                for (std::size_t k = 0; k + 1 < line.size(); k += 2)
+                    loop.segments.push_back({line[k], line[k + 1]});
+            loops.push_back(loop);
+        }
+        return loops;
     }
     static std::vector<Pt3d> ArcPoints(const farcrec *a_arc) {
         std::vector<Pt3d> points;
@@ -102,7 +118,7 @@ TEST_F(DemContoursToFeaturesTest, WithoutLinesOrWhenStoppedNothingIsMade) {
         return true;
     };
     dmContourFeatureHooks().createDemLineContours = [](zyl::dem::demrecord &a_dem) {
-        a_dem.contours->levels.push_back({{{{0, 0, 1}, {1, 1, 1}}}});
+        a_dem.contours->values.push_back({1.0, LoopsOf(false, {{{0, 0, 1}, {1, 1, 1}}})});
         return false;
     };
     dmContourFeatureHooks().joinContourList = [&joined](ContourListRec &, double) {
@@ -114,7 +130,7 @@ TEST_F(DemContoursToFeaturesTest, WithoutLinesOrWhenStoppedNothingIsMade) {
     EXPECT_FALSE(joined);
 
     dmContourFeatureHooks().createDemLineContours = [](zyl::dem::demrecord &a_dem) {
-        a_dem.contours->levels.push_back({{{{0, 0, 1}, {1, 1, 1}}}});
+        a_dem.contours->values.push_back({1.0, LoopsOf(false, {{{0, 0, 1}, {1, 1, 1}}})});
         return true;
     };
     dmContoursToFeatures();

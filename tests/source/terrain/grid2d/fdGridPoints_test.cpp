@@ -119,7 +119,7 @@ TEST_F(SurfaceGrid, AnIndexMapIdOfOneCell) {
     fdSetIndexMapCellId(&frame, 2, 2, 250);
     EXPECT_EQ(grid->cells[9]->cellAtts->records[map->GetNameStd()][0], 250);
     EXPECT_EQ(frame.values[9], 250);
-    EXPECT_EQ(map->contourOptions->max, 250);
+    EXPECT_EQ(map->contourOptions->datamax, 250);
     EXPECT_EQ(fdValueAtPoint(&frame, 15, 65), grid->cells[9]->value);
     grid->cells[10]->active = false;
     fdSetIndexMapCellId(&frame, 2, 3, 300);
