@@ -23,7 +23,8 @@ struct GageStep {
 };
 
 // Writes the steps with `flagCount` flags each (when a step has flags).
-inline void WriteGageSteps(functionrec &dataset, int flagCount, const std::vector<GageStep> &steps) {
+inline void WriteGageSteps(functionrec &dataset, int flagCount,
+                           const std::vector<GageStep> &steps) {
     std::FILE *file = fnInitializeBinaryFile(3000, 4, dataset.path);
     ASSERT_NE(file, nullptr);
     const int count = static_cast<int>(steps.front().values.size());

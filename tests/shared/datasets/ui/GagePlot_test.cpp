@@ -4,6 +4,8 @@
 
 #include "../../../support/GageGrid.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QtCharts/QChart>
@@ -56,6 +58,7 @@ TEST_F(GagePlotTest, OneWindowPerTransientDatasetShowsTheGagesSeries) {
 
     // Closing the window takes the plot with it.
     window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
 }
 
