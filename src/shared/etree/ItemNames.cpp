@@ -44,21 +44,24 @@ bool ValidateName(std::string &a_name) {
     return false;
 }
 
+// Built by appends: the optimiser warns falsely on long chains of +.
 void WarnInvalidCharsRemoved() {
-    gnShowMessage(gnMessageWarning,
-                  "You have entered one or more of the following invalid characters:\n\n" +
-                      itemNamesInvalidCharRow(30) + "\n\n" + std::string(21, ' ') +
-                      "All invalid characters will be removed",
-                  false);
+    std::string text = "You have entered one or more of the following invalid characters:\n\n";
+    text += itemNamesInvalidCharRow(30);
+    text += "\n\n";
+    text.append(21, ' ');
+    text += "All invalid characters will be removed";
+    gnShowMessage(gnMessageWarning, text, false);
 }
 
 void WarnNameAllInvalid() {
-    gnShowMessage(gnMessageWarning,
-                  std::string(3, ' ') +
-                      "The entire name is composed of the following invalid characters:\n\n" +
-                      itemNamesInvalidCharRow(24) + "\n\n" + std::string(18, ' ') +
-                      "Please provide a different entry",
-                  false);
+    std::string text(3, ' ');
+    text += "The entire name is composed of the following invalid characters:\n\n";
+    text += itemNamesInvalidCharRow(24);
+    text += "\n\n";
+    text.append(18, ' ');
+    text += "Please provide a different entry";
+    gnShowMessage(gnMessageWarning, text, false);
 }
 
 } // namespace ProjectTree
