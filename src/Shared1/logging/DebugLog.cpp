@@ -75,8 +75,10 @@ void DebugLog(std::string name, std::string value) {
         if (firstWrite && settings::MakeConfigFolder())
             mkdir(DebugFolder().c_str(), 0700);
         std::string path = DebugFolder() + "DebugLog";
-        if (switches.threadFiles)
-            path += "_" + std::to_string(static_cast<long>(syscall(SYS_gettid)));
+        if (switches.threadFiles) {
+            path += '_';
+            path += std::to_string(static_cast<long>(syscall(SYS_gettid)));
+        }
         path += ".txt";
         std::FILE *file = std::fopen(path.c_str(), firstWrite ? "w" : "a");
         firstWrite = false;

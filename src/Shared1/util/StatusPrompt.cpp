@@ -29,13 +29,21 @@ std::function<bool(const std::string &address)> &UrlOpenerHook() {
 
 bool OpenUrl(const std::string &target) { return UrlOpenerHook() && UrlOpenerHook()(target); }
 
+// The addresses are built by appends: the optimiser warns falsely on chains
+// of +.
 bool OpenHelpPage(const std::string &title) {
-    return OpenUrl(std::string(yvd_build::kHelpWikiAddress) + "index.php?title=" + title);
+    std::string address = yvd_build::kHelpWikiAddress;
+    address += "index.php?title=";
+    address += title;
+    return OpenUrl(address);
 }
 
 bool SearchHelp(const std::string &text) {
-    return OpenUrl(std::string(yvd_build::kHelpWikiAddress) + "zyl/Special:Search?search=" + text +
-                   "&go=Go");
+    std::string address = yvd_build::kHelpWikiAddress;
+    address += "zyl/Special:Search?search=";
+    address += text;
+    address += "&go=Go";
+    return OpenUrl(address);
 }
 
 } // namespace zyl
