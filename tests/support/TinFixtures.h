@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace yvd_test {
@@ -32,6 +33,29 @@ inline std::vector<trianglerec *> AddTinTriangles(tinrecord &tin,
                                            vertices[c[2]]));
     }
     return made;
+}
+
+// An n x n lattice of unit spacing with heights z(i, j) at (i, j), two
+// clockwise triangles per cell; vertex (i, j) is the result's [i * n + j].
+// The active values are the heights.
+inline std::vector<vertexrec *> AddTinLattice(tinrecord &tin, int n,
+                                              const std::function<double(int, int)> &z) {
+    std::vector<Pt3d> points;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            points.emplace_back(i, j, z(i, j));
+    const std::vector<vertexrec *> lattice = AddTinVertices(tin, points);
+    std::vector<std::array<int, 3>> corners;
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = 0; j + 1 < n; ++j) {
+            const int a = i * n + j, b = i * n + j + 1, c = (i + 1) * n + j + 1,
+                      d = (i + 1) * n + j;
+            corners.push_back({a, b, c});
+            corners.push_back({a, c, d});
+        }
+    AddTinTriangles(tin, lattice, corners);
+    vrCopyElevationsToActiveValues(tin.vertices);
+    return lattice;
 }
 
 // Frees every triangle and vertex of the TIN.

@@ -16,3 +16,12 @@ std::vector<flFlowPath> flGetVertexFlowPaths(const vertexrec &) { return {}; }
 std::vector<vertexrec *> flGetVertexDrainageLinks(const vertexrec &) { return {}; }
 
 bool flGetVertexTerminusName(const vertexrec &, std::string &) { return false; }
+
+bool trIsDesignatedFlat(const trianglerec *) { return false; }
+
+bool vrTouchesDesignatedFlat(const vertexrec &) { return false; }
+
+bool flVertexHasStreamsOrOutlets(const vertexrec &) { return false; }
+
+// Without drainage data there is no descent to trace.
+bool trSteepestDescentExit(const trianglerec *, flDescentExit &) { return false; }

@@ -17,6 +17,26 @@ bool flVertexIsPit(const vertexrec &vertex);
 bool flClassifyEdge(const trianglerec *neighbour, const trianglerec *triangle,
                     const vertexrec *vertex, int orientation, int ridge);
 
+// Whether the triangle is a flat that the drainage analysis designated and
+// the TIN repairs leave alone.
+bool trIsDesignatedFlat(const trianglerec *triangle);
+// Whether any triangle around the vertex is a designated flat.
+bool vrTouchesDesignatedFlat(const vertexrec &vertex);
+// Whether drainage streams or outlets are attached to the vertex.
+bool flVertexHasStreamsOrOutlets(const vertexrec &vertex);
+
+// Where the steepest descent from a triangle's centroid leaves it: across
+// the edge between two corners at a point, or through a corner.
+struct flDescentExit {
+    enum Kind { Edge = 0, Corner = 2, DesignatedFlat = 3 } kind = Edge;
+    vertexrec *edgeStart = nullptr;
+    vertexrec *edgeEnd = nullptr;
+    vertexrec *corner = nullptr;
+    double x = 0, y = 0, z = 0;
+};
+// False when the descent cannot be traced.
+bool trSteepestDescentExit(const trianglerec *triangle, flDescentExit &exit);
+
 // One outgoing flow path of a vertex: where it ends.
 struct flFlowPath {
     const vertexrec *end = nullptr;

@@ -15,24 +15,8 @@ using tin_tool_test::TinTool;
 
 class FilteringVertices : public TinTool {
   protected:
-    // An n x n lattice of unit spacing with heights z(x, y), two clockwise
-    // triangles per cell; vertex (i, j) is lattice[i * n + j].
     void MakeLattice(int n, const std::function<double(int, int)> &z) {
-        std::vector<Pt3d> points;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                points.emplace_back(i, j, z(i, j));
-        lattice = yvd_test::AddTinVertices(*tin, points);
-        std::vector<std::array<int, 3>> corners;
-        for (int i = 0; i + 1 < n; ++i)
-            for (int j = 0; j + 1 < n; ++j) {
-                const int a = i * n + j, b = i * n + j + 1, c = (i + 1) * n + j + 1,
-                          d = (i + 1) * n + j;
-                corners.push_back({a, b, c});
-                corners.push_back({a, c, d});
-            }
-        yvd_test::AddTinTriangles(*tin, lattice, corners);
-        vrCopyElevationsToActiveValues(tin->vertices);
+        lattice = yvd_test::AddTinLattice(*tin, n, z);
     }
     bool Holds(const vertexrec *wanted) const {
         for (const vertexrec *v = tin->vertices.head; v; v = v->next)
