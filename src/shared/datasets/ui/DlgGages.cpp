@@ -190,10 +190,8 @@ void CDlgGages::OnImport() {
     std::string folder, name;
     if (zyl_filesystem::SelectFileToOpen("Open", folder, name, "Gage Files (*.gag)|*.gag|", nullptr,
                                          false, zyl_filesystem::FileDialogBufferLength())) {
-        if (gaImportGageFile(folder + name)) {
+        if (gaImportGageFile(folder + name))
             dpFrameAll();
-            RequestGraphicsRefresh();
-        }
     }
     FillSpreadsheet();
 }

@@ -252,10 +252,8 @@ int CMainYVDFrame::PostCreateStartup() {
         requests.openFiles.clear();
     }
     for (const std::string &superFile : requests.superFiles)
-        if (giImportYVDSuperfile(superFile)) {
+        if (giImportYVDSuperfile(superFile))
             dpFrameAll();
-            RequestGraphicsRefresh();
-        }
     requests.superFiles.clear();
     m_releaseCheckRunning = true;
     const int checkChoice = webCheckForUpdates(kReleaseFeed, kReleaseFeedNumber,
