@@ -2,7 +2,7 @@
 
 #include "Shared1/dataio/LineTokenReaders.h"
 #include "Shared1/num_util/NumberToString.h"
-#include "shared/timeseries/TimeSeriesDatabase.h"
+#include "shared/xyseries/xySeries.h"
 
 #include <algorithm>
 
@@ -181,7 +181,7 @@ void EAttTableSheet::HandOutSeries(const std::vector<int> &a_rows, int a_column,
         return;
     int handedOut = -1;
     for (int row : a_rows) {
-        const int id = handedOut == -1 ? a_id : tsDuplicateCurve(handedOut);
+        const int id = handedOut == -1 ? a_id : xyCopyCurve(handedOut);
         const int former = SeriesId(row, a_column);
         if (former != -1 && former != a_id)
             m_replacedCurves.push_back(former);
@@ -192,7 +192,7 @@ void EAttTableSheet::HandOutSeries(const std::vector<int> &a_rows, int a_column,
 
 void EAttTableSheet::DeleteReplacedCurves() {
     for (int id : m_replacedCurves)
-        tsDeleteCurve(id);
+        xyDeleteCurve(id);
     m_replacedCurves.clear();
 }
 

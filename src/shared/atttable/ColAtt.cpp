@@ -1,7 +1,7 @@
 #include "shared/atttable/ColAtt.h"
 
 #include "Shared1/util/Random15.h"
-#include "shared/timeseries/TimeSeriesDatabase.h"
+#include "shared/xyseries/xySeries.h"
 
 #include <boost/make_shared.hpp>
 
@@ -540,7 +540,7 @@ bool EColAtt::CopyValueTo(int a_row, EColAtt &a_destination, int a_destinationRo
             return false;
         if constexpr (std::is_same_v<T, int>) {
             if (m_impl->series)
-                value = tsDuplicateCurve(value);
+                value = xyCopyCurve(value);
         }
         return ColSet(destination, a_destinationRow, value);
     });

@@ -1,5 +1,5 @@
 #include "shared/atttable/AttTable.h"
-#include "shared/timeseries/TimeSeriesDatabase.h"
+#include "support/XyCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +209,7 @@ TEST(AttTableCells, CopyRowToMatchesColumnsByNameAndType) {
 }
 
 TEST(AttTableCells, SeriesCellsCopyTheirCurve) {
-    const int curve = tsDatabase().AddCurve({{0.0, 1.0}, {1.0, 2.0}});
+    const int curve = AddXyCurve({{0.0, 1.0}, {1.0, 2.0}});
     EAttTable source;
     source.AddColumn(EColAtt("curve", COLATTINT, -1, true));
     source.AddRows(2);
@@ -221,8 +221,8 @@ TEST(AttTableCells, SeriesCellsCopyTheirCurve) {
     int copied = 0;
     destination.GetCellData(0, 0, copied);
     EXPECT_NE(copied, curve);
-    ASSERT_NE(tsDatabase().GetCurve(copied), nullptr);
-    EXPECT_EQ(*tsDatabase().GetCurve(copied), *tsDatabase().GetCurve(curve));
+    ASSERT_TRUE(xyCurveExists(copied));
+    EXPECT_EQ(XyCurvePoints(copied), XyCurvePoints(curve));
 
     EXPECT_TRUE(source.CopyRowTo(1, &destination, 1));
     destination.GetCellData(1, 0, copied);

@@ -1,6 +1,6 @@
 #include "shared/atttable/AttTableSheet.h"
 
-#include "shared/timeseries/TimeSeriesDatabase.h"
+#include "support/XyCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -120,16 +120,16 @@ TEST(AttTableSheet, SeriesCellsTakeWholeNumbersOnly) {
 }
 
 TEST(AttTableSheet, AllRowSeriesGoesToTheFirstRowAndCopiesToTheRest) {
-    const int formerA = tsDatabase().AddCurve({{0.0, 1.0}});
-    const int formerB = tsDatabase().AddCurve({{0.0, 2.0}});
-    const int chosen = tsDatabase().AddCurve({{1.0, 5.0}, {2.0, 6.0}});
+    const int formerA = AddXyCurve({{0.0, 1.0}});
+    const int formerB = AddXyCurve({{0.0, 2.0}});
+    const int chosen = AddXyCurve({{1.0, 5.0}, {2.0, 6.0}});
     EAttTable source = SheetTable();
     source.SetColumnData(SERIES, std::vector<int>{formerA, -1, formerB});
     {
         EAttTableSheet cancelled(&source);
         cancelled.HandOutSeries({0, 2}, SERIES, chosen);
     }
-    EXPECT_NE(tsDatabase().GetCurve(formerA), nullptr) << "nothing is deleted without OK";
+    EXPECT_TRUE(xyCurveExists(formerA)) << "nothing is deleted without OK";
 
     EAttTableSheet sheet(&source);
     sheet.HandOutSeries({0, 1, 2}, SERIES, chosen);
@@ -139,13 +139,13 @@ TEST(AttTableSheet, AllRowSeriesGoesToTheFirstRowAndCopiesToTheRest) {
     EXPECT_NE(ids[1], chosen);
     EXPECT_NE(ids[2], ids[1]);
     for (int id : ids)
-        EXPECT_EQ(*tsDatabase().GetCurve(id), *tsDatabase().GetCurve(chosen));
-    EXPECT_NE(tsDatabase().GetCurve(formerB), nullptr);
+        EXPECT_EQ(XyCurvePoints(id), XyCurvePoints(chosen));
+    EXPECT_TRUE(xyCurveExists(formerB));
     sheet.DeleteReplacedCurves();
-    EXPECT_EQ(tsDatabase().GetCurve(formerA), nullptr);
-    EXPECT_EQ(tsDatabase().GetCurve(formerB), nullptr);
+    EXPECT_FALSE(xyCurveExists(formerA));
+    EXPECT_FALSE(xyCurveExists(formerB));
     for (int id : ids)
-        tsDeleteCurve(id);
+        xyDeleteCurve(id);
 }
 
 TEST(AttTableSheet, AttachedTablesAreEditedInPlaceAndNoTableGivesAnEmptyOne) {

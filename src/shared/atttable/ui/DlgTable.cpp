@@ -5,7 +5,7 @@
 #include "Shared1/mfc/spreadsheet/ColType.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/etree/ItemNames.h"
-#include "shared/timeseries/XySeriesEditor.h"
+#include "shared/xyseries/XySeriesEditor.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -447,7 +447,7 @@ bool CDlgTable::EditSeries(int &a_id, int a_column, int) {
     std::string title = GetColumnTitle(a_column);
     std::replace(title.begin(), title.end(), '\n', ' ');
     title.erase(std::remove(title.begin(), title.end(), '\r'), title.end());
-    return xyCreateSeriesEx("no list", a_id, 2, "Time", title);
+    return xyCreateSeriesEx("no list", a_id, 2, "Time", title) == 1;
 }
 
 } // namespace zyl

@@ -5,7 +5,8 @@
 #include "Shared1/mfc/spreadsheet/ColType.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/general/gen_messages.h"
-#include "shared/timeseries/XySeriesEditor.h"
+#include "shared/xyseries/XySeriesEditor.h"
+#include "support/XyCurves.h"
 
 #include "../../../support/PressOk.h"
 
@@ -191,13 +192,14 @@ TEST_F(DlgTableTest, AllRowToggleSkipsDisabledRows) {
 
 TEST_F(DlgTableTest, AllRowSeriesDeletesReplacedCurvesOnlyAtOk) {
     std::vector<std::string> titles;
-    xySeriesEditorSlot() = [&](CTimeSeriesDatabase::Curve &curve, int flags,
-                               const std::string &xTitle, const std::string &yTitle) {
+    xySeriesEditorSlot() = [&](CTimeSeriesCurve &curve, int flags, const std::string &xTitle,
+                               const std::string &yTitle) {
         titles.push_back(std::to_string(flags) + xTitle + "/" + yTitle);
-        curve = {{0.0, 1.0}, {1.0, 3.0}};
+        const double x[] = {0.0, 1.0}, y[] = {1.0, 3.0};
+        curve.ReplaceValues(2, x, y);
         return true;
     };
-    const int former = tsDatabase().AddCurve({{0.0, 9.0}});
+    const int former = AddXyCurve({{0.0, 9.0}});
     EAttTable table;
     table.AddColumn(EColAtt("Inflow\r\nseries", COLATTINT, 0, true));
     table.AddRows(3);
@@ -207,14 +209,14 @@ TEST_F(DlgTableTest, AllRowSeriesDeletesReplacedCurvesOnlyAtOk) {
         RunTableDialog(
             dialog, [&](CSpreadSheetJUVL &grid) { grid.SendNotify(gridnotify::CellAction, 1, 0); },
             ok);
-        EXPECT_EQ(tsDatabase().GetCurve(former) != nullptr, !ok);
+        EXPECT_EQ(xyCurveExists(former), !ok);
         const std::vector<int> ids = Column<int>(dialog.GetTable(), 0);
         EXPECT_NE(ids[0], ids[1]);
         EXPECT_NE(ids[1], ids[2]);
         for (int id : ids) {
-            ASSERT_NE(tsDatabase().GetCurve(id), nullptr);
-            EXPECT_EQ(tsDatabase().GetCurve(id)->back().second, 3.0);
-            tsDeleteCurve(id);
+            ASSERT_TRUE(xyCurveExists(id));
+            EXPECT_EQ(xyGetY(id, 1), 3.0);
+            xyDeleteCurve(id);
         }
     }
     EXPECT_EQ(titles[0], "2Time/Inflow series");
