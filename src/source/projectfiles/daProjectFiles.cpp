@@ -1,5 +1,7 @@
 #include "source/projectfiles/daProjectFiles.h"
 
+#include "shared/xyseries/xySeries.h"
+
 int &daReadInProgressCount() {
     static int count = 0;
     return count;
@@ -22,12 +24,15 @@ void daReadFileList(const std::vector<std::string> &files) {
         daReadFileListHook()(files);
 }
 
+void daReadFile(const std::string &file) { daReadFileList({file}); }
+
 std::function<void(int)> &daDeleteAllDataHook() {
     static std::function<void(int)> hook;
     return hook;
 }
 
 void daDeleteAllData(int module) {
+    xyDeleteAllCurves();
     if (daDeleteAllDataHook())
         daDeleteAllDataHook()(module);
 }

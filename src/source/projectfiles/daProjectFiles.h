@@ -18,8 +18,9 @@ bool daSaveProjectAs();
 // Opens each file through the File > Open road. Opens nothing yet.
 std::function<void(const std::vector<std::string> &files)> &daReadFileListHook();
 void daReadFileList(const std::vector<std::string> &files);
+void daReadFile(const std::string &file);
 
-// Deletes the data objects of a module (-1 every module). Deletes nothing
-// yet.
+// Deletes every data object (mode -1 at exit, 0 for File > New). Of the
+// data, only the XY series are deleted yet; the hook then runs.
 std::function<void(int module)> &daDeleteAllDataHook();
 void daDeleteAllData(int module);

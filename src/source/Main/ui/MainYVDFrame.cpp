@@ -19,6 +19,7 @@
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "shared/mfc/ResourceTables.h"
+#include "shared/xyseries/xySeries.h"
 #include "source/Feature/CoverageType.h"
 #include "source/GisToCoverage/giSuperFile.h"
 #include "source/Main/AboutBox.h"
@@ -28,6 +29,7 @@
 #include "source/Main/YvdCallbacks.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameStartupSteps.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/CommonCommands.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
@@ -239,6 +241,8 @@ int CMainYVDFrame::PostCreateStartup() {
         m_graphicsWindow->EnableRedraw();
     }
     zyl::logging::Callbacks::Install(std::make_unique<mainYVD::YvdCallbacks>());
+    xySetReuseOnRead(true);
+    frameLoadRainfallDistributions();
     // The start module of the command line, else the terrain data module.
     const int startModule = frameCommandLineRequests().startModule;
     frameSetCurrentModule(startModule >= 0 ? startModule : 0);
@@ -251,6 +255,7 @@ int CMainYVDFrame::PostCreateStartup() {
         daReadFileList(requests.openFiles);
         requests.openFiles.clear();
     }
+    frameRunGsshaAnimationRequest(requests);
     for (const std::string &superFile : requests.superFiles)
         if (giImportYVDSuperfile(superFile))
             dpFrameAll();
@@ -293,6 +298,7 @@ void CMainYVDFrame::frameNewProject() {
     SetProjectModifiedFlag(1, false);
     dpFrameAll();
     frameShowItemProperties(nullptr);
+    frameLoadRainfallDistributions();
     RequestGraphicsRefresh();
 }
 
