@@ -1,6 +1,7 @@
 #include "Shared1/sys_utils/CRedirect.h"
 
 #include "Shared1/sys_utils/CommandLineArguments.h"
+#include "Shared1/sys_utils/SpawnChild.h"
 
 #include <cerrno>
 #include <chrono>
@@ -10,14 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
-#include <spawn.h>
 #include <sstream>
 #include <sys/eventfd.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace zyl {
 
@@ -67,24 +65,6 @@ void Finish(std::thread &thread) {
         thread.join();
 }
 
-// Spawn settings released on every way out.
-class SpawnSettings {
-  public:
-    SpawnSettings() {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
-    }
-    ~SpawnSettings() {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-    }
-    SpawnSettings(const SpawnSettings &) = delete;
-    SpawnSettings &operator=(const SpawnSettings &) = delete;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-};
-
 } // namespace
 
 CRedirect::~CRedirect() { TerminateChildProcess(true); }
@@ -117,34 +97,10 @@ BOOL CRedirect::Launch(const std::vector<std::string> &arguments, const std::str
                  ::pipe2(output, O_CLOEXEC) == 0 && ::pipe2(error, O_CLOEXEC) == 0;
     pid_t pid = -1;
     if (ready) {
-        SpawnSettings spawn;
-        posix_spawn_file_actions_adddup2(&spawn.actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&spawn.actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&spawn.actions, error[1], STDERR_FILENO);
-        if (workingDirectory && std::strlen(workingDirectory) >= 2)
-            posix_spawn_file_actions_addchdir_np(&spawn.actions, workingDirectory);
-        // A group of its own, so ending the run reaches everything the child started.
-        posix_spawnattr_setpgroup(&spawn.attributes, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigmask(&spawn.attributes, &none);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&defaults, signal);
-        posix_spawnattr_setsigdefault(&spawn.attributes, &defaults);
-        posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                                        POSIX_SPAWN_SETSIGDEF);
-        std::vector<char *> argv;
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        const bool searchPath = arguments[0].find('/') == std::string::npos;
-        const int result = searchPath ? posix_spawnp(&pid, argv[0], &spawn.actions,
-                                                     &spawn.attributes, argv.data(), environ)
-                                      : posix_spawn(&pid, argv[0], &spawn.actions,
-                                                    &spawn.attributes, argv.data(), environ);
-        ready = result == 0;
+        const std::string folder =
+            workingDirectory && std::strlen(workingDirectory) >= 2 ? workingDirectory : "";
+        pid = sys_utils::SpawnChild(arguments, folder, {input[0], output[1], error[1]});
+        ready = pid > 0;
     }
     // The child's ends belong to the child alone: while the runner holds them
     // the readers would never see the end of the output.
@@ -273,7 +229,7 @@ void CRedirect::WatchChild() {
     }
     std::unique_lock lock(m_mutex);
     m_exited = true;
-    m_exitCode = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    m_exitCode = sys_utils::ChildExitCode(info.si_code == CLD_EXITED, info.si_status);
     m_changed.notify_all();
     // A process that left the child's group (a daemon started with setsid)
     // may hold the outputs open for good: once nothing of the group lives,

@@ -3,6 +3,7 @@
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/mfc/controls/MainFrame.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
+#include "shared/general/gnSetProgress.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
 #include "shared/mfc/AppServices.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
@@ -217,6 +218,7 @@ void InstallGraphicsWindowHooks() {
         if (CGraphicsWindow *window = CGraphicsWindow::GetCurrent())
             window->PostRedraw();
     };
+    gnPumpMessagesHook = &appPumpMessagesHoldingRedraws;
 }
 
 void appPumpMessages() { QCoreApplication::processEvents(); }

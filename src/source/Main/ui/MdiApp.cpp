@@ -13,6 +13,7 @@
 #include "Shared1/mfc/controls/SplashWnd.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/CrashReporter.h"
+#include "Shared1/sys_utils/ProcessRunner.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
 #include "Shared1/util/Random15.h"
 #include "shared/mfc/AppServices.h"
@@ -91,6 +92,7 @@ CMdiApp::CMdiApp(int &argc, char **argv) {
 }
 
 CMdiApp::~CMdiApp() {
+    sys_utils::MinimizeMainWindowHook() = nullptr;
     m_frame.reset();
     UnloadLanguage();
     if (TheApp() == this)
@@ -115,6 +117,10 @@ bool CMdiApp::InitInstance() {
 
     m_frame = std::make_unique<CMainYVDFrame>();
     CMainFrame::SetMainFrame(m_frame.get());
+    sys_utils::MinimizeMainWindowHook() = [this] {
+        if (m_frame)
+            m_frame->showMinimized();
+    };
     if (m_frame->OnCreate() == -1) {
         m_frame.reset();
         return false;
