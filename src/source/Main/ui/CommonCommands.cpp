@@ -7,6 +7,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/Main/ui/frameOutputCommands.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -33,7 +34,7 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Project files", {40088, 40019, 40092, 40020, 10335, 40499}},
     {"Watershed delineation", {40493, 40431, 41147}},
     {"Graphics canvas and printing",
-     {40089, 40453, 10009, 40096, 40017, 40269, 40270, 40097, 40018, 40136, 41568, 40477, 41562}},
+     {40096, 40017, 40269, 40270, 40097, 40018, 40136, 41568, 40477, 41562}},
     {"Core utilities", {40480}},
     {"File import and conversion", {41585, 41329}},
     {"Images and web data", {41587, 41653}},
@@ -53,7 +54,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Terrain data", {10552}},
     {"Cross sections", {10556}},
     {"Project explorer", {41012, 10297, 40762}},
-    {"Dialog and control framework", {40094}},
     {"Display options and legends", {10564, 40021}},
     {"Drawing, zooming, animation and selection", {10566, 40137, 40758, 40759, 40760, 40761}},
     {"Properties pane and metadata", {40135, 40229}},
@@ -220,4 +220,5 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
     RegisterWindowCommands(router, frame);
     RegisterModuleButtons(router, context);
     RegisterBarToggles(router, context, frame);
+    RegisterOutputCommands(router, context);
 }

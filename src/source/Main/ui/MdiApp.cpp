@@ -11,6 +11,7 @@
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/OpenGLLibraryChoice.h"
 #include "Shared1/mfc/controls/SplashWnd.h"
+#include "Shared1/opengl/ui/BmpToGlBits.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/CrashReporter.h"
 #include "Shared1/sys_utils/ProcessRunner.h"
@@ -108,6 +109,7 @@ bool CMdiApp::InitInstance() {
     LoadLanguage();
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
+    opengl::InstallGlBitsClipboard();
     InstallBusyCursorHooks();
     InstallProjectionDialogs();
     if (const std::string error = mfc::LoadProgramResourceText(); !error.empty()) {

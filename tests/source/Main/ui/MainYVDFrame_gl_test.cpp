@@ -5,9 +5,11 @@
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/controls/PlotWindow.h"
 #include "Shared1/mfc/controls/ScreenSize.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/opengl/ui/BmpToGlBits.h"
 #include "Shared1/settings/ConfigFolder.h"
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
@@ -26,15 +28,22 @@
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/frameZoomToBox.h"
 #include "source/Preferences/prefCheckForUpdates.h"
+#include "source/Preferences/prefCopyScale.h"
 #include "source/Preferences/stSettingsFile.h"
+#include "source/Preferences/ui/DlgCopyToClipScale.h"
 #include "source/display/dpFrameAll.h"
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/web/webCheckForUpdates.h"
+#include "support/PressOk.h"
 #include "support/ScratchProfile.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -521,3 +530,40 @@ TEST_F(MainFrameTest, DroppedFilesOpenInOrderUnlessAFileIsBeingRead) {
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, CopyToClipboardAsksForTheBitmapScaleUnlessToldNotTo) {
+    StartFrame();
+    zyl::opengl::InstallGlBitsClipboard();
+    QGuiApplication::clipboard()->clear();
+    prefSetCopyAskScale(true);
+    prefSetCopyScale(1.0);
+    int shown = 0;
+    zyl::mfc::ModalDialogScript() = [&shown](QDialog &dialog) {
+        ++shown;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    };
+    frame->DispatchCommand(40094);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull()) << "Cancel copies nothing";
+
+    zyl::mfc::ModalDialogScript() = [&shown](QDialog &dialog) {
+        ++shown;
+        auto *scale = qobject_cast<QLineEdit *>(
+            zyl::mfc::GetDlgItem(&dialog, CDlgCopyToClipScale::IDC_SCALE));
+        scale->setText("2");
+        qobject_cast<QCheckBox *>(zyl::mfc::GetDlgItem(&dialog, CDlgCopyToClipScale::IDC_DONT_ASK))
+            ->setChecked(true);
+        yvd_test::PressOk(dialog);
+    };
+    frame->DispatchCommand(40094);
+    EXPECT_EQ(prefCopyScale(), 2.0);
+    EXPECT_FALSE(prefCopyAskScale());
+    int width = 0, height = 0;
+    zyl::CGraphicsWindow::GetCurrent()->GetViewSize(width, height);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2 * width, 2 * height));
+
+    frame->DispatchCommand(40094);
+    EXPECT_EQ(shown, 2) << "not asked again";
+    zyl::mfc::ModalDialogScript() = nullptr;
+    prefSetCopyAskScale(true);
+    prefSetCopyScale(1.0);
+}
