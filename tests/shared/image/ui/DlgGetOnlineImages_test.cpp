@@ -67,7 +67,7 @@ class DlgGetOnlineImagesTest : public ::testing::Test {
 
 TEST_F(DlgGetOnlineImagesTest, ChosenSourcesBecomeCheckedImagesFramedOnceAfterAll) {
     zyl::ETreeItem item(zyl::ETreeItem::TIFOLDER, 0);
-    item.SetChecked(false, false);
+    item.SetChecked(0, false, true);
     FindImageTreeItemHook() = [&item](int) { return &item; };
     std::vector<std::string> listed;
     zyl::mfc::ModalDialogScript() = [&](QDialog &shown) {
