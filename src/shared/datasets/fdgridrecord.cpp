@@ -93,7 +93,7 @@ double fdgridrecord::GetCellArea() const {
 bool fdgridrecord::SetVisible(bool show, bool updateTree) {
     visible = show;
     if (treeitem && updateTree)
-        return treeitem->SetChecked(show, true);
+        treeitem->SetChecked(show ? 1 : 0, true, true);
     return visible;
 }
 

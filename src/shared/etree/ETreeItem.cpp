@@ -65,12 +65,31 @@ void ETreeItem::MakeValidName(const std::string &text) {
             c = '_';
 }
 
-bool ETreeItem::SetChecked(bool checked, bool children) {
-    m_checked = checked;
+void ETreeItem::SetChecked(int state, bool children, bool parent) {
+    if (state == m_check)
+        return;
+    m_check = state;
     if (children)
         for (auto &child : m_children)
-            child->SetChecked(checked, true);
-    return m_checked;
+            child->SetChecked(state, true, true);
+    if (parent && m_parent && !IsCheckBoundary())
+        m_parent->RefreshCheckFromChildren();
+}
+
+void ETreeItem::RefreshCheckFromChildren() {
+    for (ETreeItem *item = this; item; item = item->m_parent) {
+        if (!item->m_children.empty()) {
+            int state = item->m_children.front()->m_check;
+            for (const auto &child : item->m_children)
+                if (!child->IsCheckBoundary() && child->m_check != state) {
+                    state = 2;
+                    break;
+                }
+            item->SetChecked(state, false, false);
+        }
+        if (item->IsCheckBoundary())
+            return;
+    }
 }
 
 void ETreeItemFunc::DeleteObject() {

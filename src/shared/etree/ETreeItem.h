@@ -59,9 +59,20 @@ class ETreeItem {
     void MakeValidName(const std::string &text);
     const std::string &GetFileName() const { return m_fileName; }
 
-    // The check box; `children` sets it on them too.
-    bool IsChecked() const { return m_checked; }
-    bool SetChecked(bool checked, bool children);
+    // The check box: 0 unchecked, 1 checked, 2 partly checked (children
+    // that differ). Partly checked counts as checked.
+    int GetCheck() const { return m_check; }
+    bool IsChecked() const { return m_check != 0; }
+    // Sets the box, on the children too when asked, then lets the parent's
+    // box follow its children. A box that already shows the state changes
+    // nothing, its children included.
+    void SetChecked(int state, bool children, bool parent);
+    // The box follows the children; so do the boxes above, up to the first
+    // check boundary.
+    void RefreshCheckFromChildren();
+    // Folders: their box follows their children, but their parent's does
+    // not follow theirs.
+    virtual bool IsCheckBoundary() const { return m_kind == TIFOLDER; }
 
     // Deletes the data object the item stands for, before the explorer
     // removes the item. Only dataset items have one so far.
@@ -94,7 +105,7 @@ class ETreeItem {
     std::vector<std::unique_ptr<ETreeItem>> m_children;
     bool m_expanded = false;
     bool m_active = false;
-    bool m_checked = true;
+    int m_check = 1;
     functionrec *m_dataset = nullptr;
     FunctionList *m_list = nullptr;
     vertexset *m_vertices = nullptr;

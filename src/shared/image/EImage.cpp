@@ -5,6 +5,7 @@
 #include "Shared1/latlon/GisSdk.h"
 #include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaLatlon.h"
+#include "Shared1/latlon/Transformers.h"
 #include "shared/general/gen_messages.h"
 #include "shared/image/ExportFormats.h"
 #include "shared/image/OnlineSources.h"
@@ -191,6 +192,27 @@ int EImage::LoadOnlineLayer(const std::string &name, int keepProjection,
     m_registration.pt3Y = worldY(lastColumn, lastRow);
     m_registration.type = 2;
     return 0;
+}
+
+void EImage::Reproject(const std::shared_ptr<transformer::Points> &request) {
+    const auto *coordinates = dynamic_cast<const transformer::Coordinates *>(request.get());
+    if (!coordinates || coordinates->From().IsGlobalProjection() ||
+        coordinates->To().IsGlobalProjection())
+        return;
+    if (m_registration.type <= 0)
+        return;
+    // A four-point registration keeps only three of them here.
+    const int used = std::min(m_registration.type + 1, 3);
+    double *const worldX[] = {&m_registration.pt1X, &m_registration.pt2X, &m_registration.pt3X};
+    double *const worldY[] = {&m_registration.pt1Y, &m_registration.pt2Y, &m_registration.pt3Y};
+    std::vector<Pt3d> points;
+    for (int i = 0; i < used; ++i)
+        points.emplace_back(*worldX[i], *worldY[i], 0.0);
+    LaGetLatlon().ConvertCoords(points, coordinates->From(), coordinates->To());
+    for (int i = 0; i < used; ++i) {
+        *worldX[i] = points[std::size_t(i)].x;
+        *worldY[i] = points[std::size_t(i)].y;
+    }
 }
 
 int EImage::Width() const { return m_layer ? GDALGetRasterXSize(m_layer->dataset) : 0; }

@@ -15,6 +15,9 @@ namespace zyl {
 
 class ETreeItem;
 class LaCoordinateSystem;
+namespace transformer {
+class Points;
+}
 
 class EImage {
   public:
@@ -69,6 +72,13 @@ class EImage {
     // not placed. Images are not reprojected yet, so a_reproject changes
     // nothing.
     bool GetBounds(Pt3d &a_min, Pt3d &a_max, bool a_reproject) const;
+
+    // The image's answer to a change of its coordinate system, given the
+    // transformer between the two systems (any other kind changes nothing).
+    // From a global system the layer keeps its own projection, in which it
+    // is drawn; between two local systems the registration's world points
+    // are converted. A failed conversion throws and changes nothing.
+    void Reproject(const std::shared_ptr<transformer::Points> &request);
 
     // Makes the online source of that name the image's layer. Without keepProjection the system,
     // and the display's, take the layer's projection; with it the system must be a global one. 0

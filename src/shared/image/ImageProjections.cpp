@@ -44,4 +44,12 @@ void GetImageCoordinateSystem(int id, LaCoordinateSystem &system) {
             std::int16_t(SdkElevationUnitsToVerticalUnits(image->GetElevationUnits().value_or(0))));
 }
 
+bool ReprojectImage(int id, const std::shared_ptr<transformer::Points> &request) {
+    const std::shared_ptr<EImage> image = FindImageById(id);
+    if (!image)
+        return false;
+    image->Reproject(request);
+    return true;
+}
+
 } // namespace zyl::Image2

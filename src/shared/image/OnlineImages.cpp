@@ -47,7 +47,7 @@ bool LoadOnlineImage(OnlineImageRequest &request) {
     }
     if (ETreeItem *item = FindImageTreeItem(image->GetId())) {
         image->treeItem = item;
-        item->SetChecked(request.showChecked, true);
+        item->SetChecked(request.showChecked ? 1 : 0, true, true);
     }
     request.imageId = image->GetId();
     RequestGraphicsRefresh();

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,4 +95,41 @@ TEST(ETreeItemFunc, TheItemOutlivesItsDatasetUntilTheExplorerRemovesIt) {
     EXPECT_EQ(ChildCount(grid->treeitem), 4);
     fdCurrentGrid = nullptr;
     fnDeleteAllFunctions(&grid->vectorlist);
+}
+
+TEST(ETreeItem, CheckStatesFollowChildrenUpToTheFirstFolder) {
+    // folder > grid > (scalar, vector, sub-folder)
+    zyl::ETreeItem folder(zyl::ETreeItem::TIFOLDER, 6);
+    zyl::ETreeItem *grid =
+        folder.AddChild(std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TI2DGRID, 6), true);
+    zyl::ETreeItem *scalar =
+        grid->AddChild(std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TIFUNC, 6), true);
+    zyl::ETreeItem *vector =
+        grid->AddChild(std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TIVFUNC, 6), true);
+    zyl::ETreeItem *subFolder =
+        grid->AddChild(std::make_unique<zyl::ETreeItem>(zyl::ETreeItem::TIFOLDER, 6), true);
+    const auto states = [&] {
+        return std::vector<int>{folder.GetCheck(), grid->GetCheck(), scalar->GetCheck(),
+                                vector->GetCheck(), subFolder->GetCheck()};
+    };
+    ASSERT_EQ(states(), (std::vector<int>{1, 1, 1, 1, 1}));
+
+    scalar->SetChecked(0, false, false);
+    EXPECT_EQ(states(), (std::vector<int>{1, 1, 0, 1, 1})) << "the parent left alone";
+    vector->SetChecked(0, false, true);
+    // The sub-folder is a boundary, so its box does not count for the grid.
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0, 1}));
+    scalar->SetChecked(1, false, true);
+    EXPECT_EQ(states(), (std::vector<int>{2, 2, 1, 0, 1}));
+    EXPECT_TRUE(grid->IsChecked()) << "partly checked counts as checked";
+    subFolder->SetChecked(0, false, true);
+    EXPECT_EQ(states(), (std::vector<int>{2, 2, 1, 0, 0})) << "a folder does not reach up";
+    grid->SetChecked(1, true, true);
+    EXPECT_EQ(states(), (std::vector<int>{1, 1, 1, 1, 1}));
+    grid->SetChecked(0, true, true);
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0, 0}));
+    // A box that shows the state already is left as it is, children too.
+    scalar->SetChecked(1, false, false);
+    grid->SetChecked(0, true, true);
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 1, 0, 0}));
 }

@@ -51,7 +51,7 @@ class OnlineImagesTest : public ::testing::Test {
 TEST_F(OnlineImagesTest, ASourceFromTheServerBecomesAPlacedImageWithItsItemChecked) {
     zyl::ETreeItem item(zyl::ETreeItem::TIFOLDER, 0);
     zyl::ETreeItem *child = item.AddChild(std::make_unique<zyl::ETreeItem>(0, 0), false);
-    item.SetChecked(false, true);
+    item.SetChecked(0, true, true);
     FindImageTreeItemHook() = [&item](int) { return &item; };
     zyl::Image2::OnlineImageRequest request = DialogRequest("world street map", 0);
 

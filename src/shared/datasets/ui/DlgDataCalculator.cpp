@@ -179,7 +179,7 @@ void CDlgDataCalculator::BuildTree() {
     m_tree->DeleteAllItems();
     if (!m_root)
         return;
-    m_root->SetChecked(true, true);
+    m_root->SetChecked(1, true, true);
     QTreeWidgetItem *top = m_tree->InsertItem(m_root->GetName(), m_root, nullptr);
     AddTreeChildren(m_root, top);
 }

@@ -2,6 +2,7 @@
 
 #include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaLatlon.h"
+#include "Shared1/mfc/controls/BitmapResource.h"
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
@@ -10,10 +11,12 @@
 #include "shared/image/OnlineSources.h"
 #include "source/display/dpFrameAll.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QVBoxLayout>
 
 #include <strings.h>
@@ -23,6 +26,20 @@
 namespace zyl::Image2 {
 
 namespace {
+
+constexpr int kOnlineThumbnailSize = 160;
+constexpr int kOnlineThumbnailsBitmapId = 43003;
+
+// Items are activated by one click, as links are.
+class OneClickActivationStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // The sources the dialog knows, in thumbnail order; each is offered only
 // when it has a definition.
@@ -72,6 +89,15 @@ CDlgGetOnlineImages::CDlgGetOnlineImages(bool keepProjection, QWidget *parent)
     m_list->setViewMode(QListView::IconMode);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setIconSize(QSize(kOnlineThumbnailSize, kOnlineThumbnailSize));
+    auto *oneClick = new OneClickActivationStyle;
+    oneClick->setParent(m_list);
+    m_list->setStyle(oneClick);
+    m_list->setMouseTracking(true);
+    connect(m_list, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem *item) { HotTrack(item); });
+    connect(m_list, &QListWidget::viewportEntered, this, [this] { HotTrack(nullptr); });
+    m_list->viewport()->installEventFilter(this);
     auto *note = Control(kNoteId, new QLabel("IMPORTANT NOTE: These data sources are on external "
                                              "servers that we have no control over. The data may "
                                              "draw/export very slowly or become unavailable at "
@@ -94,16 +120,61 @@ CDlgGetOnlineImages::CDlgGetOnlineImages(bool keepProjection, QWidget *parent)
 bool CDlgGetOnlineImages::OnInitDialog() {
     CDialogJUVL::OnInitDialog();
     m_sources = KnownOnlineSources();
+    LoadThumbnails(kOnlineThumbnailsBitmapId);
+    HotTrack(nullptr);
     m_list->clear();
     const std::vector<std::string> available = GetAvailableOnlineSourceList();
-    for (const std::string &source : m_sources) {
+    for (std::size_t index = 0; index < m_sources.size(); ++index) {
+        const std::string &source = m_sources[index];
         const bool offered = std::any_of(available.begin(), available.end(), [&](const auto &a) {
             return strcasecmp(a.c_str(), source.c_str()) == 0;
         });
-        if (offered)
-            m_list->addItem(QString::fromStdString(source));
+        if (!offered)
+            continue;
+        auto *item = new QListWidgetItem(QString::fromStdString(source), m_list);
+        if (index < m_thumbnails.size())
+            item->setIcon(m_thumbnails[index]);
     }
     return true;
+}
+
+void CDlgGetOnlineImages::LoadThumbnails(int bitmapId) {
+    m_thumbnails.clear();
+    const QImage strip = mfc::LoadBitmapResource(bitmapId).convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = qRgb(255, 0, 255);
+    for (int left = 0; left + kOnlineThumbnailSize <= strip.width(); left += kOnlineThumbnailSize) {
+        QImage thumbnail = strip.copy(left, 0, kOnlineThumbnailSize, kOnlineThumbnailSize);
+        for (int y = 0; y < thumbnail.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(thumbnail.scanLine(y));
+            for (int x = 0; x < thumbnail.width(); ++x)
+                if (line[x] == transparent)
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+        m_thumbnails.emplace_back(QPixmap::fromImage(thumbnail));
+    }
+}
+
+bool CDlgGetOnlineImages::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::Leave)
+        HotTrack(nullptr);
+    return CDialogJUVL::eventFilter(watched, event);
+}
+
+void CDlgGetOnlineImages::HotTrack(QListWidgetItem *item) {
+    if (item == m_hotItem)
+        return;
+    for (QListWidgetItem *changed : {m_hotItem, item}) {
+        if (!changed)
+            continue;
+        QFont font = changed->font();
+        font.setUnderline(changed == item);
+        changed->setFont(font);
+    }
+    m_hotItem = item;
+    if (item)
+        m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        m_list->viewport()->unsetCursor();
 }
 
 void CDlgGetOnlineImages::OnOK() {

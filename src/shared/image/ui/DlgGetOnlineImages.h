@@ -3,10 +3,13 @@
 // one is loaded as an image.
 #include "Shared1/mfc/controls/DialogJUVL.h"
 
+#include <QIcon>
+
 #include <string>
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace zyl::Image2 {
 
@@ -22,9 +25,16 @@ class CDlgGetOnlineImages : public CDialogJUVL {
 
     QListWidget *SourceList() const { return m_list; }
 
+    // Cuts the bitmap resource, a strip of 160-pixel-wide pictures with
+    // magenta where transparent, into the sources' thumbnails. Without the
+    // resource the sources are listed without pictures.
+    void LoadThumbnails(int bitmapId);
+
   protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // The mouse leaving the list ends the hot-tracking.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     // Asks for any defined source, then loads it; the dialog closes as OK
@@ -35,8 +45,12 @@ class CDlgGetOnlineImages : public CDialogJUVL {
     // When the display took the layers' system and showed no image before,
     // the view is framed on the new images.
     void FrameWhenFirst(int displayedBefore);
+    // The item under the mouse is underlined and shows a pointing hand.
+    void HotTrack(QListWidgetItem *item);
 
     QListWidget *m_list;
+    std::vector<QIcon> m_thumbnails;
+    QListWidgetItem *m_hotItem = nullptr;
     std::vector<std::string> m_sources;
     bool m_keepProjection;
 };

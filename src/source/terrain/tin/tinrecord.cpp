@@ -179,7 +179,7 @@ void tnSetTinName(tinrecord *tin, const std::string &name) {
 void tnSetTinVisible(tinrecord *tin, bool visible, bool updateTree) {
     tin->visible = visible ? 1 : 0;
     if (tin->treeItem && updateTree)
-        tin->treeItem->SetChecked(visible, true);
+        tin->treeItem->SetChecked(visible ? 1 : 0, true, true);
 }
 
 void tnFreeTinContours(tinrecord *tin) {

@@ -2,6 +2,7 @@
 
 #include "Shared1/latlon/LaCoordinateSystem.h"
 #include "Shared1/latlon/LaLatlon.h"
+#include "Shared1/mfc/controls/BitmapResource.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "shared/etree/ETreeItem.h"
@@ -12,8 +13,11 @@
 #include "support/LocalTileServer.h"
 #include "support/TestFiles.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,7 +71,7 @@ class DlgGetOnlineImagesTest : public ::testing::Test {
 
 TEST_F(DlgGetOnlineImagesTest, ChosenSourcesBecomeCheckedImagesFramedOnceAfterAll) {
     zyl::ETreeItem item(zyl::ETreeItem::TIFOLDER, 0);
-    item.SetChecked(false, false);
+    item.SetChecked(0, false, true);
     FindImageTreeItemHook() = [&item](int) { return &item; };
     std::vector<std::string> listed;
     zyl::mfc::ModalDialogScript() = [&](QDialog &shown) {
@@ -129,6 +133,51 @@ TEST_F(DlgGetOnlineImagesTest, AdvancedLoadsThePickedSourceOrStaysOpenWhenCancel
         EXPECT_EQ(zyl::ImageList().size(), pick ? 1u : 0u);
         EXPECT_EQ(framedWith, pick ? std::vector<int>{1} : std::vector<int>{});
     }
+}
+
+TEST_F(DlgGetOnlineImagesTest, SourcesShowTheirThumbnailsUnderlineTheHotItemAndActivateOnOneClick) {
+    const QImage strip = zyl::mfc::LoadBitmapResource(43003);
+    ASSERT_EQ(strip.size(), QSize(11 * 160, 160));
+    zyl::mfc::ModalDialogScript() = [&](QDialog &shown) {
+        QListWidget &list = Sources(shown);
+        ASSERT_EQ(list.count(), 2);
+        // Each source shows its own picture of the strip, clear where it is magenta.
+        const std::pair<QListWidgetItem *, int> thumbnails[] = {{list.item(0), 1},
+                                                                {list.item(1), 9}};
+        for (const auto &[item, index] : thumbnails) {
+            SCOPED_TRACE(item->text().toStdString());
+            const QImage icon = item->icon().pixmap(160, 160).toImage();
+            ASSERT_EQ(icon.size(), QSize(160, 160));
+            EXPECT_EQ(icon.pixel(80, 80), strip.pixel(index * 160 + 80, 80));
+            EXPECT_EQ(strip.pixel(index * 160, 0), qRgb(255, 0, 255));
+            EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        }
+        const auto underlined = [&](int row) { return list.item(row)->font().underline(); };
+        const auto hand = [&] {
+            return list.viewport()->cursor().shape() == Qt::PointingHandCursor;
+        };
+        for (const int row : {0, 1}) {
+            list.scrollToItem(list.item(row));
+            QTest::mouseMove(list.viewport(), list.visualItemRect(list.item(row)).center());
+            EXPECT_EQ(underlined(0), row == 0);
+            EXPECT_EQ(underlined(1), row == 1);
+            EXPECT_TRUE(hand());
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(list.viewport(), &leave);
+        EXPECT_FALSE(underlined(0) || underlined(1));
+        EXPECT_FALSE(hand());
+
+        QSignalSpy activated(&list, &QListWidget::itemActivated);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(1)).center());
+        EXPECT_EQ(activated.count(), 1);
+        EXPECT_TRUE(list.item(1)->isSelected());
+        Click(shown, zyl::mfc::IDCANCEL);
+    };
+
+    EXPECT_FALSE(zyl::Image2::ShowGetOnlineImagesDialog(false));
+    EXPECT_TRUE(zyl::ImageList().empty());
 }
 
 } // namespace
