@@ -7,6 +7,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/Main/ui/ModelComboBox.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -49,7 +50,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
       40300, 40331, 40332, 40333, 40372, 40373, 40376, 40397, 40399, 40401, 40487,
       40488, 40647, 40750, 40753, 40754, 40755, 40756, 40757, 41386, 41387, 41547}},
     {"Main frame: dock panes and digitize mode", {40785, 40787, 40788, 41235}},
-    {"Main frame: model combo box", {10287}},
     {"Terrain data", {10552}},
     {"Cross sections", {10556}},
     {"Project explorer", {41012, 10297, 40762}},
@@ -220,4 +220,5 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
     RegisterWindowCommands(router, frame);
     RegisterModuleButtons(router, context);
     RegisterBarToggles(router, context, frame);
+    RegisterModelComboCommand(router, frame);
 }

@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/ToolBarJUVL.h"
+#include "source/Main/ui/ModelComboBox.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,7 +66,14 @@ void FrameControlBars::frameCreateControlBars(QMainWindow *frame,
     m_frame = frame;
     m_runCommand = std::move(runCommand);
     // The top row left to right, the left side top to bottom, then the bottom.
-    CreateBar(Qt::TopToolBarArea, "TB_MACROS", "Macros", false, {}, 40779);
+    if (zyl::CToolBarJUVL *macros =
+            CreateBar(Qt::TopToolBarArea, "TB_MACROS", "Macros", false, {}, 40779)) {
+        macros->addSeparator();
+        m_modelCombo = new CModelComboBox(macros);
+        macros->addWidget(m_modelCombo);
+        QObject::connect(m_modelCombo, &QComboBox::activated, m_frame,
+                         [this] { m_runCommand(CModelComboBox::kCommand); });
+    }
     CreateBar(Qt::TopToolBarArea, "TB_MODULES", "Modules", true, {}, 40778);
     CreateBar(Qt::TopToolBarArea, "TB_GETDATATOOLS_MAP", "Get Data", true,
               {41329, 41652, 41653, 41485, 41489, 41486, 41487, 41647}, 56570);

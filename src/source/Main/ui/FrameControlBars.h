@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QMainWindow;
+class CModelComboBox;
 
 namespace zyl {
 class CToolBarJUVL;
@@ -36,6 +37,7 @@ class FrameControlBars {
     zyl::CToolBarJUVL *Bar(int command) const;
     QLineEdit *UnitsLabel(int index) const { return m_unitsLabels[index]; }
     zyl::CEditJUVLFloat *DigitizeElevation() const { return m_digitizeElevation; }
+    CModelComboBox *ModelCombo() const { return m_modelCombo; }
 
   private:
     zyl::CToolBarJUVL *CreateBar(Qt::ToolBarArea area, const char *resource, const char *title,
@@ -46,6 +48,7 @@ class FrameControlBars {
     zyl::CToolBarJUVL *m_dynamicTools = nullptr;
     QLineEdit *m_unitsLabels[2] = {nullptr, nullptr};
     zyl::CEditJUVLFloat *m_digitizeElevation = nullptr;
+    CModelComboBox *m_modelCombo = nullptr;
     // The bar of each "Toolbars" command.
     std::map<int, zyl::CToolBarJUVL *> m_toggles;
 };
