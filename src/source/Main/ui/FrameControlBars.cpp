@@ -111,6 +111,7 @@ void FrameControlBars::frameCreateControlBars(QMainWindow *frame,
                 CreateBar(Qt::LeftToolBarArea, kModuleToolSets[module],
                           kModuleToolBarTitles[module], true, {}, 40797 + module))
             bar->hide();
+    m_panes.CreatePanes(frame);
 }
 
 int FrameControlBars::frameShowModuleToolBar(int module) {
@@ -138,11 +139,15 @@ zyl::CToolBarJUVL *FrameControlBars::Bar(int command) const {
 }
 
 bool FrameControlBars::IsBarVisible(int command) const {
+    if (m_panes.IsPaneToggle(command))
+        return m_panes.IsPaneVisible(command);
     const zyl::CToolBarJUVL *bar = Bar(command);
     return bar && !bar->isHidden();
 }
 
 void FrameControlBars::ToggleBar(int command) {
-    if (zyl::CToolBarJUVL *bar = Bar(command))
+    if (m_panes.IsPaneToggle(command))
+        m_panes.TogglePane(command);
+    else if (zyl::CToolBarJUVL *bar = Bar(command))
         bar->setVisible(bar->isHidden());
 }
