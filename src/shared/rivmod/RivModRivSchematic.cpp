@@ -35,3 +35,5 @@ rhSetActiveSchematic(RivModRivSchematic::EHydraulicSchematic *a_schematic, bool 
         ActiveSchematicSlot() = a_schematic;
     return ActiveSchematicSlot();
 }
+
+void rhModelChanged() {}

@@ -15,6 +15,9 @@ namespace RivModRivSchematic {
 class EHydraulicSchematic {
   public:
     std::string coverageGuid;
+    // The river model the schematic is built for (1 HEC-RAS, 2 SMPDBK,
+    // 3 SWMM, 4 KV-9, 5 SWMM sanitary, 6 EPANET).
+    int model = 1;
 };
 
 } // namespace RivModRivSchematic
@@ -28,3 +31,7 @@ rhGetSchematicOfCoverage(const zyl::coveragerec *a_coverage);
 // once schematics have items); answers the active one.
 RivModRivSchematic::EHydraulicSchematic *
 rhSetActiveSchematic(RivModRivSchematic::EHydraulicSchematic *a_schematic, bool a_refreshItem);
+// Rebuilds the attribute records of the 1-D hydraulic centerline and cross
+// section coverages for the current river model. Those coverages carry no
+// model-specific records yet, so there is nothing to rebuild.
+void rhModelChanged();

@@ -7,6 +7,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/Main/ui/ModelComboBox.h"
 #include "source/Main/ui/frameOutputCommands.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
@@ -49,8 +50,7 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
       40289, 40290, 40291, 40292, 40293, 40294, 40295, 40296, 40297, 40298, 40299,
       40300, 40331, 40332, 40333, 40372, 40373, 40376, 40397, 40399, 40401, 40487,
       40488, 40647, 40750, 40753, 40754, 40755, 40756, 40757, 41386, 41387, 41547}},
-    {"Main frame: dock panes and digitize mode", {40785, 40787, 40788, 41235}},
-    {"Main frame: model combo box", {10287}},
+    {"Main frame: dock panes and digitize mode", {40785, 41235}},
     {"Terrain data", {10552}},
     {"Cross sections", {10556}},
     {"Project explorer", {41012, 10297, 40762}},
@@ -111,8 +111,9 @@ void RegisterModuleButtons(zyl::CommandRouter &router,
 void RegisterBarToggles(zyl::CommandRouter &router,
                         const std::shared_ptr<const zyl::UpdateRuleContext> &context,
                         CMainYVDFrame *frame) {
-    for (const int id : {40778, 40779, 40794, 41232, 40795, 40796, 40784, 40797, 40798, 40799,
-                         40800, 40801, 40802, 40803, 40804, 56570})
+    for (const int id :
+         {40778, 40779, 40794, 41232, 40795, 40796, 40784, 40797, 40798, 40799, 40800, 40801, 40802,
+          40803, 40804, 56570, FrameDockPanes::kMetadataToggle, FrameDockPanes::kPropertiesToggle})
         router
             .on(id,
                 [frame](int command) {
@@ -221,4 +222,5 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
     RegisterModuleButtons(router, context);
     RegisterBarToggles(router, context, frame);
     RegisterOutputCommands(router, context);
+    RegisterModelComboCommand(router, frame);
 }

@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/ToolBarJUVL.h"
+#include "source/Main/ui/ModelComboBox.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,7 +66,14 @@ void FrameControlBars::frameCreateControlBars(QMainWindow *frame,
     m_frame = frame;
     m_runCommand = std::move(runCommand);
     // The top row left to right, the left side top to bottom, then the bottom.
-    CreateBar(Qt::TopToolBarArea, "TB_MACROS", "Macros", false, {}, 40779);
+    if (zyl::CToolBarJUVL *macros =
+            CreateBar(Qt::TopToolBarArea, "TB_MACROS", "Macros", false, {}, 40779)) {
+        macros->addSeparator();
+        m_modelCombo = new CModelComboBox(macros);
+        macros->addWidget(m_modelCombo);
+        QObject::connect(m_modelCombo, &QComboBox::activated, m_frame,
+                         [this] { m_runCommand(CModelComboBox::kCommand); });
+    }
     CreateBar(Qt::TopToolBarArea, "TB_MODULES", "Modules", true, {}, 40778);
     CreateBar(Qt::TopToolBarArea, "TB_GETDATATOOLS_MAP", "Get Data", true,
               {41329, 41652, 41653, 41485, 41489, 41486, 41487, 41647}, 56570);
@@ -103,6 +111,7 @@ void FrameControlBars::frameCreateControlBars(QMainWindow *frame,
                 CreateBar(Qt::LeftToolBarArea, kModuleToolSets[module],
                           kModuleToolBarTitles[module], true, {}, 40797 + module))
             bar->hide();
+    m_panes.CreatePanes(frame);
 }
 
 int FrameControlBars::frameShowModuleToolBar(int module) {
@@ -130,11 +139,15 @@ zyl::CToolBarJUVL *FrameControlBars::Bar(int command) const {
 }
 
 bool FrameControlBars::IsBarVisible(int command) const {
+    if (m_panes.IsPaneToggle(command))
+        return m_panes.IsPaneVisible(command);
     const zyl::CToolBarJUVL *bar = Bar(command);
     return bar && !bar->isHidden();
 }
 
 void FrameControlBars::ToggleBar(int command) {
-    if (zyl::CToolBarJUVL *bar = Bar(command))
+    if (m_panes.IsPaneToggle(command))
+        m_panes.TogglePane(command);
+    else if (zyl::CToolBarJUVL *bar = Bar(command))
         bar->setVisible(bar->isHidden());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "source/Main/ui/FrameDockPanes.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -8,15 +10,16 @@
 
 class QLineEdit;
 class QMainWindow;
+class CModelComboBox;
 
 namespace zyl {
 class CToolBarJUVL;
 class CEditJUVLFloat;
 } // namespace zyl
 
-// The main frame's sixteen toolbars: their creation and first layout, the
-// Dynamic Tools bar that carries the current module's tool set, and the
-// "Toolbars" commands that show and hide each bar.
+// The main frame's sixteen toolbars and two panes: their creation and first
+// layout, the Dynamic Tools bar that carries the current module's tool set,
+// and the "Toolbars" commands that show and hide each bar and pane.
 class FrameControlBars {
   public:
     // Creates the bars in the frame; a bar whose resource is missing is left
@@ -36,6 +39,8 @@ class FrameControlBars {
     zyl::CToolBarJUVL *Bar(int command) const;
     QLineEdit *UnitsLabel(int index) const { return m_unitsLabels[index]; }
     zyl::CEditJUVLFloat *DigitizeElevation() const { return m_digitizeElevation; }
+    CModelComboBox *ModelCombo() const { return m_modelCombo; }
+    const FrameDockPanes &Panes() const { return m_panes; }
 
   private:
     zyl::CToolBarJUVL *CreateBar(Qt::ToolBarArea area, const char *resource, const char *title,
@@ -46,6 +51,8 @@ class FrameControlBars {
     zyl::CToolBarJUVL *m_dynamicTools = nullptr;
     QLineEdit *m_unitsLabels[2] = {nullptr, nullptr};
     zyl::CEditJUVLFloat *m_digitizeElevation = nullptr;
+    CModelComboBox *m_modelCombo = nullptr;
+    FrameDockPanes m_panes;
     // The bar of each "Toolbars" command.
     std::map<int, zyl::CToolBarJUVL *> m_toggles;
 };

@@ -35,6 +35,7 @@
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/MdiApp.h"
 #include "source/Main/ui/MenuBitmaps.h"
+#include "source/Main/ui/ModelComboBox.h"
 #include "source/Preferences/prefCheckForUpdates.h"
 #include "source/Preferences/prefOpenGLOption.h"
 #include "source/Preferences/stSettingsFile.h"
@@ -318,6 +319,14 @@ std::intptr_t CMainYVDFrame::OnFrameMessage(int message, std::intptr_t wParam,
     case frame_messages::kRequestNewProject:
         frameNewProject();
         return 1;
+    case frame_messages::kRequestModelCombo:
+        if (CModelComboBox *combo = m_bars.ModelCombo())
+            combo->frameFillModelCombo();
+        return 0;
+    case frame_messages::kRequestModelIndex:
+        if (CModelComboBox *combo = m_bars.ModelCombo())
+            combo->frameSelectModelIndex(static_cast<int>(wParam));
+        return 0;
     default:
         return CMainFrame::OnFrameMessage(message, wParam, lParam);
     }
