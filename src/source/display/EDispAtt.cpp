@@ -1,9 +1,8 @@
 #include "source/display/EDispAtt.h"
 
 #include "Shared1/settings/SettingsAccess.h"
-#include "zydf/ZfGroups.h"
+#include "source/display/dpOptionsFileValues.h"
 #include "zydf/ZyWrapGroups.h"
-#include "zydf/ZyWrapProperties.h"
 
 namespace {
 
@@ -12,19 +11,6 @@ std::string DispAttKey(const char *pattern, const std::string &name) {
     std::string key = pattern;
     key.replace(key.find(marker), marker.size(), name);
     return key;
-}
-
-void WriteDispAttInt(zf_hid_t group, const char *property, int value, int compression) {
-    zwWritePropertyInt(group, property, 1, &value, compression);
-}
-
-// Leaves the value when the property is missing.
-bool ReadDispAttInt(zf_hid_t group, const char *property, int &value) {
-    bool exists = false;
-    zwPropertyExists(group, property, &exists);
-    if (exists)
-        zwReadPropertyInt(group, property, 1, value);
-    return exists;
 }
 
 void SerializeDispAttInt(const std::string &section, const char *pattern, const std::string &name,
@@ -52,37 +38,30 @@ void EDispAtt::SetColor(std::uint32_t colour) {
 void EDispAtt::WriteToFile(zf_hid_t parent, const std::string &name, int compression) const {
     zf_hid_t group = 0;
     zwCreateGenericGroup(parent, name, &group);
-    WriteDispAttInt(group, "Display", m_display ? 1 : 0, compression);
-    WriteDispAttInt(group, "Color: red", m_color.r, compression);
-    WriteDispAttInt(group, "Color: green", m_color.g, compression);
-    WriteDispAttInt(group, "Color: blue", m_color.b, compression);
+    dpWriteOptionInt(group, "Display", m_display ? 1 : 0, compression);
+    dpWriteOptionInt(group, "Color: red", m_color.r, compression);
+    dpWriteOptionInt(group, "Color: green", m_color.g, compression);
+    dpWriteOptionInt(group, "Color: blue", m_color.b, compression);
     WriteKindValues(group, compression);
     zwCloseGroup(group);
 }
 
 void EDispAtt::ReadFromFile(zf_hid_t parent, const std::string &name) {
-    zf_hid_t group = 0;
-    if (zfOpenGroup(parent, name.c_str(), &group) < 0)
-        return;
-    try {
+    dpReadOptionsGroup(parent, name.c_str(), [this](zf_hid_t group) {
         int display = 0;
-        if (ReadDispAttInt(group, "Display", display))
+        if (dpReadOptionInt(group, "Display", display))
             m_display = display != 0;
         int red = 0, green = 0, blue = 0;
-        const bool hasRed = ReadDispAttInt(group, "Color: red", red);
-        const bool hasGreen = ReadDispAttInt(group, "Color: green", green);
-        const bool hasBlue = ReadDispAttInt(group, "Color: blue", blue);
+        const bool hasRed = dpReadOptionInt(group, "Color: red", red);
+        const bool hasGreen = dpReadOptionInt(group, "Color: green", green);
+        const bool hasBlue = dpReadOptionInt(group, "Color: blue", blue);
         if (hasRed && hasGreen && hasBlue) {
             m_color.r = std::uint8_t(red);
             m_color.g = std::uint8_t(green);
             m_color.b = std::uint8_t(blue);
         }
         ReadKindValues(group);
-    } catch (...) {
-        zwCloseGroup(group);
-        throw;
-    }
-    zwCloseGroup(group);
+    });
 }
 
 void EDispAttPoint::Serialize(const std::string &section, const std::string &name, bool write) {
@@ -96,10 +75,10 @@ void EDispAttPoint::SetAll(bool display, zyl::Color4 colour, int newRadius) {
 }
 
 void EDispAttPoint::WriteKindValues(zf_hid_t group, int compression) const {
-    WriteDispAttInt(group, "Radius", radius, compression);
+    dpWriteOptionInt(group, "Radius", radius, compression);
 }
 
-void EDispAttPoint::ReadKindValues(zf_hid_t group) { ReadDispAttInt(group, "Radius", radius); }
+void EDispAttPoint::ReadKindValues(zf_hid_t group) { dpReadOptionInt(group, "Radius", radius); }
 
 void EDispAttLine::Serialize(const std::string &section, const std::string &name, bool write) {
     EDispAtt::Serialize(section, name, write);
@@ -114,13 +93,13 @@ void EDispAttLine::SetAll(bool display, zyl::Color4 colour, int newWidth, int ne
 }
 
 void EDispAttLine::WriteKindValues(zf_hid_t group, int compression) const {
-    WriteDispAttInt(group, "Width", width, compression);
-    WriteDispAttInt(group, "Style", style, compression);
+    dpWriteOptionInt(group, "Width", width, compression);
+    dpWriteOptionInt(group, "Style", style, compression);
 }
 
 void EDispAttLine::ReadKindValues(zf_hid_t group) {
-    ReadDispAttInt(group, "Width", width);
-    ReadDispAttInt(group, "Style", style);
+    dpReadOptionInt(group, "Width", width);
+    dpReadOptionInt(group, "Style", style);
 }
 
 EDispAttFont::EDispAttFont()
@@ -152,13 +131,13 @@ void EDispAttSymbol::SetAll(bool display, zyl::Color4 colour, int newSize, int n
 }
 
 void EDispAttSymbol::WriteKindValues(zf_hid_t group, int compression) const {
-    WriteDispAttInt(group, "Size", size, compression);
-    WriteDispAttInt(group, "ID", symbolId, compression);
+    dpWriteOptionInt(group, "Size", size, compression);
+    dpWriteOptionInt(group, "ID", symbolId, compression);
 }
 
 void EDispAttSymbol::ReadKindValues(zf_hid_t group) {
-    ReadDispAttInt(group, "Size", size);
-    ReadDispAttInt(group, "ID", symbolId);
+    dpReadOptionInt(group, "Size", size);
+    dpReadOptionInt(group, "ID", symbolId);
 }
 
 void EDispAttFill::Serialize(const std::string &section, const std::string &name, bool write) {
@@ -172,7 +151,7 @@ void EDispAttFill::SetAll(bool display, zyl::Color4 colour, int newPattern) {
 }
 
 void EDispAttFill::WriteKindValues(zf_hid_t group, int compression) const {
-    WriteDispAttInt(group, "Pattern", pattern, compression);
+    dpWriteOptionInt(group, "Pattern", pattern, compression);
 }
 
-void EDispAttFill::ReadKindValues(zf_hid_t group) { ReadDispAttInt(group, "Pattern", pattern); }
+void EDispAttFill::ReadKindValues(zf_hid_t group) { dpReadOptionInt(group, "Pattern", pattern); }

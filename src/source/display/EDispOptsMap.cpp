@@ -4,9 +4,8 @@
 #include "source/Hydraulics/UrbanStormDrain/SwmmNodeAttClasses.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpMapDisplaySwitches.h"
-#include "zydf/ZfGroups.h"
+#include "source/display/dpOptionsFileValues.h"
 #include "zydf/ZyWrapGroups.h"
-#include "zydf/ZyWrapProperties.h"
 
 #include <memory>
 
@@ -48,20 +47,9 @@ void CopyMapAttribute(const EDispAttFont &from, zyl::displayattribute &to) {
     to.m_font = std::make_shared<zyl::Font>(from.font);
 }
 
-void WriteMapInt(zf_hid_t group, const char *key, int value, int compression) {
-    zwWritePropertyInt(group, key, 1, &value, compression);
-}
-
-void ReadMapInt(zf_hid_t group, const char *key, int &value) {
-    bool exists = false;
-    zwPropertyExists(group, key, &exists);
-    if (exists)
-        zwReadPropertyInt(group, key, 1, value);
-}
-
 void ReadMapFlag(zf_hid_t group, const char *key, bool &flag) {
     int value = flag ? 1 : 0;
-    ReadMapInt(group, key, value);
+    dpReadOptionInt(group, key, value);
     flag = value != 0;
 }
 
@@ -184,13 +172,13 @@ void EDispOptsMap::Apply() const {
 void EDispOptsMap::Write(zf_hid_t parent, int compression) const {
     zf_hid_t group = 0;
     zwCreateGenericGroup(parent, "Map", &group);
-    WriteMapInt(group, "m_pipeselection", m_pipeselection, compression);
-    WriteMapInt(group, "m_PolyColorFill", m_PolyColorFill, compression);
-    WriteMapInt(group, "m_arcStreamArrows", m_arcStreamArrows, compression);
-    WriteMapInt(group, "m_displaymaptext", m_displaymaptext, compression);
-    WriteMapInt(group, "m_displaymapline", m_displaymapline, compression);
-    WriteMapInt(group, "m_displaymaprect", m_displaymaprect, compression);
-    WriteMapInt(group, "m_displaymapoval", m_displaymapoval, compression);
+    dpWriteOptionInt(group, "m_pipeselection", m_pipeselection, compression);
+    dpWriteOptionInt(group, "m_PolyColorFill", m_PolyColorFill, compression);
+    dpWriteOptionInt(group, "m_arcStreamArrows", m_arcStreamArrows, compression);
+    dpWriteOptionInt(group, "m_displaymaptext", m_displaymaptext, compression);
+    dpWriteOptionInt(group, "m_displaymapline", m_displaymapline, compression);
+    dpWriteOptionInt(group, "m_displaymaprect", m_displaymaprect, compression);
+    dpWriteOptionInt(group, "m_displaymapoval", m_displaymapoval, compression);
     ForEachStoredAttribute(*this, [&](const char *key, const EDispAtt &attribute) {
         attribute.WriteToFile(group, key, compression);
     });
@@ -198,20 +186,11 @@ void EDispOptsMap::Write(zf_hid_t parent, int compression) const {
 }
 
 void EDispOptsMap::Read(zf_hid_t parent) {
-    zf_hid_t group = 0;
-    if (zfOpenGroup(parent, "Map", &group) < 0)
-        return;
-    try {
-        ReadOpenGroup(group);
-    } catch (...) {
-        zwCloseGroup(group);
-        throw;
-    }
-    zwCloseGroup(group);
+    dpReadOptionsGroup(parent, "Map", [this](zf_hid_t group) { ReadOpenGroup(group); });
 }
 
 void EDispOptsMap::ReadOpenGroup(zf_hid_t group) {
-    ReadMapInt(group, "m_pipeselection", m_pipeselection);
+    dpReadOptionInt(group, "m_pipeselection", m_pipeselection);
     ReadMapFlag(group, "m_PolyColorFill", m_PolyColorFill);
     ReadMapFlag(group, "m_arcStreamArrows", m_arcStreamArrows);
     ReadMapFlag(group, "m_displaymaptext", m_displaymaptext);

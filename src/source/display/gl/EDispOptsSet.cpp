@@ -4,8 +4,8 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/display/EDispOptsDisplayOrder.h"
 #include "source/display/EDispOptsMap.h"
+#include "source/display/dpOptionsFileValues.h"
 #include "source/display/gl/EDispOptsSettings.h"
-#include "zydf/ZfGroups.h"
 #include "zydf/ZyWrapGroups.h"
 
 // In table order.
@@ -36,18 +36,11 @@ void EDispOptsSet::Write(zf_hid_t file, int compression) const {
 }
 
 void EDispOptsSet::Read(zf_hid_t file) {
-    zf_hid_t group = 0;
-    if (zfOpenGroup(file, "Display Options", &group) < 0)
-        return;
-    try {
+    dpReadOptionsGroup(file, "Display Options", [this](zf_hid_t group) {
         m_records->displayOrder.Read(group);
         m_records->map.Read(group);
         m_records->settings.Read(group);
-    } catch (...) {
-        zwCloseGroup(group);
-        throw;
-    }
-    zwCloseGroup(group);
+    });
 }
 
 void dpWriteDisplayOptions(zf_hid_t file, int compression) {

@@ -3,7 +3,7 @@
 #include "Shared1/opengl/View.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/Preferences/stZMagnificationPref.h"
-#include "zydf/ZfGroups.h"
+#include "source/display/dpOptionsFileValues.h"
 #include "zydf/ZyWrapBlocks.h"
 #include "zydf/ZyWrapGroups.h"
 #include "zydf/ZyWrapProperties.h"
@@ -21,16 +21,7 @@ void EDispOptsSettings::Write(zf_hid_t parent, int compression) const {
 }
 
 void EDispOptsSettings::Read(zf_hid_t parent) {
-    zf_hid_t group = 0;
-    if (zfOpenGroup(parent, "Settings", &group) < 0)
-        return;
-    try {
-        ReadOpenGroup(group);
-    } catch (...) {
-        zwCloseGroup(group);
-        throw;
-    }
-    zwCloseGroup(group);
+    dpReadOptionsGroup(parent, "Settings", [this](zf_hid_t group) { ReadOpenGroup(group); });
 }
 
 void EDispOptsSettings::ReadOpenGroup(zf_hid_t group) {
