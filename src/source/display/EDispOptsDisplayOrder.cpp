@@ -1,7 +1,7 @@
 #include "source/display/EDispOptsDisplayOrder.h"
 
 #include "source/display/dpDisplayOrder.h"
-#include "zydf/ZfGroups.h"
+#include "source/display/dpOptionsFileValues.h"
 #include "zydf/ZyWrapGroups.h"
 #include "zydf/ZyWrapProperties.h"
 
@@ -30,16 +30,7 @@ void EDispOptsDisplayOrder::Write(zf_hid_t parent, int compression) const {
 }
 
 void EDispOptsDisplayOrder::Read(zf_hid_t parent) {
-    zf_hid_t group = 0;
-    if (zfOpenGroup(parent, "Display Order", &group) < 0)
-        return;
-    try {
-        ReadOpenGroup(group);
-    } catch (...) {
-        zwCloseGroup(group);
-        throw;
-    }
-    zwCloseGroup(group);
+    dpReadOptionsGroup(parent, "Display Order", [this](zf_hid_t group) { ReadOpenGroup(group); });
 }
 
 void EDispOptsDisplayOrder::ReadOpenGroup(zf_hid_t group) {

@@ -7,27 +7,22 @@
 
 namespace zyl {
 
-CColorButtonText::CColorButtonText(QWidget *parent) : QPushButton(parent) {
+CColorButtonText::CColorButtonText(QWidget *parent) : CColorButton(parent) {
     m_font = *GetDefaultFontRecord();
-    ShowSample();
-}
-
-void CColorButtonText::SetColor(std::uint32_t colour) {
-    m_colour = colour;
-    ShowSample();
+    DrawSample();
 }
 
 void CColorButtonText::SetFontRecord(const Font &font) {
     m_font = font.kind == Font::CUSTOM ? font : *GetDefaultFontRecord();
-    ShowSample();
+    DrawSample();
 }
 
 void CColorButtonText::SetSampleText(const std::string &text) {
     m_sampleText = text;
-    ShowSample();
+    DrawSample();
 }
 
-void CColorButtonText::ShowSample() {
+void CColorButtonText::DrawSample() {
     QFont sample = font();
     if (m_font.kind == Font::CUSTOM) {
         const LOGFONTA &description = m_font.description;
@@ -41,21 +36,11 @@ void CColorButtonText::ShowSample() {
     }
     setFont(sample);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::ButtonText, QColor(static_cast<int>(m_colour & 0xFF),
-                                                  static_cast<int>((m_colour >> 8) & 0xFF),
-                                                  static_cast<int>((m_colour >> 16) & 0xFF)));
+    palette.setColor(QPalette::ButtonText, QColor(static_cast<int>(GetColor() & 0xFF),
+                                                  static_cast<int>((GetColor() >> 8) & 0xFF),
+                                                  static_cast<int>((GetColor() >> 16) & 0xFF)));
     setPalette(palette);
     setText(zyl::qt::ToQString(m_sampleText));
-}
-
-void DDX_ColorButton(CDataExchange *pDX, int id, std::uint32_t &colour) {
-    auto *button = dynamic_cast<CColorButtonText *>(pDX->PrepareCtrl(id));
-    if (!button)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        colour = button->GetColor();
-    else
-        button->SetColor(colour);
 }
 
 } // namespace zyl

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Shared1/fonts/Font.h"
-#include "Shared1/mfc/controls/DataExchange.h"
-
-#include <QPushButton>
+#include "shared/mfc/ui/ColorButton.h"
 
 #include <cstdint>
 #include <string>
@@ -12,27 +10,22 @@ namespace zyl {
 
 // The colour button of a text attribute: a colour (0x00BBGGRR) and a font
 // record, with a sample text drawn in that font and colour.
-class CColorButtonText : public QPushButton {
+class CColorButtonText : public CColorButton {
     Q_OBJECT
   public:
     explicit CColorButtonText(QWidget *parent = nullptr);
 
-    std::uint32_t GetColor() const { return m_colour; }
-    void SetColor(std::uint32_t colour);
     Font GetFontRecord() const { return m_font; }
     // A record that holds no font stores the shared default record instead.
     void SetFontRecord(const Font &font);
     void SetSampleText(const std::string &text);
 
-  private:
-    void ShowSample();
+  protected:
+    void DrawSample() override;
 
-    std::uint32_t m_colour = 0;
+  private:
     Font m_font;
     std::string m_sampleText = "AaBbCc";
 };
-
-// Exchanges the button's colour with a colour value.
-void DDX_ColorButton(CDataExchange *pDX, int id, std::uint32_t &colour);
 
 } // namespace zyl

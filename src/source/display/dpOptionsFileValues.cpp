@@ -1,0 +1,32 @@
+#include "source/display/dpOptionsFileValues.h"
+
+#include "zydf/ZfGroups.h"
+#include "zydf/ZyWrapGroups.h"
+#include "zydf/ZyWrapProperties.h"
+
+bool dpReadOptionsGroup(zf_hid_t parent, const char *name,
+                        const std::function<void(zf_hid_t)> &read) {
+    zf_hid_t group = 0;
+    if (zfOpenGroup(parent, name, &group) < 0)
+        return false;
+    try {
+        read(group);
+    } catch (...) {
+        zwCloseGroup(group);
+        throw;
+    }
+    zwCloseGroup(group);
+    return true;
+}
+
+void dpWriteOptionInt(zf_hid_t group, const char *key, int value, int compression) {
+    zwWritePropertyInt(group, key, 1, &value, compression);
+}
+
+bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+    bool exists = false;
+    zwPropertyExists(group, key, &exists);
+    if (exists)
+        zwReadPropertyInt(group, key, 1, value);
+    return exists;
+}

@@ -1,0 +1,57 @@
+#include "source/display/gl/EDispOptsSet.h"
+
+#include "Shared1/opengl/View.h"
+#include "shared/view/vwViewTransform.h"
+#include "source/display/EDispOptsDisplayOrder.h"
+#include "source/display/EDispOptsMap.h"
+#include "source/display/dpOptionsFileValues.h"
+#include "source/display/gl/EDispOptsSettings.h"
+#include "zydf/ZyWrapGroups.h"
+
+// In table order.
+struct EDispOptsSet::Records {
+    EDispOptsDisplayOrder displayOrder;
+    EDispOptsMap map;
+    EDispOptsSettings settings;
+};
+
+EDispOptsSet::EDispOptsSet() : m_records(std::make_unique<Records>()) {}
+
+EDispOptsSet::~EDispOptsSet() = default;
+
+EDispOptsSettings &EDispOptsSet::Settings() { return m_records->settings; }
+
+void EDispOptsSet::Apply() const {
+    m_records->displayOrder.Apply();
+    m_records->map.Apply();
+}
+
+void EDispOptsSet::Write(zf_hid_t file, int compression) const {
+    zf_hid_t group = 0;
+    zwCreateGenericGroup(file, "Display Options", &group);
+    m_records->displayOrder.Write(group, compression);
+    m_records->map.Write(group, compression);
+    m_records->settings.Write(group, compression);
+    zwCloseGroup(group);
+}
+
+void EDispOptsSet::Read(zf_hid_t file) {
+    dpReadOptionsGroup(file, "Display Options", [this](zf_hid_t group) {
+        m_records->displayOrder.Read(group);
+        m_records->map.Read(group);
+        m_records->settings.Read(group);
+    });
+}
+
+void dpWriteDisplayOptions(zf_hid_t file, int compression) {
+    EDispOptsSet set;
+    set.Settings().m_zmag = vwGetZMagnification();
+    set.Settings().m_autozmag = vwGetAutoZMagnification();
+    set.Write(file, compression);
+}
+
+void dpReadDisplayOptions(zf_hid_t file) {
+    EDispOptsSet set;
+    set.Read(file);
+    set.Apply();
+}

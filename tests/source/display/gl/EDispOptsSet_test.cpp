@@ -1,0 +1,163 @@
+#include "Shared1/opengl/View.h"
+#include "shared/view/vwViewTransform.h"
+#include "source/Preferences/stZMagnificationPref.h"
+#include "source/display/EDispOptsDisplayOrder.h"
+#include "source/display/dpDisplayOrder.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/display/gl/EDispOptsSet.h"
+#include "support/GlCanvasTest.h"
+#include "support/TestFiles.h"
+#include "zydf/H5ToolOutput.h"
+#include "zydf/ZyWrapFiles.h"
+#include "zydf/ZyWrapGroups.h"
+#include "zydf/ZyWrapProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The display options in force, for the tests to change and compare.
+struct DisplayOptionsState {
+    std::vector<std::int32_t> order = dpDisplayOrderNumbers();
+    bool useOrder = g_usedisporder;
+    int pointRadius = g_featurepointatt.u.point.radius;
+    bool pointShown = g_featurepointatt.on;
+    double zMagnification = vwGetZMagnification();
+    bool autoZ = vwGetAutoZMagnification();
+    bool operator==(const DisplayOptionsState &) const = default;
+};
+
+class DisplayOptionsSet : public yvd_test::GlCanvasTest {
+  protected:
+    DisplayOptionsSet() : savedPoint(g_featurepointatt) {
+        dpResetDisplayOrder();
+        g_usedisporder = true;
+    }
+    ~DisplayOptionsSet() override {
+        g_featurepointatt = savedPoint;
+        g_usedisporder = true;
+        dpDisplayOrderNumbers().clear();
+        dpDisplayOrderNames().clear();
+        stSetZMagnificationPref(1.0);
+    }
+
+    static void ChangeEverything() {
+        dpDisplayOrderNumbers() = {5, 4, 3, 2, 1, 0};
+        g_usedisporder = false;
+        g_featurepointatt.u.point.radius = 9;
+        g_featurepointatt.on = false;
+        vwSetZMagnification(4.0);
+        vwSetAutoZMagnification(true);
+    }
+
+    // A file whose group "Display Options" the function fills.
+    void WriteOptionsGroup(const std::function<void(zf_hid_t)> &fill) {
+        zf_hid_t file = -1, group = -1;
+        zwCreateFile(path, &file, true);
+        zwCreateGenericGroup(file, "Display Options", &group);
+        fill(group);
+        zwCloseGroup(group);
+        zwCloseFile(file);
+    }
+
+    void Read() {
+        zf_hid_t file = -1;
+        zwOpenFile(path.c_str(), &file, true);
+        try {
+            dpReadDisplayOptions(file);
+        } catch (...) {
+            zwCloseFile(file);
+            throw;
+        }
+        zwCloseFile(file);
+    }
+
+    yvd_test::ScratchFolder folder;
+    std::string path = (folder.Path() / "project.h5").string();
+
+  private:
+    zyl::displayattribute savedPoint;
+};
+
+TEST_F(DisplayOptionsSet, AProjectFileRestoresTheOptionsSavedInIt) {
+    vwSetZMagnification(2.5);
+    const DisplayOptionsState saved;
+    zf_hid_t file = -1;
+    zwCreateFile(path, &file, true);
+    dpWriteDisplayOptions(file, -1);
+    zwCloseFile(file);
+
+    const std::string dump = yvd_test::H5ToolOutput({"h5dump", "-n", path});
+    const std::size_t order = dump.find("/Display Options/Display Order\n");
+    const std::size_t map = dump.find("/Display Options/Map\n");
+    const std::size_t settings = dump.find("/Display Options/Settings\n");
+    ASSERT_NE(settings, std::string::npos) << dump;
+    EXPECT_LT(order, map);
+    EXPECT_LT(map, settings);
+
+    ChangeEverything();
+    ASSERT_FALSE(DisplayOptionsState() == saved);
+    Read();
+    EXPECT_TRUE(DisplayOptionsState() == saved);
+    EXPECT_DOUBLE_EQ(stGetZMagnificationPref(), 2.5);
+}
+
+TEST_F(DisplayOptionsSet, WhatTheFileLacksKeepsTheOptionsInForce) {
+    WriteOptionsGroup([](zf_hid_t) {});
+    ChangeEverything();
+    const DisplayOptionsState changed;
+    Read();
+    EXPECT_TRUE(DisplayOptionsState() == changed) << "an empty group changes nothing";
+
+    zf_hid_t file = -1;
+    zwCreateFile(path, &file, true);
+    zwCloseFile(file);
+    Read();
+    EXPECT_TRUE(DisplayOptionsState() == changed) << "no group changes nothing";
+
+    // Only the display order is in the file.
+    dpResetDisplayOrder();
+    g_usedisporder = true;
+    const EDispOptsDisplayOrder defaultOrder;
+    ChangeEverything();
+    WriteOptionsGroup([&](zf_hid_t group) { defaultOrder.Write(group, -1); });
+    Read();
+    EXPECT_EQ(dpDisplayOrderNumbers(), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(g_usedisporder);
+    EXPECT_EQ(g_featurepointatt.u.point.radius, 9);
+    EXPECT_DOUBLE_EQ(vwGetZMagnification(), 4.0);
+}
+
+TEST_F(DisplayOptionsSet, AZMagnificationOutsideItsRangeIsIgnored) {
+    for (const double stored : {0.0, -2.0, 1000000.0}) {
+        WriteOptionsGroup([stored](zf_hid_t options) {
+            zf_hid_t group = -1;
+            zwCreateGenericGroup(options, "Settings", &group);
+            zwWritePropertyDouble(group, "m_zmag", 1, &stored, -1);
+            zwCloseGroup(group);
+        });
+        vwSetZMagnification(3.0);
+        Read();
+        EXPECT_DOUBLE_EQ(vwGetZMagnification(), 3.0) << stored;
+    }
+}
+
+TEST_F(DisplayOptionsSet, AReadErrorInSettingsChangesNoOption) {
+    vwSetZMagnification(1.5);
+    WriteOptionsGroup([](zf_hid_t options) {
+        EDispOptsDisplayOrder order;
+        order.m_displayorder = {1, 0, 2, 3, 4, 5};
+        order.Write(options, -1);
+        zf_hid_t group = -1;
+        zwCreateGenericGroup(options, "Settings", &group);
+        zwWritePropertyString(group, std::string("m_zmag"), std::string("not a number"));
+        zwCloseGroup(group);
+    });
+    const DisplayOptionsState before;
+    EXPECT_ANY_THROW(Read());
+    EXPECT_TRUE(DisplayOptionsState() == before);
+}
+
+} // namespace
