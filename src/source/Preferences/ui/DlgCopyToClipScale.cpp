@@ -24,7 +24,10 @@ CDlgCopyToClipScale::CDlgCopyToClipScale()
 
 bool CDlgCopyToClipScale::OnInitDialog() {
     const bool result = CDialogJUVL::OnInitDialog();
-    static_cast<zyl::CEditJUVLFloat *>(GetDlgItem(IDC_SCALE))->SetRange(1e-6, 100.0);
+    auto *scale = static_cast<zyl::CEditJUVLFloat *>(GetDlgItem(IDC_SCALE));
+    scale->SetRange(1e-6, 100.0);
+    scale->setFocus();
+    scale->selectAll();
     return result;
 }
 

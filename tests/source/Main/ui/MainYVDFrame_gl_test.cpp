@@ -542,26 +542,27 @@ TEST_F(MainFrameTest, CopyToClipboardAsksForTheBitmapScaleUnlessToldNotTo) {
         ++shown;
         QTest::keyClick(&dialog, Qt::Key_Escape);
     };
-    frame->DispatchCommand(40094);
+    frame->OnCommand(40094);
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull()) << "Cancel copies nothing";
 
     zyl::mfc::ModalDialogScript() = [&shown](QDialog &dialog) {
         ++shown;
         auto *scale = qobject_cast<QLineEdit *>(
             zyl::mfc::GetDlgItem(&dialog, CDlgCopyToClipScale::IDC_SCALE));
-        scale->setText("2");
+        scale->selectAll();
+        QTest::keyClicks(scale, "2");
         qobject_cast<QCheckBox *>(zyl::mfc::GetDlgItem(&dialog, CDlgCopyToClipScale::IDC_DONT_ASK))
             ->setChecked(true);
         yvd_test::PressOk(dialog);
     };
-    frame->DispatchCommand(40094);
+    frame->OnCommand(40094);
     EXPECT_EQ(prefCopyScale(), 2.0);
     EXPECT_FALSE(prefCopyAskScale());
     int width = 0, height = 0;
     zyl::CGraphicsWindow::GetCurrent()->GetViewSize(width, height);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(2 * width, 2 * height));
 
-    frame->DispatchCommand(40094);
+    frame->OnCommand(40094);
     EXPECT_EQ(shown, 2) << "not asked again";
     zyl::mfc::ModalDialogScript() = nullptr;
     prefSetCopyAskScale(true);
