@@ -3,6 +3,8 @@
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/spreadsheet/ColType.h"
+#include "Shared1/mfc/spreadsheet/GridCellFltXYCrv.h"
+#include "Shared1/mfc/spreadsheet/GridCellPatternCtrl.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/etree/ItemNames.h"
 #include "shared/timeseries/XySeriesEditor.h"
@@ -161,11 +163,65 @@ void CDlgTable::FillRows() {
 void CDlgTable::FillGridRow(int a_tableRow) {
     const int gridRow = a_tableRow + dlgTableFirstDataRow;
     for (int c = 0; c < m_grid->GetColumnCount(); ++c) {
-        if (m_grid->GetColumnKind(c) == COLTYPE_TOG)
+        int value = 0;
+        switch (m_grid->GetColumnKind(c)) {
+        case COLTYPE_TOG:
             m_grid->SetItemData(gridRow, c, m_sheet.ToggleState(a_tableRow, c) ? 1 : 0);
-        else
+            break;
+        case COLTYPE_COL:
+            if (m_sheet.ReadInt(a_tableRow, c, value))
+                m_grid->SetItemData(gridRow, c, value);
+            break;
+        case COLTYPE_PAT:
+            ShowPatternCell(a_tableRow, c);
+            break;
+        case COLTYPE_FXY:
+            ShowFunctionCell(a_tableRow, c);
+            break;
+        default:
             m_grid->SetItemText(gridRow, c, m_sheet.CellText(a_tableRow, c, Options(c)));
+        }
     }
+}
+
+void CDlgTable::ShowPatternCell(int a_tableRow, int a_column) {
+    const int gridRow = a_tableRow + dlgTableFirstDataRow;
+    auto *cell = dynamic_cast<CGridCellPatternCtrl *>(m_grid->GetCell(gridRow, a_column));
+    CGridCellPatternCtrl::PatternRecord record;
+    int colour = 0;
+    if (!cell || !m_sheet.ReadInt(a_tableRow, a_column, colour) ||
+        !m_sheet.ReadInt(a_tableRow, a_column + 1, record.pattern))
+        return;
+    record.colour = std::uint32_t(colour);
+    if (cell->Record())
+        record.opaque = cell->Record()->opaque;
+    cell->SetData(reinterpret_cast<std::intptr_t>(&record));
+}
+
+void CDlgTable::ShowFunctionCell(int a_tableRow, int a_column) {
+    const int gridRow = a_tableRow + dlgTableFirstDataRow;
+    const std::vector<std::string> &options = Options(a_column);
+    // The constant first: typing a number into the cell makes it a constant.
+    if (!options.empty() && options[0] == "<constant>")
+        m_grid->SetItemText(gridRow, a_column, m_sheet.CellText(a_tableRow, a_column, options));
+    auto *cell = FunctionCell(gridRow, a_column);
+    const int choice = m_sheet.FunctionChoice(a_tableRow, a_column, options);
+    if (!cell || choice < 0)
+        return;
+    cell->SelectChoice(choice);
+    // The cell keeps a curve id for its choice 1 and a name for 2 and 3.
+    if (choice == 1) {
+        int id = m_sheet.SeriesId(a_tableRow, a_column + choice);
+        cell->SetData(reinterpret_cast<std::intptr_t>(&id));
+    } else if (choice <= 3) {
+        std::string name;
+        m_sheet.Table()->GetCellData(a_tableRow, a_column + choice, name);
+        cell->SetData(reinterpret_cast<std::intptr_t>(&name));
+    }
+}
+
+CGridCellFltXYCrv *CDlgTable::FunctionCell(int a_row, int a_column) const {
+    return dynamic_cast<CGridCellFltXYCrv *>(m_grid->GetCell(a_row, a_column));
 }
 
 void CDlgTable::HideColumn(int a_column) {
@@ -340,8 +396,7 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
         UpdateAllRow();
         break;
     case COLTYPE_FXY:
-        if (!allRow || !text.empty())
-            EditNumberCell(a_row, a_column);
+        EditFunctionCell(a_row, a_column);
         break;
     case COLTYPE_TOG:
     case COLTYPE_COL:
@@ -366,6 +421,30 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
         m_grid->Refresh();
     }
     OnAfterEdit(a_row, a_column);
+}
+
+void CDlgTable::EditFunctionCell(int a_row, int a_column) {
+    CGridCellFltXYCrv *cell = FunctionCell(a_row, a_column);
+    const int choice = cell ? cell->GetChoice() : 0;
+    if (a_row != dlgTableAllRow) {
+        // Curves and datasets are chosen through the cell's button.
+        if (choice == 0)
+            EditNumberCell(a_row, a_column);
+        return;
+    }
+    if (choice == 0) {
+        if (!m_grid->GetItemText(a_row, a_column).empty())
+            EditNumberCell(a_row, a_column);
+        return;
+    }
+    if (choice > 3)
+        return;
+    for (int row : AllRowTargets(a_column, GVIS_READONLY))
+        if (CGridCellFltXYCrv *target = FunctionCell(row + dlgTableFirstDataRow, a_column))
+            target->SelectChoice(choice);
+    // One series or dataset is chosen for all rows.
+    OnCellClick(a_row, a_column);
+    m_grid->Refresh();
 }
 
 void CDlgTable::EditNumberCell(int a_row, int a_column) {
@@ -416,9 +495,76 @@ void CDlgTable::OnCellClick(int a_row, int a_column) {
         RefreshCellStyles();
         break;
     }
+    case COLTYPE_COL: {
+        const int colour = int(m_grid->GetItemData(a_row, a_column));
+        const std::vector<int> rows = a_row == dlgTableAllRow
+                                          ? AllRowTargets(a_column, GVIS_DISABLED)
+                                          : std::vector<int>{dlgTableTableRow(a_row)};
+        m_sheet.WriteIntToRows(rows, a_column, colour);
+        for (int row : rows)
+            m_grid->SetItemData(row + dlgTableFirstDataRow, a_column, colour);
+        m_grid->Refresh();
+        break;
+    }
+    case COLTYPE_PAT:
+        ApplyPatternCell(a_row, a_column);
+        break;
+    case COLTYPE_FXY:
+        PressFunctionCell(a_row, a_column);
+        break;
     default:
         break;
     }
+}
+
+void CDlgTable::ApplyPatternCell(int a_row, int a_column) {
+    const auto *cell = dynamic_cast<CGridCellPatternCtrl *>(m_grid->GetCell(a_row, a_column));
+    if (!cell || !cell->Record())
+        return;
+    const CGridCellPatternCtrl::PatternRecord record = *cell->Record();
+    const std::vector<int> rows = a_row == dlgTableAllRow
+                                      ? AllRowTargets(a_column, GVIS_DISABLED)
+                                      : std::vector<int>{dlgTableTableRow(a_row)};
+    m_sheet.WriteIntToRows(rows, a_column, int(record.colour));
+    m_sheet.WriteIntToRows(rows, a_column + 1, record.pattern);
+    for (int row : rows)
+        m_grid->SetItemData(row + dlgTableFirstDataRow, a_column,
+                            reinterpret_cast<std::intptr_t>(&record));
+    m_grid->Refresh();
+}
+
+void CDlgTable::PressFunctionCell(int a_row, int a_column) {
+    CGridCellFltXYCrv *cell = FunctionCell(a_row, a_column);
+    if (!cell)
+        return;
+    int choice = cell->GetChoice();
+    if (choice == 0) {
+        // A constant's button picks a curve instead.
+        cell->SelectChoice(1);
+        m_grid->Refresh();
+        choice = 1;
+    }
+    if (choice == 2 || choice == 3) {
+        OnCellButton(a_column, a_row, dlgTableFirstDataRow, choice);
+        return;
+    }
+    if (choice != 1)
+        return;
+    const bool allRow = a_row == dlgTableAllRow;
+    const int tableRow = allRow ? -1 : dlgTableTableRow(a_row);
+    const int seriesColumn = a_column + 1;
+    int id = m_sheet.SeriesId(tableRow, seriesColumn);
+    if (!EditSeries(id, a_column, tableRow))
+        return;
+    const std::vector<int> rows =
+        allRow ? AllRowTargets(a_column, GVIS_DISABLED) : std::vector<int>{tableRow};
+    if (allRow)
+        m_sheet.HandOutSeries(rows, seriesColumn, id);
+    else
+        m_sheet.WriteIntToRows(rows, seriesColumn, id);
+    for (int row : rows)
+        FillGridRow(row);
+    m_grid->Refresh();
 }
 
 void CDlgTable::EditSeriesCell(int a_row, int a_column) {

@@ -14,6 +14,7 @@
 
 namespace zyl {
 
+class CGridCellFltXYCrv;
 class CSpreadSheetJUVL;
 
 class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
@@ -73,10 +74,20 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     virtual void OnAfterEdit(int /*a_row*/, int /*a_column*/) {}
 
     void EditNumberCell(int a_row, int a_column);
+    // A function cell's constant, or in the "All" row its choice for every row.
+    void EditFunctionCell(int a_row, int a_column);
+    // A function cell's button: a curve for choice 1 (a constant switches to
+    // it), OnCellButton for a dataset choice.
+    void PressFunctionCell(int a_row, int a_column);
+    // A pattern cell's colour and pattern into its column and the next.
+    void ApplyPatternCell(int a_row, int a_column);
     void SetSeriesCellFromText(int a_row, int a_column, const std::string &a_text);
     void EditSeriesCell(int a_row, int a_column);
     void UpdateAllCell(int a_column);
     void FillGridRow(int a_tableRow);
+    void ShowPatternCell(int a_tableRow, int a_column);
+    void ShowFunctionCell(int a_tableRow, int a_column);
+    CGridCellFltXYCrv *FunctionCell(int a_row, int a_column) const;
 
     EAttTableSheet m_sheet;
 
