@@ -1,5 +1,6 @@
 #include "shared/atttable/ui/DlgTable.h"
 
+#include "Shared1/mfc/controls/BitmapResource.h"
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/spreadsheet/ColType.h"
@@ -23,8 +24,9 @@ constexpr int dlgTableHeaderRow = 0;
 constexpr int dlgTableAllRow = 1;
 constexpr int dlgTableFirstDataRow = 2;
 constexpr int dlgTableMinimumNumberWidth = 80;
-
-int dlgTableTableRow(int a_gridRow) { return a_gridRow - dlgTableFirstDataRow; }
+constexpr int dlgTableImagesBitmap = 3000;
+constexpr int dlgTableImageWidth = 9;
+constexpr std::uint32_t dlgTableImageMask = 0xFFFFFF;
 
 std::shared_ptr<ColType> dlgTableColumnType(int a_column, int a_kind, const EAttTable &a_table,
                                             const std::vector<std::string> &a_options) {
@@ -77,11 +79,27 @@ CDlgTable::CDlgTable(const EAttTable *a_source, int a_templateId, int a_minWidth
 
 CDlgTable::~CDlgTable() = default;
 
+int CDlgTable::GridRowToTableRow(int a_gridRow) const { return a_gridRow - dlgTableFirstDataRow; }
+
+int CDlgTable::TableRowToGridRow(int a_tableRow) const { return a_tableRow + dlgTableFirstDataRow; }
+
+int CDlgTable::GridColToTableCol(int a_gridColumn) const {
+    return a_gridColumn - GetLeadingColumnCount();
+}
+
+int CDlgTable::TableColToGridCol(int a_tableColumn) const {
+    return a_tableColumn + GetLeadingColumnCount();
+}
+
 bool CDlgTable::OnInitDialog() {
     CDialogJUVL::OnInitDialog();
+    m_grid->SetImageList(
+        mfc::LoadImageList(dlgTableImagesBitmap, dlgTableImageWidth, dlgTableImageMask));
     if (!m_title.empty())
         setWindowTitle(QString::fromStdString(m_title));
     m_grid->EnableTitleTips(false);
+    m_grid->EnableHiddenColUnhide(false);
+    m_grid->EnableHiddenRowUnhide(false);
     FillSpreadsheet();
     FillRows();
     AutoSizeColumns();
@@ -161,15 +179,17 @@ void CDlgTable::FillRows() {
 }
 
 void CDlgTable::FillGridRow(int a_tableRow) {
-    const int gridRow = a_tableRow + dlgTableFirstDataRow;
-    for (int c = 0; c < m_grid->GetColumnCount(); ++c) {
+    const int gridRow = TableRowToGridRow(a_tableRow);
+    const EAttTable *table = m_sheet.Table();
+    for (int column = 0; table && column < table->GetNumCol(); ++column) {
+        const int c = TableColToGridCol(column);
         int value = 0;
         switch (m_grid->GetColumnKind(c)) {
         case COLTYPE_TOG:
-            m_grid->SetItemData(gridRow, c, m_sheet.ToggleState(a_tableRow, c) ? 1 : 0);
+            m_grid->SetItemData(gridRow, c, m_sheet.ToggleState(a_tableRow, column) ? 1 : 0);
             break;
         case COLTYPE_COL:
-            if (m_sheet.ReadInt(a_tableRow, c, value))
+            if (m_sheet.ReadInt(a_tableRow, column, value))
                 m_grid->SetItemData(gridRow, c, value);
             break;
         case COLTYPE_PAT:
@@ -179,18 +199,19 @@ void CDlgTable::FillGridRow(int a_tableRow) {
             ShowFunctionCell(a_tableRow, c);
             break;
         default:
-            m_grid->SetItemText(gridRow, c, m_sheet.CellText(a_tableRow, c, Options(c)));
+            m_grid->SetItemText(gridRow, c, m_sheet.CellText(a_tableRow, column, Options(c)));
         }
     }
 }
 
 void CDlgTable::ShowPatternCell(int a_tableRow, int a_column) {
-    const int gridRow = a_tableRow + dlgTableFirstDataRow;
+    const int gridRow = TableRowToGridRow(a_tableRow);
     auto *cell = dynamic_cast<CGridCellPatternCtrl *>(m_grid->GetCell(gridRow, a_column));
     CGridCellPatternCtrl::PatternRecord record;
     int colour = 0;
-    if (!cell || !m_sheet.ReadInt(a_tableRow, a_column, colour) ||
-        !m_sheet.ReadInt(a_tableRow, a_column + 1, record.pattern))
+    const int tableColumn = GridColToTableCol(a_column);
+    if (!cell || !m_sheet.ReadInt(a_tableRow, tableColumn, colour) ||
+        !m_sheet.ReadInt(a_tableRow, tableColumn + 1, record.pattern))
         return;
     record.colour = std::uint32_t(colour);
     if (cell->Record())
@@ -199,23 +220,24 @@ void CDlgTable::ShowPatternCell(int a_tableRow, int a_column) {
 }
 
 void CDlgTable::ShowFunctionCell(int a_tableRow, int a_column) {
-    const int gridRow = a_tableRow + dlgTableFirstDataRow;
+    const int gridRow = TableRowToGridRow(a_tableRow);
+    const int tableColumn = GridColToTableCol(a_column);
     const std::vector<std::string> &options = Options(a_column);
     // The constant first: typing a number into the cell makes it a constant.
     if (!options.empty() && options[0] == "<constant>")
-        m_grid->SetItemText(gridRow, a_column, m_sheet.CellText(a_tableRow, a_column, options));
+        m_grid->SetItemText(gridRow, a_column, m_sheet.CellText(a_tableRow, tableColumn, options));
     auto *cell = FunctionCell(gridRow, a_column);
-    const int choice = m_sheet.FunctionChoice(a_tableRow, a_column, options);
+    const int choice = m_sheet.FunctionChoice(a_tableRow, tableColumn, options);
     if (!cell || choice < 0)
         return;
     cell->SelectChoice(choice);
     // The cell keeps a curve id for its choice 1 and a name for 2 and 3.
     if (choice == 1) {
-        int id = m_sheet.SeriesId(a_tableRow, a_column + choice);
+        int id = m_sheet.SeriesId(a_tableRow, tableColumn + choice);
         cell->SetData(reinterpret_cast<std::intptr_t>(&id));
     } else if (choice <= 3) {
         std::string name;
-        m_sheet.Table()->GetCellData(a_tableRow, a_column + choice, name);
+        m_sheet.Table()->GetCellData(a_tableRow, tableColumn + choice, name);
         cell->SetData(reinterpret_cast<std::intptr_t>(&name));
     }
 }
@@ -333,7 +355,7 @@ std::vector<int> CDlgTable::AllRowTargets(int a_column, unsigned a_blockingState
     for (int row = dlgTableFirstDataRow; row < m_grid->GetRowCount(); ++row)
         if (m_grid->GetRowHeight(row) > 0 &&
             !(m_grid->GetItemState(row, a_column) & a_blockingStates))
-            rows.push_back(dlgTableTableRow(row));
+            rows.push_back(GridRowToTableRow(row));
     return rows;
 }
 
@@ -375,14 +397,14 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
     if (m_grid->GetColumnWidth(a_column) == 0)
         return;
     const bool allRow = a_row == dlgTableAllRow;
-    const int tableRow = dlgTableTableRow(a_row);
+    const int tableRow = GridRowToTableRow(a_row);
     switch (kind) {
     case COLTYPE_CBX:
         if (allRow) {
             const std::vector<int> rows = AllRowTargets(a_column, GVIS_READONLY);
             m_sheet.WriteOptionToRows(rows, a_column, Options(a_column), text);
             for (int row : rows)
-                m_grid->SetItemText(row + dlgTableFirstDataRow, a_column, text);
+                m_grid->SetItemText(TableRowToGridRow(row), a_column, text);
             m_grid->EndEditing();
         } else if (!m_sheet.WriteOption(tableRow, a_column, Options(a_column), text)) {
             m_grid->SetItemText(a_row, a_column,
@@ -412,10 +434,10 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
         }
         for (int row : AllRowTargets(a_column, GVIS_READONLY)) {
             if (m_sheet.Table()->IsColumnSeries(a_column)) {
-                SetSeriesCellFromText(row + dlgTableFirstDataRow, a_column, text);
+                SetSeriesCellFromText(TableRowToGridRow(row), a_column, text);
             } else {
                 m_sheet.WriteText(row, a_column, text);
-                m_grid->SetItemText(row + dlgTableFirstDataRow, a_column, text);
+                m_grid->SetItemText(TableRowToGridRow(row), a_column, text);
             }
         }
         m_grid->Refresh();
@@ -440,7 +462,7 @@ void CDlgTable::EditFunctionCell(int a_row, int a_column) {
     if (choice > 3)
         return;
     for (int row : AllRowTargets(a_column, GVIS_READONLY))
-        if (CGridCellFltXYCrv *target = FunctionCell(row + dlgTableFirstDataRow, a_column))
+        if (CGridCellFltXYCrv *target = FunctionCell(TableRowToGridRow(row), a_column))
             target->SelectChoice(choice);
     // One series or dataset is chosen for all rows.
     OnCellClick(a_row, a_column);
@@ -450,7 +472,7 @@ void CDlgTable::EditFunctionCell(int a_row, int a_column) {
 void CDlgTable::EditNumberCell(int a_row, int a_column) {
     const std::string text = m_grid->GetItemText(a_row, a_column);
     if (a_row != dlgTableAllRow) {
-        const int tableRow = dlgTableTableRow(a_row);
+        const int tableRow = GridRowToTableRow(a_row);
         if (!m_sheet.WriteNumber(tableRow, a_column, text))
             m_grid->SetItemText(a_row, a_column,
                                 m_sheet.CellText(tableRow, a_column, Options(a_column)));
@@ -464,12 +486,12 @@ void CDlgTable::EditNumberCell(int a_row, int a_column) {
         return;
     }
     for (int row : rows)
-        m_grid->SetItemText(row + dlgTableFirstDataRow, a_column, text);
+        m_grid->SetItemText(TableRowToGridRow(row), a_column, text);
     m_grid->Refresh();
 }
 
 void CDlgTable::SetSeriesCellFromText(int a_row, int a_column, const std::string &a_text) {
-    const bool stored = m_sheet.WriteText(dlgTableTableRow(a_row), a_column, a_text);
+    const bool stored = m_sheet.WriteText(GridRowToTableRow(a_row), a_column, a_text);
     m_grid->SetItemText(a_row, a_column, stored ? a_text : std::string());
 }
 
@@ -487,10 +509,10 @@ void CDlgTable::OnCellClick(int a_row, int a_column) {
             const std::vector<int> rows = AllRowTargets(a_column, GVIS_DISABLED);
             m_sheet.WriteIntToRows(rows, a_column, state);
             for (int row : rows)
-                m_grid->SetItemData(row + dlgTableFirstDataRow, a_column, state);
+                m_grid->SetItemData(TableRowToGridRow(row), a_column, state);
             m_grid->Refresh();
         } else {
-            m_sheet.WriteIntToRows({dlgTableTableRow(a_row)}, a_column, state);
+            m_sheet.WriteIntToRows({GridRowToTableRow(a_row)}, a_column, state);
         }
         RefreshCellStyles();
         break;
@@ -499,10 +521,10 @@ void CDlgTable::OnCellClick(int a_row, int a_column) {
         const int colour = int(m_grid->GetItemData(a_row, a_column));
         const std::vector<int> rows = a_row == dlgTableAllRow
                                           ? AllRowTargets(a_column, GVIS_DISABLED)
-                                          : std::vector<int>{dlgTableTableRow(a_row)};
+                                          : std::vector<int>{GridRowToTableRow(a_row)};
         m_sheet.WriteIntToRows(rows, a_column, colour);
         for (int row : rows)
-            m_grid->SetItemData(row + dlgTableFirstDataRow, a_column, colour);
+            m_grid->SetItemData(TableRowToGridRow(row), a_column, colour);
         m_grid->Refresh();
         break;
     }
@@ -524,11 +546,11 @@ void CDlgTable::ApplyPatternCell(int a_row, int a_column) {
     const CGridCellPatternCtrl::PatternRecord record = *cell->Record();
     const std::vector<int> rows = a_row == dlgTableAllRow
                                       ? AllRowTargets(a_column, GVIS_DISABLED)
-                                      : std::vector<int>{dlgTableTableRow(a_row)};
+                                      : std::vector<int>{GridRowToTableRow(a_row)};
     m_sheet.WriteIntToRows(rows, a_column, int(record.colour));
     m_sheet.WriteIntToRows(rows, a_column + 1, record.pattern);
     for (int row : rows)
-        m_grid->SetItemData(row + dlgTableFirstDataRow, a_column,
+        m_grid->SetItemData(TableRowToGridRow(row), a_column,
                             reinterpret_cast<std::intptr_t>(&record));
     m_grid->Refresh();
 }
@@ -551,7 +573,7 @@ void CDlgTable::PressFunctionCell(int a_row, int a_column) {
     if (choice != 1)
         return;
     const bool allRow = a_row == dlgTableAllRow;
-    const int tableRow = allRow ? -1 : dlgTableTableRow(a_row);
+    const int tableRow = allRow ? -1 : GridRowToTableRow(a_row);
     const int seriesColumn = a_column + 1;
     int id = m_sheet.SeriesId(tableRow, seriesColumn);
     if (!EditSeries(id, a_column, tableRow))
@@ -573,7 +595,7 @@ void CDlgTable::EditSeriesCell(int a_row, int a_column) {
         return;
     }
     const bool allRow = a_row == dlgTableAllRow;
-    const int tableRow = allRow ? -1 : dlgTableTableRow(a_row);
+    const int tableRow = allRow ? -1 : GridRowToTableRow(a_row);
     int id = m_sheet.SeriesId(tableRow, a_column);
     if (!EditSeries(id, a_column, tableRow))
         return;

@@ -62,6 +62,12 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     virtual std::string GetColumnTitle(int a_column);
     virtual void GetColumnOptions(std::vector<std::string> &a_options, int a_column);
     virtual void UpdateAllRow();
+    // Grid columns before the first table column.
+    virtual int GetLeadingColumnCount() const { return 0; }
+    virtual int GridRowToTableRow(int a_gridRow) const;
+    virtual int GridColToTableCol(int a_gridColumn) const;
+    virtual int TableRowToGridRow(int a_tableRow) const;
+    virtual int TableColToGridCol(int a_tableColumn) const;
     // Opens the XY series editor on the curve (a new one for -1); true when
     // the user accepted, the id then naming the edited curve.
     virtual bool EditSeries(int &a_id, int a_column, int a_row);

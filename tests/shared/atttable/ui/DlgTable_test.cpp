@@ -11,6 +11,7 @@
 
 #include "../../../support/PressOk.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -398,6 +399,30 @@ TEST_F(DlgTableCellsTest, DatasetChoicesGoToTheButtonHandler) {
     });
     EXPECT_EQ(dialog.buttons, (std::vector<std::vector<int>>{{3, 4, 2, 2}, {3, 1, 2, 2}}));
     EXPECT_EQ(m_seriesEdits, 0);
+}
+
+TEST_F(DlgTableTest, GridGetsTheNinePixelImagesAndKeepsHiddenColumnsHidden) {
+    const EAttTable source = FourColumnTable();
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        const std::vector<QImage> &images = grid.GetImageList();
+        ASSERT_FALSE(images.empty());
+        for (const QImage &image : images) {
+            EXPECT_EQ(image.width(), 9);
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "white is transparent";
+        }
+        EXPECT_EQ(qAlpha(images[0].pixel(4, 4)), 255);
+        dialog.HideColumn(1);
+        QRect header;
+        ASSERT_TRUE(grid.GetCellRect(0, 2, header));
+        const QPoint border(header.left() + 1, header.center().y());
+        QTest::mouseMove(grid.viewport(), border);
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, border);
+        QTest::mouseMove(grid.viewport(), border + QPoint(30, 0));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                            border + QPoint(30, 0));
+        EXPECT_EQ(grid.GetColumnWidth(1), 0);
+    });
 }
 
 } // namespace
