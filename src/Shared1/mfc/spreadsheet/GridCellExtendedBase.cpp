@@ -85,21 +85,27 @@ QRect CGridCellExtendedBase::DrawAttributeFace(QPainter *painter, int row, int c
     const QRect arrow(face.right() - arrowWidth + 1, face.top(), arrowWidth, face.height());
     painter->save();
     painter->setClipRect(face);
-    QStyleOptionButton button;
-    button.rect = body;
-    button.state =
-        QStyle::State_Raised | (IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
-    grid->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, painter, grid);
-    QStyleOptionComboBox combo;
-    combo.rect = arrow;
-    combo.subControls = QStyle::SC_ComboBoxArrow;
-    combo.state = IsDisabled() ? QStyle::State_None : QStyle::State_Enabled;
-    grid->style()->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, grid);
+    DrawButtonAndArrow(painter, body, arrow);
     painter->restore();
     if (IsDisabled())
         return {};
     const QRect sample = body.adjusted(3, 3, -4, -4);
     return sample.isEmpty() ? QRect() : sample;
+}
+
+void CGridCellExtendedBase::DrawButtonAndArrow(QPainter *painter, QRect button, QRect arrow) {
+    CGridCtrl *grid = GetGrid();
+    if (!grid)
+        return;
+    QStyleOptionButton face;
+    face.rect = button;
+    face.state = QStyle::State_Raised | (IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
+    grid->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &face, painter, grid);
+    QStyleOptionComboBox combo;
+    combo.rect = arrow;
+    combo.subControls = QStyle::SC_ComboBoxArrow;
+    combo.state = IsDisabled() ? QStyle::State_None : QStyle::State_Enabled;
+    grid->style()->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, grid);
 }
 
 void CGridCellExtendedBase::AssignWithoutData(const CGridCellBase &other) {

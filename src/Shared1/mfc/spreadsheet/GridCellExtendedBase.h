@@ -34,6 +34,9 @@ class CGridCellExtendedBase : public CGridCell {
     // the value's sample, empty when none is drawn (a disabled cell, no room).
     QRect DrawAttributeFace(QPainter *painter, int row, int col, QRect rect, bool paintBackground,
                             bool &drawn);
+    // A push-button face and a drop-down arrow, both inactive when the cell
+    // is disabled.
+    void DrawButtonAndArrow(QPainter *painter, QRect button, QRect arrow);
     // Copies another cell's attributes but not its data word, which may
     // point to a record of another kind.
     void AssignWithoutData(const CGridCellBase &other);

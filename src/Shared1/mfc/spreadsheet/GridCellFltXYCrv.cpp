@@ -8,9 +8,6 @@
 #include "Shared1/num_util/NumberToString.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,16 +163,7 @@ bool CGridCellFltXYCrv::Draw(QPainter *painter, int row, int col, QRect rect,
         drawn = CGridCell::Draw(painter, row, col, rest, paintBackground);
     if (grid) {
         const QRect dots = FltXyCrvButtonRect(rect);
-        QStyleOptionButton button;
-        button.rect = dots;
-        button.state =
-            QStyle::State_Raised | (IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
-        grid->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, painter, grid);
-        QStyleOptionComboBox arrow;
-        arrow.rect = GetChoiceArrowRect(rect);
-        arrow.subControls = QStyle::SC_ComboBoxArrow;
-        arrow.state = IsDisabled() ? QStyle::State_None : QStyle::State_Enabled;
-        grid->style()->drawComplexControl(QStyle::CC_ComboBox, &arrow, painter, grid);
+        DrawButtonAndArrow(painter, dots, GetChoiceArrowRect(rect));
         painter->setClipRect(dots.adjusted(1, 1, -2, -2));
         painter->setFont(GetFont());
         painter->setPen(IsDisabled() ? grid->palette().color(QPalette::Disabled, QPalette::Text)

@@ -503,31 +503,13 @@ void CDlgTable::OnCellClick(int a_row, int a_column) {
     case COLTYPE_TEXT_AND_BUTTON:
         EditSeriesCell(a_row, a_column);
         break;
-    case COLTYPE_TOG: {
-        const int state = m_grid->GetItemData(a_row, a_column) != 0 ? 1 : 0;
-        if (a_row == dlgTableAllRow) {
-            const std::vector<int> rows = AllRowTargets(a_column, GVIS_DISABLED);
-            m_sheet.WriteIntToRows(rows, a_column, state);
-            for (int row : rows)
-                m_grid->SetItemData(TableRowToGridRow(row), a_column, state);
-            m_grid->Refresh();
-        } else {
-            m_sheet.WriteIntToRows({GridRowToTableRow(a_row)}, a_column, state);
-        }
+    case COLTYPE_TOG:
+        WriteClickedInt(a_row, a_column, m_grid->GetItemData(a_row, a_column) != 0 ? 1 : 0);
         RefreshCellStyles();
         break;
-    }
-    case COLTYPE_COL: {
-        const int colour = int(m_grid->GetItemData(a_row, a_column));
-        const std::vector<int> rows = a_row == dlgTableAllRow
-                                          ? AllRowTargets(a_column, GVIS_DISABLED)
-                                          : std::vector<int>{GridRowToTableRow(a_row)};
-        m_sheet.WriteIntToRows(rows, a_column, colour);
-        for (int row : rows)
-            m_grid->SetItemData(TableRowToGridRow(row), a_column, colour);
-        m_grid->Refresh();
+    case COLTYPE_COL:
+        WriteClickedInt(a_row, a_column, int(m_grid->GetItemData(a_row, a_column)));
         break;
-    }
     case COLTYPE_PAT:
         ApplyPatternCell(a_row, a_column);
         break;
@@ -544,9 +526,7 @@ void CDlgTable::ApplyPatternCell(int a_row, int a_column) {
     if (!cell || !cell->Record())
         return;
     const CGridCellPatternCtrl::PatternRecord record = *cell->Record();
-    const std::vector<int> rows = a_row == dlgTableAllRow
-                                      ? AllRowTargets(a_column, GVIS_DISABLED)
-                                      : std::vector<int>{GridRowToTableRow(a_row)};
+    const std::vector<int> rows = ClickedRows(a_row, a_column);
     m_sheet.WriteIntToRows(rows, a_column, int(record.colour));
     m_sheet.WriteIntToRows(rows, a_column + 1, record.pattern);
     for (int row : rows)
@@ -572,21 +552,7 @@ void CDlgTable::PressFunctionCell(int a_row, int a_column) {
     }
     if (choice != 1)
         return;
-    const bool allRow = a_row == dlgTableAllRow;
-    const int tableRow = allRow ? -1 : GridRowToTableRow(a_row);
-    const int seriesColumn = a_column + 1;
-    int id = m_sheet.SeriesId(tableRow, seriesColumn);
-    if (!EditSeries(id, a_column, tableRow))
-        return;
-    const std::vector<int> rows =
-        allRow ? AllRowTargets(a_column, GVIS_DISABLED) : std::vector<int>{tableRow};
-    if (allRow)
-        m_sheet.HandOutSeries(rows, seriesColumn, id);
-    else
-        m_sheet.WriteIntToRows(rows, seriesColumn, id);
-    for (int row : rows)
-        FillGridRow(row);
-    m_grid->Refresh();
+    PickSeries(a_row, a_column, a_column + 1);
 }
 
 void CDlgTable::EditSeriesCell(int a_row, int a_column) {
@@ -594,20 +560,35 @@ void CDlgTable::EditSeriesCell(int a_row, int a_column) {
         OnCellButton(a_column, a_row, dlgTableFirstDataRow, 0);
         return;
     }
+    PickSeries(a_row, a_column, a_column);
+}
+
+void CDlgTable::PickSeries(int a_row, int a_column, int a_seriesColumn) {
     const bool allRow = a_row == dlgTableAllRow;
     const int tableRow = allRow ? -1 : GridRowToTableRow(a_row);
-    int id = m_sheet.SeriesId(tableRow, a_column);
+    int id = m_sheet.SeriesId(tableRow, a_seriesColumn);
     if (!EditSeries(id, a_column, tableRow))
         return;
-    if (allRow) {
-        const std::vector<int> rows = AllRowTargets(a_column, GVIS_DISABLED);
-        m_sheet.HandOutSeries(rows, a_column, id);
-        for (int row : rows)
-            FillGridRow(row);
-    } else {
-        m_sheet.WriteIntToRows({tableRow}, a_column, id);
-        FillGridRow(tableRow);
-    }
+    const std::vector<int> rows = ClickedRows(a_row, a_column);
+    if (allRow)
+        m_sheet.HandOutSeries(rows, a_seriesColumn, id);
+    else
+        m_sheet.WriteIntToRows(rows, a_seriesColumn, id);
+    for (int row : rows)
+        FillGridRow(row);
+    m_grid->Refresh();
+}
+
+std::vector<int> CDlgTable::ClickedRows(int a_row, int a_column) const {
+    return a_row == dlgTableAllRow ? AllRowTargets(a_column, GVIS_DISABLED)
+                                   : std::vector<int>{GridRowToTableRow(a_row)};
+}
+
+void CDlgTable::WriteClickedInt(int a_row, int a_column, int a_value) {
+    const std::vector<int> rows = ClickedRows(a_row, a_column);
+    m_sheet.WriteIntToRows(rows, a_column, a_value);
+    for (int row : rows)
+        m_grid->SetItemData(TableRowToGridRow(row), a_column, a_value);
     m_grid->Refresh();
 }
 

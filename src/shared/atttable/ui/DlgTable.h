@@ -101,6 +101,13 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     // Table rows whose grid rows are visible and whose cells in the column
     // lack every one of the state bits.
     std::vector<int> AllRowTargets(int a_column, unsigned a_blockingStates) const;
+    // The table rows a click writes: the "All" row's targets that are not
+    // disabled, or the clicked row.
+    std::vector<int> ClickedRows(int a_row, int a_column) const;
+    void WriteClickedInt(int a_row, int a_column, int a_value);
+    // A curve for the series column, edited from the clicked cell and handed
+    // out to every row an "All" click reaches.
+    void PickSeries(int a_row, int a_column, int a_seriesColumn);
     const std::vector<std::string> &Options(int a_column) const;
     // The name rules of plain text cells; answers the text left.
     std::string CheckName(int a_row, int a_column, std::string a_text);
