@@ -81,6 +81,10 @@ std::string EAttTableSheet::CellText(int a_row, int a_column, const Options &a_o
     }
 }
 
+bool EAttTableSheet::ReadInt(int a_row, int a_column, int &a_value) const {
+    return m_table && m_table->GetCellData(a_row, a_column, a_value);
+}
+
 bool EAttTableSheet::ToggleState(int a_row, int a_column) const {
     int value = 0;
     return m_table && m_table->GetCellData(a_row, a_column, value) && (value & 0xff) != 0;

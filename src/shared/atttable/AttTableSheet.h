@@ -36,6 +36,8 @@ class EAttTableSheet {
     // the kind works with shows nothing. Combo-box cells of int columns
     // show the option the int indexes; function cells their constant.
     std::string CellText(int a_row, int a_column, const Options &a_options) const;
+    // The int of a cell; false, writing nothing, for a cell of another type.
+    bool ReadInt(int a_row, int a_column, int &a_value) const;
     // Toggle columns: the int's lowest byte.
     bool ToggleState(int a_row, int a_column) const;
     // The option a function cell's further columns choose (the last one

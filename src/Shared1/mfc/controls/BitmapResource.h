@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zyl::mfc {
 
@@ -11,5 +13,13 @@ namespace zyl::mfc {
 QImage LoadBitmapResource(int id);
 // The same by name ("bitmaps:<name>.bmp"); "#<id>" names the id.
 QImage LoadBitmapResource(const std::string &name);
+
+// Image number `image` of a strip of images `width` by `height` pixels, with
+// the pixels of the mask colour (0x00BBGGRR) transparent; a null image when
+// the strip does not hold it.
+QImage BitmapSlice(const QImage &strip, int image, int width, int height, std::uint32_t mask);
+// Every whole image of the bitmap resource, `width` pixels wide and as high
+// as the bitmap; none when the resource is missing.
+std::vector<QImage> LoadImageList(int id, int width, std::uint32_t mask);
 
 } // namespace zyl::mfc

@@ -37,21 +37,6 @@ int ImageIndexOfButton(const QList<QAction *> &actions, int index) {
     return image;
 }
 
-QPixmap ImageSlice(const QImage &strip, int image, int width, int height, std::uint32_t mask) {
-    if (strip.isNull() || (image + 1) * width > strip.width())
-        return {};
-    QImage slice =
-        strip.copy(image * width, 0, width, height).convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = qRgb(mask & 0xFF, (mask >> 8) & 0xFF, (mask >> 16) & 0xFF);
-    for (int y = 0; y < slice.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(slice.scanLine(y));
-        for (int x = 0; x < slice.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF))
-                line[x] = 0;
-    }
-    return QPixmap::fromImage(slice);
-}
-
 } // namespace
 
 ResourceToolBar::ResourceToolBar(QWidget *parent) : QToolBar(parent) { setMouseTracking(true); }
@@ -76,8 +61,8 @@ bool ResourceToolBar::LoadToolBarResource(const std::string &name, const char *c
         action->setToolTip(tip.left(kToolTipLength));
         // Toolbar bitmaps are drawn on the classic light grey, which shows as
         // the bar's own background.
-        QPixmap icon =
-            ImageSlice(strip, image++, resource->buttonWidth, resource->buttonHeight, 0xC0C0C0);
+        QPixmap icon = QPixmap::fromImage(
+            BitmapSlice(strip, image++, resource->buttonWidth, resource->buttonHeight, 0xC0C0C0));
         action->setIcon(
             icon.isNull() ? PlaceholderGlyph(resource->buttonWidth, resource->buttonHeight) : icon);
         if (group) {
@@ -111,7 +96,8 @@ void ResourceToolBar::SetImageLists(int normalId, int disabledId, int hotId,
         const std::pair<const QImage *, QIcon::Mode> modes[] = {
             {&normal, QIcon::Normal}, {&disabled, QIcon::Disabled}, {&hot, QIcon::Active}};
         for (const auto &[strip, mode] : modes) {
-            const QPixmap slice = ImageSlice(*strip, image, width, height, maskColour);
+            const QPixmap slice =
+                QPixmap::fromImage(BitmapSlice(*strip, image, width, height, maskColour));
             if (!slice.isNull())
                 icon.addPixmap(slice, mode);
         }

@@ -119,6 +119,10 @@ class CGridCtrl : public QAbstractScrollArea {
     void SetTrackFocusCell(bool on) { m_trackFocusCell = on; }
     void SetDoubleBuffering(bool on) { m_doubleBuffer = on; }
     void EnableTitleTips(bool on) { m_titleTips = on; }
+    // Whether dragging a border beside a hidden column (row) sizes the
+    // hidden one and so shows it again.
+    void EnableHiddenColUnhide(bool on) { m_unhideColumnsByDragging = on; }
+    void EnableHiddenRowUnhide(bool on) { m_unhideRowsByDragging = on; }
     bool GetTitleTips() const { return m_titleTips; }
     CTitleTip *GetTitleTip() const { return m_titleTip; }
     GridColour GetGridBkColor() const { return m_gridBackColour; }

@@ -2,9 +2,11 @@
 
 #include "Shared1/mfc/grid/GridCtrl.h"
 #include "Shared1/mfc/spreadsheet/GridCellTextAndButton.h"
+#include "shared/graphics/gl/grColors.h"
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
 namespace zyl {
@@ -63,6 +65,86 @@ bool CGridCellExtendedBase::DrawWithArrow(QPainter *painter, int row, int col, Q
         grid->style()->drawComplexControl(QStyle::CC_ComboBox, &option, painter, grid);
     }
     return drawn;
+}
+
+QRect CGridCellExtendedBase::DrawAttributeFace(QPainter *painter, int row, int col, QRect rect,
+                                               bool paintBackground, bool &drawn) {
+    drawn = true;
+    CGridCtrl *grid = GetGrid();
+    if (!rect.isEmpty()) {
+        const std::string text = GetText();
+        SetText("");
+        drawn = CGridCell::Draw(painter, row, col, rect, paintBackground);
+        SetText(text);
+    }
+    const QRect face = rect.adjusted(4, 0, -4, 0);
+    if (face.isEmpty() || !grid)
+        return {};
+    constexpr int arrowWidth = 12;
+    const QRect body = face.adjusted(0, 0, -arrowWidth, 0);
+    const QRect arrow(face.right() - arrowWidth + 1, face.top(), arrowWidth, face.height());
+    painter->save();
+    painter->setClipRect(face);
+    DrawButtonAndArrow(painter, body, arrow);
+    painter->restore();
+    if (IsDisabled())
+        return {};
+    const QRect sample = body.adjusted(3, 3, -4, -4);
+    return sample.isEmpty() ? QRect() : sample;
+}
+
+void CGridCellExtendedBase::DrawButtonAndArrow(QPainter *painter, QRect button, QRect arrow) {
+    CGridCtrl *grid = GetGrid();
+    if (!grid)
+        return;
+    QStyleOptionButton face;
+    face.rect = button;
+    face.state = QStyle::State_Raised | (IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
+    grid->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &face, painter, grid);
+    QStyleOptionComboBox combo;
+    combo.rect = arrow;
+    combo.subControls = QStyle::SC_ComboBoxArrow;
+    combo.state = IsDisabled() ? QStyle::State_None : QStyle::State_Enabled;
+    grid->style()->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, grid);
+}
+
+void CGridCellExtendedBase::AssignWithoutData(const CGridCellBase &other) {
+    CGridCell attributes;
+    attributes.Assign(other);
+    attributes.SetData(0);
+    CGridCell::Assign(attributes);
+}
+
+bool CGridCellExtendedBase::BeginAttributeEdit(int key) {
+    if (key == GRID_EDIT_BY_MOUSE && !m_ownEditRequest)
+        return false;
+    SetEditing(true, nullptr);
+    return true;
+}
+
+bool CGridCellExtendedBase::IsOnAttributeArrow(QRect cellRect, QPoint point, int key) {
+    const int editorWidth = cellRect.width() - 8;
+    return key == GRID_EDIT_BY_MOUSE && point.y() < cellRect.height() &&
+           point.x() > editorWidth - 10;
+}
+
+void CGridCellExtendedBase::EndAttributeEdit(int row, int col, int lastKey) {
+    CGridCtrl *grid = GetGrid();
+    if (!grid) {
+        SetEditing(false, nullptr);
+        return;
+    }
+    grid->SendNotify(gridnotify::CellAction, row, col);
+    grid->OnInPlaceEditEnded(row, col, std::string(), lastKey);
+    grid->InvalidateCellRect(row, col);
+}
+
+bool CGridCellExtendedBase::ChooseAttributeColour(std::uint32_t &colorRef) {
+    Color4 colour = Color4::FromColorRef(colorRef);
+    if (!grChooseColor(colour))
+        return false;
+    colorRef = colour.ToColorRef();
+    return true;
 }
 
 } // namespace zyl

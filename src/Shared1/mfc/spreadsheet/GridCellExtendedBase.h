@@ -2,6 +2,8 @@
 
 #include "Shared1/mfc/grid/GridCell.h"
 
+#include <cstdint>
+
 namespace zyl {
 
 // The base of the spreadsheet's typed cells: cells with editors of their
@@ -26,6 +28,29 @@ class CGridCellExtendedBase : public CGridCell {
     bool TextRectBesideButtonStrip(QRect &rect);
     bool DrawWithArrow(QPainter *painter, int row, int col, QRect rect, bool paintBackground,
                        bool showArrow);
+
+    // Display-attribute cells (colour, pattern). The face is a button with a
+    // drop-down arrow in its right-most 12 pixels; the answer is the area of
+    // the value's sample, empty when none is drawn (a disabled cell, no room).
+    QRect DrawAttributeFace(QPainter *painter, int row, int col, QRect rect, bool paintBackground,
+                            bool &drawn);
+    // A push-button face and a drop-down arrow, both inactive when the cell
+    // is disabled.
+    void DrawButtonAndArrow(QPainter *painter, QRect button, QRect arrow);
+    // Copies another cell's attributes but not its data word, which may
+    // point to a record of another kind.
+    void AssignWithoutData(const CGridCellBase &other);
+    // Until the in-place attribute buttons arrive, an attribute edit asks
+    // for the value at once: a mouse start needs the cell's own request, a
+    // click in the last 10 pixels of the editor area is on the arrow.
+    bool BeginAttributeEdit(int key);
+    static bool IsOnAttributeArrow(QRect cellRect, QPoint point, int key);
+    // The value goes back to the parent as a cell action, changed or not,
+    // then the grid hears the end of the edit with the key.
+    void EndAttributeEdit(int row, int col, int lastKey);
+    // The colour chooser starting from the colour; false when no other
+    // colour was chosen.
+    static bool ChooseAttributeColour(std::uint32_t &colorRef);
 
     // True while the cell itself asks for an editor.
     bool m_ownEditRequest = false;

@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/spreadsheet/GridCellExtendedBase.h"
+#include "Shared1/mfc/spreadsheet/GridCellFltXYCrv.h"
 
 #include <QFocusEvent>
 #include <QMenu>
@@ -126,6 +127,20 @@ void CSpreadSheetJUVL::OnEditCell(int row, int col, QPoint point, int key) {
     auto *cell = dynamic_cast<CGridCellExtendedBase *>(GetCell(row, col));
     if (cell && !cell->IsDisabled() && key == ' ' && cell->OnCellKey(row, col, point, key))
         return;
+    // F5 drops down a value-or-curve cell's choices, F6 presses its "...".
+    if (auto *function = dynamic_cast<CGridCellFltXYCrv *>(cell);
+        function && (key == Qt::Key_F5 || key == Qt::Key_F6)) {
+        QRect rect;
+        if (function->IsDisabled() || !GetCellRect(row, col, rect))
+            return;
+        if (key == Qt::Key_F6)
+            SendNotify(gridnotify::CellAction, row, col);
+        else
+            function->OnClickDown(CGridCellFltXYCrv::GetChoiceArrowRect(rect).topLeft() -
+                                      rect.topLeft() + QPoint(1, 1),
+                                  row, col);
+        return;
+    }
     CGridCtrl::OnEditCell(row, col, point, key);
 }
 

@@ -1,8 +1,11 @@
 #include "shared/atttable/ui/DlgTable.h"
 
+#include "Shared1/mfc/controls/BitmapResource.h"
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/spreadsheet/ColType.h"
+#include "Shared1/mfc/spreadsheet/GridCellFltXYCrv.h"
+#include "Shared1/mfc/spreadsheet/GridCellPatternCtrl.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/etree/ItemNames.h"
 #include "shared/xyseries/XySeriesEditor.h"
@@ -21,8 +24,9 @@ constexpr int dlgTableHeaderRow = 0;
 constexpr int dlgTableAllRow = 1;
 constexpr int dlgTableFirstDataRow = 2;
 constexpr int dlgTableMinimumNumberWidth = 80;
-
-int dlgTableTableRow(int a_gridRow) { return a_gridRow - dlgTableFirstDataRow; }
+constexpr int dlgTableImagesBitmap = 3000;
+constexpr int dlgTableImageWidth = 9;
+constexpr std::uint32_t dlgTableImageMask = 0xFFFFFF;
 
 std::shared_ptr<ColType> dlgTableColumnType(int a_column, int a_kind, const EAttTable &a_table,
                                             const std::vector<std::string> &a_options) {
@@ -75,11 +79,27 @@ CDlgTable::CDlgTable(const EAttTable *a_source, int a_templateId, int a_minWidth
 
 CDlgTable::~CDlgTable() = default;
 
+int CDlgTable::GridRowToTableRow(int a_gridRow) const { return a_gridRow - dlgTableFirstDataRow; }
+
+int CDlgTable::TableRowToGridRow(int a_tableRow) const { return a_tableRow + dlgTableFirstDataRow; }
+
+int CDlgTable::GridColToTableCol(int a_gridColumn) const {
+    return a_gridColumn - GetLeadingColumnCount();
+}
+
+int CDlgTable::TableColToGridCol(int a_tableColumn) const {
+    return a_tableColumn + GetLeadingColumnCount();
+}
+
 bool CDlgTable::OnInitDialog() {
     CDialogJUVL::OnInitDialog();
+    m_grid->SetImageList(
+        mfc::LoadImageList(dlgTableImagesBitmap, dlgTableImageWidth, dlgTableImageMask));
     if (!m_title.empty())
         setWindowTitle(QString::fromStdString(m_title));
     m_grid->EnableTitleTips(false);
+    m_grid->EnableHiddenColUnhide(false);
+    m_grid->EnableHiddenRowUnhide(false);
     FillSpreadsheet();
     FillRows();
     AutoSizeColumns();
@@ -159,13 +179,71 @@ void CDlgTable::FillRows() {
 }
 
 void CDlgTable::FillGridRow(int a_tableRow) {
-    const int gridRow = a_tableRow + dlgTableFirstDataRow;
-    for (int c = 0; c < m_grid->GetColumnCount(); ++c) {
-        if (m_grid->GetColumnKind(c) == COLTYPE_TOG)
-            m_grid->SetItemData(gridRow, c, m_sheet.ToggleState(a_tableRow, c) ? 1 : 0);
-        else
-            m_grid->SetItemText(gridRow, c, m_sheet.CellText(a_tableRow, c, Options(c)));
+    const int gridRow = TableRowToGridRow(a_tableRow);
+    const EAttTable *table = m_sheet.Table();
+    for (int column = 0; table && column < table->GetNumCol(); ++column) {
+        const int c = TableColToGridCol(column);
+        int value = 0;
+        switch (m_grid->GetColumnKind(c)) {
+        case COLTYPE_TOG:
+            m_grid->SetItemData(gridRow, c, m_sheet.ToggleState(a_tableRow, column) ? 1 : 0);
+            break;
+        case COLTYPE_COL:
+            if (m_sheet.ReadInt(a_tableRow, column, value))
+                m_grid->SetItemData(gridRow, c, value);
+            break;
+        case COLTYPE_PAT:
+            ShowPatternCell(a_tableRow, c);
+            break;
+        case COLTYPE_FXY:
+            ShowFunctionCell(a_tableRow, c);
+            break;
+        default:
+            m_grid->SetItemText(gridRow, c, m_sheet.CellText(a_tableRow, column, Options(c)));
+        }
     }
+}
+
+void CDlgTable::ShowPatternCell(int a_tableRow, int a_column) {
+    const int gridRow = TableRowToGridRow(a_tableRow);
+    auto *cell = dynamic_cast<CGridCellPatternCtrl *>(m_grid->GetCell(gridRow, a_column));
+    CGridCellPatternCtrl::PatternRecord record;
+    int colour = 0;
+    const int tableColumn = GridColToTableCol(a_column);
+    if (!cell || !m_sheet.ReadInt(a_tableRow, tableColumn, colour) ||
+        !m_sheet.ReadInt(a_tableRow, tableColumn + 1, record.pattern))
+        return;
+    record.colour = std::uint32_t(colour);
+    if (cell->Record())
+        record.opaque = cell->Record()->opaque;
+    cell->SetData(reinterpret_cast<std::intptr_t>(&record));
+}
+
+void CDlgTable::ShowFunctionCell(int a_tableRow, int a_column) {
+    const int gridRow = TableRowToGridRow(a_tableRow);
+    const int tableColumn = GridColToTableCol(a_column);
+    const std::vector<std::string> &options = Options(a_column);
+    // The constant first: typing a number into the cell makes it a constant.
+    if (!options.empty() && options[0] == "<constant>")
+        m_grid->SetItemText(gridRow, a_column, m_sheet.CellText(a_tableRow, tableColumn, options));
+    auto *cell = FunctionCell(gridRow, a_column);
+    const int choice = m_sheet.FunctionChoice(a_tableRow, tableColumn, options);
+    if (!cell || choice < 0)
+        return;
+    cell->SelectChoice(choice);
+    // The cell keeps a curve id for its choice 1 and a name for 2 and 3.
+    if (choice == 1) {
+        int id = m_sheet.SeriesId(a_tableRow, tableColumn + choice);
+        cell->SetData(reinterpret_cast<std::intptr_t>(&id));
+    } else if (choice <= 3) {
+        std::string name;
+        m_sheet.Table()->GetCellData(a_tableRow, tableColumn + choice, name);
+        cell->SetData(reinterpret_cast<std::intptr_t>(&name));
+    }
+}
+
+CGridCellFltXYCrv *CDlgTable::FunctionCell(int a_row, int a_column) const {
+    return dynamic_cast<CGridCellFltXYCrv *>(m_grid->GetCell(a_row, a_column));
 }
 
 void CDlgTable::HideColumn(int a_column) {
@@ -277,7 +355,7 @@ std::vector<int> CDlgTable::AllRowTargets(int a_column, unsigned a_blockingState
     for (int row = dlgTableFirstDataRow; row < m_grid->GetRowCount(); ++row)
         if (m_grid->GetRowHeight(row) > 0 &&
             !(m_grid->GetItemState(row, a_column) & a_blockingStates))
-            rows.push_back(dlgTableTableRow(row));
+            rows.push_back(GridRowToTableRow(row));
     return rows;
 }
 
@@ -319,14 +397,14 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
     if (m_grid->GetColumnWidth(a_column) == 0)
         return;
     const bool allRow = a_row == dlgTableAllRow;
-    const int tableRow = dlgTableTableRow(a_row);
+    const int tableRow = GridRowToTableRow(a_row);
     switch (kind) {
     case COLTYPE_CBX:
         if (allRow) {
             const std::vector<int> rows = AllRowTargets(a_column, GVIS_READONLY);
             m_sheet.WriteOptionToRows(rows, a_column, Options(a_column), text);
             for (int row : rows)
-                m_grid->SetItemText(row + dlgTableFirstDataRow, a_column, text);
+                m_grid->SetItemText(TableRowToGridRow(row), a_column, text);
             m_grid->EndEditing();
         } else if (!m_sheet.WriteOption(tableRow, a_column, Options(a_column), text)) {
             m_grid->SetItemText(a_row, a_column,
@@ -340,8 +418,7 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
         UpdateAllRow();
         break;
     case COLTYPE_FXY:
-        if (!allRow || !text.empty())
-            EditNumberCell(a_row, a_column);
+        EditFunctionCell(a_row, a_column);
         break;
     case COLTYPE_TOG:
     case COLTYPE_COL:
@@ -357,10 +434,10 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
         }
         for (int row : AllRowTargets(a_column, GVIS_READONLY)) {
             if (m_sheet.Table()->IsColumnSeries(a_column)) {
-                SetSeriesCellFromText(row + dlgTableFirstDataRow, a_column, text);
+                SetSeriesCellFromText(TableRowToGridRow(row), a_column, text);
             } else {
                 m_sheet.WriteText(row, a_column, text);
-                m_grid->SetItemText(row + dlgTableFirstDataRow, a_column, text);
+                m_grid->SetItemText(TableRowToGridRow(row), a_column, text);
             }
         }
         m_grid->Refresh();
@@ -368,10 +445,34 @@ void CDlgTable::OnEndEdit(int a_row, int a_column) {
     OnAfterEdit(a_row, a_column);
 }
 
+void CDlgTable::EditFunctionCell(int a_row, int a_column) {
+    CGridCellFltXYCrv *cell = FunctionCell(a_row, a_column);
+    const int choice = cell ? cell->GetChoice() : 0;
+    if (a_row != dlgTableAllRow) {
+        // Curves and datasets are chosen through the cell's button.
+        if (choice == 0)
+            EditNumberCell(a_row, a_column);
+        return;
+    }
+    if (choice == 0) {
+        if (!m_grid->GetItemText(a_row, a_column).empty())
+            EditNumberCell(a_row, a_column);
+        return;
+    }
+    if (choice > 3)
+        return;
+    for (int row : AllRowTargets(a_column, GVIS_READONLY))
+        if (CGridCellFltXYCrv *target = FunctionCell(TableRowToGridRow(row), a_column))
+            target->SelectChoice(choice);
+    // One series or dataset is chosen for all rows.
+    OnCellClick(a_row, a_column);
+    m_grid->Refresh();
+}
+
 void CDlgTable::EditNumberCell(int a_row, int a_column) {
     const std::string text = m_grid->GetItemText(a_row, a_column);
     if (a_row != dlgTableAllRow) {
-        const int tableRow = dlgTableTableRow(a_row);
+        const int tableRow = GridRowToTableRow(a_row);
         if (!m_sheet.WriteNumber(tableRow, a_column, text))
             m_grid->SetItemText(a_row, a_column,
                                 m_sheet.CellText(tableRow, a_column, Options(a_column)));
@@ -385,12 +486,12 @@ void CDlgTable::EditNumberCell(int a_row, int a_column) {
         return;
     }
     for (int row : rows)
-        m_grid->SetItemText(row + dlgTableFirstDataRow, a_column, text);
+        m_grid->SetItemText(TableRowToGridRow(row), a_column, text);
     m_grid->Refresh();
 }
 
 void CDlgTable::SetSeriesCellFromText(int a_row, int a_column, const std::string &a_text) {
-    const bool stored = m_sheet.WriteText(dlgTableTableRow(a_row), a_column, a_text);
+    const bool stored = m_sheet.WriteText(GridRowToTableRow(a_row), a_column, a_text);
     m_grid->SetItemText(a_row, a_column, stored ? a_text : std::string());
 }
 
@@ -402,23 +503,56 @@ void CDlgTable::OnCellClick(int a_row, int a_column) {
     case COLTYPE_TEXT_AND_BUTTON:
         EditSeriesCell(a_row, a_column);
         break;
-    case COLTYPE_TOG: {
-        const int state = m_grid->GetItemData(a_row, a_column) != 0 ? 1 : 0;
-        if (a_row == dlgTableAllRow) {
-            const std::vector<int> rows = AllRowTargets(a_column, GVIS_DISABLED);
-            m_sheet.WriteIntToRows(rows, a_column, state);
-            for (int row : rows)
-                m_grid->SetItemData(row + dlgTableFirstDataRow, a_column, state);
-            m_grid->Refresh();
-        } else {
-            m_sheet.WriteIntToRows({dlgTableTableRow(a_row)}, a_column, state);
-        }
+    case COLTYPE_TOG:
+        WriteClickedInt(a_row, a_column, m_grid->GetItemData(a_row, a_column) != 0 ? 1 : 0);
         RefreshCellStyles();
         break;
-    }
+    case COLTYPE_COL:
+        WriteClickedInt(a_row, a_column, int(m_grid->GetItemData(a_row, a_column)));
+        break;
+    case COLTYPE_PAT:
+        ApplyPatternCell(a_row, a_column);
+        break;
+    case COLTYPE_FXY:
+        PressFunctionCell(a_row, a_column);
+        break;
     default:
         break;
     }
+}
+
+void CDlgTable::ApplyPatternCell(int a_row, int a_column) {
+    const auto *cell = dynamic_cast<CGridCellPatternCtrl *>(m_grid->GetCell(a_row, a_column));
+    if (!cell || !cell->Record())
+        return;
+    const CGridCellPatternCtrl::PatternRecord record = *cell->Record();
+    const std::vector<int> rows = ClickedRows(a_row, a_column);
+    m_sheet.WriteIntToRows(rows, a_column, int(record.colour));
+    m_sheet.WriteIntToRows(rows, a_column + 1, record.pattern);
+    for (int row : rows)
+        m_grid->SetItemData(TableRowToGridRow(row), a_column,
+                            reinterpret_cast<std::intptr_t>(&record));
+    m_grid->Refresh();
+}
+
+void CDlgTable::PressFunctionCell(int a_row, int a_column) {
+    CGridCellFltXYCrv *cell = FunctionCell(a_row, a_column);
+    if (!cell)
+        return;
+    int choice = cell->GetChoice();
+    if (choice == 0) {
+        // A constant's button picks a curve instead.
+        cell->SelectChoice(1);
+        m_grid->Refresh();
+        choice = 1;
+    }
+    if (choice == 2 || choice == 3) {
+        OnCellButton(a_column, a_row, dlgTableFirstDataRow, choice);
+        return;
+    }
+    if (choice != 1)
+        return;
+    PickSeries(a_row, a_column, a_column + 1);
 }
 
 void CDlgTable::EditSeriesCell(int a_row, int a_column) {
@@ -426,20 +560,35 @@ void CDlgTable::EditSeriesCell(int a_row, int a_column) {
         OnCellButton(a_column, a_row, dlgTableFirstDataRow, 0);
         return;
     }
+    PickSeries(a_row, a_column, a_column);
+}
+
+void CDlgTable::PickSeries(int a_row, int a_column, int a_seriesColumn) {
     const bool allRow = a_row == dlgTableAllRow;
-    const int tableRow = allRow ? -1 : dlgTableTableRow(a_row);
-    int id = m_sheet.SeriesId(tableRow, a_column);
+    const int tableRow = allRow ? -1 : GridRowToTableRow(a_row);
+    int id = m_sheet.SeriesId(tableRow, a_seriesColumn);
     if (!EditSeries(id, a_column, tableRow))
         return;
-    if (allRow) {
-        const std::vector<int> rows = AllRowTargets(a_column, GVIS_DISABLED);
-        m_sheet.HandOutSeries(rows, a_column, id);
-        for (int row : rows)
-            FillGridRow(row);
-    } else {
-        m_sheet.WriteIntToRows({tableRow}, a_column, id);
-        FillGridRow(tableRow);
-    }
+    const std::vector<int> rows = ClickedRows(a_row, a_column);
+    if (allRow)
+        m_sheet.HandOutSeries(rows, a_seriesColumn, id);
+    else
+        m_sheet.WriteIntToRows(rows, a_seriesColumn, id);
+    for (int row : rows)
+        FillGridRow(row);
+    m_grid->Refresh();
+}
+
+std::vector<int> CDlgTable::ClickedRows(int a_row, int a_column) const {
+    return a_row == dlgTableAllRow ? AllRowTargets(a_column, GVIS_DISABLED)
+                                   : std::vector<int>{GridRowToTableRow(a_row)};
+}
+
+void CDlgTable::WriteClickedInt(int a_row, int a_column, int a_value) {
+    const std::vector<int> rows = ClickedRows(a_row, a_column);
+    m_sheet.WriteIntToRows(rows, a_column, a_value);
+    for (int row : rows)
+        m_grid->SetItemData(TableRowToGridRow(row), a_column, a_value);
     m_grid->Refresh();
 }
 

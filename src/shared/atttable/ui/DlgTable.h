@@ -14,6 +14,7 @@
 
 namespace zyl {
 
+class CGridCellFltXYCrv;
 class CSpreadSheetJUVL;
 
 class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
@@ -61,6 +62,12 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     virtual std::string GetColumnTitle(int a_column);
     virtual void GetColumnOptions(std::vector<std::string> &a_options, int a_column);
     virtual void UpdateAllRow();
+    // Grid columns before the first table column.
+    virtual int GetLeadingColumnCount() const { return 0; }
+    virtual int GridRowToTableRow(int a_gridRow) const;
+    virtual int GridColToTableCol(int a_gridColumn) const;
+    virtual int TableRowToGridRow(int a_tableRow) const;
+    virtual int TableColToGridCol(int a_tableColumn) const;
     // Opens the XY series editor on the curve (a new one for -1); true when
     // the user accepted, the id then naming the edited curve.
     virtual bool EditSeries(int &a_id, int a_column, int a_row);
@@ -73,10 +80,20 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     virtual void OnAfterEdit(int /*a_row*/, int /*a_column*/) {}
 
     void EditNumberCell(int a_row, int a_column);
+    // A function cell's constant, or in the "All" row its choice for every row.
+    void EditFunctionCell(int a_row, int a_column);
+    // A function cell's button: a curve for choice 1 (a constant switches to
+    // it), OnCellButton for a dataset choice.
+    void PressFunctionCell(int a_row, int a_column);
+    // A pattern cell's colour and pattern into its column and the next.
+    void ApplyPatternCell(int a_row, int a_column);
     void SetSeriesCellFromText(int a_row, int a_column, const std::string &a_text);
     void EditSeriesCell(int a_row, int a_column);
     void UpdateAllCell(int a_column);
     void FillGridRow(int a_tableRow);
+    void ShowPatternCell(int a_tableRow, int a_column);
+    void ShowFunctionCell(int a_tableRow, int a_column);
+    CGridCellFltXYCrv *FunctionCell(int a_row, int a_column) const;
 
     EAttTableSheet m_sheet;
 
@@ -84,6 +101,13 @@ class CDlgTable : public CDialogJUVL, public CGridNotifyTarget {
     // Table rows whose grid rows are visible and whose cells in the column
     // lack every one of the state bits.
     std::vector<int> AllRowTargets(int a_column, unsigned a_blockingStates) const;
+    // The table rows a click writes: the "All" row's targets that are not
+    // disabled, or the clicked row.
+    std::vector<int> ClickedRows(int a_row, int a_column) const;
+    void WriteClickedInt(int a_row, int a_column, int a_value);
+    // A curve for the series column, edited from the clicked cell and handed
+    // out to every row an "All" click reaches.
+    void PickSeries(int a_row, int a_column, int a_seriesColumn);
     const std::vector<std::string> &Options(int a_column) const;
     // The name rules of plain text cells; answers the text left.
     std::string CheckName(int a_row, int a_column, std::string a_text);

@@ -254,6 +254,16 @@ void EPlot::SetSeriesLineStyle(int series, int code) {
         points->setPointsVisible(code == 13);
 }
 
+int EPlot::GetProperty(int code, int fallback) const {
+    const auto found = m_properties.find(code);
+    return found == m_properties.end() ? fallback : found->second;
+}
+
+int EPlot::GetSeriesColor(int series) const {
+    const auto found = m_seriesColorCodes.find(series);
+    return found == m_seriesColorCodes.end() ? -1 : found->second;
+}
+
 void EPlot::SetSeriesLabel(int series, const std::string &label) {
     if (QXYSeries *points = m_control ? EPlotPointSeries(*m_control->chart(), series) : nullptr) {
         points->setName(QString::fromStdString(label));

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ class EPlot {
     // Line style codes: 13 draws the series' points as well as its line
     // (points the user can pick), any other code the line alone.
     void SetSeriesLineStyle(int series, int code);
+    // Display properties of the chart control by code, and each series'
+    // second style code: the chart gives them no look of its own yet, so the
+    // plot keeps them for its display options (-1 or the fallback when not
+    // set).
+    void SetProperty(int code, int value) { m_properties[code] = value; }
+    int GetProperty(int code, int fallback) const;
+    void SetSeriesColor(int series, int code) { m_seriesColorCodes[series] = code; }
+    int GetSeriesColor(int series) const;
     // The series' legend entry; the legend shows once a series has one.
     void SetSeriesLabel(int series, const std::string &label);
     // Titles of the chart and its axes; the axis titles reach the axes the
@@ -82,6 +91,8 @@ class EPlot {
     QPointer<OwnWindow> m_window;
     std::string m_xAxisLabel;
     std::string m_yAxisLabel;
+    std::map<int, int> m_properties;
+    std::map<int, int> m_seriesColorCodes;
 };
 
 } // namespace zyl

@@ -9,6 +9,7 @@
 #include "shared/general/ui/gnValuePrompts.h"
 #include "shared/mfc/ui/PlotCanvas.h"
 #include "shared/plot/ui/ChartData.h"
+#include "shared/plot/ui/EPlotBar.h"
 #include "source/terrain/dem/DemList.h"
 
 #include <QGridLayout>
@@ -28,6 +29,10 @@ namespace {
 constexpr int elevProfileEditedSeries = 1;
 constexpr std::uint32_t elevProfileOriginalColour = 0x0000FF; // red
 constexpr std::uint32_t elevProfileEditedColour = 0xFF0000;   // blue
+constexpr int elevProfilePlotProperty = 2617;
+constexpr int elevProfileSeriesStyle = 2;
+// Every standard item but those of bits 0 and 3.
+constexpr int elevProfileMenuItems = -10;
 
 } // namespace
 
@@ -80,6 +85,8 @@ bool CDlgEditElevProfile::OnInitDialog() {
     }
     m_plot = std::make_unique<plot::EEditablePlot>(304, "", IDD_EDIT_ELEVATIONS, IDC_PLOT_CANVAS,
                                                    m_canvas, elevProfileEditedSeries);
+    m_plot->SetProperty(elevProfilePlotProperty, 0);
+    plAddRightMenuItems(*m_plot, elevProfileMenuItems);
     BuildProfile();
     ShowDlgItem(this, IDC_SNAP_ROADWAY, m_snap);
     EnableDlgItem(this, IDC_ELEVATION, false);
@@ -107,6 +114,8 @@ void CDlgEditElevProfile::UpdatePlot() {
     data.Apply(*m_plot->ChartControl()->chart());
     m_plot->SetSeriesLineStyle(0, 3);
     m_plot->SetSeriesLineStyle(elevProfileEditedSeries, 13);
+    for (int series : {0, elevProfileEditedSeries})
+        m_plot->SetSeriesColor(series, elevProfileSeriesStyle);
     m_plot->SetSeriesLabel(0, "Original DEM Elevations");
     m_plot->SetSeriesLabel(elevProfileEditedSeries, "DEM Elevations (as modified by the user)");
     m_plot->ShowSelection();

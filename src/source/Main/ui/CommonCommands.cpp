@@ -6,6 +6,7 @@
 #include "source/Main/AboutBox.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/ui/ElevationCommands.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/Main/ui/ModelComboBox.h"
 #include "source/Main/ui/frameOutputCommands.h"
@@ -219,6 +220,7 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
         .update(enabled)
         .tail({{CommandTailStep::DisplayGroup, 95}, kTailFrameAll, kTailRedraw, kTailModified});
     RegisterWindowCommands(router, frame);
+    RegisterElevationCommands(router);
     RegisterModuleButtons(router, context);
     RegisterBarToggles(router, context, frame);
     RegisterOutputCommands(router, context);

@@ -266,3 +266,26 @@ TEST_F(GridInputTest, TypingAPrintableKeyStartsAnEdit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridInputTest, DraggingBesideAHiddenColumnShowsItOnlyWhenAllowed) {
+    for (bool unhide : {true, false}) {
+        for (int col = 0; col < 4; ++col)
+            grid->SetColumnWidth(col, 60);
+        grid->SetColumnWidth(2, 0);
+        grid->EnableHiddenColUnhide(unhide);
+        QRect header;
+        ASSERT_TRUE(grid->GetCellRect(0, 3, header));
+        const QPoint border(header.left() + 1, header.center().y());
+        QTest::mouseMove(grid->viewport(), border);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, border);
+        QTest::mouseMove(grid->viewport(), border + QPoint(30, 0));
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            border + QPoint(30, 0));
+        EXPECT_EQ(grid->GetColumnWidth(2) > 0, unhide);
+        EXPECT_EQ(grid->GetColumnWidth(1) > 60, !unhide) << "the shown neighbour is sized";
+    }
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/spreadsheet/ColType.h"
+#include "Shared1/mfc/spreadsheet/GridCellFltXYCrv.h"
+#include "Shared1/mfc/spreadsheet/GridCellPatternCtrl.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/general/gen_messages.h"
 #include "shared/xyseries/XySeriesEditor.h"
@@ -10,6 +12,7 @@
 
 #include "../../../support/PressOk.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -245,6 +248,183 @@ TEST_F(DlgTableTest, SeriesCellsTakeWholeNumbersAndNamesLoseInvalidCharacters) {
     const EAttTable edited = dialog.GetTable();
     EXPECT_EQ(Column<int>(edited, 0), std::vector<int>{12});
     EXPECT_EQ(Column<CString>(edited, 1), std::vector<CString>{""});
+}
+
+// A colour column, a pattern's colour and index, and a function column whose
+// constant is a double and whose "<transient>" choice is the next column's
+// curve id; three rows.
+EAttTable DisplayAndFunctionTable() {
+    EAttTable table;
+    table.AddColumns({EColAtt("Colour", COLATTINT, COLTYPE_COL),
+                      EColAtt("Fill", COLATTINT, COLTYPE_PAT), EColAtt("Pattern", COLATTINT),
+                      EColAtt("Flow", COLATTDBL, COLTYPE_FXY), EColAtt("Flow curve", COLATTINT)});
+    table.AddRows(3);
+    table.SetColumnData(0, std::vector<int>{0x0000FF, 0x00FF00, 0xFF0000});
+    table.SetColumnData(1, std::vector<int>{0x112233, 0x445566, 0x778899});
+    table.SetColumnData(2, std::vector<int>{0, 7, 23});
+    table.SetColumnData(3, std::vector<double>{1.5, 2.5, 3.5});
+    table.SetColumnData(4, std::vector<int>{-1, -1, -1});
+    return table;
+}
+
+CGridCellFltXYCrv &FunctionCellAt(CSpreadSheetJUVL &grid, int row) {
+    return dynamic_cast<CGridCellFltXYCrv &>(*grid.GetCell(row, 3));
+}
+
+class DlgTableCellsTest : public DlgTableTest {
+  protected:
+    void SetUp() override {
+        DlgTableTest::SetUp();
+        xySeriesEditorSlot() = [this](CTimeSeriesDatabase::Curve &curve, int, const std::string &,
+                                      const std::string &) {
+            ++m_seriesEdits;
+            curve = {{0.0, 2.0}};
+            return true;
+        };
+    }
+    int m_seriesEdits = 0;
+};
+
+TEST_F(DlgTableCellsTest, ColourAndPatternCellsShowAndWriteTheirInts) {
+    EAttTable source = DisplayAndFunctionTable();
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        EXPECT_EQ(grid.GetItemData(3, 0), 0x00FF00);
+        const auto *pattern = dynamic_cast<CGridCellPatternCtrl *>(grid.GetCell(3, 1));
+        ASSERT_TRUE(pattern && pattern->Record());
+        EXPECT_EQ(pattern->Record()->colour, 0x445566u);
+        EXPECT_EQ(pattern->Record()->pattern, 7);
+
+        grid.SetItemData(2, 0, 0xABCDEF);
+        grid.SendNotify(gridnotify::CellAction, 2, 0);
+        grid.SetItemEnabled(4, 0, false);
+        grid.SetItemData(1, 0, 0x0F0F0F);
+        grid.SendNotify(gridnotify::CellAction, 1, 0);
+        EXPECT_EQ(grid.GetItemData(3, 0), 0x0F0F0F);
+        EXPECT_EQ(grid.GetItemData(4, 0), 0xFF0000) << "a disabled row keeps its colour";
+
+        const CGridCellPatternCtrl::PatternRecord chosen{0x00AA00, 12, 1};
+        grid.SetItemData(1, 1, reinterpret_cast<std::intptr_t>(&chosen));
+        grid.SetRowHeight(4, 0);
+        grid.SendNotify(gridnotify::CellAction, 1, 1);
+        EXPECT_EQ(pattern->Record()->pattern, 12);
+    });
+    const EAttTable edited = dialog.GetTable();
+    EXPECT_EQ(Column<int>(edited, 0), (std::vector<int>{0x0F0F0F, 0x0F0F0F, 0xFF0000}));
+    EXPECT_EQ(Column<int>(edited, 1), (std::vector<int>{0x00AA00, 0x00AA00, 0x778899}));
+    EXPECT_EQ(Column<int>(edited, 2), (std::vector<int>{12, 12, 23})) << "the hidden row";
+}
+
+TEST_F(DlgTableCellsTest, FunctionCellsShowConstantsOrCurvesAndPickCurves) {
+    EAttTable source = DisplayAndFunctionTable();
+    source.SetCellData(1, 4, tsDatabase().AddCurve({{0.0, 1.0}}));
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        EXPECT_EQ(grid.GetItemText(2, 3), "1.5");
+        EXPECT_EQ(FunctionCellAt(grid, 2).GetChoice(), 0);
+        EXPECT_EQ(grid.GetItemText(3, 3), "<transient>");
+        EXPECT_EQ(FunctionCellAt(grid, 3).GetChoice(), 1);
+        EXPECT_GE(grid.GetColumnWidth(3), 80);
+
+        Type(grid, 2, 3, "4.25");
+        Type(grid, 4, 3, "");
+        EXPECT_EQ(grid.GetItemText(4, 3), "3.5") << "an emptied constant gets its value back";
+        // The button of a constant switches it to a curve.
+        grid.SendNotify(gridnotify::CellAction, 4, 3);
+        EXPECT_EQ(m_seriesEdits, 1);
+        EXPECT_EQ(FunctionCellAt(grid, 4).GetChoice(), 1);
+        EXPECT_EQ(grid.GetItemText(4, 3), "<transient>");
+    });
+    const EAttTable edited = dialog.GetTable();
+    EXPECT_EQ(Column<double>(edited, 3), (std::vector<double>{4.25, 2.5, 3.5}));
+    const std::vector<int> ids = Column<int>(edited, 4);
+    EXPECT_EQ(ids[0], -1);
+    ASSERT_NE(tsDatabase().GetCurve(ids[2]), nullptr);
+    EXPECT_EQ(tsDatabase().GetCurve(ids[2])->front().second, 2.0);
+    for (int id : {ids[1], ids[2]})
+        tsDeleteCurve(id);
+}
+
+TEST_F(DlgTableCellsTest, AllRowFunctionChoicesReachEveryRow) {
+    EAttTable source = DisplayAndFunctionTable();
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        Type(grid, 1, 3, "6");
+        for (int row = 2; row < 5; ++row)
+            EXPECT_EQ(grid.GetItemText(row, 3), "6.0");
+        grid.SetRowHeight(4, 0);
+        // Choosing "<transient>" in the "All" row picks one curve for all rows.
+        FunctionCellAt(grid, 1).SelectChoice(1);
+        grid.SendNotify(gridnotify::EndEdit, 1, 3);
+        EXPECT_EQ(m_seriesEdits, 1);
+        EXPECT_EQ(FunctionCellAt(grid, 2).GetChoice(), 1);
+        EXPECT_EQ(FunctionCellAt(grid, 4).GetChoice(), 0) << "the hidden row";
+    });
+    const EAttTable edited = dialog.GetTable();
+    EXPECT_EQ(Column<double>(edited, 3), (std::vector<double>{6.0, 6.0, 6.0}));
+    const std::vector<int> ids = Column<int>(edited, 4);
+    EXPECT_EQ(ids[2], -1);
+    EXPECT_NE(ids[0], -1);
+    EXPECT_NE(ids[1], -1);
+    EXPECT_NE(ids[0], ids[1]) << "the second row has a copy of its own";
+    for (int id : ids)
+        if (id != -1)
+            tsDeleteCurve(id);
+}
+
+class DatasetChoiceDlgTable : public CDlgTable {
+  public:
+    using CDlgTable::CDlgTable;
+    std::vector<std::vector<int>> buttons;
+
+  protected:
+    void GetColumnOptions(std::vector<std::string> &a_options, int a_column) override {
+        if (a_column == 3)
+            a_options = {"<constant>", "<transient>", "<TIN>"};
+    }
+    void OnCellButton(int a_column, int a_row, int a_rowsAbove, int a_option) override {
+        buttons.push_back({a_column, a_row, a_rowsAbove, a_option});
+    }
+};
+
+TEST_F(DlgTableCellsTest, DatasetChoicesGoToTheButtonHandler) {
+    EAttTable source = DisplayAndFunctionTable();
+    source.AddColumn(EColAtt("Flow TIN", COLATTSTR));
+    source.SetCellData(2, 5, std::string("terrain"));
+    DatasetChoiceDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        EXPECT_EQ(grid.GetItemText(4, 3), "<TIN>");
+        grid.SendNotify(gridnotify::CellAction, 4, 3);
+        FunctionCellAt(grid, 1).SelectChoice(2);
+        grid.SendNotify(gridnotify::EndEdit, 1, 3);
+        EXPECT_EQ(FunctionCellAt(grid, 2).GetChoice(), 2);
+    });
+    EXPECT_EQ(dialog.buttons, (std::vector<std::vector<int>>{{3, 4, 2, 2}, {3, 1, 2, 2}}));
+    EXPECT_EQ(m_seriesEdits, 0);
+}
+
+TEST_F(DlgTableTest, GridGetsTheNinePixelImagesAndKeepsHiddenColumnsHidden) {
+    const EAttTable source = FourColumnTable();
+    CDlgTable dialog(&source, -1, 200, 600, 300, 600);
+    RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
+        const std::vector<QImage> &images = grid.GetImageList();
+        ASSERT_FALSE(images.empty());
+        for (const QImage &image : images) {
+            EXPECT_EQ(image.width(), 9);
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "white is transparent";
+        }
+        EXPECT_EQ(qAlpha(images[0].pixel(4, 4)), 255);
+        dialog.HideColumn(1);
+        QRect header;
+        ASSERT_TRUE(grid.GetCellRect(0, 2, header));
+        const QPoint border(header.left() + 1, header.center().y());
+        QTest::mouseMove(grid.viewport(), border);
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, border);
+        QTest::mouseMove(grid.viewport(), border + QPoint(30, 0));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                            border + QPoint(30, 0));
+        EXPECT_EQ(grid.GetColumnWidth(1), 0);
+    });
 }
 
 } // namespace

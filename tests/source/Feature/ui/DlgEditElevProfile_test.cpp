@@ -143,6 +143,9 @@ TEST_F(DlgEditElevProfileTest, PickedPointsAreTypedIntoAndInterpolatedBetween) {
         QAbstractSeries *edited = view.chart()->series().at(1);
         EXPECT_EQ(edited->name().toStdString(), "DEM Elevations (as modified by the user)");
         EXPECT_EQ(view.chart()->series().at(0)->name().toStdString(), "Original DEM Elevations");
+        EXPECT_EQ(plot.GetProperty(2617, -1), 0);
+        EXPECT_EQ(plot.GetSeriesColor(0), 2);
+        EXPECT_EQ(plot.GetSeriesColor(1), 2);
         auto *elevation =
             static_cast<zyl::CEditJUVLFloat *>(Item(shown, CDlgEditElevProfile::IDC_ELEVATION));
         QWidget *interpolate = Item(shown, FiveCellProfileDialog::IDC_INTERPOLATE);
