@@ -33,6 +33,7 @@
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/MdiApp.h"
 #include "source/Main/ui/MenuBitmaps.h"
+#include "source/Main/ui/TinCommands.h"
 #include "source/Preferences/prefCheckForUpdates.h"
 #include "source/Preferences/prefOpenGLOption.h"
 #include "source/Preferences/stSettingsFile.h"
@@ -107,6 +108,7 @@ CMainYVDFrame::CMainYVDFrame() {
     context->closing = [] { return IsAppClosing(); };
     context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
     RegisterCommonCommands(m_router, context, this);
+    RegisterTinCommands(m_router);
     CreateAccelerators();
 }
 
