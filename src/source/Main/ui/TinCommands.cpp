@@ -7,7 +7,9 @@
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnCorrectSplitFlow.h"
 #include "source/terrain/tin/tnInterpolateFromTin.h"
+#include "source/terrain/tin/tnRefineFlatTriangles.h"
 #include "source/terrain/tin/tnSmoothDataset.h"
+#include "source/terrain/tin/tnSmoothFlatTriangles.h"
 #include "source/terrain/tin/tnSmoothPits.h"
 #include "source/terrain/tin/tnWholeTinCommands.h"
 #include "source/terrain/tin/ui/DlgMergeTins.h"
@@ -79,6 +81,16 @@ void RegisterTinCommands(zyl::CommandRouter &router) {
          tcActiveTinExists, false, kTinRedrawnAndModified},
         {40195, tcAlways(bkInsertBreaklinesCommand), tcActiveTinExists, true},
         {40196, tcAlways(tnOptimizeTriangulationCommand), tcActiveTinExists},
+        {40481,
+         [] {
+             if (!tcActiveTinHasTriangles())
+                 return false;
+             tnSmoothFlatTriangles();
+             tnRefineFlatTriangles();
+             tnFreeTinContours(tnGetActiveTin());
+             return true;
+         },
+         tcActiveTinExists, true, kTinRedrawnAndModified},
         {40202, tnInterpolateToTinCommand, tcMoreThanOneTin},
         {41591,
          [] {

@@ -51,7 +51,7 @@ class TinCommands : public ::testing::Test {
 
 TEST_F(TinCommands, UpdatesFollowTheTinsThereAre) {
     for (const int id : {40259, 40176, 40282, 40364, 40186, 32769, 40191, 40484, 40195, 40196,
-                         40202, 41591, 40207}) {
+                         40481, 40202, 41591, 40207}) {
         EXPECT_TRUE(router.IsAvailable(id)) << id;
         EXPECT_FALSE(Enabled(id)) << id;
     }
@@ -89,6 +89,23 @@ TEST_F(TinCommands, SplitFlowRedrawsTheTinAndBreaklinesPauseMouseTracking) {
     EXPECT_TRUE(tracking.empty());
     router.Dispatch(40195);
     EXPECT_EQ(tracking, (std::vector<bool>{false, true}));
+}
+
+TEST_F(TinCommands, RemoveFlatTrianglesRunsOnlyOnATinWithTriangles) {
+    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    EXPECT_EQ(router.Dispatch(40481), zyl::CommandRouter::Outcome::Failed);
+    EXPECT_TRUE(tail.empty());
+    // One flat triangle among lower ones gets a vertex below its centroid
+    // and the refinement leaves it within the surface's tolerance.
+    const auto made = yvd_test::AddTinVertices(
+        *tin, {{0, 0, 5}, {1, 2, 5}, {2, 0, 5}, {-1, 2, 3}, {3, 2, 3}, {1, -2, 3}});
+    yvd_test::AddTinTriangles(*tin, made, {{0, 1, 2}, {0, 3, 1}, {1, 4, 2}, {2, 5, 0}});
+    EXPECT_EQ(router.Dispatch(40481), zyl::CommandRouter::Outcome::Ran);
+    EXPECT_GE(tin->vertices.count, 7);
+    EXPECT_EQ(tail.front(), 97);
+    EXPECT_EQ(tracking.size(), 4u);
+    yvd_test::ExpectTinInvariants(*tin);
 }
 
 } // namespace
