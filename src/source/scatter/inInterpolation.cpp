@@ -4,8 +4,11 @@
 #include "source/terrain/tin/trianglelist.h"
 #include "source/terrain/tin/vertexset.h"
 #include "zylng/interpolate/InterpIdw.h"
+#include "zylng/interpolate/NodalFunc.h"
+#include "zylng/interpolate/TriSearch.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,10 @@ struct IdwSource {
     std::vector<Pt3d> points;
     std::vector<float> values;
     std::shared_ptr<zyl::InterpIdw> idw;
+    // The nodal functions last fitted, and to how many nearest points.
+    bool fitted = false;
+    zyl::NodalFuncType nodalType = zyl::GradientPlane;
+    int nearestPoints = 0;
 };
 
 IdwSource &inIdwSource() {
@@ -52,6 +59,9 @@ bool inFitNodalFunctions(vertexset &vertices, zyl::NodalFuncType type, int neare
     if (!source.idw)
         return false;
     source.idw->SetNodalFunction(type, nearestPoints, false, nullptr);
+    source.fitted = true;
+    source.nodalType = type;
+    source.nearestPoints = nearestPoints;
     return true;
 }
 
@@ -99,6 +109,42 @@ bool inComputePartialsUsingQuadratics(vertexset &vertices, int nearestPoints) {
 
 bool inComputeQuadraticsUsingLeastSquares(vertexset &vertices, int nearestPoints) {
     return inFitNodalFunctions(vertices, zyl::Quadratic, nearestPoints);
+}
+
+bool inComputeQuadraticAtPoint(vertexset &vertices, vertexrec *vertex, int nearestPoints) {
+    if (!vertex || (!inSettings().allVertices && !vertex->locked))
+        return true;
+    const IdwSource &source = inIdwSource();
+    if (source.vertices == &vertices && source.fitted)
+        return inFitNodalFunctions(vertices, source.nodalType, source.nearestPoints);
+    return inFitNodalFunctions(vertices, zyl::Quadratic, nearestPoints);
+}
+
+std::shared_ptr<zyl::TriSearch>
+inNaturalNeighbourSearch(const vertexset &vertices, const trianglelist &triangles, int nodalKind) {
+    // The search takes its triangles counter-clockwise.
+    auto points = std::make_shared<std::vector<Pt3d>>();
+    std::map<const vertexrec *, int> index;
+    for (const vertexrec *vertex = vertices.head; vertex; vertex = vertex->next) {
+        index[vertex] = static_cast<int>(points->size());
+        points->emplace_back(vertex->x, vertex->y, vertex->z);
+    }
+    auto corners = std::make_shared<std::vector<int>>();
+    for (const trianglerec *triangle = triangles.head; triangle; triangle = triangle->next)
+        for (const vertexrec *corner : {triangle->corner0, triangle->corner2, triangle->corner1})
+            corners->push_back(index.at(corner));
+    auto search = zyl::TriSearch::New();
+    search->SetPtsAndTris(points, corners);
+    search->SetExtrapValue(0);
+    search->SetNatNeigh(true, nodalKind, false, 0, false, nullptr);
+    return search;
+}
+
+double inComputeGradientAtPoint(const trianglelist &triangles, const vertexset &vertices, double x,
+                                double y, bool &outside) {
+    const auto search = inNaturalNeighbourSearch(vertices, triangles, zyl::GradientPlane);
+    outside = search->TriContainingPt(Pt3d(x, y, 0)) < 0;
+    return outside ? 0 : search->InterpToPt(Pt3d(x, y, 0));
 }
 
 bool PrepareTinInterpolation(vertexset &vertices, const trianglelist &triangles) {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
+namespace zyl {
+class TriSearch;
+}
 struct trianglelist;
 struct trianglerec;
+struct vertexrec;
 struct vertexset;
 
 // The process-wide interpolation settings that the interpolation routines
@@ -39,6 +45,19 @@ double inInterpolateIdw(double x, double y, vertexset &vertices, const trianglel
 bool inComputeNodalGradients(vertexset &vertices, const trianglelist &triangles);
 bool inComputePartialsUsingQuadratics(vertexset &vertices, int nearestPoints);
 bool inComputeQuadraticsUsingLeastSquares(vertexset &vertices, int nearestPoints);
+// The quadratic nodal function at one vertex. Only data points take part in
+// the interpolation (locked vertices while the all-vertices flag is off), so
+// for any other vertex there is nothing to fit; a new data point brings the
+// set's nodal functions up to date.
+bool inComputeQuadraticAtPoint(vertexset &vertices, vertexrec *vertex, int nearestPoints);
+// A natural-neighbour search over the vertices (values their z) and the
+// triangles, with nodal functions of the kind (zyl::NodalFuncType).
+std::shared_ptr<zyl::TriSearch>
+inNaturalNeighbourSearch(const vertexset &vertices, const trianglelist &triangles, int nodalKind);
+// The natural-neighbour value at (x, y) with gradient nodal functions; 0
+// with `outside` set when no triangle holds the point.
+double inComputeGradientAtPoint(const trianglelist &triangles, const vertexset &vertices, double x,
+                                double y, bool &outside);
 // Prepares the nodal functions by the settings' method and nodal-function
 // kind; false only when a computation failed.
 bool PrepareTinInterpolation(vertexset &vertices, const trianglelist &triangles);

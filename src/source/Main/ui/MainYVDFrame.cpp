@@ -36,6 +36,7 @@
 #include "source/Main/ui/MdiApp.h"
 #include "source/Main/ui/MenuBitmaps.h"
 #include "source/Main/ui/ModelComboBox.h"
+#include "source/Main/ui/TinCommands.h"
 #include "source/Preferences/prefCheckForUpdates.h"
 #include "source/Preferences/prefOpenGLOption.h"
 #include "source/Preferences/stSettingsFile.h"
@@ -110,6 +111,7 @@ CMainYVDFrame::CMainYVDFrame() {
     context->closing = [] { return IsAppClosing(); };
     context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
     RegisterCommonCommands(m_router, context, this);
+    RegisterTinCommands(m_router);
     CreateAccelerators();
 }
 

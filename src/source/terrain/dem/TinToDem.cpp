@@ -13,6 +13,7 @@
 #include "source/scatter/inInterpolation.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
+#include "source/terrain/tin/TinTriangleBuckets.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnBoundaryEdgesToArcs.h"
 #include "source/terrain/tin/tnLocate.h"
@@ -27,70 +28,6 @@
 namespace {
 
 using zyl::dem::demrecord;
-
-// Finds, for the points the walk does not reach, the first triangle in list
-// order that holds the point, as the scan of the list would, from buckets
-// of a grid over the triangles' boxes.
-class TdTriangleBuckets {
-  public:
-    explicit TdTriangleBuckets(const trianglelist &list) {
-        for (trianglerec *t = list.head; t; t = t->next)
-            m_triangles.push_back(t);
-        if (m_triangles.empty())
-            return;
-        m_minX = m_minY = INFINITY;
-        double maxX = -INFINITY, maxY = -INFINITY;
-        for (const trianglerec *t : m_triangles)
-            for (const vertexrec *c : {t->corner0, t->corner1, t->corner2}) {
-                m_minX = std::min(m_minX, c->x);
-                m_minY = std::min(m_minY, c->y);
-                maxX = std::max(maxX, c->x);
-                maxY = std::max(maxY, c->y);
-            }
-        m_side = std::max<std::int64_t>(1, std::llround(std::sqrt(m_triangles.size() / 2.0)));
-        m_sizeX = std::max(maxX - m_minX, 1e-300) / static_cast<double>(m_side);
-        m_sizeY = std::max(maxY - m_minY, 1e-300) / static_cast<double>(m_side);
-        m_buckets.resize(static_cast<std::size_t>(m_side * m_side));
-        for (std::size_t k = 0; k < m_triangles.size(); ++k) {
-            const trianglerec *t = m_triangles[k];
-            const double x0 = std::min({t->corner0->x, t->corner1->x, t->corner2->x});
-            const double x1 = std::max({t->corner0->x, t->corner1->x, t->corner2->x});
-            const double y0 = std::min({t->corner0->y, t->corner1->y, t->corner2->y});
-            const double y1 = std::max({t->corner0->y, t->corner1->y, t->corner2->y});
-            for (std::int64_t i = Column(x0, -1); i <= Column(x1, 1); ++i)
-                for (std::int64_t j = Row(y0, -1); j <= Row(y1, 1); ++j)
-                    m_buckets[static_cast<std::size_t>(j * m_side + i)].push_back(
-                        static_cast<std::uint32_t>(k));
-        }
-    }
-
-    trianglerec *Find(double x, double y) const {
-        if (m_buckets.empty())
-            return nullptr;
-        const std::int64_t i = Column(x, 0), j = Row(y, 0);
-        if ((x - m_minX) / m_sizeX < -1 || (y - m_minY) / m_sizeY < -1)
-            return nullptr;
-        for (std::uint32_t k : m_buckets[static_cast<std::size_t>(j * m_side + i)])
-            if (tnIsPointInTriangle(m_triangles[k], x, y))
-                return m_triangles[k];
-        return nullptr;
-    }
-
-  private:
-    // The bucket index, reaching one bucket further in the direction given
-    // so that points on a bucket's edge (within the tolerance) find it.
-    std::int64_t Column(double x, int reach) const { return Index((x - m_minX) / m_sizeX, reach); }
-    std::int64_t Row(double y, int reach) const { return Index((y - m_minY) / m_sizeY, reach); }
-    std::int64_t Index(double position, int reach) const {
-        const double at = std::floor(position) + reach;
-        return static_cast<std::int64_t>(std::clamp(at, 0.0, static_cast<double>(m_side - 1)));
-    }
-
-    std::vector<trianglerec *> m_triangles;
-    std::vector<std::vector<std::uint32_t>> m_buckets;
-    std::int64_t m_side = 0;
-    double m_minX = 0, m_minY = 0, m_sizeX = 1, m_sizeY = 1;
-};
 
 // The cell centres' triangles: a walk from the last triangle found, and for
 // a point the walk does not reach that lies in a boundary polygon, the first
@@ -114,7 +51,7 @@ class TdTriangleFinder {
             if (gmPointInPolygon2D(loop, point) == -1)
                 continue;
             if (!m_buckets)
-                m_buckets = std::make_unique<TdTriangleBuckets>(m_list);
+                m_buckets = std::make_unique<TinTriangleBuckets>(m_list);
             trianglerec *found = m_buckets->Find(x, y);
             if (found)
                 m_last = found;
@@ -126,7 +63,7 @@ class TdTriangleFinder {
   private:
     const trianglelist &m_list;
     std::vector<std::vector<Pt3d>> m_outerLoops;
-    std::unique_ptr<TdTriangleBuckets> m_buckets;
+    std::unique_ptr<TinTriangleBuckets> m_buckets;
     trianglerec *m_last = nullptr;
 };
 

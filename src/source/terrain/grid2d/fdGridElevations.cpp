@@ -10,6 +10,7 @@
 #include "source/Feature/CoverageAttFunctions.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/scatter/inInterpolation.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/grid2d/fdGridArcCells.h"
@@ -129,23 +130,9 @@ bool fdInterpolateTinElevations(fdgridrecord *grid, bool selectedOnly, bool repl
     const tinrecord *tin = tnGetActiveTin();
     if (!grid || !tin || !tin->vertices.head)
         return false;
-    // Copies of the TIN's points and counter-clockwise triangles for the
-    // triangle search, which interpolates by natural neighbours with
-    // quadratic nodal functions fitted to each point's neighbours.
-    auto points = std::make_shared<std::vector<Pt3d>>();
-    std::map<const vertexrec *, int> index;
-    for (const vertexrec *vertex = tin->vertices.head; vertex; vertex = vertex->next) {
-        index[vertex] = static_cast<int>(points->size());
-        points->emplace_back(vertex->x, vertex->y, vertex->z);
-    }
-    auto triangles = std::make_shared<std::vector<int>>();
-    for (const trianglerec *triangle = tin->triangles.head; triangle; triangle = triangle->next)
-        for (const vertexrec *corner : {triangle->corner0, triangle->corner2, triangle->corner1})
-            triangles->push_back(index.at(corner));
-    auto search = zyl::TriSearch::New();
-    search->SetPtsAndTris(points, triangles);
-    search->SetExtrapValue(0);
-    search->SetNatNeigh(true, zyl::Quadratic, false, 0, false, nullptr);
+    // Natural neighbours with quadratic nodal functions fitted to each
+    // point's neighbours.
+    const auto search = inNaturalNeighbourSearch(tin->vertices, tin->triangles, zyl::Quadratic);
     std::string name = "TIN Elevations";
     int cells = 0;
     int nodes = 0;

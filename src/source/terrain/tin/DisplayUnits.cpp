@@ -38,6 +38,10 @@ constexpr std::array<const char *, 4> kLengthLabels = {"ft", "m", "km", "mi"};
 
 } // namespace
 
+bool CanConvertToDisplayUnits(int displayCode) {
+    return duUnitRow() >= 0 && displayCode >= 0 && displayCode <= 3;
+}
+
 std::string GetAreaUnitsText(int code) {
     constexpr std::array<const char *, 4> labels = {"mi^2", "km^2", "acres", "ha"};
     return code >= 0 && code < 4 ? labels[static_cast<std::size_t>(code)] : "";
@@ -46,21 +50,19 @@ std::string GetAreaUnitsText(int code) {
 double ConvertAreaToDisplayUnits(double area, std::string *label) {
     if (label)
         *label = GetAreaUnitsText(displayAreaUnits);
-    const int row = duUnitRow();
-    if (row < 0 || displayAreaUnits < 0 || displayAreaUnits > 3)
+    if (!CanConvertToDisplayUnits(displayAreaUnits))
         return area;
-    return area *
-           kAreaFactors[static_cast<std::size_t>(row)][static_cast<std::size_t>(displayAreaUnits)];
+    return area * kAreaFactors[static_cast<std::size_t>(duUnitRow())]
+                              [static_cast<std::size_t>(displayAreaUnits)];
 }
 
 double ConvertLengthToDisplayUnits(double length, std::string *label) {
-    const int row = duUnitRow();
-    if (row < 0 || displayDistanceUnits < 0 || displayDistanceUnits > 3)
+    if (!CanConvertToDisplayUnits(displayDistanceUnits))
         return length;
     const auto column = static_cast<std::size_t>(displayDistanceUnits);
     if (label)
         *label = kLengthLabels[column];
-    return length * kLengthFactors[static_cast<std::size_t>(row)][column];
+    return length * kLengthFactors[static_cast<std::size_t>(duUnitRow())][column];
 }
 
 std::function<void()> &daUpdateMainWindowTitleHook() {

@@ -9,6 +9,9 @@ extern int displayAreaUnits;
 extern int displayDistanceUnits;
 
 std::string GetAreaUnitsText(int code);
+// Whether the conversions below convert into the display unit code: the
+// horizontal units are feet or metres and the code is one of 0 to 3.
+bool CanConvertToDisplayUnits(int displayCode);
 // From the current system's horizontal units (feet or metres; others stay
 // as they are) into the display unit. The area label is always given when
 // asked for; the length label only for a conversion it knows.

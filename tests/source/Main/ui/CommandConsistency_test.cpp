@@ -1,6 +1,7 @@
 #include "shared/mfc/ResourceTables.h"
 #include "shared/mfc/ResourceText.h"
 #include "source/Main/ui/CommonCommands.h"
+#include "source/Main/ui/TinCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ class CommandConsistency : public ::testing::Test {
         zyl::mfc::ProgramResources().Clear();
         ASSERT_EQ(zyl::mfc::LoadProgramResourceText(), "");
         RegisterCommonCommands(router, std::make_shared<zyl::UpdateRuleContext>(), nullptr);
+        RegisterTinCommands(router);
     }
     zyl::CommandRouter router;
 };

@@ -64,8 +64,12 @@ TEST_F(MainYVDFrameMenus, EmptyModuleMenusShowDisabledAndItemsFollowTheirRulesWh
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Display", "&TIN", "DE&M", "F&lood",
                                    "&Window", "&Help"}));
-    EXPECT_FALSE(TopMenu("&TIN")->menuAction()->isEnabled());
+    EXPECT_FALSE(TopMenu("F&lood")->menuAction()->isEnabled());
     EXPECT_TRUE(TopMenu("&Edit")->menuAction()->isEnabled());
+    EXPECT_TRUE(TopMenu("&TIN")->menuAction()->isEnabled());
+    QMenu *tin = TopMenu("&TIN");
+    Q_EMIT tin->aboutToShow();
+    EXPECT_FALSE(Item(tin, 40259)->isEnabled()) << "Merge needs an active TIN";
 
     QMenu *edit = TopMenu("&Edit");
     Q_EMIT edit->aboutToShow();
