@@ -6,6 +6,7 @@
 #include "source/Main/AboutBox.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameToolCommands.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
@@ -42,12 +43,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Main frame: selection", {40090, 10550}},
     {"Main frame: contour options, updates and debugging", {10565, 40022, 41505, 41546}},
     {"Main frame: model files", {41486, 41487}},
-    {"Main frame: tool selection",
-     {40012, 40013, 40014, 40042, 40061, 40073, 40074, 40075, 40076, 40078, 40079,
-      40080, 40081, 40082, 40083, 40084, 40085, 40281, 40285, 40286, 40287, 40288,
-      40289, 40290, 40291, 40292, 40293, 40294, 40295, 40296, 40297, 40298, 40299,
-      40300, 40331, 40332, 40333, 40372, 40373, 40376, 40397, 40399, 40401, 40487,
-      40488, 40647, 40750, 40753, 40754, 40755, 40756, 40757, 41386, 41387, 41547}},
     {"Main frame: dock panes and digitize mode", {40785, 40787, 40788, 41235}},
     {"Main frame: model combo box", {10287}},
     {"Terrain data", {10552}},
@@ -219,5 +214,6 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
         .tail({{CommandTailStep::DisplayGroup, 95}, kTailFrameAll, kTailRedraw, kTailModified});
     RegisterWindowCommands(router, frame);
     RegisterModuleButtons(router, context);
+    RegisterToolCommands(router, context);
     RegisterBarToggles(router, context, frame);
 }

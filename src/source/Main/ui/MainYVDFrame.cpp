@@ -3,6 +3,7 @@
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/AppCursors.h"
 #include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
@@ -28,6 +29,7 @@
 #include "source/Main/YvdCallbacks.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameSelectTool.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/CommonCommands.h"
 #include "source/Main/ui/MainGraphicsWindow.h"
@@ -106,6 +108,13 @@ CMainYVDFrame::CMainYVDFrame() {
     context->barVisible = [this](int command) { return m_bars.IsBarVisible(command); };
     context->closing = [] { return IsAppClosing(); };
     context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
+    context->currentTool = [] { return frameGetCurrentTool(); };
+    context->selectTool = [](int tool) { frameSelectTool(tool); };
+    frameToolWindowHooks().setCursor = [](int kind) { appSetGraphicsCursor(kind); };
+    frameToolWindowHooks().eraseWindow = [] {
+        if (zyl::CGraphicsWindow *window = zyl::CGraphicsWindow::GetCurrent())
+            window->Canvas().update();
+    };
     RegisterCommonCommands(m_router, context, this);
     CreateAccelerators();
 }
@@ -162,6 +171,7 @@ int CMainYVDFrame::LoadModuleMenu(int number) {
 CMainYVDFrame::~CMainYVDFrame() {
     frameCurrentModuleHook() = nullptr;
     frameStripDebugMenuItemHook() = nullptr;
+    frameToolWindowHooks() = {};
 }
 
 int CMainYVDFrame::OnCreate() {
