@@ -35,6 +35,7 @@
 #include "source/Main/ui/MainGraphicsWindow.h"
 #include "source/Main/ui/MdiApp.h"
 #include "source/Main/ui/MenuBitmaps.h"
+#include "source/Main/ui/ToolbarIdleUpdate.h"
 #include "source/Preferences/prefCheckForUpdates.h"
 #include "source/Preferences/prefOpenGLOption.h"
 #include "source/Preferences/stSettingsFile.h"
@@ -139,6 +140,7 @@ void CMainYVDFrame::CreateAccelerators() {
 
 void CMainYVDFrame::CreateToolbars() {
     m_bars.frameCreateControlBars(this, [this](int command) { OnCommand(command); });
+    m_toolbarUpdate = new ToolbarIdleUpdate(*this, m_router);
 }
 
 int CMainYVDFrame::ShowDynamicToolbar(int module) { return m_bars.frameShowModuleToolBar(module); }
