@@ -5,6 +5,7 @@
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Main/AboutBox.h"
 #include "source/Main/FrameSenders.h"
+#include "source/Main/frameDeleteCommands.h"
 #include "source/Main/frameModules.h"
 #include "source/Main/frameToolCommands.h"
 #include "source/Main/ui/MainYVDFrame.h"
@@ -39,7 +40,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"File import and conversion", {41585, 41329}},
     {"Images and web data", {41587, 41653}},
     {"Main frame: GIS and map data", {41586, 41652}},
-    {"Main frame: Delete All and Delete Selection", {10016, 10548, 40023}},
     {"Main frame: selection", {40090, 10550}},
     {"Main frame: contour options, updates and debugging", {10565, 40022, 41505, 41546}},
     {"Main frame: model files", {41486, 41487}},
@@ -215,5 +215,6 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
     RegisterWindowCommands(router, frame);
     RegisterModuleButtons(router, context);
     RegisterToolCommands(router, context);
+    RegisterDeleteCommands(router);
     RegisterBarToggles(router, context, frame);
 }
