@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kSelectDemPointToolState = 18;
-constexpr int kScatterModule = 7;
+constexpr int kDeleteScatterModule = 7;
 
 void RunDeleteOps(FrameDeleteServices &services, std::initializer_list<DeleteOp> ops) {
     for (const DeleteOp op : ops)
@@ -116,7 +116,7 @@ void RunTinCleanUp(FrameDeleteServices &services) {
 
 // Answers false when the deletion stopped without the end step.
 bool DeleteSelectedVertices(FrameDeleteServices &services) {
-    if (services.CurrentModule() == kScatterModule) {
+    if (services.CurrentModule() == kDeleteScatterModule) {
         // The scatter points' deletion leaves the selection and the project mark alone.
         if (services.ScatterSetActive() &&
             services.CanEditInDisplayProjection(EditedData::ActiveScatterSurface))
@@ -150,7 +150,7 @@ void DeleteSelectedTinAndTreeObjects(FrameDeleteServices &services) {
         if (!DeleteSelectedVertices(services))
             return;
     } else if (services.SelectedVertexCount() > 0) {
-        if (services.CurrentModule() == kScatterModule && services.ScatterSetActive())
+        if (services.CurrentModule() == kDeleteScatterModule && services.ScatterSetActive())
             services.Run(DeleteOp::ClearScatterVertices);
         else if (services.TinActive())
             RunDeleteOps(services, {DeleteOp::RefreshOutletTrees, DeleteOp::ClearTinVertices,

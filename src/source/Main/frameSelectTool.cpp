@@ -91,7 +91,7 @@ constexpr ToolStateEntry kToolStates[] = {
     {60, 41651, "Delete GSSHA Output Location", false},
 };
 
-int &CurrentToolState() {
+int &ToolStateSlot() {
     static int state = 0;
     return state;
 }
@@ -136,12 +136,12 @@ FrameToolWindowHooks &frameToolWindowHooks() {
 void frameSelectTool(int command) {
     std::string name;
     if (const ToolStateEntry *entry = ToolOfCommand(command)) {
-        CurrentToolState() = entry->state;
+        ToolStateSlot() = entry->state;
         name = entry->name;
     }
     const FrameToolWindowHooks &window = frameToolWindowHooks();
     if (window.setCursor)
-        window.setCursor(ToolCursorKind(CurrentToolState(), command));
+        window.setCursor(ToolCursorKind(ToolStateSlot(), command));
     const bool viewTool = command >= kPanCommand && command <= kRotateCommand;
     // The CE-QUAL-W2 picking dialogs hold their picks in the selection.
     if (!viewTool && !w2BranchAttributesDialogOpen() && !w2SegmentAttributesDialogOpen()) {
@@ -154,9 +154,9 @@ void frameSelectTool(int command) {
     gwSetPaneTextRed(name + " Tool Selected", 3);
 }
 
-int frameGetToolState() { return CurrentToolState(); }
+int frameGetToolState() { return ToolStateSlot(); }
 
 int frameGetCurrentTool() {
-    const ToolStateEntry *entry = ToolOfState(CurrentToolState());
+    const ToolStateEntry *entry = ToolOfState(ToolStateSlot());
     return entry ? entry->command : 0;
 }
