@@ -1,5 +1,7 @@
 #include "source/Main/FrameDeleteServices.h"
 
+#include "Shared1/latlon/CovCoordSys.h"
+#include "Shared1/latlon/LaCanEditInDisplayProjection.h"
 #include "shared/datasets/Gages.h"
 #include "shared/feature/ArcRepair.h"
 #include "shared/feature/CoverageArcOps.h"
@@ -22,6 +24,7 @@
 #include "source/terrain/dem/DemNodataCells.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/tin/DisplayUnits.h"
+#include "source/terrain/tin/TinCoordSys.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnDeleteSelectedTriangles.h"
 #include "source/terrain/tin/trianglelist.h"
@@ -69,8 +72,18 @@ class ProgramDeleteServices : public FrameDeleteServices {
     }
     void Beep() override { gnBeep(); }
     void ShowMessage(const std::string &text) override { gnShowMessage(0, text, false); }
-    // Data are kept in the display projection as they are read.
-    bool CanEditInDisplayProjection(EditedData) override { return true; }
+    bool CanEditInDisplayProjection(EditedData data) override {
+        std::shared_ptr<zyl::LaICoordSys> system;
+        if (data == EditedData::ActiveCoverage) {
+            if (const zyl::coveragerec *coverage = feGetActiveCoverage())
+                system = coverage->coordsys;
+        } else if (data == EditedData::ActiveTin) {
+            if (const tinrecord *tin = tnGetActiveTin())
+                system = tin->GetCoordSys();
+        }
+        // Scatter sets carry no coordinate system of their own yet.
+        return zyl::LaCanEditInDisplayProjection(system, true);
+    }
 
     bool DrainageNodeDataExist() override {
         const zyl::coveragerec *drainage = feGetCoverageOfType(kDrainageCoverageType, nullptr);

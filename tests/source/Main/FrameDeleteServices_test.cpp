@@ -6,6 +6,7 @@
 #include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/tin/tinrecord.h"
+#include "support/FeatureCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,23 @@ TEST_F(ProgramDelete, SelectedGagesGoAndNothingSelectedBeeps) {
     frameDeleteSelection();
     EXPECT_EQ(gaGetGageCount(), 1);
     EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(ProgramDelete, SelectedArcsGoAndAllArcsTakeTheirNodesAlong) {
+    yvd_test::FeatureCoverage coverage;
+    farcrec *first = coverage.Arc({{0, 0, 0}, {1, 0, 0}});
+    coverage.Arc({{1, 0, 0}, {1, 1, 0}});
+    feSetActiveCoverage(coverage.get(), false);
+    first->selected = 1;
+    frameDeleteSelection();
+    EXPECT_EQ(coverage.Arcs(), 1);
+
+    coverage->arclist.list->selected = 1;
+    frameDeleteSelection();
+    EXPECT_EQ(coverage.Arcs(), 0);
+    EXPECT_EQ(coverage.Nodes(), 0);
+    EXPECT_EQ(questions.size(), 2u);
+    feSetActiveCoverage(nullptr, false);
 }
 
 } // namespace
