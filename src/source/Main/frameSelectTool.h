@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 // The one active tool of the graphics window, kept as a tool state and
 // chosen by its tool command. User-interface thread only.
