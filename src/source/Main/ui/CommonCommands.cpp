@@ -5,7 +5,9 @@
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Main/AboutBox.h"
 #include "source/Main/FrameSenders.h"
+#include "source/Main/frameDeleteCommands.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameToolCommands.h"
 #include "source/Main/ui/ElevationCommands.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/Main/ui/ModelComboBox.h"
@@ -41,16 +43,9 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"File import and conversion", {41585, 41329}},
     {"Images and web data", {41587, 41653}},
     {"Main frame: GIS and map data", {41586, 41652}},
-    {"Main frame: Delete All and Delete Selection", {10016, 10548, 40023}},
     {"Main frame: selection", {40090, 10550}},
     {"Main frame: contour options, updates and debugging", {10565, 40022, 41505, 41546}},
     {"Main frame: model files", {41486, 41487}},
-    {"Main frame: tool selection",
-     {40012, 40013, 40014, 40042, 40061, 40073, 40074, 40075, 40076, 40078, 40079,
-      40080, 40081, 40082, 40083, 40084, 40085, 40281, 40285, 40286, 40287, 40288,
-      40289, 40290, 40291, 40292, 40293, 40294, 40295, 40296, 40297, 40298, 40299,
-      40300, 40331, 40332, 40333, 40372, 40373, 40376, 40397, 40399, 40401, 40487,
-      40488, 40647, 40750, 40753, 40754, 40755, 40756, 40757, 41386, 41387, 41547}},
     {"Main frame: dock panes and digitize mode", {40785, 41235}},
     {"Terrain data", {10552}},
     {"Cross sections", {10556}},
@@ -222,6 +217,8 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
     RegisterWindowCommands(router, frame);
     RegisterElevationCommands(router);
     RegisterModuleButtons(router, context);
+    RegisterToolCommands(router, context);
+    RegisterDeleteCommands(router);
     RegisterBarToggles(router, context, frame);
     RegisterOutputCommands(router, context);
     RegisterModelComboCommand(router, frame);

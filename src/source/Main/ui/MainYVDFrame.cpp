@@ -3,6 +3,7 @@
 #include "Shared1/feedback/BusySignal.h"
 #include "Shared1/filesystem/ExecutableFolder.h"
 #include "Shared1/logging/LogMessage.h"
+#include "Shared1/mfc/controls/AppCursors.h"
 #include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MenuFunctions.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
@@ -29,6 +30,7 @@
 #include "source/Main/YvdCallbacks.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameSelectTool.h"
 #include "source/Main/frameStartupSteps.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/CommonCommands.h"
@@ -37,6 +39,7 @@
 #include "source/Main/ui/MenuBitmaps.h"
 #include "source/Main/ui/ModelComboBox.h"
 #include "source/Main/ui/TinCommands.h"
+#include "source/Main/ui/ToolbarIdleUpdate.h"
 #include "source/Preferences/prefCheckForUpdates.h"
 #include "source/Preferences/prefOpenGLOption.h"
 #include "source/Preferences/stSettingsFile.h"
@@ -110,6 +113,13 @@ CMainYVDFrame::CMainYVDFrame() {
     context->barVisible = [this](int command) { return m_bars.IsBarVisible(command); };
     context->closing = [] { return IsAppClosing(); };
     context->busyCount = [] { return zyl::feedback::BusyScope::Count; };
+    context->currentTool = [] { return frameGetCurrentTool(); };
+    context->selectTool = [](int tool) { frameSelectTool(tool); };
+    frameToolWindowHooks().setCursor = [](int kind) { appSetGraphicsCursor(kind); };
+    frameToolWindowHooks().eraseWindow = [] {
+        if (zyl::CGraphicsWindow *window = zyl::CGraphicsWindow::GetCurrent())
+            window->Canvas().update();
+    };
     RegisterCommonCommands(m_router, context, this);
     RegisterTinCommands(m_router);
     CreateAccelerators();
@@ -135,6 +145,7 @@ void CMainYVDFrame::CreateAccelerators() {
 
 void CMainYVDFrame::CreateToolbars() {
     m_bars.frameCreateControlBars(this, [this](int command) { OnCommand(command); });
+    m_toolbarUpdate = new ToolbarIdleUpdate(*this, m_router);
 }
 
 int CMainYVDFrame::ShowDynamicToolbar(int module) { return m_bars.frameShowModuleToolBar(module); }
@@ -167,6 +178,7 @@ int CMainYVDFrame::LoadModuleMenu(int number) {
 CMainYVDFrame::~CMainYVDFrame() {
     frameCurrentModuleHook() = nullptr;
     frameStripDebugMenuItemHook() = nullptr;
+    frameToolWindowHooks() = {};
 }
 
 int CMainYVDFrame::OnCreate() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CMainGraphicsWindow;
+class ToolbarIdleUpdate;
 
 // The program's main window: its start-up, the graphics window it holds,
 // quitting and File > New.
@@ -50,6 +51,7 @@ class CMainYVDFrame : public zyl::CMainFrame {
     void CreateToolbars() override;
     int ShowDynamicToolbar(int module) override;
     FrameControlBars &Bars() { return m_bars; }
+    ToolbarIdleUpdate *ToolbarUpdate() const { return m_toolbarUpdate; }
 
   protected:
     bool DispatchCommand(int command) override;
@@ -66,6 +68,7 @@ class CMainYVDFrame : public zyl::CMainFrame {
 
     zyl::CommandRouter m_router;
     FrameControlBars m_bars;
+    ToolbarIdleUpdate *m_toolbarUpdate = nullptr;
     CMainGraphicsWindow *m_graphicsWindow = nullptr;
     bool m_startupFinished = false;
     bool m_releaseCheckRunning = false;

@@ -4,6 +4,7 @@
 #include "shared/mfc/ResourceTables.h"
 #include "shared/mfc/ResourceText.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameSelectTool.h"
 #include "source/Main/ui/MainYVDFrame.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ class FrameControlBarsTest : public ::testing::Test {
     void SetUp() override {
         zyl::mfc::ProgramResources().Clear();
         ASSERT_EQ(zyl::mfc::LoadProgramResourceText(), "");
-        // The tools are not in the program yet: their buttons only report that.
+        // Commands still to come only report that.
         zyl::mfc::MessageBoxFunctionSlot() = [this](zyl::mfc::MessageBoxRequest &request) {
             messages.push_back(request.text);
             return zyl::mfc::IDOK;
@@ -93,7 +94,7 @@ TEST_F(FrameControlBarsTest, DynamicToolsCarryTheModulesSetAndComeBackOnASwitch)
     dynamic.GetButtonAction(2)->trigger();
     EXPECT_FALSE(dynamic.GetButtonAction(1)->isChecked()) << "pressing one releases the others";
     EXPECT_TRUE(dynamic.GetButtonAction(2)->isChecked());
-    EXPECT_EQ(messages.size(), 2u) << "the buttons' commands reach the router";
+    EXPECT_EQ(frameGetCurrentTool(), 41386) << "the buttons' commands reach the router";
 
     frame->OnCommand(40796);
     EXPECT_TRUE(dynamic.isHidden());

@@ -73,7 +73,7 @@ TEST_F(MainYVDFrameMenus, EmptyModuleMenusShowDisabledAndItemsFollowTheirRulesWh
 
     QMenu *edit = TopMenu("&Edit");
     Q_EMIT edit->aboutToShow();
-    EXPECT_FALSE(Item(edit, 10016)->isEnabled()) << "Delete is not available yet";
+    EXPECT_FALSE(Item(edit, 40090)->isEnabled()) << "Select All is not available yet";
     EXPECT_TRUE(Item(edit, 10553)->isEnabled());
     // One id, one text per place: the File menu keeps the shortcut text after the tab.
     EXPECT_EQ(Item(TopMenu("&File"), 40100)->text(), "&New\tCtrl+N");

@@ -512,8 +512,9 @@ TEST_F(MainFrameTest, RelayTakesNumberMessagesFromOtherProcessesOnly) {
     longer[8] = 20;
     EXPECT_EQ(Relay(QByteArray(longer.data(), static_cast<qsizetype>(longer.size()))), "0");
     const std::string address = MakeRelayRecord(frame_messages::kStatusPrompt, 1, 12345);
+    const QString statusBefore = frame->StatusPaneText();
     EXPECT_EQ(Relay(QByteArray(address.data(), static_cast<qsizetype>(address.size()))), "0");
-    EXPECT_EQ(frame->StatusPaneText(), "");
+    EXPECT_EQ(frame->StatusPaneText(), statusBefore);
 }
 
 TEST_F(MainFrameTest, DroppedFilesOpenInOrderUnlessAFileIsBeingRead) {

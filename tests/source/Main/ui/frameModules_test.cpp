@@ -1,9 +1,11 @@
 #include "shared/feature/coveragerec.h"
 #include "shared/mfc/AppServices.h"
+#include "shared/mfc/FrameStatusText.h"
 #include "shared/mfc/ResourceTables.h"
 #include "shared/mfc/ResourceText.h"
 #include "source/Hydrology/tiModelType.h"
 #include "source/Main/frameModules.h"
+#include "source/Main/frameSelectTool.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/dpDisplayFlags.h"
 
@@ -136,6 +138,23 @@ TEST_F(FrameModules, NoMenuEverShowsTheDebugItemAndMenu13IsNeverLoaded) {
     frameUpdateModelMenu();
     frameUpdateModelMenu();
     EXPECT_EQ(frame->loaded, std::vector<int>{12});
+}
+
+TEST_F(FrameModules, EachModuleComesBackWithTheToolItWasLeftWith) {
+    std::string status;
+    FrameStatusTextHook() = [&status](const std::string &text) { status = text; };
+    frame->OnCommand(40007);
+    ASSERT_EQ(frameModuleState(), 2);
+    frame->OnCommand(40291);
+    EXPECT_EQ(status, "Select Feature Polygon Tool Selected");
+    frame->OnCommand(40008);
+    EXPECT_EQ(frameGetCurrentTool(), 40073) << "the hydrologic modelling module's default";
+    frame->OnCommand(40012);
+    frame->OnCommand(40007);
+    EXPECT_EQ(frameGetCurrentTool(), 40291);
+    frame->OnCommand(40008);
+    EXPECT_EQ(frameGetCurrentTool(), 40012);
+    EXPECT_EQ(status, "Pan Tool Selected");
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "source/ArcGIS/gisArcMap.h"
+
+bool gisHasArcMap() { return false; }
