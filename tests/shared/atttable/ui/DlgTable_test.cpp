@@ -275,10 +275,11 @@ class DlgTableCellsTest : public DlgTableTest {
   protected:
     void SetUp() override {
         DlgTableTest::SetUp();
-        xySeriesEditorSlot() = [this](CTimeSeriesDatabase::Curve &curve, int, const std::string &,
+        xySeriesEditorSlot() = [this](CTimeSeriesCurve &curve, int, const std::string &,
                                       const std::string &) {
             ++m_seriesEdits;
-            curve = {{0.0, 2.0}};
+            const double x = 0.0, y = 2.0;
+            curve.ReplaceValues(1, &x, &y);
             return true;
         };
     }
@@ -317,7 +318,7 @@ TEST_F(DlgTableCellsTest, ColourAndPatternCellsShowAndWriteTheirInts) {
 
 TEST_F(DlgTableCellsTest, FunctionCellsShowConstantsOrCurvesAndPickCurves) {
     EAttTable source = DisplayAndFunctionTable();
-    source.SetCellData(1, 4, tsDatabase().AddCurve({{0.0, 1.0}}));
+    source.SetCellData(1, 4, AddXyCurve({{0.0, 1.0}}));
     CDlgTable dialog(&source, -1, 200, 600, 300, 600);
     RunTableDialog(dialog, [&](CSpreadSheetJUVL &grid) {
         EXPECT_EQ(grid.GetItemText(2, 3), "1.5");
@@ -339,10 +340,10 @@ TEST_F(DlgTableCellsTest, FunctionCellsShowConstantsOrCurvesAndPickCurves) {
     EXPECT_EQ(Column<double>(edited, 3), (std::vector<double>{4.25, 2.5, 3.5}));
     const std::vector<int> ids = Column<int>(edited, 4);
     EXPECT_EQ(ids[0], -1);
-    ASSERT_NE(tsDatabase().GetCurve(ids[2]), nullptr);
-    EXPECT_EQ(tsDatabase().GetCurve(ids[2])->front().second, 2.0);
+    ASSERT_TRUE(xyCurveExists(ids[2]));
+    EXPECT_EQ(xyGetY(ids[2], 0), 2.0);
     for (int id : {ids[1], ids[2]})
-        tsDeleteCurve(id);
+        xyDeleteCurve(id);
 }
 
 TEST_F(DlgTableCellsTest, AllRowFunctionChoicesReachEveryRow) {
@@ -369,7 +370,7 @@ TEST_F(DlgTableCellsTest, AllRowFunctionChoicesReachEveryRow) {
     EXPECT_NE(ids[0], ids[1]) << "the second row has a copy of its own";
     for (int id : ids)
         if (id != -1)
-            tsDeleteCurve(id);
+            xyDeleteCurve(id);
 }
 
 class DatasetChoiceDlgTable : public CDlgTable {
