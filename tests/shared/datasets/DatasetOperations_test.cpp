@@ -96,16 +96,16 @@ TEST_F(ActiveTin, OneStepDatasetsFromValuesInMemory) {
 }
 
 TEST_F(ActiveTin, OneStepDatasetsHaveTheirContourIntervalsRebuilt) {
-    std::vector<cnContourOptions *> rebuilt;
-    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
-        rebuilt.push_back(options);
-    };
     const float values[] = {1, 2, 3, 4};
     functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalarDatasets, 0, "depth",
                                                      values, 4, 4, 1, 4, nullptr, nullptr, 109);
-    cnUpdateContourIntervalsHook() = nullptr;
     ASSERT_NE(dataset, nullptr);
-    EXPECT_EQ(rebuilt, std::vector<cnContourOptions *>({dataset->contourOptions.get()}));
+    ASSERT_NE(dataset->contourOptions, nullptr);
+    // The default 20 levels, spread over the dataset's range.
+    const std::vector<double> &levels = dataset->contourOptions->values;
+    ASSERT_EQ(levels.size(), 20u);
+    EXPECT_GE(levels.front(), 1.0);
+    EXPECT_LE(levels.back(), 4.0);
 }
 
 TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
