@@ -1,8 +1,13 @@
 #include "shared/contours/cnFillSizeLimits.h"
 
 #include "shared/general/gen_messages.h"
+#include "source/terrain/dem/DemImportState.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
 #include "source/terrain/tin/tinrecord.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -21,6 +26,22 @@ bool cnTinFillSizeOk(const tinrecord &tin) {
                       "TIN.  Reverting back to linear contours.",
                       false);
         return false;
+    }
+    return true;
+}
+
+bool cnAdjustDemStride() {
+    const auto dem = zyl::dem::GetActiveDem();
+    if (!dem)
+        return true;
+    std::int32_t &step = dmDisplayStep();
+    const std::int64_t stride = std::max(step, 1);
+    const std::int64_t columns = dem->NumCols();
+    const std::int64_t rows = dem->NumRows();
+    if (columns * rows / (stride * stride) > 400000) {
+        const auto candidate = std::int32_t(
+            std::sqrt(double(rows) * 300.0 * double(columns) / double(kFillByteLimit)) + 1);
+        step = std::max(step, candidate);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shared/datasets/DatasetOperations.h"
 
+#include "shared/contours/ContourListRec.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/AsciiDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
@@ -256,8 +257,7 @@ TEST_F(ActiveTin, ChangingTheActiveDatasetLoadsTheVerticesAndAsksForARedraw) {
         points[i].next = i + 1 < 4 ? &points[i + 1] : nullptr;
     }
     tin.vertices.head = &points[0];
-    int contourCache = 0;
-    tin.contours = &contourCache;
+    tin.contours = std::make_unique<ContourListRec>();
     functionrec *dataset = Transient(tin.vertices.scalarDatasets, "a", 10);
     tin.vertices.scalarDatasets.SetActiveFunction(dataset);
     fnActiveFunctionChanged(0, 0, nullptr, nullptr);
