@@ -119,24 +119,19 @@ void cnContourTin(tinrecord &tin, bool &abort, const std::uint8_t *activity) {
 
 namespace {
 
-bool cnDemCellsActive(const zyl::dem::demrecord &dem, const int (&cells)[3][2]) {
-    return std::all_of(std::begin(cells), std::end(cells), [&dem](const int(&cell)[2]) {
-        return dem.cells[cell[0]][cell[1]].IsActive();
-    });
-}
-
+// The triangle of three DEM cells, when all three are active.
 void cnContourDemTriangle(zyl::dem::demrecord &dem, const int (&cells)[3][2]) {
-    if (!cnDemCellsActive(dem, cells))
-        return;
-    Pt3d positions[3];
     double values[3];
     for (int k = 0; k < 3; ++k) {
-        const int i = cells[k][0];
-        const int j = cells[k][1];
-        values[k] = dem.cells[i][j].elevation;
-        positions[k] =
-            Pt3d(dem.GetXMin() + i * dem.GetDx(), dem.GetYMin() + j * dem.GetDy(), values[k]);
+        const zyl::dem::demcell &cell = dem.cells[cells[k][0]][cells[k][1]];
+        if (!cell.IsActive())
+            return;
+        values[k] = cell.elevation;
     }
+    Pt3d positions[3];
+    for (int k = 0; k < 3; ++k)
+        positions[k] = Pt3d(dem.GetXMin() + cells[k][0] * dem.GetDx(),
+                            dem.GetYMin() + cells[k][1] * dem.GetDy(), values[k]);
     cnContourTriangle(positions, values, dem.contours.get());
 }
 

@@ -6,6 +6,8 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItemTIN.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/terrain/dem/DemEditGrids.h"
+#include "source/terrain/dem/DemList.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/CapturedMessages.h"
 
@@ -132,4 +134,19 @@ TEST(ContourIntervals, RefreshSpreadsLevelsUnlessTheyAreTheUsers) {
     options.specifiedinterval = 25;
     cnUpdateContourIntervals(&options);
     EXPECT_EQ(options.values, std::vector<double>({12.5, 37.5, 62.5, 87.5}));
+}
+
+TEST(ContourIntervals, TheDemRecordTakesTheActiveDemsRange) {
+    zyl::dem::SetActiveDem(zyl::dem::AddDem(dem_edit_test::GridDem({"1 2", "3 40"}), false));
+    cnContourOptions &dem = *cnGetGlobalContourOptions();
+    cnContourOptions other;
+    for (cnContourOptions *options : {&dem, &other}) {
+        options->numinterval = 3;
+        cnUpdateContourIntervals(options);
+    }
+    EXPECT_EQ(dem.datamin, 1);
+    EXPECT_EQ(dem.datamax, 40);
+    EXPECT_EQ(other.datamax, 0);
+    zyl::dem::DeleteAllDems();
+    cnSetGlobalContourOptions(nullptr);
 }

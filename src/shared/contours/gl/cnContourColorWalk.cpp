@@ -43,7 +43,8 @@ void cnFirstContourValue(double &value, double start, bool &end) {
     if (values.empty() ||
         (values.size() > 1 && std::fabs(values.back() - values.front()) <= cnContourTolerance))
         return;
-    const auto above = std::upper_bound(values.begin(), values.end(), start);
+    const auto above =
+        std::find_if(values.begin(), values.end(), [start](double level) { return level > start; });
     if (above == values.end())
         return;
     end = false;
