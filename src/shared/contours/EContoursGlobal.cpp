@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kScatterContoursFlag = 48;
-constexpr int kGridContoursFlag = 50;
+constexpr int kSyncScatterContoursFlag = 48;
+constexpr int kSyncGridContoursFlag = 50;
 
 zyl::ETreeItem *cnFindSolutionNamed(zyl::ETreeItem *item, const std::string &name) {
     for (zyl::ETreeItem *child = item->GetFirstChild(); child; child = child->GetNextSibling()) {
@@ -56,7 +56,7 @@ void EScatterContourSync::Synchronize(functionrec *dataset) {
     for (vertexrec *point = points->head; point; point = point->next)
         if (point->id >= 1 && std::size_t(point->id) <= read.size())
             point->activeValue = read[std::size_t(point->id - 1)];
-    dpSetDisplayFlag(kScatterContoursFlag, true);
+    dpSetDisplayFlag(kSyncScatterContoursFlag, true);
 }
 
 void E2dGridContourSync::Synchronize(functionrec *dataset) {
@@ -73,5 +73,5 @@ void E2dGridContourSync::Synchronize(functionrec *dataset) {
             fdUpdateGridDisplayData(fdSetCurrentGridFrame(nullptr), grid, &time,
                                     solution ? solution->GetActiveFunction() : nullptr);
     }
-    dpSetDisplayFlag(kGridContoursFlag, true);
+    dpSetDisplayFlag(kSyncGridContoursFlag, true);
 }
