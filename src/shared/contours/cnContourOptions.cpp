@@ -1,5 +1,6 @@
 #include "shared/contours/cnContourOptions.h"
 
+#include "shared/contours/cnContourIntervals.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -13,16 +14,6 @@ void cnNewDatasetContourOptions(functionrec &dataset) {
     options->name = dataset.GetNameStd();
     options->title = options->name + " Contour Options";
     dataset.contourOptions = std::move(options);
-}
-
-std::function<void(cnContourOptions *)> &cnUpdateContourIntervalsHook() {
-    static std::function<void(cnContourOptions *)> hook;
-    return hook;
-}
-
-void cnUpdateContourIntervals(cnContourOptions *options) {
-    if (const auto &hook = cnUpdateContourIntervalsHook())
-        hook(options);
 }
 
 cnContourOptions *cnGetGeneralContourOptions() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Shared1/graphics/displayattribute.h"
+#include "shared/contours/cnContourLabelOptions.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ class functionrec;
 // data range they were computed for.
 struct cnContourOptions {
     bool display = true;
+    cnContourLabelOptions contourlabelopts{false};
     std::vector<double> values;
     // One colour per interval (red, green, blue).
     std::vector<std::array<unsigned char, 3>> colors;
@@ -92,9 +93,3 @@ cnContourOptions *cnGetActiveTinContourOptions();
 // Gives the dataset contour options over its range, named after it and
 // titled with the name and " Contour Options".
 void cnNewDatasetContourOptions(functionrec &dataset);
-
-// Refreshes the data range of the options and rebuilds their contour values.
-// Holds only what is used so far: the call, which the contour code answers
-// through the hook.
-void cnUpdateContourIntervals(cnContourOptions *options);
-std::function<void(cnContourOptions *)> &cnUpdateContourIntervalsHook();

@@ -115,6 +115,9 @@ void cnNiceRange(double &first, double &last, double interval, int count, bool f
 }
 
 void cnValuesByNumber(cnContourOptions &options, int count) {
+    // A count read from a file can be anything; no levels come of one below 1.
+    if (count < 1)
+        return;
     const bool fill = cnIsFill(options);
     double first = 0;
     double step = 0;

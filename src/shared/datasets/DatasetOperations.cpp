@@ -1,6 +1,7 @@
 #include "shared/datasets/DatasetOperations.h"
 
 #include "Shared1/dataio/TempFileNames.h"
+#include "shared/contours/cnContourIntervals.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/FunctionList.h"

@@ -1,5 +1,6 @@
 #include "shared/datasets/DatasetsFromVectors.h"
 
+#include "shared/contours/cnContourIntervals.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"

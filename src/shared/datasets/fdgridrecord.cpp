@@ -4,6 +4,7 @@
 #include "Shared1/latlon/LaICoordSys.h"
 #include "Shared1/util/EMetadata.h"
 #include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourIntervals.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"

@@ -2,6 +2,7 @@
 
 #include "Shared1/filesystem/Directories.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_minixml.h>
 

@@ -160,6 +160,7 @@ TEST(cnLoopLength, MeasuresInThreeDimensions) {
 
 TEST(cnCreateContourList, ReplacesTheListByTheCurrentLevelsOrFreesItWhenTheyAreOne) {
     cnContourOptions options;
+    options.intervaltype = 2;
     options.values = {5, 10, 15};
     cnSelectContourOptions(nullptr, &options);
     auto list = std::make_unique<ContourListRec>();

@@ -1,5 +1,6 @@
 #include "shared/datasets/DatasetOperations.h"
 
+#include "shared/contours/ContourListRec.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/AsciiDatasetFile.h"
 #include "shared/datasets/FunctionList.h"
@@ -96,16 +97,16 @@ TEST_F(ActiveTin, OneStepDatasetsFromValuesInMemory) {
 }
 
 TEST_F(ActiveTin, OneStepDatasetsHaveTheirContourIntervalsRebuilt) {
-    std::vector<cnContourOptions *> rebuilt;
-    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
-        rebuilt.push_back(options);
-    };
     const float values[] = {1, 2, 3, 4};
     functionrec *dataset = fnNewFunctionToScalarList(&tin.vertices.scalarDatasets, 0, "depth",
                                                      values, 4, 4, 1, 4, nullptr, nullptr, 109);
-    cnUpdateContourIntervalsHook() = nullptr;
     ASSERT_NE(dataset, nullptr);
-    EXPECT_EQ(rebuilt, std::vector<cnContourOptions *>({dataset->contourOptions.get()}));
+    ASSERT_NE(dataset->contourOptions, nullptr);
+    // The default 20 levels, spread over the dataset's range.
+    const std::vector<double> &levels = dataset->contourOptions->values;
+    ASSERT_EQ(levels.size(), 20u);
+    EXPECT_GE(levels.front(), 1.0);
+    EXPECT_LE(levels.back(), 4.0);
 }
 
 TEST_F(ActiveTin, DeletingADatasetDeletesItsGageCurveGroup) {
@@ -256,8 +257,7 @@ TEST_F(ActiveTin, ChangingTheActiveDatasetLoadsTheVerticesAndAsksForARedraw) {
         points[i].next = i + 1 < 4 ? &points[i + 1] : nullptr;
     }
     tin.vertices.head = &points[0];
-    int contourCache = 0;
-    tin.contours = &contourCache;
+    tin.contours = std::make_unique<ContourListRec>();
     functionrec *dataset = Transient(tin.vertices.scalarDatasets, "a", 10);
     tin.vertices.scalarDatasets.SetActiveFunction(dataset);
     fnActiveFunctionChanged(0, 0, nullptr, nullptr);

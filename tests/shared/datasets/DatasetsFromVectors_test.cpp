@@ -143,11 +143,7 @@ TEST_F(CurrentGrid, IndexMapsRecordTheTruncatedValueOfActiveCells) {
 }
 
 TEST_F(CurrentGrid, NewDatasetsRebuildTheirContoursAndIndexMapsTheirCellValues) {
-    std::vector<cnContourOptions *> rebuilt;
     std::vector<functionrec *> evaluated;
-    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
-        rebuilt.push_back(options);
-    };
     GridCellValuesFromFunctionHook() = [&evaluated](functionrec *dataset, fdgridrecord *over,
                                                     const unsigned char *palette) {
         // The active GSSHA grid and no palette.
@@ -158,12 +154,12 @@ TEST_F(CurrentGrid, NewDatasetsRebuildTheirContoursAndIndexMapsTheirCellValues) 
     functionrec *plain = Create({{1, 2, 3, 4}}, {});
     fnIndexMapMode = true;
     functionrec *map = Create({{1, 2, 3, 4}}, {});
-    cnUpdateContourIntervalsHook() = nullptr;
     GridCellValuesFromFunctionHook() = nullptr;
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(rebuilt, std::vector<cnContourOptions *>(
-                           {plain->contourOptions.get(), map->contourOptions.get()}));
+    // Both have their default 20 levels.
+    for (functionrec *dataset : {plain, map})
+        EXPECT_EQ(dataset->contourOptions->values.size(), 20u);
     EXPECT_EQ(evaluated, std::vector<functionrec *>({map}));
 }
 

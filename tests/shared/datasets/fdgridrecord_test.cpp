@@ -111,16 +111,10 @@ TEST(fdgridrecord, TheElevationDatasetHoldsTheDefaultElevation) {
 }
 
 TEST(fdgridrecord, TheElevationDatasetHasItsContourIntervalsRebuilt) {
-    std::vector<cnContourOptions *> rebuilt;
-    cnUpdateContourIntervalsHook() = [&rebuilt](cnContourOptions *options) {
-        rebuilt.push_back(options);
-    };
     auto grid = CellGrid(2, 2, 1);
     noBuildGridNodeElevationFunction(grid.get(), 6);
-    cnUpdateContourIntervalsHook() = nullptr;
     ASSERT_NE(grid->scalarlist.GetHead(), nullptr);
-    EXPECT_EQ(rebuilt,
-              std::vector<cnContourOptions *>({grid->scalarlist.GetHead()->contourOptions.get()}));
+    EXPECT_EQ(grid->scalarlist.GetHead()->contourOptions->values.size(), 20u);
 }
 
 TEST(fdgridrecord, AddingANodeDropsTheScalarDatasetsOfABuiltGrid) {

@@ -2,6 +2,7 @@
 
 #include "Shared1/latlon/LaICoordSys.h"
 #include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourLabels.h"
 #include "shared/view/vwViewTransform.h"
 #include "shared/view/vwWindowToWorld.h"
 #include "source/terrain/dem/ETreeItemDEM.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 struct ContourListRec;
+struct cnContourLabelList;
 
 namespace zyl {
 class LaICoordSys;
@@ -128,6 +129,7 @@ class demrecord {
     DemColumns<demcelldata> cellData;
     // The cached contour lines; null until built.
     std::unique_ptr<ContourListRec> contours;
+    std::unique_ptr<cnContourLabelList> contourLabels;
 
   private:
     friend void SetDemListFields(demrecord &, std::int32_t, ETreeItemDEM *);

@@ -1,5 +1,7 @@
 #include "source/terrain/tin/tinrecord.h"
 
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourLabels.h"
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItemTIN.h"
@@ -184,9 +186,9 @@ void tnSetTinVisible(tinrecord *tin, bool visible, bool updateTree) {
 
 void tnFreeTinContours(tinrecord *tin) {
     if (tin) {
-        if ((tin->contours || tin->displayNodes) && tnFreeCachesHook())
+        tin->contours.reset();
+        if (tin->displayNodes && tnFreeCachesHook())
             tnFreeCachesHook()(*tin);
-        tin->contours = nullptr;
         tin->displayNodes = nullptr;
     }
     tnDrainageComputed = false;

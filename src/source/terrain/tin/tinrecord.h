@@ -11,6 +11,8 @@
 
 class EMetadataYVD;
 class ETreeItemTIN;
+struct ContourListRec;
+struct cnContourLabelList;
 namespace zyl {
 class ETreeItem;
 class TinCoordSys;
@@ -48,8 +50,12 @@ struct tinrecord : public zyl::ESurface {
     tinrecord *next = nullptr;
     vertexset vertices;
     trianglelist triangles;
-    // Opaque caches, freed through tnFreeTinContours.
-    void *contours = nullptr;
+    // The contour lines of the active dataset and their labels; null until
+    // built. The labels are valid when their last drawing completed.
+    std::unique_ptr<ContourListRec> contours;
+    std::unique_ptr<cnContourLabelList> contourLabels;
+    bool contourLabelsValid = false;
+    // An opaque cache, freed through tnFreeTinContours.
     void *displayNodes = nullptr;
     // Drainage data are not computed on TINs yet: always null.
     void *drainage = nullptr;
@@ -70,8 +76,7 @@ struct TinList {
 TinList &tnTinList();
 // Set by drainage computations on TINs; freeing a TIN's contours clears it.
 extern bool tnDrainageComputed;
-// Frees what a TIN's contours and display nodes hold; installed by the
-// contour and display code.
+// Frees what a TIN's display nodes hold; installed by the display code.
 std::function<void(tinrecord &)> &tnFreeCachesHook();
 
 tinrecord *tnGetActiveTin();

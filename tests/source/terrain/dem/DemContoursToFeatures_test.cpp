@@ -20,13 +20,16 @@ namespace {
 class DemContoursToFeaturesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Each test sets the services it needs in place of the installed ones.
+        installed = dmContourFeatureHooks();
+        dmContourFeatureHooks() = {};
         dpClearDisplayFlags();
         dem = GridDem({"1 2", "3 4"});
         zyl::dem::SetActiveDem(zyl::dem::AddDem(dem, false));
         dmContourFeatureHooks().refreshCoverageAtts = [this](zyl::coveragerec *) { ++refreshed; };
     }
     void TearDown() override {
-        dmContourFeatureHooks() = {};
+        dmContourFeatureHooks() = installed;
         zyl::dem::DeleteAllDems();
         while (zyl::coveragerec *coverage = feCoverageList().list)
             feDeleteCoverage(coverage, &feCoverageList());
@@ -62,6 +65,7 @@ class DemContoursToFeaturesTest : public ::testing::Test {
 
     std::shared_ptr<zyl::dem::demrecord> dem;
     int refreshed = 0;
+    DemContourFeatureHooks installed;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "source/terrain/tin/tinrecord.h"
 
 #include "Shared1/util/Random15.h"
+#include "shared/contours/ContourListRec.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItemTIN.h"
 #include "shared/general/gen_numbers.h"
@@ -129,7 +130,7 @@ TEST_F(Tins, FreeingContoursDropsTheCachesAndTheDrainageMark) {
     tinrecord *tin = tnNewTin(list, false, nullptr);
     int cache = 0;
     int freed = 0;
-    tin->contours = &cache;
+    tin->contours = std::make_unique<ContourListRec>();
     tin->displayNodes = &cache;
     tnFreeCachesHook() = [&freed](tinrecord &) { ++freed; };
     tnDrainageComputed = true;

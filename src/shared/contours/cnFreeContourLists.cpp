@@ -1,0 +1,52 @@
+#include "shared/contours/cnFreeContourLists.h"
+
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourLabels.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/display/dpDisplayFlags.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/tin/tinrecord.h"
+
+namespace {
+
+constexpr int kTinContoursFlag = 14;
+constexpr int kGridContoursFlag = 50;
+constexpr int kDemContoursFlag = 1;
+
+} // namespace
+
+void cnFreeAllContourLists() {
+    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next)
+        tin->contours.reset();
+    dpSetDisplayFlag(kTinContoursFlag, true);
+    if (fdCurrentGrid) {
+        fdCurrentGrid->contours.reset();
+        dpSetDisplayFlag(kGridContoursFlag, true);
+    }
+    if (const auto dem = zyl::dem::GetActiveDem())
+        dem->contours.reset();
+    dpSetDisplayFlag(kDemContoursFlag, true);
+    RequestGraphicsRefresh();
+}
+
+void cnClearContourLabels(int kind) {
+    if (kind < 0 || kind > 2)
+        return;
+    if (!tnTinList().head) {
+        if (const auto dem = zyl::dem::GetActiveDem())
+            dem->contourLabels.reset();
+        return;
+    }
+    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        tin->contourLabelsValid = false;
+        tin->contourLabels.reset();
+    }
+}
+
+void cnClearTinContourLabels() {
+    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next)
+        tin->contourLabels.reset();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Frees the cached contour lists of every TIN, the current 2-D grid and the
+// active DEM, marks their contours for redrawing and asks for a redraw.
+void cnFreeAllContourLists();
+// Frees the label lists of one kind of object: 0 to 2 every TIN's (the
+// active DEM's when there is no TIN).
+void cnClearContourLabels(int kind);
+void cnClearTinContourLabels();
