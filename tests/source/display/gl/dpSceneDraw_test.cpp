@@ -1,6 +1,7 @@
 #include "Shared1/opengl/DisplayList.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpDisplayOrder.h"
+#include "source/display/dpLegendStacking.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/dpSceneDraw.h"
 #include "support/CapturedMessages.h"
@@ -131,7 +132,10 @@ TEST_F(SceneRebuildTest, AnExceptionInOneCallbackAbandonsThePass) {
 }
 
 TEST_F(SceneRebuildTest, PrintRenderLaysTheLegendsOutAgain) {
+    // Legends stack from their corners afresh on every rebuild.
+    dpLegendStacking() = {40, 0, 12, 0};
     dpUpdateDisplay();
+    EXPECT_EQ(dpLegendStacking(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(dpIsListDirty("tinlegend"));
     dpBeginPrintRender();
     dpUpdateDisplay();
