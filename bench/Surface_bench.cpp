@@ -11,6 +11,7 @@
 #include "platform/gl/SurfacelessGlContext.h"
 #include "support/BenchSize.h"
 #include "support/GridSurfaceMesh.h"
+#include "support/VtkOffscreenFrames.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,6 @@
 #include <vtkPolyDataMapper.h>
 #include <vtkPolyDataNormals.h>
 #include <vtkProperty.h>
-#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
 #include <cstdlib>
@@ -156,19 +156,8 @@ void BM_SurfacePeer(benchmark::State &state) {
     actor->GetProperty()->SetInterpolationToGouraud();
     vtkNew<vtkRenderer> renderer;
     renderer->AddActor(actor);
-    vtkNew<vtkRenderWindow> window;
-    window->SetOffScreenRendering(1);
-    window->SetSize(kFrameWidth, kFrameHeight);
-    window->AddRenderer(renderer);
-    renderer->ResetCamera();
-    window->Render();
-    for (auto _ : state) {
-        actor->Modified();
-        window->Render();
-        window->WaitForCompletion();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    yvd_bench::RenderVtkFrames(state, renderer, actor, kFrameWidth, kFrameHeight,
+                               [](vtkRenderer *r) { r->ResetCamera(); });
 }
 BENCHMARK(BM_SurfacePeer)
     ->Name("surface/peer")
