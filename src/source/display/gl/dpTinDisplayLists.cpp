@@ -1,14 +1,18 @@
 #include "source/display/gl/dpTinDisplayLists.h"
 
+#include "Shared1/geometry/gmPointLinePlane.h"
+#include "Shared1/opengl/GlDrawStateSaver.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/contours/gl/cnContourDrawEntries.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/general/gnEscapePressed.h"
+#include "shared/graphics/gl/grBodies.h"
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "shared/view/vwProjectionKind.h"
+#include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/LsLandTables.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Hydrology/gl/flDrawTinDrainage.h"
@@ -22,6 +26,7 @@
 #include "source/terrain/tin/tnComputeNormals.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -211,6 +216,32 @@ grDisplayCallback dpSoilLandList(const std::string &name, dpSoilLandFill fill,
     };
 }
 
+// In the screen overlay of the back buffer: each circle as the ellipse of
+// its box from the screen points of (x - r, y + r) and (x + r, y - r).
+bool dpDrawTinCircumcircles(tinrecord &tin) {
+    if (vwGetProjectionKind() != kPlanViewProjection)
+        return false;
+    GlDrawStateSaver saver;
+    saver.Set(1, 1, false);
+    dpApplyDisplayAttribute(g_circumcirclesatt);
+    for (trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next) {
+        const vertexrec *a = trCorner(triangle, 0);
+        const vertexrec *b = trCorner(triangle, 1);
+        const vertexrec *c = trCorner(triangle, 2);
+        double x = 0, y = 0, r2 = 0;
+        if (!gmCircumcircle2D({a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, x, y, r2))
+            continue;
+        const double r = std::sqrt(r2);
+        double sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+        vwWorldToScreen({x - r, y + r, 0}, sx1, sy1);
+        vwWorldToScreen({x + r, y - r, 0}, sx2, sy2);
+        const int left = static_cast<int>(std::lround(sx1));
+        const int size = std::abs(static_cast<int>(std::lround(sx2)) - left);
+        grDrawEllipse(left, static_cast<int>(std::lround(sy1)), size, size);
+    }
+    return false;
+}
+
 bool dpDrawTriangleOutlinesOfTin(tinrecord &tin) {
     bool aborted = false;
     dpDrawTriangleOutlines(tin.triangles, aborted);
@@ -302,6 +333,11 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpTinDisplayCallba
                                            [] { return g_soilgroupatt.on && !g_landuseatt.on; })},
         {"TinLandUseOnly", dpSoilLandList("TinLandUseOnly", dpSoilLandFill::LandOnly,
                                           [] { return g_landuseatt.on && !g_soilgroupatt.on; })},
+        {"Circumcircles",
+         dpEachTinList(
+             "Circumcircles",
+             [] { return g_circumcirclesatt.on && vwGetProjectionKind() == kPlanViewProjection; },
+             dpTinHasMesh, dpDrawTinCircumcircles)},
         {"TinBoundaries", dpEachTinList(
                               "TinBoundaries", [] { return g_boundariesatt.on; }, dpTinHasMesh,
                               [](tinrecord &tin) {

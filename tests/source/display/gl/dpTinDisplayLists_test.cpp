@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ class TinDisplayListTest : public yvd_test::GlCanvasTest {
     ~TinDisplayListTest() override {
         for (zyl::displayattribute *attribute : kShownByDefault)
             *attribute = zyl::displayattribute();
-        g_soilgroupatt.on = g_landuseatt.on = false;
+        g_soilgroupatt.on = g_landuseatt.on = g_circumcirclesatt.on = false;
         cnContourDrawHooks() = {};
         tnDeleteAllTins(tnTinList());
         dpClearDisplayFlags();
@@ -209,4 +210,17 @@ TEST_F(TinDisplayListTest, ATriangleWithATinyHorizontalNormalCountsAsFlat) {
         EXPECT_EQ(yvd_test::CountGlCalls("glVertex3d") > 0, c.flat) << c.rise;
     }
     dpElevationTolerance = tolerance;
+}
+
+TEST_F(TinDisplayListTest, CircumcirclesAreDrawnInPlanViewThroughTheCorners) {
+    g_circumcirclesatt.on = true;
+    g_circumcirclesatt.color = zyl::Color4{0, 160, 0, 0};
+    dpUpdateDisplay();
+    EXPECT_TRUE(IsShown("Circumcircles"));
+    // Centre (50, 50), radius 30 * sqrt(2): the circle's top and right, not
+    // its centre.
+    const double r = 30 * std::sqrt(2.0);
+    EXPECT_TRUE(ColourNear({50, 50 + r, 0}, 0, 160, 0));
+    EXPECT_TRUE(ColourNear({50 + r, 50, 0}, 0, 160, 0));
+    EXPECT_FALSE(ColourNear({50, 50, 0}, 0, 160, 0));
 }
