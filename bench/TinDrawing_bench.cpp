@@ -3,9 +3,6 @@
 // scene rebuild's callback, replayed by the canvas, beside VTK's polygon
 // mapper drawing the same mesh as an unlit black wireframe. The time the
 // rebuild takes to record the list is reported beside our frames.
-#include "Shared1/opengl/Device.h"
-#include "Shared1/opengl/View.h"
-#include "platform/gl/SurfacelessGlContext.h"
 #include "shared/graphics/gl/grDisplayLists.h"
 #include "shared/graphics/gl/grNamedLists.h"
 #include "source/display/dpDisplayFlags.h"
@@ -15,6 +12,7 @@
 #include "source/terrain/tin/tnAdjacency.h"
 #include "support/BenchSize.h"
 #include "support/GridSurfaceMesh.h"
+#include "support/OffscreenGlCanvas.h"
 #include "support/TinVertexAt.h"
 #include "support/VtkOffscreenFrames.h"
 
@@ -23,16 +21,12 @@
 #include <vtkActor.h>
 #include <vtkAutoInit.h>
 #include <vtkCamera.h>
-#include <vtkCellArray.h>
 #include <vtkNew.h>
-#include <vtkPoints.h>
-#include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 VTK_MODULE_INIT(vtkRenderingOpenGL2);
@@ -41,9 +35,6 @@ namespace {
 
 constexpr int kTinFrameWidth = 1920;
 constexpr int kTinFrameHeight = 1080;
-
-// A frame takes long enough that the default time would measure one or two.
-double TinDrawingMinTime() { return std::getenv("YVD_BENCH_SMOKE") ? 1e-6 : 3.0; }
 
 const yvd_bench::GridSurfaceMesh &TinDrawingMesh() {
     static const yvd_bench::GridSurfaceMesh mesh(yvd_bench::BenchSize(1000000));
@@ -65,17 +56,13 @@ tinrecord *MakeShownTin(const yvd_bench::GridSurfaceMesh &mesh) {
 
 void BM_TinDrawingYvd(benchmark::State &state) {
     const auto &mesh = TinDrawingMesh();
-    platform::SurfacelessGlContext context(kTinFrameWidth, kTinFrameHeight);
-    zyl::opengl::Device device;
-    zyl::opengl::View view;
-    if (!device.CreateContext(&context)) {
+    yvd_bench::OffscreenGlCanvas canvas(kTinFrameWidth, kTinFrameHeight);
+    if (!canvas.ready) {
         state.SkipWithError("no GL context");
         return;
     }
-    device.MakeCurrent();
-    device.ResizeView(view);
-    view.MakeCurrent();
-    view.ResetView();
+    canvas.view.MakeCurrent();
+    canvas.view.ResetView();
     MakeShownTin(mesh);
     g_trianglesatt.on = true;
     g_trianglesatt.type = zyl::LINE_ATT;
@@ -90,49 +77,28 @@ void BM_TinDrawingYvd(benchmark::State &state) {
     const std::chrono::duration<double> rebuild = std::chrono::steady_clock::now() - rebuildStart;
 
     const auto drawFrame = [&] {
-        device.MakeCurrent();
+        canvas.device.MakeCurrent();
         glClearColor(1, 1, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         grDrawSceneLists();
         glFinish();
     };
-    // The first frame lets the driver settle its shaders.
-    drawFrame();
-    for (auto _ : state)
-        drawFrame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    yvd_bench::RunDrawnFrames(state, drawFrame);
     state.counters["rebuild_s"] = rebuild.count();
     tnDeleteAllTins(tnTinList());
     dpClearDisplayFlags();
-    device.ReleaseContext();
 }
 BENCHMARK(BM_TinDrawingYvd)
     ->Name("tin_triangles/yvd")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(TinDrawingMinTime());
+    ->MinTime(yvd_bench::DrawnFramesMinTime());
 
 void BM_TinDrawingPeer(benchmark::State &state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("VTK's render window needs an X display (run under Xvfb)");
+    if (!yvd_bench::VtkDisplayAvailable(state))
         return;
-    }
-    const auto &mesh = TinDrawingMesh();
-    vtkNew<vtkPoints> points;
-    for (const auto &p : mesh.points)
-        points->InsertNextPoint(p.x, p.y, p.z);
-    vtkNew<vtkCellArray> triangles;
-    for (const auto &cell : mesh.cells) {
-        const vtkIdType ids[3] = {cell.a, cell.b, cell.c};
-        triangles->InsertNextCell(3, ids);
-    }
-    vtkNew<vtkPolyData> tin;
-    tin->SetPoints(points);
-    tin->SetPolys(triangles);
-
     vtkNew<vtkPolyDataMapper> mapper;
-    mapper->SetInputData(tin);
+    mapper->SetInputData(yvd_bench::GridMeshPolyData(TinDrawingMesh()));
     mapper->ScalarVisibilityOff();
     vtkNew<vtkActor> actor;
     actor->SetMapper(mapper);
@@ -159,6 +125,6 @@ BENCHMARK(BM_TinDrawingPeer)
     ->Name("tin_triangles/peer")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(TinDrawingMinTime());
+    ->MinTime(yvd_bench::DrawnFramesMinTime());
 
 } // namespace
