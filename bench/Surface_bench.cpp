@@ -1,35 +1,28 @@
 // Frames per second of a lit, contour-coloured surface of a million
 // triangles at 1920 × 1080 off screen: our surface array with the 1-D ramp
 // texture beside VTK's polygon mapper colouring the same mesh by scalars.
-#include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/Elements.h"
 #include "Shared1/opengl/LightingModel.h"
 #include "Shared1/opengl/Segregated1dTexture.h"
 #include "Shared1/opengl/Surface.h"
-#include "Shared1/opengl/View.h"
 #include "Shared1/vtk/gl/VertexArray.h"
-#include "platform/gl/SurfacelessGlContext.h"
 #include "support/BenchSize.h"
 #include "support/GridSurfaceMesh.h"
+#include "support/OffscreenGlCanvas.h"
+#include "support/VtkOffscreenFrames.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <vtkActor.h>
 #include <vtkAutoInit.h>
-#include <vtkCellArray.h>
 #include <vtkFloatArray.h>
 #include <vtkLookupTable.h>
 #include <vtkNew.h>
 #include <vtkPointData.h>
-#include <vtkPoints.h>
-#include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkPolyDataNormals.h>
 #include <vtkProperty.h>
-#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
-
-#include <cstdlib>
 
 VTK_MODULE_INIT(vtkRenderingOpenGL2);
 
@@ -38,9 +31,6 @@ namespace {
 constexpr int kFrameWidth = 1920;
 constexpr int kFrameHeight = 1080;
 
-// A frame takes long enough that the default time would measure one or two.
-double SurfaceMinTime() { return std::getenv("YVD_BENCH_SMOKE") ? 1e-6 : 3.0; }
-
 const yvd_bench::GridSurfaceMesh &SurfaceMesh() {
     static const yvd_bench::GridSurfaceMesh mesh(yvd_bench::BenchSize(1000000));
     return mesh;
@@ -48,15 +38,11 @@ const yvd_bench::GridSurfaceMesh &SurfaceMesh() {
 
 void BM_SurfaceYvd(benchmark::State &state) {
     const auto &mesh = SurfaceMesh();
-    platform::SurfacelessGlContext context(kFrameWidth, kFrameHeight);
-    zyl::opengl::Device device;
-    zyl::opengl::View view;
-    if (!device.CreateContext(&context)) {
+    yvd_bench::OffscreenGlCanvas canvas(kFrameWidth, kFrameHeight);
+    if (!canvas.ready) {
         state.SkipWithError("no GL context");
         return;
     }
-    device.MakeCurrent();
-    device.ResizeView(view);
 
     auto texture = std::make_shared<zyl::zyl_graphics::Segregated1dTexture>();
     texture->AddPoint(-10, {0, 0, 255, 255});
@@ -84,7 +70,7 @@ void BM_SurfaceYvd(benchmark::State &state) {
     auto &lighting = zyl::opengl::LightingModel::Instance();
     lighting.SetLight(true, true, 0.3, 0.7, {0.2f, 0.2f}, false, 0.2, 0, true, nullptr);
     const auto drawFrame = [&] {
-        device.MakeCurrent();
+        canvas.device.MakeCurrent();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
@@ -100,43 +86,24 @@ void BM_SurfaceYvd(benchmark::State &state) {
         texture->Unbind();
         glFinish();
     };
-    // The first frame uploads the texture and compiles the driver's shaders.
-    drawFrame();
-    for (auto _ : state)
-        drawFrame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    yvd_bench::RunDrawnFrames(state, drawFrame);
     zyl::opengl::LightingModel::Instance() = zyl::opengl::LightingModel();
-    texture.reset();
-    device.ReleaseContext();
 }
 BENCHMARK(BM_SurfaceYvd)
     ->Name("surface/yvd")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(SurfaceMinTime());
+    ->MinTime(yvd_bench::DrawnFramesMinTime());
 
 void BM_SurfacePeer(benchmark::State &state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("VTK's render window needs an X display (run under Xvfb)");
+    if (!yvd_bench::VtkDisplayAvailable(state))
         return;
-    }
     const auto &mesh = SurfaceMesh();
-    vtkNew<vtkPoints> points;
     vtkNew<vtkFloatArray> heights;
     heights->SetName("z");
-    for (const auto &p : mesh.points) {
-        points->InsertNextPoint(p.x, p.y, p.z);
+    for (const auto &p : mesh.points)
         heights->InsertNextValue(static_cast<float>(p.z));
-    }
-    vtkNew<vtkCellArray> triangles;
-    for (const auto &cell : mesh.cells) {
-        const vtkIdType ids[3] = {cell.a, cell.b, cell.c};
-        triangles->InsertNextCell(3, ids);
-    }
-    vtkNew<vtkPolyData> surface;
-    surface->SetPoints(points);
-    surface->SetPolys(triangles);
+    const auto surface = yvd_bench::GridMeshPolyData(mesh);
     surface->GetPointData()->SetScalars(heights);
     vtkNew<vtkPolyDataNormals> normals;
     normals->SetInputData(surface);
@@ -156,24 +123,13 @@ void BM_SurfacePeer(benchmark::State &state) {
     actor->GetProperty()->SetInterpolationToGouraud();
     vtkNew<vtkRenderer> renderer;
     renderer->AddActor(actor);
-    vtkNew<vtkRenderWindow> window;
-    window->SetOffScreenRendering(1);
-    window->SetSize(kFrameWidth, kFrameHeight);
-    window->AddRenderer(renderer);
-    renderer->ResetCamera();
-    window->Render();
-    for (auto _ : state) {
-        actor->Modified();
-        window->Render();
-        window->WaitForCompletion();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    yvd_bench::RenderVtkFrames(state, renderer, actor, kFrameWidth, kFrameHeight,
+                               [](vtkRenderer *r) { r->ResetCamera(); });
 }
 BENCHMARK(BM_SurfacePeer)
     ->Name("surface/peer")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(SurfaceMinTime());
+    ->MinTime(yvd_bench::DrawnFramesMinTime());
 
 } // namespace

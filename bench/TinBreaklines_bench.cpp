@@ -7,6 +7,7 @@
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/vrTriangulate.h"
 #include "support/BenchSize.h"
+#include "support/TinVertexAt.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -70,14 +71,8 @@ void Yvd(benchmark::State &state) {
         TinList list;
         tinrecord *tin = tnNewTin(list, false, nullptr);
         std::vector<vertexrec *> made;
-        for (const Pt3d &p : c.points) {
-            vertexrec *v = nullptr;
-            vrNewVertex(tin->vertices, v, tin, false, nullptr);
-            v->x = p.x;
-            v->y = p.y;
-            v->z = p.z;
-            made.push_back(v);
-        }
+        for (const Pt3d &p : c.points)
+            made.push_back(yvd_bench::NewTinVertexAt(*tin, p));
         vrTriangulate(tin->vertices, tin->triangles, false, nullptr);
         std::vector<bkBreakline> breaklines;
         for (const auto &line : c.lines) {

@@ -12,6 +12,7 @@
 #include "source/terrain/tin/vrPointHash.h"
 #include "source/terrain/tin/vrTriangulate.h"
 #include "support/BenchSize.h"
+#include "support/TinVertexAt.h"
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -26,19 +27,10 @@ namespace {
 using K = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Delaunay = CGAL::Delaunay_triangulation_2<K>;
 
-vertexrec *NewVertexAt(tinrecord &tin, const Pt3d &p) {
-    vertexrec *v = nullptr;
-    vrNewVertex(tin.vertices, v, &tin, false, nullptr);
-    v->x = p.x;
-    v->y = p.y;
-    v->z = p.z;
-    return v;
-}
-
 std::vector<vertexrec *> AddVertices(tinrecord &tin, const std::vector<Pt3d> &points) {
     std::vector<vertexrec *> made;
     for (const Pt3d &p : points)
-        made.push_back(NewVertexAt(tin, p));
+        made.push_back(yvd_bench::NewTinVertexAt(tin, p));
     return made;
 }
 
@@ -123,7 +115,7 @@ void InsertVertexYvd(benchmark::State &state) {
         state.ResumeTiming();
         trianglerec *hint = tin.triangles.head;
         for (const Pt3d &p : points) {
-            vertexrec *v = NewVertexAt(tin, p);
+            vertexrec *v = yvd_bench::NewTinVertexAt(tin, p);
             bool notFound = false;
             tnFindTriangle(tin.triangles, hint, p.x, p.y, notFound);
             tnInsertVertexAndOptimize(tin.vertices, tin.triangles, v, hint, false, &tin);

@@ -1,6 +1,8 @@
 #include "shared/contours/cnContourOptions.h"
 
 #include "shared/contours/cnContourIntervals.h"
+#include "shared/contours/cnContourValues.h"
+#include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -68,6 +70,19 @@ bool cnSelectContourOptions(const functionrec *dataset, cnContourOptions *fallba
     cnCurrentContourOptions() = options;
     cnUpdateContourIntervals(options);
     return true;
+}
+
+bool cnSelectDatasetContourOptions(int module, const functionrec *dataset) {
+    if (!dataset) {
+        FunctionList *scalars = nullptr;
+        FunctionList *vectors = nullptr;
+        fnGetActiveFunctionLists(&scalars, &vectors, module);
+        dataset = scalars ? scalars->GetActiveFunction() : nullptr;
+    }
+    if (dataset && dataset->contourOptions)
+        return cnSelectContourOptions(dataset, nullptr);
+    cnSelectContourOptions(nullptr, nullptr);
+    return cnAutoContourValues(*cnGetGeneralContourOptions(), module, dataset);
 }
 
 void cnCopyContourOptions(cnContourOptions &dest, const cnContourOptions &source) {

@@ -85,6 +85,11 @@ int cnGetContourMethod(const cnContourOptions *options);
 // Makes current the dataset's own record, else the fallback, else the
 // general record, and refreshes its levels.
 bool cnSelectContourOptions(const functionrec *dataset, cnContourOptions *fallback);
+// Makes current the record of the dataset, else of the active dataset of
+// the module's active object, and refreshes its levels (true); without a
+// record of its own, the general record with levels filled automatically
+// for that dataset.
+bool cnSelectDatasetContourOptions(int module, const functionrec *dataset);
 // Copies every setting but the name and the title.
 void cnCopyContourOptions(cnContourOptions &dest, const cnContourOptions &source);
 // The options of the active TIN's active dataset, else the general record.

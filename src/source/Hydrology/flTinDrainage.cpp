@@ -17,6 +17,12 @@ std::vector<vertexrec *> flGetVertexDrainageLinks(const vertexrec &) { return {}
 
 bool flGetVertexTerminusName(const vertexrec &, std::string &) { return false; }
 
+bool flGetTriangleBasinId(const trianglerec &, std::int32_t &) { return false; }
+
+bool trGetSoilLandIds(const trianglerec &, std::int32_t &, std::int32_t &) { return false; }
+
+bool flIsChannelVertex(const vertexrec &) { return false; }
+
 bool trIsDesignatedFlat(const trianglerec *) { return false; }
 
 bool vrTouchesDesignatedFlat(const vertexrec &) { return false; }

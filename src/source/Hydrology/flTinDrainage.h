@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ bool flVertexIsPit(const vertexrec &vertex);
 // is a channel edge (ridge 0) or a ridge edge (ridge 1) for the orientation.
 bool flClassifyEdge(const trianglerec *neighbour, const trianglerec *triangle,
                     const vertexrec *vertex, int orientation, int ridge);
+
+// The basin (drainage unit) that the triangle's drainage data names; false
+// when it names none.
+bool flGetTriangleBasinId(const trianglerec &triangle, std::int32_t &basinId);
+// The soil type and land use ids of the triangle's soil and land-use record,
+// which comes with the drainage data; false when it has none.
+bool trGetSoilLandIds(const trianglerec &triangle, std::int32_t &soilId, std::int32_t &landId);
+
+// Whether the vertex's drainage data marks it as a channel vertex.
+bool flIsChannelVertex(const vertexrec &vertex);
 
 // Whether the triangle is a flat that the drainage analysis designated and
 // the TIN repairs leave alone.

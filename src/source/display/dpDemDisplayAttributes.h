@@ -6,3 +6,8 @@
 // display options and the settings file set them.
 extern zyl::displayattribute g_demnodatacellatt;
 extern zyl::displayattribute g_demdepressioncellatt;
+// Flat cells, and the watershed and stream cells of the terrain engine's
+// results; hidden until the settings or a page show them.
+extern zyl::displayattribute g_demflatcellatt;
+extern zyl::displayattribute g_demwatershedatt;
+extern zyl::displayattribute g_demstreamatt;

@@ -18,6 +18,10 @@ extern zyl::displayattribute g_rivhydbcatt;
 extern zyl::displayattribute g_rivhydiconatt;
 extern zyl::displayattribute g_rivhydgeolineatt;
 
+// The constructor's defaults, not shown: the start of the attributes whose
+// elements stay off until the settings or a display options page show them.
+zyl::displayattribute dpHiddenDisplayAttribute();
+
 // Fills a temporary attribute: type and colour bytes, then by type a point's
 // radius (b), a line's style (a) and width (b) or a symbol (a) and its size
 // (b). The shown flag, the font and the other values stay.

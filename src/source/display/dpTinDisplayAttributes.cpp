@@ -1,5 +1,7 @@
 #include "source/display/dpTinDisplayAttributes.h"
 
+#include "source/display/dpDisplayAttributes.h"
+
 zyl::displayattribute g_trianglesatt;
 zyl::displayattribute g_boundariesatt;
 zyl::displayattribute g_flattrianglesatt;
@@ -18,6 +20,8 @@ zyl::displayattribute g_channelnetworkatt;
 zyl::displayattribute g_allverticesatt;
 zyl::displayattribute g_vertexnameatt;
 zyl::displayattribute g_flowpathatt;
+zyl::displayattribute g_drainageunitsatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_circumcirclesatt = dpHiddenDisplayAttribute();
 
 // Before the first framing of the view.
 double dpElevationTolerance = 0.001;

@@ -22,6 +22,12 @@ extern zyl::displayattribute g_channelnetworkatt;
 extern zyl::displayattribute g_allverticesatt;
 extern zyl::displayattribute g_vertexnameatt;
 extern zyl::displayattribute g_flowpathatt;
+// The boundaries between drainage units; hidden until the settings or a
+// page show them.
+extern zyl::displayattribute g_drainageunitsatt;
+// The triangles' circumcircles in plan view; hidden until the settings or a
+// page show them.
+extern zyl::displayattribute g_circumcirclesatt;
 
 // How close two elevations are to count as flat: a billionth of the data's
 // elevation range, at least 1e-6, set by the framing of the view.

@@ -35,6 +35,13 @@ void grDrawEllipseAt(Pt3d centre, int w, int h, bool filled) {
     glPopMatrix();
 }
 
+void grDrawEllipse(int left, int top, int width, int height) {
+    // The disk is scaled by height / width.
+    if (width <= 0)
+        return;
+    grDrawEllipseAt(Pt3d(left + width / 2, top + height / 2, 0), width, height, false);
+}
+
 void grFillEllipse(int x, int y, int w, int h) {
     const auto *device = grGetCurrentDevice();
     if (!device || !device->HasContext())

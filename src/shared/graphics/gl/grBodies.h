@@ -10,6 +10,9 @@
 // An ellipse w wide and h high in pixels around a world point; in the pixel
 // overlay (view mode 1) the sizes are pixels of the overlay.
 void grDrawEllipseAt(Pt3d centre, int w, int h, bool filled);
+// The outline of a screen ellipse from its bounding box; nothing for a box
+// without width.
+void grDrawEllipse(int left, int top, int width, int height);
 // Filled, in the rectangle; nothing without a current device with a context.
 void grFillEllipse(int x, int y, int w, int h);
 // Leaves the pen's open batch alone: callers draw it with none open.

@@ -5,6 +5,7 @@
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
+#include "source/display/EDispAtt.h"
 
 void dpApplyDisplayAttribute(zyl::displayattribute &attribute) {
     grSetPrimitive(0);
@@ -37,4 +38,23 @@ void dpDrawSymbolAtPoint(const zyl::displayattribute &attribute, const Pt3d &poi
     saver.Set(1, 1, false);
     grSetColorRGB(zyl::Color4{attribute.color.r, attribute.color.g, attribute.color.b, 0});
     grDrawPointSymbol(point, attribute.u.symbol.symbolid, attribute.u.symbol.size);
+}
+
+void dpApplyLineOptionAttribute(const EDispAttLine &attribute) {
+    const zyl::Color4 colour = attribute.GetColor();
+    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    grSetPolygonStipple(false);
+    switch (attribute.GetKind()) {
+    case 1:
+        grSetPointSize(attribute.width);
+        break;
+    case 2:
+        grSetLineStyle(attribute.style, attribute.width);
+        break;
+    case 4:
+        grSetLineStyle(0, 2);
+        break;
+    default:
+        break;
+    }
 }

@@ -1,6 +1,8 @@
 #include "source/display/gl/dpDisplayCallbacks.h"
 
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/gl/dpDemDisplayLists.h"
+#include "source/display/gl/dpTinDisplayLists.h"
 
 #include <map>
 
@@ -41,7 +43,13 @@ const std::vector<std::string> &dpAlwaysRunListNames() {
 }
 
 grDisplayCallback &dpDisplayCallbackSlot(const std::string &listName) {
-    static std::map<std::string, grDisplayCallback> callbacks;
+    static std::map<std::string, grDisplayCallback> callbacks = [] {
+        std::map<std::string, grDisplayCallback> lists;
+        for (const auto &table : {&dpTinDisplayCallbacks(), &dpDemDisplayCallbacks()})
+            for (const auto &[name, callback] : *table)
+                lists[name] = callback;
+        return lists;
+    }();
     return callbacks[listName];
 }
 

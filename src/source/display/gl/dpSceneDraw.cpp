@@ -7,9 +7,14 @@
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grNamedLists.h"
 #include "shared/graphics/gl/grPen.h"
+#include "shared/image/gl/imDrawImages.h"
+#include "source/Main/frameShowDrawProgress.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpDisplayOrder.h"
+#include "source/display/dpLegendStacking.h"
+#include "source/display/dpRefreshCadLayers.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/gis/gl/agDrawMapUnderlay.h"
 
 #include <GL/gl.h>
 
@@ -31,6 +36,7 @@ void dpRunCategoryCallbacks() {
 }
 
 void dpRunAlwaysRunCallbacks() {
+    dpResetLegendStacking();
     const auto &names = dpAlwaysRunListNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i == dpFirstLegendListIndex && g_dpPrintRender)
@@ -51,6 +57,7 @@ bool dpUpdateDisplay() {
         zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
         try {
             grBeginListPass();
+            dpRefreshCadLayers();
             dpRunCategoryCallbacks();
             dpRunAlwaysRunCallbacks();
             grEndListPass();
@@ -74,6 +81,10 @@ bool dpUpdateDisplay() {
 
 void dpDrawScene() {
     grClearScreen();
+    frameShowDrawProgress(1);
+    agDrawMapUnderlay();
+    frameShowDrawProgress(-1);
+    imDrawImages(true, true);
     if (dpTakeRedrawNeeded()) {
         grBeginNamedList("selections", true, true, nullptr);
         if (const auto &builder = dpSelectionListBuilder())

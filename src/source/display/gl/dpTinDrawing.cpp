@@ -44,7 +44,43 @@ void DrawSymbolOf(const zyl::displayattribute &attribute, const Pt3d &point) {
     grDrawPointSymbol(point, attribute.u.symbol.symbolid, attribute.u.symbol.size);
 }
 
-void DrawSpecialEdgesOfTriangle(const trianglerec *triangle) {
+} // namespace
+
+void dpDrawTinTriangles(const tinrecord &tin) {
+    for (trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next)
+        dpDrawTinTriangle(tin, triangle);
+}
+
+void dpDrawTinTriangle(const tinrecord &, trianglerec *triangle) {
+    if (g_flattrianglesatt.on) {
+        dpApplyDisplayAttribute(g_flattrianglesatt);
+        double a = 0, b = 0, c = 0, d = 0;
+        tnComputeTriangleWeights(triangle, a, b, c, d);
+        if (std::fabs(a) < 1e-6 && std::fabs(b) < 1e-6)
+            dpFillTriangle(triangle);
+    }
+    if (cnGetActiveTinContourOptions()->contoursatt.on)
+        dpSetDisplayFlag(14, true);
+    if (g_trianglesatt.on) {
+        dpApplyDisplayAttribute(g_trianglesatt);
+        grSetColorRGB(g_trianglesatt.color);
+        dpDrawTriangleEdges(triangle);
+    }
+    if (g_boundariesatt.on) {
+        dpApplyDisplayAttribute(g_boundariesatt);
+        dpDrawTriangleBoundaryEdges(triangle);
+    }
+    if (g_ridgeedgesatt.on || g_channeledgesatt.on || g_flatchanneledgesatt.on || g_splitflowatt.on)
+        dpDrawTriangleSpecialEdges(triangle);
+    if (g_unlockverticesatt.on || g_lockverticesatt.on)
+        dpDrawTriangleVertexSymbols(triangle);
+    if (g_pitsatt.on)
+        for (int i = 0; i < 3; ++i)
+            if (flVertexIsPit(*TinCorner(triangle, i)))
+                flDrawVertexPoint(*TinCorner(triangle, i), g_pitsatt);
+}
+
+void dpDrawTriangleSpecialEdges(const trianglerec *triangle) {
     const bool channels = g_channeledgesatt.on || g_flatchanneledgesatt.on || g_splitflowatt.on;
     const bool ridges = g_ridgeedgesatt.on || g_flatridgeedgesatt.on;
     for (int edge = 0; edge < 3; ++edge) {
@@ -91,42 +127,6 @@ void DrawSpecialEdgesOfTriangle(const trianglerec *triangle) {
             }
         }
     }
-}
-
-} // namespace
-
-void dpDrawTinTriangles(const tinrecord &tin) {
-    for (trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next)
-        dpDrawTinTriangle(tin, triangle);
-}
-
-void dpDrawTinTriangle(const tinrecord &, trianglerec *triangle) {
-    if (g_flattrianglesatt.on) {
-        dpApplyDisplayAttribute(g_flattrianglesatt);
-        double a = 0, b = 0, c = 0, d = 0;
-        tnComputeTriangleWeights(triangle, a, b, c, d);
-        if (std::fabs(a) < 1e-6 && std::fabs(b) < 1e-6)
-            dpFillTriangle(triangle);
-    }
-    if (cnGetActiveTinContourOptions()->contoursatt.on)
-        dpSetDisplayFlag(14, true);
-    if (g_trianglesatt.on) {
-        dpApplyDisplayAttribute(g_trianglesatt);
-        grSetColorRGB(g_trianglesatt.color);
-        dpDrawTriangleEdges(triangle);
-    }
-    if (g_boundariesatt.on) {
-        dpApplyDisplayAttribute(g_boundariesatt);
-        dpDrawTriangleBoundaryEdges(triangle);
-    }
-    if (g_ridgeedgesatt.on || g_channeledgesatt.on || g_flatchanneledgesatt.on || g_splitflowatt.on)
-        DrawSpecialEdgesOfTriangle(triangle);
-    if (g_unlockverticesatt.on || g_lockverticesatt.on)
-        dpDrawTriangleVertexSymbols(triangle);
-    if (g_pitsatt.on)
-        for (int i = 0; i < 3; ++i)
-            if (flVertexIsPit(*TinCorner(triangle, i)))
-                flDrawVertexPoint(*TinCorner(triangle, i), g_pitsatt);
 }
 
 void dpDrawTriangleEdges(const trianglerec *triangle) {

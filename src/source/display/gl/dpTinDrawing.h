@@ -14,6 +14,9 @@ void dpDrawTinTriangles(const tinrecord &tin);
 // Flat fill, edges, boundary edges, special edges, vertex symbols and pits.
 void dpDrawTinTriangle(const tinrecord &tin, trianglerec *triangle);
 void dpDrawTriangleEdges(const trianglerec *triangle);
+// The channel and ridge edges (plain and flat) and split-flow vertices
+// along the edges that have a neighbour, each as its attribute is shown.
+void dpDrawTriangleSpecialEdges(const trianglerec *triangle);
 // The edges without neighbour.
 void dpDrawTriangleBoundaryEdges(const trianglerec *triangle);
 void dpFillTriangle(const trianglerec *triangle);

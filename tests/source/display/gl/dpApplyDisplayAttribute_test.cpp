@@ -1,4 +1,6 @@
+#include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grRasterState.h"
+#include "source/display/EDispAtt.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "support/GlCanvasTest.h"
 
@@ -27,4 +29,20 @@ TEST_F(ApplyDisplayAttributeTest, PointAttributeSetsThePointSize) {
     attribute.u.point.radius = 4;
     dpApplyDisplayAttribute(attribute);
     EXPECT_EQ(grGetPointSize(), 4.0);
+}
+
+TEST_F(ApplyDisplayAttributeTest, LineOptionAttributeSetsColourAndLineWithoutStipple) {
+    glEnable(GL_POLYGON_STIPPLE);
+    EDispAttLine attribute;
+    attribute.SetColor(zyl::Color4{200, 10, 20, 0});
+    attribute.width = 3;
+    dpApplyLineOptionAttribute(attribute);
+    zyl::Color4 colour;
+    grGetColorRGB(colour);
+    EXPECT_EQ(colour.r, 200);
+    EXPECT_EQ(colour.b, 20);
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_STIPPLE));
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 3.0f);
 }

@@ -1,6 +1,7 @@
 #include "Shared1/opengl/DisplayList.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpDisplayOrder.h"
+#include "source/display/dpLegendStacking.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/dpSceneDraw.h"
 #include "support/CapturedMessages.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,18 +21,20 @@ namespace {
 class SceneRebuildTest : public yvd_test::GlCanvasTest {
   protected:
     SceneRebuildTest() {
-        for (const char *name : kLists)
+        for (const char *name : kLists) {
+            saved.push_back(dpDisplayCallbackSlot(name));
             dpDisplayCallbackSlot(name) = [this, name](long) {
                 ran.push_back(name);
                 dpRunNamedList(name, true, [this, name] { rebuilt.push_back(name); });
                 return 0;
             };
+        }
         dpClearDisplayFlags();
         dpSetDisplayFlag(0, true);
     }
     ~SceneRebuildTest() override {
-        for (const char *name : kLists)
-            dpDisplayCallbackSlot(name) = nullptr;
+        for (std::size_t i = 0; i < std::size(kLists); ++i)
+            dpDisplayCallbackSlot(kLists[i]) = saved[i];
         dpSelectionListBuilder() = nullptr;
         g_usedisporder = true;
         dpDisplayOrderNumbers().clear();
@@ -38,7 +42,17 @@ class SceneRebuildTest : public yvd_test::GlCanvasTest {
         dpClearDisplayFlags();
     }
 
+    // The shown lists among the fixture's own, in draw order.
     std::vector<std::string> ShownListOrder() {
+        std::vector<std::string> names;
+        for (const auto &list : canvas.device.DisplayLists())
+            if (list->IsShown() && std::find(std::begin(kLists), std::end(kLists),
+                                             list->GetName()) != std::end(kLists))
+                names.push_back(list->GetName());
+        return names;
+    }
+
+    std::vector<std::string> AllShownLists() {
         std::vector<std::string> names;
         for (const auto &list : canvas.device.DisplayLists())
             if (list->IsShown() && list->GetName() != "selections")
@@ -49,6 +63,7 @@ class SceneRebuildTest : public yvd_test::GlCanvasTest {
     static constexpr const char *kLists[] = {"DEM Contours", "Triangles", "FeatureArcs"};
     std::vector<std::string> ran;
     std::vector<std::string> rebuilt;
+    std::vector<grDisplayCallback> saved;
 };
 
 } // namespace
@@ -95,7 +110,8 @@ TEST_F(SceneRebuildTest, OnlyDirtyListsAreRebuiltButTheSelectionsEveryPass) {
     EXPECT_EQ(rebuilt, std::vector<std::string>{"Triangles"});
     EXPECT_EQ(selectionBuilds, 3);
     // Lists without a callback are hidden.
-    EXPECT_EQ(ShownListOrder().size(), 3u);
+    for (const std::string &name : AllShownLists())
+        EXPECT_TRUE(dpDisplayCallbackSlot(name)) << name;
 }
 
 TEST_F(SceneRebuildTest, AnExceptionInOneCallbackAbandonsThePass) {
@@ -116,7 +132,10 @@ TEST_F(SceneRebuildTest, AnExceptionInOneCallbackAbandonsThePass) {
 }
 
 TEST_F(SceneRebuildTest, PrintRenderLaysTheLegendsOutAgain) {
+    // Legends stack from their corners afresh on every rebuild.
+    dpLegendStacking() = {40, 0, 12, 0};
     dpUpdateDisplay();
+    EXPECT_EQ(dpLegendStacking(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(dpIsListDirty("tinlegend"));
     dpBeginPrintRender();
     dpUpdateDisplay();

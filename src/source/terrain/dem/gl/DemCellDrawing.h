@@ -9,3 +9,14 @@
 int dmDrawNodataCells();
 // Depression cells, in g_demdepressioncellatt.
 int dmDrawDepressionCells();
+
+namespace zyl {
+struct Color4;
+namespace dem {
+class demrecord;
+}
+} // namespace zyl
+
+// A filled square one cell wide and high, centred on the cell at its stored
+// elevation; in the colour given, else in the current colour.
+void dmFillCellSquare(const zyl::dem::demrecord &dem, int col, int row, const zyl::Color4 *colour);

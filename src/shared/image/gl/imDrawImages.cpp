@@ -1,0 +1,3 @@
+#include "shared/image/gl/imDrawImages.h"
+
+void imDrawImages(bool, bool) {}

@@ -1,0 +1,3 @@
+#include "source/Hydrology/LsLandTables.h"
+
+int LsLandTableCount() { return 0; }

@@ -1,0 +1,3 @@
+#include "source/Main/frameShowDrawProgress.h"
+
+bool frameShowDrawProgress(int) { return false; }

@@ -1,0 +1,3 @@
+#include "source/gis/gl/agDrawMapUnderlay.h"
+
+int agDrawMapUnderlay() { return 0; }
