@@ -22,6 +22,7 @@
 #include "shared/mfc/FrameMessages.h"
 #include "shared/mfc/FrameStatusText.h"
 #include "shared/mfc/ResourceTables.h"
+#include "shared/mfc/ResourceText.h"
 #include "source/GisToCoverage/giSuperFile.h"
 #include "source/Main/CommandLine.h"
 #include "source/Main/ZoomBox.h"
@@ -50,6 +51,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -568,4 +570,53 @@ TEST_F(MainFrameTest, CopyToClipboardAsksForTheBitmapScaleUnlessToldNotTo) {
     zyl::mfc::ModalDialogScript() = nullptr;
     prefSetCopyAskScale(true);
     prefSetCopyScale(1.0);
+}
+
+// Smoke test of the routing: module buttons on the toolbar load the menus of
+// the module table, a key and a toolbar button run their commands.
+TEST_F(MainFrameTest, ModuleButtonsLoadTheirMenusAndKeysAndButtonsRunCommands) {
+    ASSERT_EQ(zyl::mfc::LoadProgramResourceText(), "");
+    StartFrame();
+    const auto toolbarAction = [this](int command) -> QAction * {
+        for (QToolBar *bar : frame->findChildren<QToolBar *>())
+            for (QAction *action : bar->actions())
+                if (!action->isSeparator() && action->data().toInt() == command)
+                    return action;
+        return nullptr;
+    };
+    const QStringList tree{"T&ree"};
+    const QStringList hydro{"&Models", "&Calculators", "H&ydrographs"};
+    const std::pair<int, QStringList> modules[] = {
+        {40011, {"&TIN", "DE&M", "F&lood"}},
+        {40338, {"&TIN", "DE&M"}},
+        {40007, {"Feature &Objects", "D&rawing Objects", "&Models"}},
+        {40008, tree + QStringList{"&HEC-1"} + hydro},
+        {40380, {"HEC-&RAS"}},
+        {40301, {"D&ata", "&Selection", "&Mapping", "&Images"}},
+        {40009, {"Da&ta", "&Grids", "&GSSHA", "H&ydrographs"}},
+        {40010, {"Da&ta", "&Interpolation"}},
+    };
+    for (const auto &[button, middle] : modules) {
+        QAction *action = toolbarAction(button);
+        ASSERT_NE(action, nullptr) << button;
+        action->trigger();
+        QStringList titles;
+        for (QAction *top : frame->menuBar()->actions())
+            titles << top->text();
+        EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Display"}) + middle +
+                              QStringList({"&Window", "&Help"}))
+            << button;
+    }
+    // The loaded menu's number outlives the frame: leave one the next frame
+    // does not start with.
+    toolbarAction(40338)->trigger();
+
+    SetProjectModifiedFlag(1, false);
+    for (QShortcut *shortcut : frame->findChildren<QShortcut *>())
+        if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_R))
+            Q_EMIT shortcut->activated();
+    EXPECT_NE(GetProjectModifiedFlag(1), 0) << "Ctrl+R refreshes and marks the project modified";
+    SetProjectModifiedFlag(1, false);
+    toolbarAction(40015)->trigger();
+    EXPECT_NE(GetProjectModifiedFlag(1), 0) << "so does the Refresh button";
 }
