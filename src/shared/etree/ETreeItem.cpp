@@ -141,6 +141,21 @@ zyl::ETreeItem *GetModuleRoot(int module) {
 
 bool SelectItem(zyl::ETreeItem *item) { return item && zyl::ProjectTreeSelect(item); }
 
+std::function<void(zyl::ETreeItem *)> &EnsureVisibleHook() {
+    static std::function<void(zyl::ETreeItem *)> hook;
+    return hook;
+}
+
+void EnsureVisible(zyl::ETreeItem *item) {
+    if (item && EnsureVisibleHook())
+        EnsureVisibleHook()(item);
+}
+
+void Expand(zyl::ETreeItem *item, bool expand) {
+    if (item)
+        item->SetExpanded(expand);
+}
+
 bool IsItemSelected(const zyl::ETreeItem *item) {
     return item && IsItemSelectedHook() && IsItemSelectedHook()(item);
 }

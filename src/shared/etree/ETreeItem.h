@@ -45,6 +45,7 @@ class ETreeItem {
     // Takes the child below this item; answers it.
     ETreeItem *AddChild(std::unique_ptr<ETreeItem> child, bool expand);
     bool IsExpanded() const { return m_expanded; }
+    void SetExpanded(bool expanded) { m_expanded = expanded; }
 
     // Marked as the active item of its kind (ProjectTree::SelectItem).
     bool IsActive() const { return m_active; }
@@ -173,4 +174,9 @@ bool IsItemSelected(const zyl::ETreeItem *item);
 std::function<bool(const zyl::ETreeItem *)> &IsItemSelectedHook();
 // The items of the CAD layers; the explorer has none yet.
 void GetCadLayerItems(std::vector<zyl::ETreeItem *> &items);
+// Scrolls the explorer to the item; the explorer installs the work.
+void EnsureVisible(zyl::ETreeItem *item);
+std::function<void(zyl::ETreeItem *)> &EnsureVisibleHook();
+// Opens (or closes) the item's branch.
+void Expand(zyl::ETreeItem *item, bool expand);
 } // namespace ProjectTree

@@ -1,5 +1,6 @@
 #include "source/Main/frameModules.h"
 
+#include "shared/etree/ETreeItem.h"
 #include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/mfc/AppServices.h"
@@ -7,6 +8,7 @@
 #include "source/Hydrology/tiModelType.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameSelectModuleTool.h"
+#include "source/Preferences/stScrollToModule.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/seDemSelection.h"
 
@@ -81,7 +83,13 @@ int frameSetCurrentModule(int module) {
     }
     seClearAllSelections(false);
     state.currentModule = module;
-    appLoadMainMenu(ModuleMenu(module), false);
+    const int menu = ModuleMenu(module);
+    if (stGetScrollToModule()) {
+        zyl::ETreeItem *root = ProjectTree::GetModuleRoot(module);
+        ProjectTree::EnsureVisible(root);
+        ProjectTree::Expand(root, true);
+    }
+    appLoadMainMenu(menu, false);
     frameSelectModuleTool(module);
     frameStripDebugMenuItem();
     return module;

@@ -1,3 +1,4 @@
+#include "shared/etree/ETreeItem.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/mfc/AppServices.h"
 #include "shared/mfc/FrameStatusText.h"
@@ -7,6 +8,7 @@
 #include "source/Main/frameModules.h"
 #include "source/Main/frameSelectTool.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/Preferences/stScrollToModule.h"
 #include "source/display/dpDisplayFlags.h"
 
 #include <QAction>
@@ -65,6 +67,24 @@ TEST_F(FrameModules, TheCurrentModulesButtonChangesNothing) {
     EXPECT_TRUE(frame->loaded.empty());
     EXPECT_FALSE(dpGetDisplayFlag(93));
     EXPECT_EQ(frameModuleState(), 0);
+}
+
+TEST_F(FrameModules, TheExplorerScrollsToTheModuleOnlyWhenThePreferenceSaysSo) {
+    std::vector<zyl::ETreeItem *> scrolledTo;
+    ProjectTree::EnsureVisibleHook() = [&](zyl::ETreeItem *item) { scrolledTo.push_back(item); };
+    zyl::ETreeItem *drainage = ProjectTree::GetModuleRoot(1);
+    drainage->SetExpanded(false);
+    ASSERT_EQ(frameSetCurrentModule(1), 1);
+    EXPECT_TRUE(scrolledTo.empty());
+    EXPECT_FALSE(drainage->IsExpanded());
+
+    stSetScrollToModule(true);
+    ASSERT_EQ(frameSetCurrentModule(0), 0);
+    ASSERT_EQ(frameSetCurrentModule(1), 1);
+    stSetScrollToModule(false);
+    ProjectTree::EnsureVisibleHook() = nullptr;
+    EXPECT_EQ(scrolledTo, (std::vector<zyl::ETreeItem *>{ProjectTree::GetModuleRoot(0), drainage}));
+    EXPECT_TRUE(drainage->IsExpanded());
 }
 
 TEST_F(FrameModules, EnteringOrLeavingHydrologicModellingRebuildsTheTreeDisplay) {
