@@ -2,8 +2,12 @@
 
 #include "Shared1/settings/ConfigFolder.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "shared/contours/cnContourOptions.h"
+#include "shared/contours/cnSerializeContourOptions.h"
 
 namespace {
+constexpr const char *kDemContourSection = "DEM Contour Options";
+
 std::string &SettingsFileRead() {
     static std::string path;
     return path;
@@ -14,12 +18,16 @@ bool stReadSettingsFile(std::string &path, const std::string &folder, const std:
     const std::string settingsFolder = folder.empty() ? zyl::settings::ConfigFolder() : folder;
     path = settingsFolder.empty() ? std::string() : settingsFolder + name;
     SettingsFileRead() = path;
-    return !path.empty() && stLoadFile(path);
+    if (path.empty() || !stLoadFile(path))
+        return false;
+    cnSerializeContourOptions(*cnGetGlobalContourOptions(), false, kDemContourSection);
+    return true;
 }
 
 bool stWriteSettingsFile() {
     const std::string &path = SettingsFileRead();
     if (path.empty() || !zyl::settings::MakeConfigFolder())
         return false;
+    cnSerializeContourOptions(*cnGetGlobalContourOptions(), true, kDemContourSection);
     return stOpenFileForWrite(path) && stCloseFile();
 }

@@ -2,6 +2,7 @@
 
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "shared/contours/cnContourOptions.h"
 #include "support/ScratchProfile.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@ TEST(SettingsFile, WrittenSettingsAreReadBackOnTheNextRun) {
     EXPECT_FALSE(std::filesystem::exists(path));
 
     ASSERT_TRUE(stSetIntSetting("TINS", "confirmdeletions", 0));
+    cnGetGlobalContourOptions()->numinterval = 7;
     ASSERT_TRUE(stWriteSettingsFile());
+    cnGetGlobalContourOptions()->numinterval = 20;
     EXPECT_TRUE(std::filesystem::exists(path));
 
     stClearModules(false);
@@ -29,6 +32,8 @@ TEST(SettingsFile, WrittenSettingsAreReadBackOnTheNextRun) {
     int confirm = 1;
     EXPECT_TRUE(stGetIntSetting("TINS", "confirmdeletions", confirm, false, false));
     EXPECT_EQ(confirm, 0);
+    EXPECT_EQ(cnGetGlobalContourOptions()->numinterval, 7) << "the DEM contour options travel too";
+    cnSetGlobalContourOptions(nullptr);
     stClearModules(false);
 }
 
