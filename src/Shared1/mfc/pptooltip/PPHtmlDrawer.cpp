@@ -552,6 +552,10 @@ void CPPHtmlDrawer::HandleImage(const PPHtmlTag &tag,
             icon = QIcon(QPixmap::fromImage(mfc::LoadBitmapResource(std::atoi(idres.c_str()))));
         else if (!file.empty())
             icon = QIcon(QString::fromStdString(file));
+        else if (const auto found = m_icons.find(
+                     static_cast<int>(std::strtoul(attribute("handle").c_str(), nullptr, 0)));
+                 found != m_icons.end())
+            icon = found->second;
     } else if (!idres.empty()) {
         image = mfc::LoadBitmapResource(std::atoi(idres.c_str()));
     } else if (!file.empty()) {
@@ -971,6 +975,12 @@ void CPPHtmlDrawer::CellLayout(const std::string &cellText, const std::string &a
     }
     walk.stack.PopMatching("td", walk.style);
     SelectFont();
+}
+
+int CPPHtmlDrawer::RegisterIcon(const QIcon &icon) {
+    const int handle = static_cast<int>(m_icons.size()) + 1;
+    m_icons[handle] = icon;
+    return handle;
 }
 
 bool CPPHtmlDrawer::SetCursorOverLink(const QPoint &point) {

@@ -5,11 +5,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QRect>
 #include <QSize>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ class CPPHtmlDrawer {
     CPPHtmlMarkup &Markup() { return m_markup; }
     CPPDrawManager &DrawManager() { return m_drawManager; }
     int HotLink() const { return m_hotLink; }
+    // The number by which "<icon handle=...>" shows the icon.
+    int RegisterIcon(const QIcon &icon);
 
   private:
     struct Walk;
@@ -127,6 +131,7 @@ class CPPHtmlDrawer {
     std::vector<Animation> m_animations;
     std::deque<TableRecord> m_tables; // nested tables append while an outer one is laid out
     int m_hotLink = -2;
+    std::map<int, QIcon> m_icons;
     std::unique_ptr<Walk> m_walk; // the state of the walk under way
 };
 
