@@ -3,6 +3,7 @@
 #include "source/Main/ui/FrameDockPanes.h"
 
 #include <QtGlobal>
+#include <qnamespace.h>
 
 #include <functional>
 #include <map>
