@@ -2,6 +2,7 @@
 
 #include "Shared1/graphics/displayattribute.h"
 #include "shared/contours/cnContourLabelOptions.h"
+#include "source/display/EContourLegend.h"
 
 #include <array>
 #include <memory>
@@ -15,6 +16,8 @@ class functionrec;
 // data range they were computed for.
 struct cnContourOptions {
     bool display = true;
+    // Held by value, like the label options, so copies never share it.
+    EContourLegend legend;
     cnContourLabelOptions contourlabelopts{false};
     std::vector<double> values;
     // One colour per interval (red, green, blue).

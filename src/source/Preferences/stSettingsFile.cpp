@@ -21,6 +21,7 @@ bool stReadSettingsFile(std::string &path, const std::string &folder, const std:
     if (path.empty() || !stLoadFile(path))
         return false;
     cnSerializeContourOptions(*cnGetGlobalContourOptions(), false, kDemContourSection);
+    cnGetGlobalContourOptions()->legend.Serialize(false);
     return true;
 }
 
@@ -29,5 +30,6 @@ bool stWriteSettingsFile() {
     if (path.empty() || !zyl::settings::MakeConfigFolder())
         return false;
     cnSerializeContourOptions(*cnGetGlobalContourOptions(), true, kDemContourSection);
+    cnGetGlobalContourOptions()->legend.Serialize(true);
     return stOpenFileForWrite(path) && stCloseFile();
 }

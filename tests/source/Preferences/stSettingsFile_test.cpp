@@ -21,8 +21,9 @@ TEST(SettingsFile, WrittenSettingsAreReadBackOnTheNextRun) {
 
     ASSERT_TRUE(stSetIntSetting("TINS", "confirmdeletions", 0));
     cnGetGlobalContourOptions()->numinterval = 7;
+    cnGetGlobalContourOptions()->legend.sciNotes = true;
     ASSERT_TRUE(stWriteSettingsFile());
-    cnGetGlobalContourOptions()->numinterval = 20;
+    cnSetGlobalContourOptions(nullptr);
     EXPECT_TRUE(std::filesystem::exists(path));
 
     stClearModules(false);
@@ -33,6 +34,7 @@ TEST(SettingsFile, WrittenSettingsAreReadBackOnTheNextRun) {
     EXPECT_TRUE(stGetIntSetting("TINS", "confirmdeletions", confirm, false, false));
     EXPECT_EQ(confirm, 0);
     EXPECT_EQ(cnGetGlobalContourOptions()->numinterval, 7) << "the DEM contour options travel too";
+    EXPECT_TRUE(cnGetGlobalContourOptions()->legend.sciNotes) << "and their legend";
     cnSetGlobalContourOptions(nullptr);
     stClearModules(false);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "source/display/ELegend.h"
+
+// The colour bar of one contour options record. Its title "Bad Programmer"
+// means none was set: the record's name stands in.
+class EContourLegend : public EGeneralLegend {
+  public:
+    EContourLegend();
+    void Serialize(bool write) override;
+
+    // Legend numbers in scientific notation.
+    bool sciNotes = false;
+    bool equalHeights = false;
+};

@@ -1,0 +1,27 @@
+#include "source/display/ELegend.h"
+
+#include "Shared1/settings/SettingsAccess.h"
+
+#include <utility>
+
+ELegend::ELegend(std::string section) : m_section(std::move(section)) {
+    if (const auto defaultFont = zyl::GetDefaultFontRecord())
+        font = *defaultFont;
+}
+
+void ELegend::Serialize(bool write) {
+    stGetBoolSetting(m_section, "visible", visible, write, false);
+    stGetIntSetting(m_section, "location", location, write, false);
+    stGetFontSetting(m_section, "font", font, write, false);
+    stGetDoubleSetting(m_section, "xLoc", xLoc, write, false);
+    stGetDoubleSetting(m_section, "yLoc", yLoc, write, false);
+    stGetDoubleSetting(m_section, "zLoc", zLoc, write, false);
+    stGetStdStringSetting(m_section, "title", title, write, false);
+    stGetColorSetting(m_section, "fontcolor", fontcolor, write, false);
+}
+
+void EGeneralLegend::Serialize(bool write) {
+    ELegend::Serialize(write);
+    stGetIntSetting(Section(), "itemspacing", itemspacing, write, false);
+    stGetIntSetting(Section(), "width", width, write, false);
+}

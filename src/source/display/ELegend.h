@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Shared1/fonts/Color4.h"
+#include "Shared1/fonts/Font.h"
+
+#include <string>
+
+// A legend drawn over the scene: its title, font and place, kept as settings
+// in a section of its own. The drawing comes with the legend drawing code.
+class ELegend {
+  public:
+    // Places: the four corners, a screen position in percent, a world position.
+    enum Location {
+        TopLeft = 0,
+        BottomLeft = 1,
+        TopRight = 2,
+        BottomRight = 3,
+        Screen = 4,
+        World = 5
+    };
+
+    explicit ELegend(std::string section);
+    virtual ~ELegend() = default;
+    ELegend(const ELegend &) = default;
+    ELegend &operator=(const ELegend &) = default;
+
+    // Writes the legend's keys to its section of the settings store, or reads
+    // them (a key missing or not converting leaves its field).
+    virtual void Serialize(bool write);
+
+    const std::string &Section() const { return m_section; }
+
+    bool visible = false;
+    int location = TopLeft;
+    zyl::Font font;
+    double xLoc = 0;
+    double yLoc = 0;
+    double zLoc = 0;
+    std::string title = "Materials Legend";
+    zyl::Color4 fontcolor{0, 0, 0, 0};
+
+  private:
+    std::string m_section;
+};
+
+// A legend with a bar or rows: the bar's height (or the row spacing) and width.
+class EGeneralLegend : public ELegend {
+  public:
+    explicit EGeneralLegend(std::string section) : ELegend(std::move(section)) {}
+    void Serialize(bool write) override;
+
+    int itemspacing = 20;
+    int width = 20;
+};
