@@ -4,22 +4,20 @@
 #include "Shared1/mfc/controls/ControlClock.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/TreeItemDelegate.h"
+#include "Shared1/mfc/controls/TreeItems.h"
 #include "Shared1/mfc/controls/TreeNotify.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleHints>
 
 #include <cstdlib>
-#include <vector>
 
 namespace zyl {
 
 namespace {
-constexpr int kTreeCtrlDataRole = Qt::UserRole + 1;
 // A press released this soon is a click, never a drop.
 constexpr std::int64_t kTreeQuickClickMs = 200;
 constexpr int kTreeScrollPeriodMs = 75;
@@ -52,28 +50,18 @@ CTreeCtrlJUVL::~CTreeCtrlJUVL() {
 
 QTreeWidgetItem *CTreeCtrlJUVL::InsertItem(const std::string &text, void *data,
                                            QTreeWidgetItem *parent) {
-    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    node->setText(0, QString::fromStdString(text));
-    node->setData(0, kTreeCtrlDataRole, QVariant::fromValue(data));
-    if (parent)
-        parent->setExpanded(true);
-    return node;
+    return AddTreeItem(*this, text, data, parent);
 }
 
 QTreeWidgetItem *CTreeCtrlJUVL::InsertCheckItem(const std::string &text, void *data,
                                                 QTreeWidgetItem *parent, int checkValue) {
     QTreeWidgetItem *node = InsertItem(text, data, parent);
-    if (m_checkBoxes && checkValue >= 0 && checkValue <= 2)
-        node->setData(0, Qt::CheckStateRole,
-                      checkValue == 1   ? Qt::Checked
-                      : checkValue == 2 ? Qt::PartiallyChecked
-                                        : Qt::Unchecked);
+    if (m_checkBoxes)
+        SetTreeCheckState(node, checkValue);
     return node;
 }
 
-void *CTreeCtrlJUVL::GetItemData(const QTreeWidgetItem *node) const {
-    return node ? node->data(0, kTreeCtrlDataRole).value<void *>() : nullptr;
-}
+void *CTreeCtrlJUVL::GetItemData(const QTreeWidgetItem *node) const { return TreeItemData(node); }
 
 void CTreeCtrlJUVL::SelectItem(QTreeWidgetItem *node) {
     setCurrentItem(node);
@@ -81,19 +69,7 @@ void CTreeCtrlJUVL::SelectItem(QTreeWidgetItem *node) {
         scrollToItem(node);
 }
 
-int CTreeCtrlJUVL::GetCheckValue(const QTreeWidgetItem *item) {
-    const QVariant state = item ? item->data(0, Qt::CheckStateRole) : QVariant();
-    if (!state.isValid())
-        return -1;
-    switch (state.value<Qt::CheckState>()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
-}
+int CTreeCtrlJUVL::GetCheckValue(const QTreeWidgetItem *item) { return TreeCheckValue(item); }
 
 bool CTreeCtrlJUVL::SetCheckValue(QTreeWidgetItem *item, int value) {
     if (!item || value < -1 || value > 2)
@@ -102,9 +78,7 @@ bool CTreeCtrlJUVL::SetCheckValue(QTreeWidgetItem *item, int value) {
         return false;
     if (GetCheckValue(item) == value)
         return false;
-    static const QVariant kStates[] = {QVariant(), QVariant(Qt::Unchecked), QVariant(Qt::Checked),
-                                       QVariant(Qt::PartiallyChecked)};
-    item->setData(0, Qt::CheckStateRole, kStates[value + 1]);
+    SetTreeCheckState(item, value);
     Notify(treenotify::CheckChanged, nullptr, item);
     return true;
 }
@@ -127,18 +101,7 @@ void CTreeCtrlJUVL::UpdateParentCheck(QTreeWidgetItem *item, QTreeWidgetItem *pa
     }
     if (!parent || parent->childCount() == 0)
         return;
-    int result = -1;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const int value = GetCheckValue(parent->child(i));
-        if (value == -1)
-            continue;
-        if (value == 2 || (result != -1 && value != result)) {
-            result = 2;
-            break;
-        }
-        result = value;
-    }
-    SetCheckValue(parent, result);
+    SetCheckValue(parent, TreeChildrenCheckValue(parent));
     UpdateParentCheck(parent, nullptr);
 }
 
@@ -161,31 +124,19 @@ void CTreeCtrlJUVL::RemoveItem(QTreeWidgetItem *item, bool notify) {
 
 QTreeWidgetItem *CTreeCtrlJUVL::CopyItem(QTreeWidgetItem *item, QTreeWidgetItem *newParent,
                                          int position) {
-    auto *copy = new QTreeWidgetItem;
-    copy->setText(0, item->text(0));
-    copy->setIcon(0, item->icon(0));
-    copy->setData(0, kTreeCtrlDataRole, item->data(0, kTreeCtrlDataRole));
-    copy->setData(0, Qt::CheckStateRole, item->data(0, Qt::CheckStateRole));
-    QTreeWidgetItem *under = newParent ? newParent : invisibleRootItem();
-    if (position < 0 || position > under->childCount())
-        position = under->childCount();
-    under->insertChild(position, copy);
-    OnItemCopied(item, copy);
-    Notify(treenotify::ItemCopied, item, copy);
-    return copy;
+    return CopyTreeItem(*this, item, newParent, position,
+                        [this](auto *source, auto *copy) { OnCopied(source, copy); });
 }
 
 QTreeWidgetItem *CTreeCtrlJUVL::CopySubtree(QTreeWidgetItem *item, QTreeWidgetItem *newParent,
                                             int position) {
-    // The children are taken first, so a copy into the item's own branch
-    // does not copy itself again.
-    std::vector<QTreeWidgetItem *> children;
-    for (int i = 0; i < item->childCount(); ++i)
-        children.push_back(item->child(i));
-    QTreeWidgetItem *copy = CopyItem(item, newParent, position);
-    for (QTreeWidgetItem *child : children)
-        CopySubtree(child, copy, -1);
-    return copy;
+    return CopyTreeSubtree(*this, item, newParent, position,
+                           [this](auto *source, auto *copy) { OnCopied(source, copy); });
+}
+
+void CTreeCtrlJUVL::OnCopied(QTreeWidgetItem *source, QTreeWidgetItem *copy) {
+    OnItemCopied(source, copy);
+    Notify(treenotify::ItemCopied, source, copy);
 }
 
 void CTreeCtrlJUVL::SelectItemAndMark(QTreeWidgetItem *item) {
@@ -195,12 +146,7 @@ void CTreeCtrlJUVL::SelectItemAndMark(QTreeWidgetItem *item) {
 }
 
 bool CTreeCtrlJUVL::IsAncestor(const QTreeWidgetItem *item, const QTreeWidgetItem *candidate) {
-    if (!item || !candidate)
-        return false;
-    for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
-        if (up == candidate)
-            return true;
-    return false;
+    return IsTreeAncestor(item, candidate);
 }
 
 QPixmap CTreeCtrlJUVL::CreateItemDragImage(QTreeWidgetItem *item) const {
@@ -370,38 +316,9 @@ void CTreeCtrlJUVL::OnScrollTick() {
     ++m_scrollTicks;
     if (m_dragImage)
         m_dragImage->move(m_cursor - kTreeDragHotSpot);
-    const QRect client = viewport()->rect();
-    const int top = client.top(), bottom = client.top() + client.height();
-    const int left = client.left(), right = client.left() + client.width();
-    const auto everyNth = [](int distance) { return distance < 6 ? 6 - distance : 1; };
-    QScrollBar *vertical = verticalScrollBar();
-    if (m_cursor.x() >= left - 10 && m_cursor.x() <= right + 10) {
-        if (m_cursor.y() < top + 10 && vertical->value() > vertical->minimum()) {
-            if (m_scrollTicks % everyNth((top + 10 - m_cursor.y()) / 20) == 0) {
-                QTreeWidgetItem *firstVisible = itemAt(QPoint(client.width() / 2, 1));
-                vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
-                SetDropHighlight(firstVisible);
-                m_dropTarget = IndexOf(firstVisible);
-            }
-        } else if (m_cursor.y() > bottom - 10 && vertical->value() < vertical->maximum()) {
-            if (m_scrollTicks % everyNth((m_cursor.y() - (bottom - 10)) / 20) == 0) {
-                vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-                QTreeWidgetItem *reached = GetDropTarget();
-                const int rowHeight = reached ? visualItemRect(reached).height() : 0;
-                const int visibleCount = rowHeight > 0 ? client.height() / rowHeight : 0;
-                for (int i = 0; reached && i < visibleCount - 1; ++i)
-                    reached = itemBelow(reached);
-                SetDropHighlight(reached);
-                m_dropTarget = IndexOf(reached);
-            }
-        }
-    }
-    if (client.contains(m_cursor)) {
-        QScrollBar *horizontal = horizontalScrollBar();
-        if (m_cursor.x() < left + 10 && horizontal->value() > horizontal->minimum())
-            horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        else if (m_cursor.x() > right - 10 && horizontal->value() < horizontal->maximum())
-            horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (auto target = ScrollTreeForDrag(*this, m_cursor, m_scrollTicks, GetDropTarget())) {
+        SetDropHighlight(*target);
+        m_dropTarget = IndexOf(*target);
     }
 }
 
@@ -492,12 +409,10 @@ void CTreeCtrlJUVL::keyReleaseEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Delete && selected && !event->isAutoRepeat()) {
         // The neighbours are taken first: the parent deletes the item (and
         // its branch) while it is asked.
-        QTreeWidgetItem *next = itemBelow(selected);
-        while (next && IsAncestor(next, selected))
-            next = itemBelow(next);
-        const QPersistentModelIndex after = IndexOf(next), before = IndexOf(itemAbove(selected));
+        const TreeNeighbours neighbours = NeighboursOfBranch(*this, selected);
         if (Notify(treenotify::DeleteItem, nullptr, selected) != 0) {
-            if (QTreeWidgetItem *neighbour = after.isValid() ? ItemOf(after) : ItemOf(before))
+            if (QTreeWidgetItem *neighbour = neighbours.after.isValid() ? ItemOf(neighbours.after)
+                                                                        : ItemOf(neighbours.before))
                 SelectItemAndMark(neighbour);
         }
     }
@@ -506,12 +421,7 @@ void CTreeCtrlJUVL::keyReleaseEvent(QKeyEvent *event) {
 
 void CTreeCtrlJUVL::paintEvent(QPaintEvent *event) {
     QTreeWidget::paintEvent(event);
-    if (QTreeWidgetItem *mark = GetInsertMark()) {
-        const QRect row = visualItemRect(mark);
-        QPainter painter(viewport());
-        painter.setPen(QPen(palette().color(QPalette::Text), 2));
-        painter.drawLine(row.left(), row.bottom(), viewport()->width(), row.bottom());
-    }
+    PaintTreeInsertMark(*this, GetInsertMark(), true);
 }
 
 void CTreeCtrlJUVL::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
@@ -551,13 +461,7 @@ void CTreeCtrlJUVL::SetInsertMark(QTreeWidgetItem *item) {
 }
 
 void CTreeCtrlJUVL::OnLabelEdited(QTreeWidgetItem *item, const QString &text) {
-    const std::string oldText = item->text(0).toStdString();
-    item->setText(0, text);
-    TreeNotice notice;
-    notice.message = treenotify::LabelEdited;
-    notice.item = item;
-    notice.oldText = &oldText;
-    SendTreeNotice(this, notice);
+    SetEditedTreeLabel(*this, item, text);
 }
 
 void CTreeCtrlJUVL::SetCursorKind(int kind) { viewport()->setCursor(appLoadCursor(kind)); }

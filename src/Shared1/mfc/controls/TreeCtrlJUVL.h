@@ -117,6 +117,7 @@ class CTreeCtrlJUVL : public QTreeWidget {
     void EndDrag();
     void Drop();
     void OnLabelEdited(QTreeWidgetItem *item, const QString &text);
+    void OnCopied(QTreeWidgetItem *source, QTreeWidgetItem *copy);
     void SetCursorKind(int kind);
 
     CTreeItemDelegate *m_delegate;
