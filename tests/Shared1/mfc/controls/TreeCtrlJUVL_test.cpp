@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/TreeItemDelegate.h"
 #include "Shared1/mfc/controls/TreeNotify.h"
 #include "support/ManualClock.h"
+#include "support/TreeHost.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -12,43 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-
 namespace {
 
 using namespace zyl::treenotify;
-
-// The window holding a tree: records what the tree tells it and answers
-// from a table (0 for messages not in it).
-class TreeHost : public QWidget, public zyl::CTreeNotifyTarget {
-  public:
-    struct Record {
-        int message;
-        QTreeWidgetItem *first;
-        QTreeWidgetItem *item;
-        QPoint screenPos;
-        std::string oldText;
-    };
-    long OnTreeNotify(int ctrlId, const zyl::TreeNotice &notice) override {
-        EXPECT_EQ(ctrlId, 40);
-        records.push_back({notice.message, notice.first, notice.item, notice.screenPos,
-                           notice.oldText ? *notice.oldText : std::string()});
-        if (auto rule = rules.find(notice.message); rule != rules.end())
-            return rule->second(notice);
-        return 0;
-    }
-    std::vector<int> Messages(std::initializer_list<int> wanted) const {
-        std::vector<int> seen;
-        for (const Record &record : records)
-            for (int message : wanted)
-                if (record.message == message)
-                    seen.push_back(message);
-        return seen;
-    }
-    std::vector<Record> records;
-    std::map<int, std::function<long(const zyl::TreeNotice &)>> rules;
-};
+using yvd_test::TreeHost;
 
 class TreeCtrlJUVLTest : public ::testing::Test {
   protected:
@@ -88,9 +56,7 @@ class TreeCtrlJUVLTest : public ::testing::Test {
         clock.Advance(heldMs);
         Release(Part(to, zyl::treehit::OnLabel));
     }
-    void Accept(int message) {
-        host.rules[message] = [](const zyl::TreeNotice &) { return 1L; };
-    }
+    void Accept(int message) { host.Accept(message); }
 
     // The clock outlives the tree.
     yvd_test::ManualClock clock;
