@@ -1,7 +1,5 @@
 #include "Shared1/mfc/controls/TreeCtrlJUVL.h"
 
-#include "Shared1/mfc/controls/AppCursors.h"
-#include "Shared1/mfc/controls/ControlClock.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/TreeItemDelegate.h"
 #include "Shared1/mfc/controls/TreeItems.h"
@@ -20,21 +18,12 @@ namespace zyl {
 namespace {
 // A press released this soon is a click, never a drop.
 constexpr std::int64_t kTreeQuickClickMs = 200;
-constexpr int kTreeScrollPeriodMs = 75;
 // The drag image's hot spot.
 constexpr QPoint kTreeDragHotSpot(6, 6);
 } // namespace
 
-CTreeCtrlJUVL::CTreeCtrlJUVL(QWidget *parent)
-    : QTreeWidget(parent), m_clock(&mfc::SystemControlClock()) {
-    setHeaderHidden(true);
+CTreeCtrlJUVL::CTreeCtrlJUVL(QWidget *parent) : CTreeCtrlCommon(parent) {
     setSelectionMode(SingleSelection);
-    setEditTriggers(NoEditTriggers);
-    setVerticalScrollMode(ScrollPerItem);
-    setMouseTracking(true);
-    m_delegate = new CTreeItemDelegate(
-        this, [this](QTreeWidgetItem *item, const QString &text) { OnLabelEdited(item, text); });
-    setItemDelegate(m_delegate);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         Notify(treenotify::ItemExpanded, nullptr, item, TVE_EXPAND);
     });
@@ -43,25 +32,10 @@ CTreeCtrlJUVL::CTreeCtrlJUVL(QWidget *parent)
     });
 }
 
-CTreeCtrlJUVL::~CTreeCtrlJUVL() {
-    if (m_scrollTimer != 0)
-        m_clock->StopTimer(m_scrollTimer);
-}
-
 QTreeWidgetItem *CTreeCtrlJUVL::InsertItem(const std::string &text, void *data,
                                            QTreeWidgetItem *parent) {
     return AddTreeItem(*this, text, data, parent);
 }
-
-QTreeWidgetItem *CTreeCtrlJUVL::InsertCheckItem(const std::string &text, void *data,
-                                                QTreeWidgetItem *parent, int checkValue) {
-    QTreeWidgetItem *node = InsertItem(text, data, parent);
-    if (m_checkBoxes)
-        SetTreeCheckState(node, checkValue);
-    return node;
-}
-
-void *CTreeCtrlJUVL::GetItemData(const QTreeWidgetItem *node) const { return TreeItemData(node); }
 
 void CTreeCtrlJUVL::SelectItem(QTreeWidgetItem *node) {
     setCurrentItem(node);
@@ -69,84 +43,10 @@ void CTreeCtrlJUVL::SelectItem(QTreeWidgetItem *node) {
         scrollToItem(node);
 }
 
-int CTreeCtrlJUVL::GetCheckValue(const QTreeWidgetItem *item) { return TreeCheckValue(item); }
-
-bool CTreeCtrlJUVL::SetCheckValue(QTreeWidgetItem *item, int value) {
-    if (!item || value < -1 || value > 2)
-        return false;
-    if (Notify(treenotify::MayChangeCheck, nullptr, item) != 0)
-        return false;
-    if (GetCheckValue(item) == value)
-        return false;
-    SetTreeCheckState(item, value);
-    Notify(treenotify::CheckChanged, nullptr, item);
-    return true;
-}
-
-void CTreeCtrlJUVL::SetBranchCheckValue(QTreeWidgetItem *item, int value) {
-    if (!item || value == -1)
-        return;
-    for (int i = 0; i < item->childCount(); ++i) {
-        QTreeWidgetItem *child = item->child(i);
-        SetBranchCheckValue(child, value);
-        SetCheckValue(child, value);
-    }
-}
-
-void CTreeCtrlJUVL::UpdateParentCheck(QTreeWidgetItem *item, QTreeWidgetItem *parent) {
-    if (item) {
-        if (GetCheckValue(item) == -1)
-            return;
-        parent = item->parent();
-    }
-    if (!parent || parent->childCount() == 0)
-        return;
-    SetCheckValue(parent, TreeChildrenCheckValue(parent));
-    UpdateParentCheck(parent, nullptr);
-}
-
-void CTreeCtrlJUVL::RemoveItem(QTreeWidgetItem *item, bool notify) {
-    if (!item)
-        return;
-    const QPersistentModelIndex index = IndexOf(item);
-    if (notify) {
-        Notify(treenotify::DeleteItem, nullptr, item);
-        // The parent may have deleted it while it was told.
-        if (!index.isValid())
-            return;
-    }
-    const bool hadCheckBox = GetCheckValue(item) != -1;
-    QTreeWidgetItem *formerParent = item->parent();
-    delete item;
-    if (hadCheckBox)
-        UpdateParentCheck(nullptr, formerParent);
-}
-
-QTreeWidgetItem *CTreeCtrlJUVL::CopyItem(QTreeWidgetItem *item, QTreeWidgetItem *newParent,
-                                         int position) {
-    return CopyTreeItem(*this, item, newParent, position,
-                        [this](auto *source, auto *copy) { OnCopied(source, copy); });
-}
-
-QTreeWidgetItem *CTreeCtrlJUVL::CopySubtree(QTreeWidgetItem *item, QTreeWidgetItem *newParent,
-                                            int position) {
-    return CopyTreeSubtree(*this, item, newParent, position,
-                           [this](auto *source, auto *copy) { OnCopied(source, copy); });
-}
-
-void CTreeCtrlJUVL::OnCopied(QTreeWidgetItem *source, QTreeWidgetItem *copy) {
-    OnItemCopied(source, copy);
-    Notify(treenotify::ItemCopied, source, copy);
-}
-
 void CTreeCtrlJUVL::SelectItemAndMark(QTreeWidgetItem *item) {
     SetDropHighlight(item);
     if (item)
         setCurrentItem(item);
-}
-
-bool CTreeCtrlJUVL::IsAncestor(const QTreeWidgetItem *item, const QTreeWidgetItem *candidate) {
-    return IsTreeAncestor(item, candidate);
 }
 
 QPixmap CTreeCtrlJUVL::CreateItemDragImage(QTreeWidgetItem *item) const {
@@ -170,27 +70,6 @@ QPixmap CTreeCtrlJUVL::CreateItemDragImage(QTreeWidgetItem *item) const {
     return image;
 }
 
-void CTreeCtrlJUVL::EditLabel(QTreeWidgetItem *item) {
-    if (!item || Notify(treenotify::BeginLabelEdit, nullptr, item) != 0)
-        return;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    editItem(item);
-}
-
-QTreeWidgetItem *CTreeCtrlJUVL::GetDropHilightItem() const {
-    return ItemOf(m_delegate->GetDropHighlight());
-}
-
-void CTreeCtrlJUVL::SetRememberedItem(QTreeWidgetItem *item) { m_remembered = IndexOf(item); }
-QTreeWidgetItem *CTreeCtrlJUVL::GetRememberedItem() const { return ItemOf(m_remembered); }
-QTreeWidgetItem *CTreeCtrlJUVL::GetPreviousSelection() const { return ItemOf(m_previousSelection); }
-QTreeWidgetItem *CTreeCtrlJUVL::GetDropTarget() const { return ItemOf(m_dropTarget); }
-QTreeWidgetItem *CTreeCtrlJUVL::GetInsertMark() const { return ItemOf(m_insertMark); }
-
-QRect CTreeCtrlJUVL::GetItemPartRect(QTreeWidgetItem *item, unsigned part) const {
-    return m_delegate->PartRect(item, part);
-}
-
 void CTreeCtrlJUVL::OnBeginDrag(QTreeWidgetItem *item) {
     if (!m_dragEnabled || !item)
         return;
@@ -207,27 +86,14 @@ void CTreeCtrlJUVL::OnBeginDrag(QTreeWidgetItem *item) {
     m_dragImage->move(m_cursor - kTreeDragHotSpot);
     m_dragImage->show();
     m_savedCheck = GetCheckValue(item);
-    m_scrollTicks = 0;
-    m_scrollTimer = m_clock->StartTimer(kTreeScrollPeriodMs, [this] { OnScrollTick(); });
-}
-
-void CTreeCtrlJUVL::OnItemCopied(QTreeWidgetItem *, QTreeWidgetItem *) {}
-
-void CTreeCtrlJUVL::mousePressEvent(QMouseEvent *event) {
-    const TreeHit hit = m_delegate->HitTest(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        OnLeftPress(event, hit);
-    else if (event->button() == Qt::RightButton)
-        OnRightPress(event, hit);
-    else
-        QTreeWidget::mousePressEvent(event);
+    StartScrollTimer();
 }
 
 void CTreeCtrlJUVL::OnLeftPress(QMouseEvent *event, const TreeHit &hit) {
-    m_pressTime = m_clock->NowMs();
+    m_pressTime = Clock().NowMs();
     m_pressed = QPersistentModelIndex();
     if (hit.flags == treehit::OnStateIcon) {
-        ToggleCheckOf(hit.item);
+        ToggleCheck(hit.item);
         return;
     }
     if (hit.flags == treehit::OnButton) {
@@ -260,16 +126,6 @@ void CTreeCtrlJUVL::OnRightPress(QMouseEvent *event, const TreeHit &hit) {
     notice.item = hit.item;
     notice.screenPos = event->globalPosition().toPoint();
     SendTreeNotice(this, notice);
-}
-
-void CTreeCtrlJUVL::ToggleCheckOf(QTreeWidgetItem *item) {
-    SetCheckValue(item, GetCheckValue(item) == 0 ? 1 : 0);
-    const int value = GetCheckValue(item);
-    if (item->childCount() > 0 && value != -1)
-        SetBranchCheckValue(item, value);
-    if (item->parent() && value != -1)
-        UpdateParentCheck(item, nullptr);
-    Notify(treenotify::CheckToggled, nullptr, item);
 }
 
 void CTreeCtrlJUVL::mouseMoveEvent(QMouseEvent *event) {
@@ -313,19 +169,14 @@ void CTreeCtrlJUVL::TrackDrag(QPoint point) {
 }
 
 void CTreeCtrlJUVL::OnScrollTick() {
-    ++m_scrollTicks;
     if (m_dragImage)
         m_dragImage->move(m_cursor - kTreeDragHotSpot);
-    if (auto target = ScrollTreeForDrag(*this, m_cursor, m_scrollTicks, GetDropTarget())) {
-        SetDropHighlight(*target);
-        m_dropTarget = IndexOf(*target);
-    }
+    CTreeCtrlCommon::OnScrollTick();
 }
 
 void CTreeCtrlJUVL::EndDrag() {
     m_dragging = false;
-    m_clock->StopTimer(m_scrollTimer);
-    m_scrollTimer = 0;
+    StopScrollTimer();
     delete m_dragImage;
     m_dragImage = nullptr;
     SetDropHighlight(nullptr);
@@ -350,7 +201,7 @@ void CTreeCtrlJUVL::Drop() {
     if (!source || !target || target == source)
         return;
     if (Notify(treenotify::MayDrop, target, source) == 0 ||
-        m_clock->NowMs() - m_pressTime <= kTreeQuickClickMs || IsAncestor(target, source))
+        Clock().NowMs() - m_pressTime <= kTreeQuickClickMs || IsAncestor(target, source))
         return;
     QTreeWidgetItem *newParent = target;
     int position = 0;
@@ -371,7 +222,7 @@ void CTreeCtrlJUVL::Drop() {
 }
 
 void CTreeCtrlJUVL::mouseDoubleClickEvent(QMouseEvent *event) {
-    const TreeHit hit = m_delegate->HitTest(event->position().toPoint());
+    const TreeHit hit = Delegate().HitTest(event->position().toPoint());
     if (event->button() == Qt::LeftButton && hit.item && hit.item == currentItem() &&
         (hit.flags & treehit::OnItem) && hit.item->childCount() == 0) {
         Notify(treenotify::ItemActivated, nullptr, hit.item);
@@ -433,37 +284,9 @@ void CTreeCtrlJUVL::currentChanged(const QModelIndex &current, const QModelIndex
         Q_EMIT SelectionNotified(node);
 }
 
-long CTreeCtrlJUVL::Notify(int message, QTreeWidgetItem *first, QTreeWidgetItem *item, int value) {
-    TreeNotice notice;
-    notice.message = message;
-    notice.first = first;
-    notice.item = item;
-    notice.value = value;
-    return SendTreeNotice(this, notice);
-}
-
-QTreeWidgetItem *CTreeCtrlJUVL::ItemOf(const QPersistentModelIndex &index) const {
-    return index.isValid() ? itemFromIndex(index) : nullptr;
-}
-
-QPersistentModelIndex CTreeCtrlJUVL::IndexOf(QTreeWidgetItem *item) const {
-    return item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
-}
-
-void CTreeCtrlJUVL::SetDropHighlight(QTreeWidgetItem *item) {
-    m_delegate->SetDropHighlight(IndexOf(item));
-    viewport()->update();
-}
-
 void CTreeCtrlJUVL::SetInsertMark(QTreeWidgetItem *item) {
     m_insertMark = IndexOf(item);
     viewport()->update();
 }
-
-void CTreeCtrlJUVL::OnLabelEdited(QTreeWidgetItem *item, const QString &text) {
-    SetEditedTreeLabel(*this, item, text);
-}
-
-void CTreeCtrlJUVL::SetCursorKind(int kind) { viewport()->setCursor(appLoadCursor(kind)); }
 
 } // namespace zyl

@@ -1,6 +1,5 @@
 #include "Shared1/mfc/controls/TreeCtrlJUVLM.h"
 
-#include "Shared1/mfc/controls/AppCursors.h"
 #include "Shared1/mfc/controls/ControlClock.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/MouseState.h"
@@ -21,23 +20,13 @@ namespace {
 constexpr int kTreeSelectedRole = Qt::UserRole + 2;
 // A press released this soon is a click, never a drop.
 constexpr std::int64_t kTreeMQuickClickMs = 200;
-constexpr int kTreeMScrollPeriodMs = 75;
 // The notification of a key the tree handled itself.
 constexpr int kTreeKeyDownNotice = -412;
 } // namespace
 
-CTreeCtrlJUVLM::CTreeCtrlJUVLM(QWidget *parent)
-    : QTreeWidget(parent), m_clock(&mfc::SystemControlClock()) {
-    setHeaderHidden(true);
+CTreeCtrlJUVLM::CTreeCtrlJUVLM(QWidget *parent) : CTreeCtrlCommon(parent) {
     // The tree keeps its own selection; Qt's only shows it.
     setSelectionMode(NoSelection);
-    setEditTriggers(NoEditTriggers);
-    setVerticalScrollMode(ScrollPerItem);
-    setMouseTracking(true);
-    m_delegate = new CTreeItemDelegate(this, [this](QTreeWidgetItem *item, const QString &text) {
-        SetEditedTreeLabel(*this, item, text);
-    });
-    setItemDelegate(m_delegate);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         Notify(treenotify::ItemExpanded, nullptr, item, TVE_EXPAND);
     });
@@ -45,120 +34,28 @@ CTreeCtrlJUVLM::CTreeCtrlJUVLM(QWidget *parent)
             [this](QTreeWidgetItem *item) { OnCollapsed(item); });
 }
 
-CTreeCtrlJUVLM::~CTreeCtrlJUVLM() {
-    if (m_scrollTimer != 0)
-        m_clock->StopTimer(m_scrollTimer);
-    StopLabelTimer();
-}
-
-QTreeWidgetItem *CTreeCtrlJUVLM::InsertCheckItem(const std::string &text, void *data,
-                                                 QTreeWidgetItem *parent, int checkValue) {
-    QTreeWidgetItem *node = AddTreeItem(*this, text, data, parent);
-    if (m_checkBoxes)
-        SetTreeCheckState(node, checkValue);
-    return node;
-}
-
-void *CTreeCtrlJUVLM::GetItemData(const QTreeWidgetItem *node) const { return TreeItemData(node); }
-
-int CTreeCtrlJUVLM::GetCheckValue(const QTreeWidgetItem *item) const {
-    return TreeCheckValue(item);
-}
-
-bool CTreeCtrlJUVLM::SetCheckValue(QTreeWidgetItem *item, int value) {
-    if (!item || value < -1 || value > 2)
-        return false;
-    if (Notify(treenotify::MayChangeCheck, nullptr, item) != 0) {
-        SetTreeCheckState(item, -1);
-        return false;
-    }
-    if (GetCheckValue(item) == value)
-        return false;
-    SetTreeCheckState(item, value);
-    Notify(treenotify::CheckChanged, nullptr, item);
-    return true;
-}
+CTreeCtrlJUVLM::~CTreeCtrlJUVLM() { StopLabelTimer(); }
 
 void CTreeCtrlJUVLM::SetBranchCheckValue(QTreeWidgetItem *item, int value) {
-    if (!item || value == -1 || Notify(treenotify::SkipBranchCheck, nullptr, item) != 0)
-        return;
-    for (int i = 0; i < item->childCount(); ++i) {
-        QTreeWidgetItem *child = item->child(i);
-        SetBranchCheckValue(child, value);
-        SetCheckValue(child, value);
-    }
+    if (item && Notify(treenotify::SkipBranchCheck, nullptr, item) == 0)
+        CTreeCtrlCommon::SetBranchCheckValue(item, value);
 }
 
 void CTreeCtrlJUVLM::UpdateParentCheck(QTreeWidgetItem *item, QTreeWidgetItem *parent) {
-    if (Notify(treenotify::SkipParentCheck, nullptr, item ? item : parent) != 0)
-        return;
-    if (item) {
-        if (GetCheckValue(item) == -1)
-            return;
-        parent = item->parent();
-    }
-    if (!parent || parent->childCount() == 0)
-        return;
-    SetCheckValue(parent, TreeChildrenCheckValue(parent));
-    UpdateParentCheck(parent, nullptr);
+    if (Notify(treenotify::SkipParentCheck, nullptr, item ? item : parent) == 0)
+        CTreeCtrlCommon::UpdateParentCheck(item, parent);
 }
 
-void CTreeCtrlJUVLM::ToggleCheck(QTreeWidgetItem *item) {
-    SetCheckValue(item, GetCheckValue(item) == 0 ? 1 : 0);
-    const int value = GetCheckValue(item);
-    if (item->childCount() > 0 && value != -1)
-        SetBranchCheckValue(item, value);
-    if (item->parent() && value != -1)
-        UpdateParentCheck(item, nullptr);
-    Notify(treenotify::CheckToggled, nullptr, item);
+bool CTreeCtrlJUVLM::RefuseCheckChange(QTreeWidgetItem *item) {
+    if (Notify(treenotify::MayChangeCheck, nullptr, item) == 0)
+        return false;
+    // The window says the item has no check box.
+    SetTreeCheckState(item, -1);
+    return true;
 }
 
-void CTreeCtrlJUVLM::RemoveItem(QTreeWidgetItem *item, bool notify) {
-    if (!item)
-        return;
-    const QPersistentModelIndex index = IndexOf(item);
-    if (notify) {
-        Notify(treenotify::DeleteItem, nullptr, item);
-        // The parent may have deleted it while it was told.
-        if (!index.isValid())
-            return;
-    }
-    const bool skipParent = Notify(treenotify::SkipParentCheck, nullptr, item) != 0;
-    if (!index.isValid())
-        return;
-    const bool hadCheckBox = GetCheckValue(item) != -1;
-    QTreeWidgetItem *formerParent = item->parent();
-    delete item;
-    if (hadCheckBox && !skipParent)
-        UpdateParentCheck(nullptr, formerParent);
-}
-
-QTreeWidgetItem *CTreeCtrlJUVLM::CopyItem(QTreeWidgetItem *item, QTreeWidgetItem *newParent,
-                                          int position) {
-    return CopyTreeItem(*this, item, newParent, position,
-                        [this](auto *source, auto *copy) { OnCopied(source, copy); });
-}
-
-QTreeWidgetItem *CTreeCtrlJUVLM::CopySubtree(QTreeWidgetItem *item, QTreeWidgetItem *newParent,
-                                             int position) {
-    return CopyTreeSubtree(*this, item, newParent, position,
-                           [this](auto *source, auto *copy) { OnCopied(source, copy); });
-}
-
-void CTreeCtrlJUVLM::OnCopied(QTreeWidgetItem *source, QTreeWidgetItem *copy) {
-    // The copy is a new item: it is not selected until the tree says so.
-    copy->setData(0, kTreeSelectedRole, QVariant());
-    OnItemCopied(source, copy);
-    Notify(treenotify::ItemCopied, source, copy);
-}
-
-void CTreeCtrlJUVLM::OnItemCopied(QTreeWidgetItem *, QTreeWidgetItem *) {}
-
-void CTreeCtrlJUVLM::EditLabel(QTreeWidgetItem *item) {
-    if (!item || Notify(treenotify::BeginLabelEdit, nullptr, item) != 0)
-        return;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    editItem(item);
+bool CTreeCtrlJUVLM::KeepParentCheckOnRemove(QTreeWidgetItem *item) {
+    return Notify(treenotify::SkipParentCheck, nullptr, item) != 0;
 }
 
 void CTreeCtrlJUVLM::CollapseBranch(QTreeWidgetItem *item) {
@@ -302,13 +199,6 @@ void CTreeCtrlJUVLM::NotifySelectionChanged(QTreeWidgetItem *item) {
     m_rightClick = false;
 }
 
-QTreeWidgetItem *CTreeCtrlJUVLM::GetAnchor() const { return ItemOf(m_anchor); }
-QTreeWidgetItem *CTreeCtrlJUVLM::GetDropTarget() const { return ItemOf(m_dropTarget); }
-
-QRect CTreeCtrlJUVLM::GetItemPartRect(QTreeWidgetItem *item, unsigned part) const {
-    return m_delegate->PartRect(item, part);
-}
-
 void CTreeCtrlJUVLM::SetSelectedBit(QTreeWidgetItem *item, bool on) {
     if (!item)
         return;
@@ -365,22 +255,11 @@ void CTreeCtrlJUVLM::OnBeginDrag(QTreeWidgetItem *item) {
     m_dragSource = IndexOf(item);
     m_dropTarget = QPersistentModelIndex();
     m_dragging = true;
-    m_scrollTicks = 0;
-    m_scrollTimer = m_clock->StartTimer(kTreeMScrollPeriodMs, [this] { OnScrollTick(); });
-}
-
-void CTreeCtrlJUVLM::mousePressEvent(QMouseEvent *event) {
-    const TreeHit hit = m_delegate->HitTest(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        OnLeftPress(event, hit);
-    else if (event->button() == Qt::RightButton)
-        OnRightPress(event, hit);
-    else
-        QTreeWidget::mousePressEvent(event);
+    StartScrollTimer();
 }
 
 void CTreeCtrlJUVLM::OnLeftPress(QMouseEvent *event, const TreeHit &hit) {
-    m_pressTime = m_clock->NowMs();
+    m_pressTime = Clock().NowMs();
     const Qt::KeyboardModifiers keys = event->modifiers();
     if (!(keys & (Qt::ShiftModifier | Qt::ControlModifier)) && m_editLabels &&
         hit.flags == treehit::OnLabel && hit.item == currentItem() && GetSelectedCount() < 2) {
@@ -390,8 +269,8 @@ void CTreeCtrlJUVLM::OnLeftPress(QMouseEvent *event, const TreeHit &hit) {
         m_pressPoint = event->position().toPoint();
         m_editOnTimer = true;
         StopLabelTimer();
-        m_labelTimer = m_clock->StartTimer(QApplication::styleHints()->mouseDoubleClickInterval(),
-                                           [this] { OnLabelTimer(); });
+        m_labelTimer = Clock().StartTimer(QApplication::styleHints()->mouseDoubleClickInterval(),
+                                          [this] { OnLabelTimer(); });
         return;
     }
     m_editOnTimer = false;
@@ -426,7 +305,7 @@ void CTreeCtrlJUVLM::OnRightPress(QMouseEvent *event, const TreeHit &hit) {
         m_anchor = IndexOf(hit.item);
     }
     setFocus(Qt::MouseFocusReason);
-    if (m_delegate->HitTest(event->position().toPoint()).item != hit.item)
+    if (Delegate().HitTest(event->position().toPoint()).item != hit.item)
         return;
     TreeNotice notice;
     notice.message = treenotify::RightClick;
@@ -493,14 +372,6 @@ void CTreeCtrlJUVLM::TrackDrag(QPoint point) {
     SetCursorKind(dragKind);
 }
 
-void CTreeCtrlJUVLM::OnScrollTick() {
-    ++m_scrollTicks;
-    if (auto target = ScrollTreeForDrag(*this, m_cursor, m_scrollTicks, GetDropTarget())) {
-        SetDropHighlight(*target);
-        m_dropTarget = IndexOf(*target);
-    }
-}
-
 void CTreeCtrlJUVLM::OnLabelTimer() {
     if (mfc::IsMouseButtonDown(1, false))
         return;
@@ -512,15 +383,13 @@ void CTreeCtrlJUVLM::OnLabelTimer() {
 
 void CTreeCtrlJUVLM::StopLabelTimer() {
     if (m_labelTimer != 0)
-        m_clock->StopTimer(m_labelTimer);
+        Clock().StopTimer(m_labelTimer);
     m_labelTimer = 0;
 }
 
 void CTreeCtrlJUVLM::EndDrag() {
     m_dragging = false;
-    if (m_scrollTimer != 0)
-        m_clock->StopTimer(m_scrollTimer);
-    m_scrollTimer = 0;
+    StopScrollTimer();
     SetDropHighlight(nullptr);
     m_insertMark = QPersistentModelIndex();
     SetCursorKind(0);
@@ -548,7 +417,7 @@ void CTreeCtrlJUVLM::Drop() {
         return;
     if (Notify(treenotify::MayDrop, target, source) == 0 ||
         Notify(treenotify::DropHandled, target, source) != 0 ||
-        m_clock->NowMs() - m_pressTime <= kTreeMQuickClickMs)
+        Clock().NowMs() - m_pressTime <= kTreeMQuickClickMs)
         return;
     const QPersistentModelIndex keptSource = m_dragSource;
     const int keptCheck = m_savedCheck;
@@ -607,7 +476,7 @@ void CTreeCtrlJUVLM::MoveItemsTo(QTreeWidgetItem *target) {
 
 void CTreeCtrlJUVLM::mouseDoubleClickEvent(QMouseEvent *event) {
     m_editOnTimer = false;
-    const TreeHit hit = m_delegate->HitTest(event->position().toPoint());
+    const TreeHit hit = Delegate().HitTest(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !hit.item || hit.item != currentItem() ||
         !(hit.flags & treehit::OnItem)) {
         if (hit.flags == treehit::OnButton)
@@ -717,33 +586,6 @@ void CTreeCtrlJUVLM::keyReleaseEvent(QKeyEvent *event) {
 void CTreeCtrlJUVLM::paintEvent(QPaintEvent *event) {
     QTreeWidget::paintEvent(event);
     PaintTreeInsertMark(*this, ItemOf(m_insertMark), m_insertAfter);
-}
-
-long CTreeCtrlJUVLM::Notify(int message, QTreeWidgetItem *first, QTreeWidgetItem *item, int value) {
-    TreeNotice notice;
-    notice.message = message;
-    notice.first = first;
-    notice.item = item;
-    notice.value = value;
-    return SendTreeNotice(this, notice);
-}
-
-QTreeWidgetItem *CTreeCtrlJUVLM::ItemOf(const QPersistentModelIndex &index) const {
-    return index.isValid() ? itemFromIndex(index) : nullptr;
-}
-
-QPersistentModelIndex CTreeCtrlJUVLM::IndexOf(QTreeWidgetItem *item) const {
-    return item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
-}
-
-void CTreeCtrlJUVLM::SetDropHighlight(QTreeWidgetItem *item) {
-    m_delegate->SetDropHighlight(IndexOf(item));
-    viewport()->update();
-}
-
-void CTreeCtrlJUVLM::SetCursorKind(int kind) {
-    m_cursorKind = kind;
-    viewport()->setCursor(appLoadCursor(kind));
 }
 
 } // namespace zyl

@@ -26,7 +26,7 @@ class TreeCtrlJUVLTest : public ::testing::Test {
         zyl::mfc::SetDlgCtrlID(tree, 40);
         layout->addWidget(tree);
         tree->SetClock(clock);
-        tree->EnableCheckBoxes(true);
+        tree->SetCheckBoxes(true);
         tree->EnableDragDrop(true);
         host.resize(240, 400);
     }
