@@ -20,8 +20,6 @@ namespace {
 constexpr int kTreeSelectedRole = Qt::UserRole + 2;
 // A press released this soon is a click, never a drop.
 constexpr std::int64_t kTreeMQuickClickMs = 200;
-// The notification of a key the tree handled itself.
-constexpr int kTreeKeyDownNotice = -412;
 } // namespace
 
 CTreeCtrlJUVLM::CTreeCtrlJUVLM(QWidget *parent) : CTreeCtrlCommon(parent) {
@@ -550,7 +548,7 @@ bool CTreeCtrlJUVLM::OnVerticalKey(QKeyEvent *event) {
             m_forwardSelection = true;
             NotifySelectionChanged(target);
         }
-        Notify(kTreeKeyDownNotice, nullptr, nullptr, event->key());
+        Notify(treenotify::KeyDown, nullptr, nullptr, event->key());
         return false;
     }
     if (GetSelectedCount() > 1)

@@ -36,6 +36,8 @@ inline constexpr int SkipParentCheck = 1534; // item; nonzero skips the ancestor
 inline constexpr int SkipBranchCheck = 1535; // item; nonzero skips the descendants
 inline constexpr int DropComplete = 1536;    // first: the new item
 inline constexpr int DropAsChildM = 1537;    // first: drop target, item: source
+// A key the multi-selection tree handled itself (Shift+Up or Down): value.
+inline constexpr int KeyDown = -412;
 } // namespace treenotify
 
 // Expand actions of ItemExpanded.

@@ -240,6 +240,7 @@ TEST_F(TreeCtrlJUVLMTest, ShiftDownWrapsToTheFirstItemAndUpStopsThere) {
     EXPECT_EQ(tree->GetCaret(), items["a"]);
     EXPECT_EQ(Selected(), (Names{"a", "b", "c", "d"}));
     EXPECT_EQ(tree->GetAnchor(), items["d"]);
+    EXPECT_EQ(host.records.back().message, KeyDown) << "the window still learns of the key";
 
     Click("a");
     QTest::keyClick(tree, Qt::Key_Up);
