@@ -6,7 +6,11 @@
 #include "Shared1/mfc/controls/TreeItems.h"
 #include "Shared1/mfc/controls/TreeNotify.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
+
+#include <cstdlib>
 
 namespace zyl {
 
@@ -181,6 +185,12 @@ void CTreeCtrlCommon::SetDropHighlight(QTreeWidgetItem *item) {
 void CTreeCtrlCommon::SetCursorKind(int kind) {
     m_cursorKind = kind;
     viewport()->setCursor(appLoadCursor(kind));
+}
+
+bool CTreeCtrlCommon::IsBeyondDragDistance(QPoint press, QPoint cursor) {
+    const int distance = QApplication::styleHints()->startDragDistance();
+    return std::abs(cursor.x() - press.x()) > distance ||
+           std::abs(cursor.y() - press.y()) > distance;
 }
 
 void CTreeCtrlCommon::StartScrollTimer() {

@@ -91,6 +91,9 @@ class CTreeCtrlCommon : public QTreeWidget {
     mfc::ControlClock &Clock() const { return *m_clock; }
     void SetDropHighlight(QTreeWidgetItem *item);
     void SetCursorKind(int kind);
+    // True when the cursor went further from the press than the system's
+    // drag distance, across or down.
+    static bool IsBeyondDragDistance(QPoint press, QPoint cursor);
     // The drag's scroll timer: every 75 ms from the drag's start.
     void StartScrollTimer();
     void StopScrollTimer();

@@ -5,13 +5,9 @@
 #include "Shared1/mfc/controls/TreeItems.h"
 #include "Shared1/mfc/controls/TreeNotify.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QStyleHints>
-
-#include <cstdlib>
 
 namespace zyl {
 
@@ -131,13 +127,10 @@ void CTreeCtrlJUVL::OnRightPress(QMouseEvent *event, const TreeHit &hit) {
 void CTreeCtrlJUVL::mouseMoveEvent(QMouseEvent *event) {
     m_cursor = event->position().toPoint();
     if (!m_dragging && (event->buttons() & Qt::LeftButton)) {
-        if (QTreeWidgetItem *pressed = ItemOf(m_pressed)) {
-            const int distance = QApplication::styleHints()->startDragDistance();
-            const QPoint moved = m_cursor - m_pressPoint;
-            if (std::abs(moved.x()) > distance || std::abs(moved.y()) > distance) {
-                m_pressed = QPersistentModelIndex();
-                OnBeginDrag(pressed);
-            }
+        QTreeWidgetItem *pressed = ItemOf(m_pressed);
+        if (pressed && IsBeyondDragDistance(m_pressPoint, m_cursor)) {
+            m_pressed = QPersistentModelIndex();
+            OnBeginDrag(pressed);
         }
     }
     if (m_dragging)

@@ -12,7 +12,6 @@
 #include <QStyleHints>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace zyl {
 
@@ -315,11 +314,9 @@ void CTreeCtrlJUVLM::OnRightPress(QMouseEvent *event, const TreeHit &hit) {
 void CTreeCtrlJUVLM::mouseMoveEvent(QMouseEvent *event) {
     m_cursor = event->position().toPoint();
     if (!m_dragging && m_pressed.isValid() && mfc::IsMouseButtonDown(1, true)) {
-        const int distance = QApplication::styleHints()->startDragDistance();
-        const QPoint moved = m_cursor - m_pressPoint;
         // The pumped events may have ended the press.
         QTreeWidgetItem *pressed = ItemOf(m_pressed);
-        if (pressed && (std::abs(moved.x()) > distance || std::abs(moved.y()) > distance)) {
+        if (pressed && IsBeyondDragDistance(m_pressPoint, m_cursor)) {
             if (m_deferredSelection && !IsSelected(pressed))
                 SelectWithKeys(pressed, m_pressKeys);
             m_deferredSelection = false;
