@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/DataExchange.h"
 #include "Shared1/mfc/controls/MfcDialog.h"
+#include "Shared1/mfc/controls/TreeNotify.h"
 
 #include <QDialog>
 #include <functional>
@@ -34,7 +35,11 @@ class DialogPage {
 // for resizable dialogs), a size grip with the starting size as the minimum,
 // and embedded pages that take part in OK and Cancel. Controls are made in
 // code and registered with their ids (`Control`), so `GetDlgItem` finds them.
-class CDialogJUVL : public QDialog, public mfc::ControlHoverSink, public CanvasHooks {
+// The messages of tree controls arrive at OnTreeNotify.
+class CDialogJUVL : public QDialog,
+                    public mfc::ControlHoverSink,
+                    public CanvasHooks,
+                    public CTreeNotifyTarget {
     Q_OBJECT
   public:
     // Remembers nothing.

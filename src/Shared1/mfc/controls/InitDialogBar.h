@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/CanvasHooks.h"
 #include "Shared1/mfc/controls/DataExchange.h"
+#include "Shared1/mfc/controls/TreeNotify.h"
 
 #include <QDockWidget>
 
@@ -10,9 +11,9 @@ class QMainWindow;
 namespace zyl {
 
 // A dockable bar holding dialog controls (registered with their ids in
-// GetContent()) and the canvas hooks of the dialog base. Floating, it has no
-// close button when m_removeSystemMenu is set.
-class CInitDialogBar : public QDockWidget, public CanvasHooks {
+// GetContent()), with the canvas hooks and tree messages of the dialog base.
+// Floating, it has no close button when m_removeSystemMenu is set.
+class CInitDialogBar : public QDockWidget, public CanvasHooks, public CTreeNotifyTarget {
     Q_OBJECT
   public:
     explicit CInitDialogBar(QWidget *parent = nullptr);
