@@ -12,6 +12,9 @@ zyl::displayattribute g_rivhydbcatt;
 zyl::displayattribute g_rivhydiconatt;
 zyl::displayattribute g_rivhydgeolineatt;
 
+zyl::displayattribute g_xoratt;
+zyl::displayattribute g_inactivecoverageatt;
+
 void dpInitDisplayAttribute(zyl::displayattribute &attribute, int type, std::uint8_t red,
                             std::uint8_t green, std::uint8_t blue, std::uint8_t fourth, int a,
                             int b) {
