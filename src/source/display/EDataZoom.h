@@ -60,7 +60,7 @@ class EDataZoomDem : public EDataZoom {
     void AddExtents() override;
 };
 
-// Its free points, nodes and vertices.
+// Every entry of its point and node lists.
 class EDataZoomCoverage : public EDataZoom {
   public:
     explicit EDataZoomCoverage(const zyl::coveragerec *coverage) : m_coverage(coverage) {}

@@ -20,21 +20,29 @@ struct PageTableRow {
     int icon;
     int pageAreaId;
     PageListedWhen listedWhen;
+    // Bit m: the entry is selected when the start module is m.
+    unsigned selectingModules;
+    // The DEM entry selects only while there is no active TIN.
+    bool selectsWithoutTinOnly;
 };
 
+constexpr unsigned DispOptsModuleBit(int module) { return 1u << module; }
+constexpr unsigned kDispOptsEveryModule = 0xFFu;
+
 constexpr std::array<PageTableRow, 12> kDispOptsPageTable{{
-    {" Drawing Grid", 12, 3026, PageListedWhen::Always},
-    {" Lighting Options", 10, 3025, PageListedWhen::Always},
-    {" Hydrological Modeling Data", 5, 3018, PageListedWhen::Always},
-    {" Map Data", 4, 3023, PageListedWhen::Always},
-    {" Display Order", 2, 3021, PageListedWhen::Always},
-    {" TIN Data", 0, 3014, PageListedWhen::Tin},
-    {" DEM Data", 1, 3016, PageListedWhen::Dem},
-    {" Drainage Data", 3, 3015, PageListedWhen::Drainage},
-    {" River Data", 6, 3017, PageListedWhen::River},
-    {" 2D Grid Data", 8, 3020, PageListedWhen::Grid2D},
-    {" 2D Scatter Data", 9, 3019, PageListedWhen::Scatter},
-    {" GIS Data", 7, 3024, PageListedWhen::Gis},
+    {" Drawing Grid", 12, 3026, PageListedWhen::Always, 0, false},
+    {" Lighting Options", 10, 3025, PageListedWhen::Always, 0, false},
+    {" Hydrological Modeling Data", 5, 3018, PageListedWhen::Always, DispOptsModuleBit(3), false},
+    {" Map Data", 4, 3023, PageListedWhen::Always, kDispOptsEveryModule & ~DispOptsModuleBit(3),
+     false},
+    {" Display Order", 2, 3021, PageListedWhen::Always, 0, false},
+    {" TIN Data", 0, 3014, PageListedWhen::Tin, DispOptsModuleBit(0) | DispOptsModuleBit(1), false},
+    {" DEM Data", 1, 3016, PageListedWhen::Dem, DispOptsModuleBit(0), true},
+    {" Drainage Data", 3, 3015, PageListedWhen::Drainage, DispOptsModuleBit(1), false},
+    {" River Data", 6, 3017, PageListedWhen::River, DispOptsModuleBit(4), false},
+    {" 2D Grid Data", 8, 3020, PageListedWhen::Grid2D, DispOptsModuleBit(6), false},
+    {" 2D Scatter Data", 9, 3019, PageListedWhen::Scatter, DispOptsModuleBit(7), false},
+    {" GIS Data", 7, 3024, PageListedWhen::Gis, DispOptsModuleBit(5), false},
 }};
 
 bool DispOptsDataExists(PageListedWhen when, const DispOptsDataPresence &presence) {
@@ -61,29 +69,11 @@ bool DispOptsDataExists(PageListedWhen when, const DispOptsDataPresence &presenc
 
 bool DispOptsRowSelects(const PageTableRow &row, const DispOptsDataPresence &presence,
                         int startModule) {
-    const std::string text = row.text;
-    if (text == " Hydrological Modeling Data")
-        return startModule == 3;
-    if (text == " Map Data")
-        return startModule != 3;
-    switch (row.listedWhen) {
-    case PageListedWhen::Tin:
-        return startModule == 0 || startModule == 1;
-    case PageListedWhen::Dem:
-        return startModule == 0 && !presence.activeTin;
-    case PageListedWhen::Drainage:
-        return startModule == 1;
-    case PageListedWhen::River:
-        return startModule == 4;
-    case PageListedWhen::Grid2D:
-        return startModule == 6;
-    case PageListedWhen::Scatter:
-        return startModule == 7;
-    case PageListedWhen::Gis:
-        return startModule == 5;
-    default:
+    if (startModule < 0 || startModule > 7)
         return false;
-    }
+    if (row.selectsWithoutTinOnly && presence.activeTin)
+        return false;
+    return (row.selectingModules & DispOptsModuleBit(startModule)) != 0;
 }
 
 } // namespace
