@@ -8,7 +8,6 @@
 #include "Shared1/mfc/controls/ListCtrlJUVL.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/controls/TabDialogJUVL.h"
-#include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/View.h"
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grLighting.h"
@@ -69,8 +68,9 @@ CDlgDisplayOptions::CDlgDisplayOptions(int startModule, QWidget *parent)
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 1);
 
-    if (zyl::opengl::Device *device = grGetCurrentDevice()) {
-        m_backgroundColour = device->GetBackgroundColor();
+    // Without a graphics window the stored colour is all there is.
+    if (zyl::CGraphicsWindow *window = zyl::CGraphicsWindow::GetCurrent()) {
+        m_backgroundColour = window->GetBackgroundColor();
         zyl::SetBackgroundColor(m_backgroundColour | 0xFF000000u);
     } else {
         m_backgroundColour = zyl::BackgroundColor().ToColorRef();
