@@ -15,6 +15,8 @@ void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool /*a_selectIt
     ActiveHydroTreeSlot() = a_tree;
 }
 
+bool tiTreeHasDrainageData(const HydroTree *a_tree) { return a_tree && !a_tree->outlets.empty(); }
+
 void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_objects, bool a_clear) {
     if (a_clear)
         a_objects.clear();

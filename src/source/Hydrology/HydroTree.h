@@ -20,5 +20,7 @@ class HydroTree {
 HydroTree *tiGetActiveTree();
 // The explorer selects the tree's item once trees have items.
 void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool a_selectItem);
+// True when the tree holds drainage elements (outlets); false for none.
+bool tiTreeHasDrainageData(const HydroTree *a_tree);
 // The basins of each outlet, outlet by outlet.
 void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_objects, bool a_clear);

@@ -17,6 +17,8 @@ zyl::displayattribute dpHiddenDisplayAttribute() {
     attribute.on = false;
     return attribute;
 }
+zyl::displayattribute g_xoratt;
+zyl::displayattribute g_inactivecoverageatt;
 
 void dpInitDisplayAttribute(zyl::displayattribute &attribute, int type, std::uint8_t red,
                             std::uint8_t green, std::uint8_t blue, std::uint8_t fourth, int a,

@@ -41,3 +41,8 @@ bool dpIsRiverSchematicShown(int code);
 int dpGetRiverSchematicLineValue(int code, int which);
 // A copy of the attribute's font, or the shared default font.
 std::shared_ptr<zyl::Font> dpGetRiverSchematicFont(int code);
+
+// Highlights are drawn in exclusive-or mode with this attribute.
+extern zyl::displayattribute g_xoratt;
+// Coverages other than the active one are drawn in its colour.
+extern zyl::displayattribute g_inactivecoverageatt;

@@ -14,6 +14,7 @@
 #include "source/Main/ui/frameOutputCommands.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
+#include "source/display/ui/CDlgDisplayOptions.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
 #include <QMdiArea>
@@ -50,7 +51,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Terrain data", {10552}},
     {"Cross sections", {10556}},
     {"Project explorer", {41012, 10297, 40762}},
-    {"Display options and legends", {10564, 40021}},
     {"Drawing, zooming, animation and selection", {10566, 40137, 40758, 40759, 40760, 40761}},
     {"Properties pane and metadata", {40135, 40229}},
     {"Plots and palettes", {40271, 40169, 40369}},
@@ -214,6 +214,14 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
             })
         .update(enabled)
         .tail({{CommandTailStep::DisplayGroup, 95}, kTailFrameAll, kTailRedraw, kTailModified});
+    for (const int id : {10564, 40021})
+        router
+            .on(id,
+                [](int) {
+                    dpOpenDisplayOptionsForModule();
+                    return true;
+                })
+            .update(enabled);
     RegisterWindowCommands(router, frame);
     RegisterElevationCommands(router);
     RegisterModuleButtons(router, context);

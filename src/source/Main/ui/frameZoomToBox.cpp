@@ -4,6 +4,7 @@
 #include "Shared1/opengl/View.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Main/ZoomBox.h"
+#include "source/display/EDataZoom.h"
 #include "source/display/dpDisplayFlags.h"
 
 void frameZoomToBox(ZoomBox &box) {
@@ -19,3 +20,13 @@ void frameZoomToBox(ZoomBox &box) {
     RequestGraphicsRefresh();
     dpSetDisplayFlag(0, true);
 }
+
+namespace {
+
+// The zoom objects of the display code zoom through the window.
+const bool kFrameZoomToBoxInstalled = [] {
+    dpZoomToBoxHook() = frameZoomToBox;
+    return true;
+}();
+
+} // namespace
