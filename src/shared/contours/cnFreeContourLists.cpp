@@ -16,11 +16,17 @@ constexpr int kTinContoursFlag = 14;
 constexpr int kGridContoursFlag = 50;
 constexpr int kDemContoursFlag = 1;
 
+void cnInvalidateTinContourLabels() {
+    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        tin->contourLabelsValid = false;
+        tin->contourLabels.reset();
+    }
+}
+
 } // namespace
 
 void cnFreeAllContourLists() {
-    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next)
-        tin->contours.reset();
+    cnFreeTinContourLists();
     dpSetDisplayFlag(kTinContoursFlag, true);
     if (fdCurrentGrid) {
         fdCurrentGrid->contours.reset();
@@ -40,13 +46,21 @@ void cnClearContourLabels(int kind) {
             dem->contourLabels.reset();
         return;
     }
-    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
-        tin->contourLabelsValid = false;
-        tin->contourLabels.reset();
-    }
+    cnInvalidateTinContourLabels();
 }
 
 void cnClearTinContourLabels() {
     for (tinrecord *tin = tnTinList().head; tin; tin = tin->next)
         tin->contourLabels.reset();
+}
+
+void cnClearAllContourLabels() {
+    cnInvalidateTinContourLabels();
+    for (const auto &dem : zyl::dem::GetAllDems())
+        dem->contourLabels.reset();
+}
+
+void cnFreeTinContourLists() {
+    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next)
+        tin->contours.reset();
 }

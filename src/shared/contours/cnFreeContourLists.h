@@ -7,3 +7,7 @@ void cnFreeAllContourLists();
 // active DEM's when there is no TIN).
 void cnClearContourLabels(int kind);
 void cnClearTinContourLabels();
+// Frees the contour labels of every TIN and every DEM (a new project).
+void cnClearAllContourLabels();
+// Frees every TIN's contour list, so that the next drawing builds it again.
+void cnFreeTinContourLists();

@@ -13,6 +13,9 @@
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/DemServices.h"
+#include "source/terrain/dem/demrecord.h"
 #include "source/terrain/tin/tinrecord.h"
 
 namespace {
@@ -72,6 +75,20 @@ void cnDrawLevel(const ContourListRec &list, const ContourListRec::Value &value)
     grSetPrimitive(0);
 }
 
+// Fills draw their lines with the record's attribute, plain lines with the
+// record's own style and width.
+void cnApplyContourLineAttribute(cnContourOptions &options) {
+    if (options.contourmethod != 0) {
+        dpApplyDisplayAttribute(options.contoursatt);
+    } else {
+        zyl::displayattribute line;
+        line.type = zyl::LINE_ATT;
+        line.u.line.style = options.linestyle;
+        line.u.line.width = options.linethickness;
+        dpApplyDisplayAttribute(line);
+    }
+}
+
 } // namespace
 
 bool cnDrawContourList(const ContourListRec &list, cnContourLabelList &labels) {
@@ -111,15 +128,7 @@ void cnContourAndDrawTin(tinrecord &tin, bool &abort) {
     if (levels.empty() || (levels.front().level == levels.back().level && options.numinterval != 1))
         return;
     cnContourTolerance = (levels.back().level - levels.front().level) / 1e9;
-    if (options.contourmethod != 0) {
-        dpApplyDisplayAttribute(options.contoursatt);
-    } else {
-        zyl::displayattribute line;
-        line.type = zyl::LINE_ATT;
-        line.u.line.style = options.linestyle;
-        line.u.line.width = options.linethickness;
-        dpApplyDisplayAttribute(line);
-    }
+    cnApplyContourLineAttribute(options);
     if (build)
         cnContourTin(tin, abort);
     if (abort) {
@@ -132,4 +141,31 @@ void cnContourAndDrawTin(tinrecord &tin, bool &abort) {
     abort = !cnDrawContourList(*tin.contours, *tin.contourLabels);
     if (!tin.contourLabels->labels.empty())
         tin.contourLabelsValid = !abort;
+}
+
+void cnContourAndDrawDem(bool &abort) {
+    abort = false;
+    const auto dem = zyl::dem::GetActiveDem();
+    if (!dem)
+        return;
+    if (!dem->contours) {
+        if (!cnCreateContourList(dem->contours))
+            return;
+        cnContourOptions *options = cnGetGlobalContourOptions();
+        const DemElevationRange range = dmGetElevationRange();
+        if (range.min == range.max && options->numinterval != 1)
+            return;
+        cnContourTolerance = (range.max - range.min) / 1e9;
+        cnApplyContourLineAttribute(*options);
+        cnSelectContourOptions(nullptr, options);
+        cnContourDem(*dem, abort);
+    }
+    if (abort) {
+        dem->contours.reset();
+        dem->contourLabels.reset();
+        return;
+    }
+    if (!dem->contourLabels)
+        dem->contourLabels = std::make_unique<cnContourLabelList>();
+    abort = !cnDrawContourList(*dem->contours, *dem->contourLabels);
 }

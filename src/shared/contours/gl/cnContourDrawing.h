@@ -14,3 +14,6 @@ bool cnDrawContourList(const ContourListRec &list, cnContourLabelList &labels);
 // the labels not valid; either way `abort` tells the caller to skip the
 // rest of its contour work.
 void cnContourAndDrawTin(tinrecord &tin, bool &abort);
+// The same for the active DEM's elevations with the DEM contours' record: a
+// flat DEM gets no contours unless the record asks for exactly one.
+void cnContourAndDrawDem(bool &abort);

@@ -2,7 +2,8 @@
 
 #include "shared/contours/cnContourOptions.h"
 #include "shared/contours/cnFillSizeLimits.h"
-#include "shared/contours/gl/cnContourDrawEntries.h"
+#include "shared/contours/gl/cnContourDrawing.h"
+#include "shared/contours/gl/cnFillContours.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"

@@ -1,7 +1,10 @@
 #include "Shared1/opengl/DisplayList.h"
 #include "Shared1/opengl/View.h"
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourLabels.h"
 #include "shared/contours/cnContourOptions.h"
-#include "shared/contours/gl/cnContourDrawEntries.h"
+#include "shared/contours/gl/cnBuildContourColors.h"
+#include "shared/general/gnEscapePressed.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
@@ -52,7 +55,7 @@ class DemDisplayListTest : public yvd_test::GlCanvasTest {
         g_trianglesatt = g_boundariesatt = g_unlockverticesatt = g_lockverticesatt =
             zyl::displayattribute();
         cnGetGlobalContourOptions()->contoursatt.on = true;
-        cnContourDrawHooks() = {};
+        gnEscapeKeyHook = nullptr;
         zyl::dem::DeleteAllDems();
         dpClearDisplayFlags();
     }
@@ -97,29 +100,68 @@ TEST_F(DemDisplayListTest, WatershedCellsAreTheActiveCellsWithTheirFlag) {
 
 TEST_F(DemDisplayListTest, ContourMethodsDrawTheFillTheLinesOrBoth) {
     cnContourOptions *options = cnGetGlobalContourOptions();
+    const cnContourOptions saved = *options;
     options->contoursatt.on = true;
+    options->ramptype = 0;
+    options->color = {0, 0, 255};
+    cnBuildContourColors(*options, false);
     struct Case {
         int method;
-        bool abortFill;
-        std::vector<std::string> drawn;
+        bool fill;
+        bool lines;
     };
-    const Case cases[] = {{0, false, {"lines"}},
-                          {1, false, {"fill"}},
-                          {2, false, {"fill", "lines"}},
-                          {2, true, {"fill"}}};
-    for (const Case &c : cases) {
-        std::vector<std::string> drawn;
-        cnContourDrawHooks().fillDem = [&](bool &abort) {
-            drawn.push_back("fill");
-            abort = c.abortFill;
-        };
-        cnContourDrawHooks().contourAndDrawDem = [&](bool &) { drawn.push_back("lines"); };
+    for (const Case c : {Case{0, false, true}, Case{1, true, false}, Case{2, true, true}}) {
+        dem->contours.reset();
         options->contourmethod = c.method;
         dpSetDisplayFlag(1, true);
         dpUpdateDisplay();
-        EXPECT_EQ(drawn, c.drawn) << c.method;
+        // One colour: the fill paints every sampled cell in it.
+        EXPECT_EQ(CellPixel(1, 1) == kBlue, c.fill) << c.method;
+        EXPECT_EQ(dem->contours != nullptr, c.lines) << c.method;
     }
     // The fill works with the DEM's normals.
     EXPECT_TRUE(dem->HasNormals());
+    *options = saved;
+    options->contoursatt.on = true;
+}
+
+TEST_F(DemDisplayListTest, AFlatDemIsCutOnlyWhenOneContourIsAskedFor) {
+    dem = zyl::dem::AddDem(dem_edit_test::GridDem({"5 5 5", "5 5 5", "5 5 5"}), false);
+    zyl::dem::SetActiveDem(dem);
+    cnContourOptions *options = cnGetGlobalContourOptions();
+    const cnContourOptions saved = *options;
+    options->contoursatt.on = true;
     options->contourmethod = 0;
+    // The cut polls Escape after every cell; nothing else polls it here.
+    int polls = 0;
+    gnEscapeKeyHook = [&] {
+        ++polls;
+        return false;
+    };
+    for (const int intervals : {20, 1}) {
+        polls = 0;
+        dem->contours.reset();
+        options->numinterval = intervals;
+        options->intervaltype = 0;
+        dpSetDisplayFlag(1, true);
+        dpUpdateDisplay();
+        EXPECT_EQ(polls > 0, intervals == 1) << intervals;
+    }
+    *options = saved;
+    options->contoursatt.on = true;
+}
+
+TEST_F(DemDisplayListTest, EscapeWhileCuttingLeavesNoListNorLabels) {
+    cnContourOptions *options = cnGetGlobalContourOptions();
+    options->contoursatt.on = true;
+    options->contourmethod = 0;
+    dem->contourLabels = std::make_unique<cnContourLabelList>();
+    gnEscapeKeyHook = [] { return true; };
+    dpUpdateDisplay();
+    EXPECT_EQ(dem->contours, nullptr);
+    EXPECT_EQ(dem->contourLabels, nullptr);
+    gnEscapeKeyHook = nullptr;
+    dpSetDisplayFlag(1, true);
+    dpUpdateDisplay();
+    EXPECT_NE(dem->contours, nullptr);
 }

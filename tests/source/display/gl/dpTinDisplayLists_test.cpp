@@ -1,7 +1,7 @@
 #include "Shared1/opengl/DisplayList.h"
 #include "shared/contours/ContourListRec.h"
 #include "shared/contours/cnContourOptions.h"
-#include "shared/contours/gl/cnContourDrawEntries.h"
+#include "shared/contours/gl/cnBuildContourColors.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/view/vwViewTransform.h"
@@ -56,7 +56,6 @@ class TinDisplayListTest : public yvd_test::GlCanvasTest {
         for (zyl::displayattribute *attribute : kShownByDefault)
             *attribute = zyl::displayattribute();
         g_soilgroupatt.on = g_landuseatt.on = g_circumcirclesatt.on = false;
-        cnContourDrawHooks() = {};
         tnDeleteAllTins(tnTinList());
         dpClearDisplayFlags();
     }
@@ -149,51 +148,80 @@ TEST_F(TinDisplayListTest, ContourMethodsDrawFillsAndLinesAndATooLargeTinReverts
     functionrec *dataset = tin->vertices.scalarDatasets.GetActiveFunction();
     ASSERT_NE(dataset, nullptr);
     cnNewDatasetContourOptions(*dataset);
+    cnContourOptions &options = *dataset->contourOptions;
+    // One colour: a fill paints the whole triangle in it; the only inner
+    // level runs from (50, 20) to (50, 50).
+    options.ramptype = 0;
+    options.color = {0, 0, 255};
+    options.intervaltype = 2;
+    options.values = {0, 30, 60};
+    options.numinterval = 2;
+    cnBuildContourColors(options, false);
+    for (vertexrec *v = tin->vertices.head; v; v = v->next)
+        v->activeValue = v->x == 80 ? 60 : 0;
     struct Case {
         int method;
         bool fillSizeOk;
-        std::vector<std::string> drawn;
+        bool fill;
+        bool lines;
         int methodAfter;
     };
     const Case cases[] = {
-        {0, true, {"lines"}, 0},
-        {1, true, {"fill"}, 1},
-        {2, true, {"fill", "lines"}, 2},
+        {0, true, false, true, 0},
+        {1, true, true, false, 1},
+        {2, true, true, true, 2},
         // Too many triangles for a fill: linear contours from then on.
-        {1, false, {"lines"}, 0},
-        {2, false, {"lines"}, 0},
-    };
-    // A TIN's line contours leave its contour list built.
-    const auto drawOnce = [&](int method, std::vector<std::string> &drawn) {
-        tin->contours.reset();
-        dataset->contourOptions->contourmethod = method;
-        dpSetDisplayFlag(14, true);
-        dpUpdateDisplay();
-        if (tin->contours)
-            drawn.push_back("lines");
+        {1, false, false, true, 0},
+        {2, false, false, true, 0},
     };
     for (const Case &c : cases) {
-        std::vector<std::string> drawn;
-        cnContourDrawHooks().fillTin = [&](tinrecord &, bool &) { drawn.push_back("fill"); };
         yvd_test::CapturedMessages messages;
         // Only the count is read by the fill budget.
         if (!c.fillSizeOk)
             tin->triangles.count = 103079216;
-        drawOnce(c.method, drawn);
+        // A TIN's line contours leave its contour list built.
+        tin->contours.reset();
+        options.contourmethod = c.method;
+        dpSetDisplayFlag(14, true);
+        dpUpdateDisplay();
         tin->triangles.count = 1;
         EXPECT_TRUE(IsShown("TIN Contours"));
-        EXPECT_EQ(drawn, c.drawn) << c.method << " " << c.fillSizeOk;
-        EXPECT_EQ(dataset->contourOptions->contourmethod, c.methodAfter);
+        const auto inside = PixelAt({35, 35, 0});
+        EXPECT_EQ(inside[0] == 0 && inside[1] == 0 && inside[2] == 255, c.fill) << c.method;
+        EXPECT_EQ(tin->contours != nullptr, c.lines) << c.method << " " << c.fillSizeOk;
+        EXPECT_EQ(options.contourmethod, c.methodAfter);
         EXPECT_EQ(messages.Texts().size(), c.fillSizeOk ? 0u : 1u);
     }
-    // An aborted fill draws no lines; contours not shown hide the list.
-    std::vector<std::string> drawn;
-    cnContourDrawHooks().fillTin = [&](tinrecord &, bool &abort) { abort = true; };
-    drawOnce(2, drawn);
-    EXPECT_TRUE(drawn.empty());
-    dataset->contourOptions->contoursatt.on = false;
+    // Contours not shown hide the list.
+    options.contoursatt.on = false;
     dpUpdateDisplay();
     EXPECT_FALSE(IsShown("TIN Contours"));
+}
+
+TEST_F(TinDisplayListTest, TrianglesAndContoursOfATinAreDrawnThroughTheRebuild) {
+    // Values 0, 0 and 60: the level 30 runs from (50, 20) to (50, 50).
+    functionrec *dataset = tin->vertices.scalarDatasets.GetActiveFunction();
+    ASSERT_NE(dataset, nullptr);
+    cnNewDatasetContourOptions(*dataset);
+    cnContourOptions &options = *dataset->contourOptions;
+    options.intervaltype = 2;
+    options.values = {30};
+    options.numinterval = 1;
+    options.ramptype = 0;
+    options.color = {0, 160, 0};
+    options.linethickness = 3;
+    g_trianglesatt.on = true;
+    g_trianglesatt.color = zyl::Color4{255, 0, 0, 0};
+    g_trianglesatt.u.line = {1, 0};
+    for (vertexrec *v = tin->vertices.head; v; v = v->next)
+        v->activeValue = v->x == 80 ? 60 : 0;
+    dpSetDisplayFlag(0, true);
+    ASSERT_FALSE(dpUpdateDisplay());
+    EXPECT_TRUE(IsShown("Triangles"));
+    EXPECT_TRUE(IsShown("TIN Contours"));
+    EXPECT_TRUE(ColourNear({50, 35, 0}, 0, 160, 0));
+    EXPECT_FALSE(ColourNear({35, 35, 0}, 0, 160, 0));
+    EXPECT_TRUE(ColourNear({20, 50, 0}, 255, 0, 0));
 }
 
 TEST_F(TinDisplayListTest, ATriangleWithATinyHorizontalNormalCountsAsFlat) {

@@ -1,0 +1,59 @@
+#include "shared/contours/cnFreeContourLists.h"
+
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourLabels.h"
+#include "source/terrain/dem/DemEditGrids.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
+#include "source/terrain/tin/tinrecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Two TINs and two DEMs, each with a contour list and labels.
+class ContourCaches : public ::testing::Test {
+  protected:
+    ContourCaches() {
+        for (int k = 0; k < 2; ++k) {
+            tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+            tin->contours = std::make_unique<ContourListRec>();
+            tin->contourLabels = std::make_unique<cnContourLabelList>();
+            tin->contourLabelsValid = true;
+            auto dem = zyl::dem::AddDem(dem_edit_test::GridDem({"1 2", "3 4"}), false);
+            dem->contours = std::make_unique<ContourListRec>();
+            dem->contourLabels = std::make_unique<cnContourLabelList>();
+        }
+    }
+    ~ContourCaches() override {
+        tnDeleteAllTins(tnTinList());
+        zyl::dem::DeleteAllDems();
+    }
+};
+
+} // namespace
+
+TEST_F(ContourCaches, ANewProjectClearsTheLabelsOfEveryTinAndDemButKeepsTheirLists) {
+    cnClearAllContourLabels();
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        EXPECT_EQ(tin->contourLabels, nullptr);
+        EXPECT_FALSE(tin->contourLabelsValid);
+        EXPECT_NE(tin->contours, nullptr);
+    }
+    for (const auto &dem : zyl::dem::GetAllDems()) {
+        EXPECT_EQ(dem->contourLabels, nullptr);
+        EXPECT_NE(dem->contours, nullptr);
+    }
+}
+
+TEST_F(ContourCaches, FreeingTinListsLeavesTheirLabelsAndTheDems) {
+    cnFreeTinContourLists();
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        EXPECT_EQ(tin->contours, nullptr);
+        EXPECT_NE(tin->contourLabels, nullptr);
+    }
+    for (const auto &dem : zyl::dem::GetAllDems())
+        EXPECT_NE(dem->contours, nullptr);
+}
