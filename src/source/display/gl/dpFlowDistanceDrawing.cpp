@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kDrainageCoverageType = 0;
+constexpr int kFlowDistanceDrainageCoverage = 0;
 
 zyl::coveragerec *dpDrainageCoverage() {
-    return feGetCoverageOfType(kDrainageCoverageType, nullptr);
+    return feGetCoverageOfType(kFlowDistanceDrainageCoverage, nullptr);
 }
 
 // Each polygon of the coverage with a positive id that stands for a basin.
@@ -53,7 +53,7 @@ bool dpFillBasinCells(const zyl::dem::demrecord &dem, const fpolyrec &polygon,
     const zyl::dem::DemCellHit first = dem.CellAt(low.x, low.y);
     if (first.col < 0 || first.row < 0)
         return true;
-    zyl::dem::DemCellHit last = dem.CellAt(high.x, high.y);
+    const zyl::dem::DemCellHit last = dem.CellAt(high.x, high.y);
     const std::int32_t lastCol = last.col < 0 ? dem.NumCols() - 1 : last.col;
     const std::int32_t lastRow = last.row < 0 ? dem.NumRows() - 1 : last.row;
     zyl::Color4 colour;
