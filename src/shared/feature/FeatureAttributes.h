@@ -38,6 +38,10 @@ struct fpolyattrec {
     std::weak_ptr<DrainageUnit> basin;
     // The material id of the model the polygon belongs to.
     int material = 0;
+    // The land use id of a Land Use coverage's polygon and the soil id of a
+    // Soil Type coverage's polygon; negative means no data.
+    int landuseid = 0;
+    int soilid = 1;
     // The rational method calculator a basin polygon links to; null when
     // it takes part in none.
     std::shared_ptr<zyl::EGuidHolder> rationalCalc;

@@ -2,10 +2,16 @@
 // The hydrologic tree: its outlets (termini), each with the basins (drainage
 // units) that drain to it, and the one active tree. Holds what the coverage
 // code uses until the tree's own records arrive.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-struct DrainageUnit {};
+// A basin: its id, which the DEM cells it drains name, and its largest flow
+// distance.
+struct DrainageUnit {
+    std::int32_t id = 0;
+    double maxFlowDistance = 0;
+};
 
 struct Terminus {
     std::vector<std::shared_ptr<DrainageUnit>> basins;

@@ -31,3 +31,18 @@ bool flVertexHasStreamsOrOutlets(const vertexrec &) { return false; }
 
 // Without drainage data there is no descent to trace.
 bool trSteepestDescentExit(const trianglerec *, flDescentExit &) { return false; }
+
+std::unique_ptr<flTinDrainageData> &flTinDrainage() {
+    static std::unique_ptr<flTinDrainageData> drainage;
+    return drainage;
+}
+
+bool &flTinBasinDataMark() {
+    static bool mark = false;
+    return mark;
+}
+
+bool &flCoverageBasinDataMark() {
+    static bool mark = false;
+    return mark;
+}

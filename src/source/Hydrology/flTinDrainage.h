@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,3 +60,27 @@ std::vector<vertexrec *> flGetVertexDrainageLinks(const vertexrec &vertex);
 // The name of the drainage object (terminus) the vertex links to; false
 // when it links to none.
 bool flGetVertexTerminusName(const vertexrec &vertex, std::string &name);
+
+// The TIN drainage data as the flow-distance drawing reads it: the basins
+// with their largest flow distance, one of them the outer basin, and the
+// drainage triangles with their basin (an index into the basins) and flow
+// distance. Absent until drainage is computed on a TIN.
+struct flTinDrainageBasin {
+    double maxFlowDistance = 0;
+};
+struct flTinDrainageTriangle {
+    const trianglerec *triangle = nullptr;
+    std::size_t basin = 0;
+    double flowDistance = 0;
+};
+struct flTinDrainageData {
+    std::vector<flTinDrainageBasin> basins;
+    std::size_t outerBasin = 0;
+    std::vector<flTinDrainageTriangle> triangles;
+};
+std::unique_ptr<flTinDrainageData> &flTinDrainage();
+
+// Set when drainage data is computed for the TIN's basins (for the drainage
+// coverage's basins); cleared when a project is read.
+bool &flTinBasinDataMark();
+bool &flCoverageBasinDataMark();

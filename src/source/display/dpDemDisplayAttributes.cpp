@@ -7,3 +7,8 @@ zyl::displayattribute g_demdepressioncellatt;
 zyl::displayattribute g_demflatcellatt = dpHiddenDisplayAttribute();
 zyl::displayattribute g_demwatershedatt = dpHiddenDisplayAttribute();
 zyl::displayattribute g_demstreamatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_dempointatt = dpHiddenDisplayAttribute();
+
+bool g_displaydemrainfallgrids = true;
+bool g_displaydemlandusegrids = true;
+bool g_displaydemsoiltypegrids = true;

@@ -11,3 +11,10 @@ extern zyl::displayattribute g_demdepressioncellatt;
 extern zyl::displayattribute g_demflatcellatt;
 extern zyl::displayattribute g_demwatershedatt;
 extern zyl::displayattribute g_demstreamatt;
+// The DEM's cell points, drawn every display step; hidden until shown.
+extern zyl::displayattribute g_dempointatt;
+
+// Whether the rainfall, land use and soil type grids are drawn.
+extern bool g_displaydemrainfallgrids;
+extern bool g_displaydemlandusegrids;
+extern bool g_displaydemsoiltypegrids;

@@ -1,11 +1,17 @@
 #include "source/display/dpSoilLandMaps.h"
 
+#include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/coveragerec.h"
 #include "shared/graphics/grReservedColors.h"
+#include "source/Feature/CoverageType.h"
+#include "source/Hydrology/ValueGrids.h"
 #include "source/Hydrology/flTinDrainage.h"
+#include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/terrain/tin/tinrecord.h"
 
 #include <set>
+#include <vector>
 
 zyl::displayattribute g_soilgroupatt = dpHiddenDisplayAttribute();
 zyl::displayattribute g_landuseatt = dpHiddenDisplayAttribute();
@@ -14,9 +20,51 @@ namespace {
 
 using SoilLandIdMap = std::map<std::int32_t, zyl::displayattribute>;
 
-// Adds the soil (or land-use) ids of the active TIN's triangles; false when
-// the TIN has no drainage data to carry them.
-bool dpAddTinSoilLandIds(bool soil, std::set<std::int32_t> &ids) {
+constexpr int kSoilTypeCoverage = 2;
+constexpr int kLandUseCoverage = 1;
+
+// Where the ids of one map come from and what shows them.
+struct SoilLandSource {
+    bool soil;
+    int coverageType;
+    const ValueGrid &grid;
+    bool gridShown;
+    const zyl::displayattribute &tinShownBy;
+};
+
+// Adds the ids of the polygons of the source's coverages; true when one of
+// those coverages is visible. A hidden coverage still lends its ids.
+bool dpAddCoverageSoilLandIds(const SoilLandSource &source, std::set<std::int32_t> &ids) {
+    std::vector<zyl::coveragerec *> coverages;
+    feGetCoveragesOfType(coverages, source.coverageType, nullptr);
+    bool shown = false;
+    for (const zyl::coveragerec *coverage : coverages) {
+        for (const fpolyrec *polygon = coverage->polylist.list; polygon; polygon = polygon->next) {
+            if (polygon->id == 0 || !polygon->atts)
+                continue;
+            const int id = source.soil ? polygon->atts->soilid : polygon->atts->landuseid;
+            if (id >= 0)
+                ids.insert(id);
+        }
+        shown = shown || coverage->visible;
+    }
+    return shown;
+}
+
+bool dpAddGridSoilLandIds(const SoilLandSource &source, std::set<std::int32_t> &ids) {
+    const ValueGrid &grid = source.grid;
+    if (!grid.Exists())
+        return false;
+    for (std::int32_t col = 0; col < grid.numCols; ++col)
+        for (std::int32_t row = 0; row < grid.numRows; ++row)
+            if (const std::int32_t id = grid.Id(col, row); id >= 0)
+                ids.insert(id);
+    return source.gridShown;
+}
+
+// Adds the soil (or land-use) ids of the active TIN's triangles, which
+// carry them only with drainage data.
+bool dpAddTinSoilLandIds(const SoilLandSource &source, std::set<std::int32_t> &ids) {
     const tinrecord *tin = tnGetActiveTin();
     if (!tin || !flHasDrainageData(*tin))
         return false;
@@ -24,11 +72,11 @@ bool dpAddTinSoilLandIds(bool soil, std::set<std::int32_t> &ids) {
         std::int32_t soilId = -1, landId = -1;
         if (!trGetSoilLandIds(*triangle, soilId, landId))
             continue;
-        const std::int32_t id = soil ? soilId : landId;
+        const std::int32_t id = source.soil ? soilId : landId;
         if (id >= 0)
             ids.insert(id);
     }
-    return true;
+    return source.tinShownBy.on;
 }
 
 void dpRefreshSoilLandMap(SoilLandIdMap &map, const std::set<std::int32_t> &ids, bool soil) {
@@ -45,12 +93,14 @@ void dpRefreshSoilLandMap(SoilLandIdMap &map, const std::set<std::int32_t> &ids,
     }
 }
 
-bool dpCollectSoilLandIds(bool soil) {
+bool dpCollectSoilLandIds(const SoilLandSource &source) {
     std::set<std::int32_t> ids;
-    const zyl::displayattribute &shownBy = soil ? g_soilgroupatt : g_landuseatt;
-    const bool shown = dpAddTinSoilLandIds(soil, ids) && shownBy.on;
-    dpRefreshSoilLandMap(soil ? dpSoilTypeMap() : dpLandUseMap(), ids, soil);
-    return shown;
+    // Every source is walked: a hidden one still lends its ids.
+    const bool fromCoverages = dpAddCoverageSoilLandIds(source, ids);
+    const bool fromGrid = dpAddGridSoilLandIds(source, ids);
+    const bool fromTin = dpAddTinSoilLandIds(source, ids);
+    dpRefreshSoilLandMap(source.soil ? dpSoilTypeMap() : dpLandUseMap(), ids, source.soil);
+    return fromCoverages || fromGrid || fromTin;
 }
 
 } // namespace
@@ -65,6 +115,12 @@ SoilLandIdMap &dpLandUseMap() {
     return map;
 }
 
-bool dpCollectSoilTypeIds() { return dpCollectSoilLandIds(true); }
+bool dpCollectSoilTypeIds() {
+    return dpCollectSoilLandIds(
+        {true, kSoilTypeCoverage, dmSoilTypeGrid(), g_soilgroupatt.on, g_soilgroupatt});
+}
 
-bool dpCollectLandUseIds() { return dpCollectSoilLandIds(false); }
+bool dpCollectLandUseIds() {
+    return dpCollectSoilLandIds(
+        {false, kLandUseCoverage, dmLandUseGrid(), g_displaydemlandusegrids, g_landuseatt});
+}

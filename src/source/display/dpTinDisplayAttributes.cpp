@@ -21,6 +21,7 @@ zyl::displayattribute g_allverticesatt;
 zyl::displayattribute g_vertexnameatt;
 zyl::displayattribute g_flowpathatt;
 zyl::displayattribute g_drainageunitsatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_flowdistanceatt = dpHiddenDisplayAttribute();
 zyl::displayattribute g_circumcirclesatt = dpHiddenDisplayAttribute();
 
 // Before the first framing of the view.

@@ -25,6 +25,9 @@ extern zyl::displayattribute g_flowpathatt;
 // The boundaries between drainage units; hidden until the settings or a
 // page show them.
 extern zyl::displayattribute g_drainageunitsatt;
+// The basins' cells or triangles coloured by flow distance; hidden until
+// the settings or a page show them.
+extern zyl::displayattribute g_flowdistanceatt;
 // The triangles' circumcircles in plan view; hidden until the settings or a
 // page show them.
 extern zyl::displayattribute g_circumcirclesatt;

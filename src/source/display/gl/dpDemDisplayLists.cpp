@@ -5,9 +5,11 @@
 #include "shared/contours/gl/cnContourDrawing.h"
 #include "shared/contours/gl/cnFillContours.h"
 #include "shared/graphics/gl/grRasterState.h"
+#include "source/Hydrology/ValueGrids.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
+#include "source/display/gl/dpDemGridDrawing.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/dpGetDemDrawRange.h"
 #include "source/terrain/dem/DemList.h"
@@ -96,6 +98,22 @@ int dpDemContoursCallback(long) {
     return 0;
 }
 
+// A raster grid's list, shown while its switch is on and the grid exists.
+grDisplayCallback dpValueGridList(const std::string &name, const bool &displayed,
+                                  ValueGrid &(*grid)(), bool (*draw)()) {
+    return [name, &displayed, grid, draw](long) {
+        dpRunNamedList(name, displayed && grid().Exists(), [draw] { draw(); });
+        return 0;
+    };
+}
+
+int dpDemPointsCallback(long) {
+    const auto dem = dpShownActiveDem();
+    bool aborted = false;
+    dpRunNamedList("AllDEMPoints", g_dempointatt.on && dem, [&] { dpDrawDemPoints(aborted); });
+    return aborted ? 1 : 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpDemDisplayCallbacks() {
@@ -119,6 +137,13 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpDemDisplayCallba
                                                     grSetTransparency(false, 1.0);
                                                 })},
         {"DEM Contours", dpDemContoursCallback},
+        {"DemSoilTypeGrid", dpValueGridList("DemSoilTypeGrid", g_displaydemsoiltypegrids,
+                                            dmSoilTypeGrid, dpDrawSoilGrid)},
+        {"DemLandUseGrid", dpValueGridList("DemLandUseGrid", g_displaydemlandusegrids,
+                                           dmLandUseGrid, dpDrawLandUseGrid)},
+        {"DemRainfallGrid", dpValueGridList("DemRainfallGrid", g_displaydemrainfallgrids,
+                                            dmRainfallGrid, dpDrawRainGrid)},
+        {"AllDEMPoints", dpDemPointsCallback},
     };
     return callbacks;
 }

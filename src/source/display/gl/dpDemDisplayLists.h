@@ -7,6 +7,6 @@
 #include <vector>
 
 // The display callbacks of the lists that show the active DEM, by list name:
-// its no-data, depression, flat, watershed and stream cells and its
-// contours.
+// its no-data, depression, flat, watershed and stream cells, its cell
+// points and its contours, and the rainfall, soil type and land use grids.
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpDemDisplayCallbacks();

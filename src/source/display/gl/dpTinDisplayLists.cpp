@@ -22,7 +22,9 @@
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/display/gl/dpFlowDistanceDrawing.h"
 #include "source/display/gl/dpTinDrawing.h"
+#include "source/terrain/dem/DemList.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnAdjacency.h"
 #include "source/terrain/tin/tnComputeNormals.h"
@@ -321,6 +323,16 @@ grDisplayCallback dpTinNumbersList(const std::string &name, zyl::displayattribut
     };
 }
 
+// Drawn only while an active TIN or an active DEM exists.
+int dpFlowDistancesCallback(long) {
+    const bool shown = g_flowdistanceatt.on && (flTinBasinDataMark() || flCoverageBasinDataMark());
+    dpRunNamedList("FlowDistances", shown, [] {
+        if (tnGetActiveTin() || zyl::dem::GetActiveDem())
+            dpDrawFlowDistance();
+    });
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpTinDisplayCallbacks() {
@@ -335,6 +347,7 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpTinDisplayCallba
                                            [] { return g_soilgroupatt.on && !g_landuseatt.on; })},
         {"TinLandUseOnly", dpSoilLandList("TinLandUseOnly", dpSoilLandFill::LandOnly,
                                           [] { return g_landuseatt.on && !g_soilgroupatt.on; })},
+        {"FlowDistances", dpFlowDistancesCallback},
         {"Circumcircles",
          dpEachTinList(
              "Circumcircles",

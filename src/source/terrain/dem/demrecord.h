@@ -40,6 +40,8 @@ struct demcelldata {
     std::uint8_t flowDirection = 0;
     std::int16_t basinId = -1;
     double drainValue = 0;
+    // Along the flow path to the basin's outlet.
+    double flowDistance = 0;
 };
 
 // Where a point falls in a grid: -1 indices when outside.

@@ -27,6 +27,22 @@
 
 namespace {
 
+// A value grid's lattice alone: its size, first and last cell centres and
+// spacings.
+ValueGrid GridLattice(std::int32_t cols, std::int32_t rows, double xMin, double xMax, double yMin,
+                      double yMax, double dx, double dy) {
+    ValueGrid grid;
+    grid.numCols = cols;
+    grid.numRows = rows;
+    grid.xMin = xMin;
+    grid.xMax = xMax;
+    grid.yMin = yMin;
+    grid.yMax = yMax;
+    grid.dx = dx;
+    grid.dy = dy;
+    return grid;
+}
+
 constexpr double kBig = std::numeric_limits<double>::max();
 
 // A project that tests fill kind by kind; everything is taken down again.
@@ -131,10 +147,10 @@ TEST_F(ProjectExtents, EachKindOfDataWidensTheBox) {
          [](ProjectExtents &p) { zyl::dem::SetActiveDem(p.AddDem(0, 30, 0, 40)); },
          {0, 30, 0, 40}},
         {"soil type grid",
-         [](ProjectExtents &) { dmSoilTypeGrid() = {2, 3, 100, 110, 200, 220, 10, 10}; },
+         [](ProjectExtents &) { dmSoilTypeGrid() = GridLattice(2, 3, 100, 110, 200, 220, 10, 10); },
          {100, 110, 200, 220}},
         {"rainfall grid",
-         [](ProjectExtents &) { dmRainfallGrid() = {1, 1, -5, -5, -6, -6, 1, 1}; },
+         [](ProjectExtents &) { dmRainfallGrid() = GridLattice(1, 1, -5, -5, -6, -6, 1, 1); },
          {-5, -5, -6, -6}},
     };
     for (const Case &c : cases) {
@@ -157,7 +173,7 @@ TEST_F(ProjectExtents, DataThatDoesNotCount) {
         {"2-D grid without cells", [](ProjectExtents &p) { p.AddGrid(0, 1, 0, 1, 0); }},
         {"inactive DEM", [](ProjectExtents &p) { p.AddDem(0, 1, 0, 1); }},
         {"land use grid without cells",
-         [](ProjectExtents &) { dmLandUseGrid() = {0, 0, 1, 2, 3, 4, 1, 1}; }},
+         [](ProjectExtents &) { dmLandUseGrid() = GridLattice(0, 0, 1, 2, 3, 4, 1, 1); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
