@@ -3,6 +3,7 @@
 
 #include "Shared1/mfc/grid/GridCtrl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
