@@ -1,5 +1,6 @@
 #include "source/display/gl/EFilmLoopClock.h"
 
+#include "Shared1/settings/SettingsFile.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "source/display/filmlooprec.h"
 #include "support/GlCanvasTest.h"
@@ -144,4 +145,35 @@ TEST_F(FilmLoopClockTest, ABottomRightClockRisesByTheTextBlockAndRightAlignsItsT
 TEST_F(FilmLoopClockTest, TheSharedClockKeepsItsSection) {
     EXPECT_EQ(flmGetFilmLoopClock(), flmGetFilmLoopClock());
     EXPECT_EQ(flmGetFilmLoopClock()->GetSection(), "Film Loop Clock");
+}
+
+TEST(FilmLoopClockSettings, TheLegendAndBarKeysTravelThroughTheSettings) {
+    stClearModules(false);
+    zyl::EFilmLoopClock written("Film Loop Clock");
+    written.visible = true;
+    written.location = 3;
+    written.xLoc = 12.5;
+    written.fontcolor = {10, 20, 30, 0};
+    written.bartype = zyl::EFilmLoopClock::VerticalBar;
+    written.barsize = 40;
+    written.showbar = true;
+    written.barcolor = {200, 100, 50, 0};
+    written.Serialize(true);
+
+    zyl::EFilmLoopClock read("Film Loop Clock");
+    read.Serialize(false);
+    EXPECT_TRUE(read.visible);
+    EXPECT_EQ(read.location, 3);
+    EXPECT_DOUBLE_EQ(read.xLoc, 12.5);
+    EXPECT_EQ(read.fontcolor, written.fontcolor);
+    EXPECT_EQ(read.bartype, zyl::EFilmLoopClock::VerticalBar);
+    EXPECT_EQ(read.barsize, 40);
+    EXPECT_TRUE(read.showbar);
+    EXPECT_EQ(read.barcolor, written.barcolor);
+
+    zyl::EFilmLoopClock elsewhere("Another Clock");
+    elsewhere.Serialize(false);
+    EXPECT_EQ(elsewhere.barsize, 25);
+    EXPECT_FALSE(elsewhere.showbar);
+    stClearModules(false);
 }
