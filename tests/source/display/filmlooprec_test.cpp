@@ -1,14 +1,18 @@
 #include "source/display/filmlooprec.h"
 
 #include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,4 +149,39 @@ TEST_F(FilmLoopState, OtherModulesHaveNoDatasetsAndAZeroTimeRange) {
     EXPECT_EQ(flmGetFrameCount(), 10);
     film.currentFrame = 4;
     EXPECT_EQ(flmGetCurrentFrame(), 4);
+}
+
+TEST(FilmLoopGridState, TheLastGridFrameWithCellsGivesTheDatasetsWhenTheActiveGridHasNone) {
+    frameCurrentModuleHook() = [] { return 6; };
+    flmFilmLoop() = filmlooprec();
+    fdSetActiveGrid(std::make_unique<fdgridrecord>());
+    fdgridrecord first;
+    fdgridrecord last;
+    first.fdAllocateRecords(4, 9);
+    last.fdAllocateRecords(1, 4);
+    fdgridframe firstFrame;
+    fdgridframe lastFrame;
+    firstFrame.grid = &first;
+    lastFrame.grid = &last;
+    fdGridFrameList().push_back(&firstFrame);
+    fdGridFrameList().push_back(&lastFrame);
+    std::vector<functionrec *> transient;
+    for (fdgridrecord *grid : {&first, &last}) {
+        functionrec *dataset = fnNewFunction(&grid->scalarlist, zyl::ETreeItem::TIFUNC, nullptr, 0);
+        fniNewFunctionTimeStep(dataset)->time = 0;
+        fniNewFunctionTimeStep(dataset)->time = 1;
+        dataset->SortTimeSteps();
+        transient.push_back(dataset);
+    }
+
+    flmCollectDatasets();
+    EXPECT_EQ(flmFilmLoop().transientDatasets, (std::vector<functionrec *>{transient[1]}));
+
+    fdGridFrameList().pop_back();
+    fdGridFrameList().pop_back();
+    fnDeleteAllFunctions(&first.scalarlist);
+    fnDeleteAllFunctions(&last.scalarlist);
+    daDelete2DGrid();
+    frameCurrentModuleHook() = nullptr;
+    flmFilmLoop() = filmlooprec();
 }

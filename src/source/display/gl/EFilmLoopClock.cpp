@@ -48,9 +48,7 @@ void EFilmLoopClock::Layout() {
     const int frameCount = std::max(0, flmGetFrameCount());
     m_dialPoints.assign(static_cast<std::size_t>(frameCount), {0.0, 0.0});
 
-    m_barWidth = bartype == HorizontalBar ? barsize
-                 : bartype == VerticalBar ? kClockBarThickness
-                                          : barsize;
+    m_barWidth = bartype == VerticalBar ? kClockBarThickness : barsize;
     m_barHeight = bartype == HorizontalBar ? kClockBarThickness : barsize;
     m_dialWidth = m_barWidth * 5.0 / 6.0;
     m_dialHeight = m_barHeight * 5.0 / 6.0;
