@@ -9,5 +9,7 @@ EContourLegend::EContourLegend() : EGeneralLegend("ContourLegend") {
 
 void EContourLegend::Serialize(bool write) {
     EGeneralLegend::Serialize(write);
-    stGetBoolSetting(Section(), "LSciNotes", sciNotes, write, false);
+    if (!write && !stSettingsHasModule(GetSection()))
+        return;
+    stGetBoolSetting(GetSection(), "LSciNotes", sciNotes, write, false);
 }

@@ -7,6 +7,9 @@
 class EContourLegend : public EGeneralLegend {
   public:
     EContourLegend();
+    // The colour bar comes with the legend drawing code; until then nothing
+    // is drawn.
+    void Draw() override {}
     void Serialize(bool write) override;
 
     // Legend numbers in scientific notation.

@@ -10,6 +10,8 @@ ELegend::ELegend(std::string section) : m_section(std::move(section)) {
 }
 
 void ELegend::Serialize(bool write) {
+    if (!write && !stSettingsHasModule(m_section))
+        return;
     stGetBoolSetting(m_section, "visible", visible, write, false);
     stGetIntSetting(m_section, "location", location, write, false);
     stGetFontSetting(m_section, "font", font, write, false);
@@ -22,6 +24,8 @@ void ELegend::Serialize(bool write) {
 
 void EGeneralLegend::Serialize(bool write) {
     ELegend::Serialize(write);
-    stGetIntSetting(Section(), "itemspacing", itemspacing, write, false);
-    stGetIntSetting(Section(), "width", width, write, false);
+    if (!write && !stSettingsHasModule(GetSection()))
+        return;
+    stGetIntSetting(GetSection(), "itemspacing", itemspacing, write, false);
+    stGetIntSetting(GetSection(), "width", width, write, false);
 }

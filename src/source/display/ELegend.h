@@ -5,8 +5,8 @@
 
 #include <string>
 
-// A legend drawn over the scene: its title, font and place, kept as settings
-// in a section of its own. The drawing comes with the legend drawing code.
+// A box drawn over the scene in screen pixels: it knows where it sits, its
+// title, font and font colour, and keeps them in its settings section.
 class ELegend {
   public:
     // Places: the four corners, a screen position in percent, a world position.
@@ -24,11 +24,13 @@ class ELegend {
     ELegend(const ELegend &) = default;
     ELegend &operator=(const ELegend &) = default;
 
+    virtual void Draw() = 0;
+    virtual void EditOptions() = 0;
     // Writes the legend's keys to its section of the settings store, or reads
-    // them (a key missing or not converting leaves its field).
+    // them (a missing section or key, or one not converting, leaves the field).
     virtual void Serialize(bool write);
 
-    const std::string &Section() const { return m_section; }
+    const std::string &GetSection() const { return m_section; }
 
     bool visible = false;
     int location = TopLeft;
@@ -47,6 +49,7 @@ class ELegend {
 class EGeneralLegend : public ELegend {
   public:
     explicit EGeneralLegend(std::string section) : ELegend(std::move(section)) {}
+    void EditOptions() override {}
     void Serialize(bool write) override;
 
     int itemspacing = 20;

@@ -10,7 +10,7 @@ namespace {
 TEST(ContourLegend, DefaultsAndSettingsKeysInItsSection) {
     stClearModules(false);
     EContourLegend legend;
-    EXPECT_EQ(legend.Section(), "ContourLegend");
+    EXPECT_EQ(legend.GetSection(), "ContourLegend");
     EXPECT_EQ(legend.title, "Bad Programmer");
     EXPECT_EQ(legend.itemspacing, 200);
     EXPECT_EQ(legend.width, 20);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "source/display/ELegend.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace zyl {
+
+// The clock drawn into every frame of a film loop: the frame's time as text
+// (the legend's "visible") and a progress indicator, a dial with a hand or a
+// horizontal or vertical bar, filled as far as the film has come.
+class EFilmLoopClock : public ELegend {
+  public:
+    enum BarType { Dial = 0, HorizontalBar = 1, VerticalBar = 2 };
+
+    explicit EFilmLoopClock(std::string section) : ELegend(std::move(section)) {}
+
+    void SetTime(double time) { m_time = time; }
+    // Positions for the current device's size and the film's frame count.
+    void Layout();
+    // The indicator at the frame being made, then the time, in the pixel
+    // overlay.
+    void Draw() override;
+    // Runs the clock's options dialog, when the windows have installed it.
+    void EditOptions() override;
+    void Serialize(bool write) override;
+
+    int bartype = Dial;
+    int barsize = 25;
+    bool showbar = false;
+    zyl::Color4 barcolor;
+
+    double GetBarLeft() const { return m_barLeft; }
+    double GetBarTop() const { return m_barTop; }
+
+  private:
+    double m_time = 0;
+    double m_barLeft = 0;
+    double m_barTop = 0;
+    double m_textLeft = 0;
+    double m_textTop = 0;
+    double m_dialLeft = 0;
+    double m_dialTop = 0;
+    double m_centreX = 0;
+    double m_centreY = 0;
+    std::vector<std::pair<double, double>> m_dialPoints;
+    double m_barWidth = 0;
+    double m_barHeight = 0;
+    double m_dialWidth = 0;
+    double m_dialHeight = 0;
+    int m_textAnchorX = 0;
+    int m_textAnchorY = 0;
+};
+
+// The options dialog of the clock; the window layer installs it.
+std::function<void(EFilmLoopClock &)> &FilmLoopClockDialogHook();
+
+} // namespace zyl
+
+// The one film loop clock, made on first use with the section "Film Loop
+// Clock" and kept to the end of the program.
+std::shared_ptr<zyl::EFilmLoopClock> flmGetFilmLoopClock();
