@@ -1,6 +1,7 @@
 #include "Shared1/mfc/controls/RubberBand.h"
 
 #include "Shared1/mfc/controls/GraphicsWindow.h"
+#include "Shared1/mfc/controls/KeyState.h"
 #include "Shared1/mfc/controls/MouseDrags.h"
 #include "Shared1/mfc/controls/RubberBandPolyLine.h"
 #include "Shared1/opengl/GlBits.h"
@@ -382,6 +383,50 @@ TEST_F(PolyLineTest, TrackPolylineKeepsThePointsOnAbort) {
     });
     EXPECT_EQ(rb::TrackPolyline(points, true), 0);
     EXPECT_EQ(points.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+using MouseDragTest = RubberBandTest;
+
+TEST_F(MouseDragTest, DragStartsFivePixelsAwayAndNotAfterARelease) {
+    struct Case {
+        Pt2i cursor;
+        bool release;
+        bool drag;
+    };
+    for (const Case c : {Case{{104, 100}, true, false}, Case{{105, 100}, false, true},
+                         Case{{100, 95}, false, true}, Case{{103, 97}, true, false}}) {
+        QCursor::setPos(m_window->Canvas().mapToGlobal(QPoint(100, 100)));
+        Press({100, 100});
+        Script([this, c] {
+            QCursor::setPos(m_window->Canvas().mapToGlobal(QPoint(c.cursor.x, c.cursor.y)));
+            // Some rounds with the cursor there before the button goes up.
+            if (c.release)
+                QTimer::singleShot(50, [this, c] { Release(c.cursor); });
+        });
+        EXPECT_EQ(WaitForDragStart({100, 100}, 1, true), c.drag) << c.cursor.x << "," << c.cursor.y;
+        if (!c.release)
+            Release(c.cursor);
+    }
+}
+
+TEST_F(MouseDragTest, WaitForClickTakesTheFirstPressInTheWindowAndEscapeEndsIt) {
+    Pt2i point(-1, -1);
+    Script([&] {
+        Move({30, 40});
+        Key(Qt::Key_A);
+        Click({70, 80});
+    });
+    EXPECT_TRUE(WaitForClick(point));
+    EXPECT_EQ(point, Pt2i(70, 80));
+
+    Script([&] { Key(Qt::Key_Escape); });
+    EXPECT_FALSE(WaitForClick(point));
+    EXPECT_EQ(point, Pt2i(70, 80));
+    EXPECT_FALSE(zyl::KeyState::Instance().IsDown(Qt::Key_Escape));
 }
 
 } // namespace
