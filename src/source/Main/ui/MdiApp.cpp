@@ -19,6 +19,7 @@
 #include "Shared1/util/Random15.h"
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/display/ui/seInstallSelectionBoxDrag.h"
 #include "source/projectfiles/daProjectFiles.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ bool CMdiApp::InitInstance() {
     LoadLanguage();
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
+    seInstallSelectionBoxDrag();
     opengl::InstallGlBitsClipboard();
     InstallBusyCursorHooks();
     InstallProjectionDialogs();
