@@ -2,7 +2,7 @@
 
 #include "Shared1/mfc/controls/ControlClock.h"
 #include "Shared1/mfc/controls/ControlIds.h"
-#include "Shared1/mfc/controls/MouseState.h"
+#include "Shared1/mfc/controls/MouseDrags.h"
 #include "Shared1/mfc/controls/TreeItemDelegate.h"
 #include "Shared1/mfc/controls/TreeItems.h"
 #include "Shared1/mfc/controls/TreeNotify.h"
