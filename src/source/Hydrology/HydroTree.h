@@ -2,12 +2,20 @@
 // The hydrologic tree: its outlets (termini), each with the basins (drainage
 // units) that drain to it, and the one active tree. Holds what the coverage
 // code uses until the tree's own records arrive.
+#include "zylng/geometry/Pt.h"
+
 #include <memory>
 #include <vector>
 
-struct DrainageUnit {};
+struct DrainageUnit {
+    Pt3d iconPos;
+    // The label is drawn at labelPos instead of beside the icon.
+    bool hasLabelPos = false;
+    Pt3d labelPos;
+};
 
 struct Terminus {
+    Pt3d iconPos;
     std::vector<std::shared_ptr<DrainageUnit>> basins;
 };
 
@@ -16,6 +24,8 @@ class HydroTree {
     std::vector<std::shared_ptr<Terminus>> outlets;
 };
 
+// The project's trees in the order made.
+std::vector<std::shared_ptr<HydroTree>> &tiTreeList();
 // Null when there is none, or the active tree is gone.
 HydroTree *tiGetActiveTree();
 // The explorer selects the tree's item once trees have items.

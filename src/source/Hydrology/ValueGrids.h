@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // A program-wide regular grid of values: the rainfall, soil type and land
-// use grids. Holds only its lattice so far; it exists once it has cells.
+// use grids. It exists once it has cells.
 struct ValueGrid {
     std::int32_t numCols = 0;
     std::int32_t numRows = 0;
@@ -14,6 +15,26 @@ struct ValueGrid {
     bool Exists() const { return numCols > 0 && numRows > 0; }
 };
 
-ValueGrid &dmRainfallGrid();
-ValueGrid &dmSoilTypeGrid();
-ValueGrid &dmLandUseGrid();
+// The grid with its values, indexed [column][row] (column 0 the west, row 0
+// the south); a negative value is no data.
+template <class T> struct ValueGridOf : ValueGrid {
+    using Value = T;
+    std::vector<std::vector<T>> values;
+};
+using RainfallGrid = ValueGridOf<double>;
+using ClassGrid = ValueGridOf<std::int32_t>;
+
+RainfallGrid &dmRainfallGrid();
+ClassGrid &dmSoilTypeGrid();
+ClassGrid &dmLandUseGrid();
+
+// Drop a grid's values and reset its counts, extents and spacing.
+void dmFreeFlowGrids();
+void dmFreeSoilTypeGrid();
+void dmFreeLandUseGrid();
+
+// Fill the enclosed no-data cells of a grid from their neighbours, then mark
+// the project modified and ask for a redraw.
+void dmFillRainfallGridNoData();
+void dmFillSoilTypeGridNoData();
+void dmFillLandUseGridNoData();

@@ -40,7 +40,9 @@ class ProjectExtents : public ::testing::Test {
             feDeleteCoverage(coverage, &feCoverageList());
         coverages.clear();
         zyl::dem::DeleteAllDems();
-        dmSoilTypeGrid() = dmLandUseGrid() = dmRainfallGrid() = {};
+        dmFreeSoilTypeGrid();
+        dmFreeLandUseGrid();
+        dmFreeFlowGrids();
         IsModelWizardOpenHook() = nullptr;
         IsGettingDataFromMapHook() = nullptr;
         wizardMapImport = 0;
@@ -131,10 +133,14 @@ TEST_F(ProjectExtents, EachKindOfDataWidensTheBox) {
          [](ProjectExtents &p) { zyl::dem::SetActiveDem(p.AddDem(0, 30, 0, 40)); },
          {0, 30, 0, 40}},
         {"soil type grid",
-         [](ProjectExtents &) { dmSoilTypeGrid() = {2, 3, 100, 110, 200, 220, 10, 10}; },
+         [](ProjectExtents &) {
+             dmSoilTypeGrid() = {{2, 3, 100, 110, 200, 220, 10, 10}, {}};
+         },
          {100, 110, 200, 220}},
         {"rainfall grid",
-         [](ProjectExtents &) { dmRainfallGrid() = {1, 1, -5, -5, -6, -6, 1, 1}; },
+         [](ProjectExtents &) {
+             dmRainfallGrid() = {{1, 1, -5, -5, -6, -6, 1, 1}, {}};
+         },
          {-5, -5, -6, -6}},
     };
     for (const Case &c : cases) {
@@ -157,7 +163,9 @@ TEST_F(ProjectExtents, DataThatDoesNotCount) {
         {"2-D grid without cells", [](ProjectExtents &p) { p.AddGrid(0, 1, 0, 1, 0); }},
         {"inactive DEM", [](ProjectExtents &p) { p.AddDem(0, 1, 0, 1); }},
         {"land use grid without cells",
-         [](ProjectExtents &) { dmLandUseGrid() = {0, 0, 1, 2, 3, 4, 1, 1}; }},
+         [](ProjectExtents &) {
+             dmLandUseGrid() = {{0, 0, 1, 2, 3, 4, 1, 1}, {}};
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
