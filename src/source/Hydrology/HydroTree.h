@@ -19,9 +19,37 @@ struct Terminus {
     std::vector<std::shared_ptr<DrainageUnit>> basins;
 };
 
+// A thing of the tree that can be shown at a place: a node's object, an
+// item of the object's item list or a member the object lists.
+struct TreeItem {
+    bool hasLocation = false;
+    Pt3d location;
+    // A small plot is drawn beside it, anchored at its location.
+    bool plotBoxShown = false;
+};
+
+struct TreeObject : TreeItem {
+    std::vector<std::shared_ptr<TreeItem>> items;
+    std::vector<std::shared_ptr<TreeItem>> members;
+    // A second plot anchor, used by the alternative plot box.
+    bool hasSecondAnchor = false;
+    Pt3d secondAnchor;
+};
+
+struct TreeNode {
+    bool visible = true;
+    std::shared_ptr<TreeObject> object;
+    std::shared_ptr<TreeNode> firstChild;
+    std::shared_ptr<TreeNode> nextSibling;
+    // The node its object is linked with on the right-hand side, if any.
+    TreeNode *rightLink = nullptr;
+};
+
 class HydroTree {
   public:
     std::vector<std::shared_ptr<Terminus>> outlets;
+    // A placeholder whose children are the tree's top nodes.
+    TreeNode root;
 };
 
 // The project's trees in the order made.
