@@ -1,9 +1,11 @@
 #include "source/terrain/reproject/ReprojectDem.h"
 
 #include "ReprojectFixtures.h"
+#include "WarpReference.h"
 #include "support/ProjectionRecords.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -93,41 +95,85 @@ TEST_F(ReprojectDemTest, DrainageAndBasinWarnings) {
     }
 }
 
+// A square UTM 12 DEM far north of the equator and east of the central
+// meridian, so that its geographic cells are skewed; elevations by column
+// and row.
+class UtmDemReprojection : public ReprojectDemTest {
+  public:
+    static constexpr int kCells = 12;
+    static constexpr double kSpacing = 5000, kEast = 700000, kNorth = 6000000;
+
+    void Convert(const std::function<float(int, int)> &a_elevation) {
+        source = std::make_shared<zyl::dem::demrecord>(
+            kCells, kCells, kEast + (kCells - 1) * kSpacing, kEast,
+            kNorth + (kCells - 1) * kSpacing, kNorth, kSpacing, kSpacing, "Hills", false);
+        for (int col = 0; col < kCells; ++col)
+            for (int row = 0; row < kCells; ++row)
+                source->cells[col][row].SetElevation(a_elevation(col, row));
+        zyl::dem::AddDem(source, false);
+        ReprojectDem(converted, utm, geographic, source);
+        ASSERT_NE(converted, source);
+    }
+
+    // The new cell of every source centre that lands in the new DEM, by the
+    // cell rule, with the elevation of the last centre landing there.
+    std::map<std::pair<int, int>, float> LandingCells() const {
+        std::map<std::pair<int, int>, float> landed;
+        for (int col = 0; col < kCells; ++col)
+            for (int row = 0; row < kCells; ++row) {
+                Pt3d centre(kEast + col * kSpacing, kNorth + row * kSpacing, 0);
+                EXPECT_TRUE(LaGetLatlon().ConvertSingleCoord(centre, utm, geographic));
+                const int newCol = static_cast<int>(
+                    std::trunc((centre.x - converted->GetXMin()) / converted->GetDx() + 0.5));
+                const int newRow = static_cast<int>(
+                    std::trunc((centre.y - converted->GetYMin()) / converted->GetDy() + 0.5));
+                if (newCol < converted->NumCols() && newRow < converted->NumRows())
+                    landed[{newCol, newRow}] = source->cells[col][row].elevation;
+            }
+        return landed;
+    }
+
+    const zyl::LaCoordinateSystem utm = yvd_test::Global(yvd_test::kUtm12);
+    const zyl::LaCoordinateSystem geographic = yvd_test::Geographic();
+    std::shared_ptr<zyl::dem::demrecord> source, converted;
+};
+
 // Geographic cells are narrower in the north than the box they span, so
 // several UTM cells land in one: the one visited last (higher column, then
 // higher row) keeps its elevation.
-TEST_F(ReprojectDemTest, LaterCellsOverwriteEarlierOnesInTheSameNewCell) {
-    const zyl::LaCoordinateSystem utm = yvd_test::Global(yvd_test::kUtm12);
-    const zyl::LaCoordinateSystem geographic = yvd_test::Geographic();
-    constexpr int kCells = 12;
-    auto dem = std::make_shared<zyl::dem::demrecord>(kCells, kCells, 700000 + 11 * 5000, 700000,
-                                                     6000000 + 11 * 5000, 6000000, 5000, 5000,
-                                                     "Hills", false);
-    for (int col = 0; col < kCells; ++col)
-        for (int row = 0; row < kCells; ++row)
-            dem->cells[col][row].SetElevation(static_cast<float>(col * kCells + row));
-    zyl::dem::AddDem(dem, false);
-    std::shared_ptr<zyl::dem::demrecord> converted;
-    ReprojectDem(converted, utm, geographic, dem);
-    ASSERT_NE(converted, dem);
-
-    // Where each centre lands, by the cell rule on the new lattice.
-    std::map<std::pair<int, int>, float> lastVisited;
-    for (int col = 0; col < kCells; ++col)
-        for (int row = 0; row < kCells; ++row) {
-            Pt3d centre(700000 + col * 5000.0, 6000000 + row * 5000.0, 0);
-            ASSERT_TRUE(LaGetLatlon().ConvertSingleCoord(centre, utm, geographic));
-            const int newCol = static_cast<int>(
-                std::trunc((centre.x - converted->GetXMin()) / converted->GetDx() + 0.5));
-            const int newRow = static_cast<int>(
-                std::trunc((centre.y - converted->GetYMin()) / converted->GetDy() + 0.5));
-            if (newCol < kCells && newRow < kCells)
-                lastVisited[{newCol, newRow}] = static_cast<float>(col * kCells + row);
-        }
-    ASSERT_LT(lastVisited.size(), static_cast<std::size_t>(kCells * kCells));
-    for (const auto &[cell, elevation] : lastVisited)
+TEST_F(UtmDemReprojection, LaterCellsOverwriteEarlierOnesInTheSameNewCell) {
+    Convert([](int a_col, int a_row) { return static_cast<float>(a_col * kCells + a_row); });
+    const auto landed = LandingCells();
+    ASSERT_LT(landed.size(), static_cast<std::size_t>(kCells * kCells));
+    for (const auto &[cell, elevation] : landed)
         EXPECT_EQ(converted->cells[cell.first][cell.second].elevation, elevation)
             << cell.first << "," << cell.second;
+}
+
+// The forward mapping takes a nearby source centre rather than sampling at
+// the new centre, so on a plane it stays within one source cell's rise of a
+// bilinear warp onto the same lattice.
+TEST_F(UtmDemReprojection, StaysWithinOneCellsRiseOfABilinearWarp) {
+    constexpr double kSlopeX = 0.01, kSlopeY = 0.02;
+    Convert([](int a_col, int a_row) {
+        return static_cast<float>(kSlopeX * a_col * kSpacing + kSlopeY * a_row * kSpacing);
+    });
+    const std::vector<float> warped =
+        yvd_test::WarpBilinear(*source, "EPSG:32612", *converted, "EPSG:4326");
+    ASSERT_EQ(warped.size(), static_cast<std::size_t>(converted->NumCols() * converted->NumRows()));
+    const double rise = (kSlopeX + kSlopeY) * kSpacing;
+    int compared = 0;
+    for (const auto &[cell, elevation] : LandingCells()) {
+        // Rows of the warped raster run from the north.
+        const float expected =
+            warped[(converted->NumRows() - 1 - cell.second) * converted->NumCols() + cell.first];
+        if (expected == yvd_test::kWarpNoData)
+            continue;
+        ++compared;
+        EXPECT_NEAR(converted->cells[cell.first][cell.second].elevation, expected, rise)
+            << cell.first << "," << cell.second;
+    }
+    EXPECT_GT(compared, kCells * kCells / 2);
 }
 
 TEST_F(ReprojectDemTest, ObjectConversionAsksFromTheDemsOwnSystem) {
