@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,18 @@ void SpreadLatticeAxis(double a_min, double &a_max, double a_oldSpacing, std::in
     a_spacing = std::abs(a_max - a_min) / std::abs(a_oldCount - 1.0);
     a_count =
         static_cast<std::int32_t>(std::trunc((a_max - a_min) / a_spacing + a_slack)) + a_extra;
+}
+
+// Below this many points a thread costs more than it saves.
+constexpr std::size_t kMinPointsPerConversionThread = 16384;
+
+bool ConvertPointBlock(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSystem &a_from,
+                       const zyl::LaCoordinateSystem &a_to) {
+    try {
+        return LaGetLatlon().ConvertCoords(a_points, a_from, a_to);
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -65,9 +79,34 @@ bool ReprojectLatticeCorners(const GridLattice &a_source, double a_countSlack,
 
 bool ConvertReprojectedPoints(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSystem &a_from,
                               const zyl::LaCoordinateSystem &a_to) {
-    try {
-        return LaGetLatlon().ConvertCoords(a_points, a_from, a_to);
-    } catch (const std::exception &) {
-        return false;
+    const std::size_t threads =
+        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u),
+                              a_points.size() / kMinPointsPerConversionThread);
+    if (threads <= 1)
+        return ConvertPointBlock(a_points, a_from, a_to);
+    // Each thread converts its own copy of a block with its own copies of
+    // the systems; the points change only when every block converted.
+    std::vector<std::vector<Pt3d>> blocks(threads);
+    std::vector<std::pair<zyl::LaCoordinateSystem, zyl::LaCoordinateSystem>> systems(
+        threads, {a_from, a_to});
+    std::vector<char> converted(threads, 0);
+    const std::size_t blockSize = (a_points.size() + threads - 1) / threads;
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t) {
+        const auto begin = a_points.begin() + static_cast<std::ptrdiff_t>(t * blockSize);
+        const auto end = a_points.begin() + static_cast<std::ptrdiff_t>(
+                                                std::min(a_points.size(), (t + 1) * blockSize));
+        blocks[t].assign(begin, end);
+        pool.emplace_back([&blocks, &systems, &converted, t] {
+            converted[t] = ConvertPointBlock(blocks[t], systems[t].first, systems[t].second);
+        });
     }
+    for (std::thread &thread : pool)
+        thread.join();
+    if (std::find(converted.begin(), converted.end(), 0) != converted.end())
+        return false;
+    auto out = a_points.begin();
+    for (const std::vector<Pt3d> &block : blocks)
+        out = std::copy(block.begin(), block.end(), out);
+    return true;
 }

@@ -30,7 +30,8 @@ bool ReprojectLatticeCorners(const GridLattice &a_source, double a_countSlack,
                              std::int32_t a_countExtra, const zyl::LaCoordinateSystem &a_from,
                              const zyl::LaCoordinateSystem &a_to, GridLattice &a_target);
 
-// Converts the cell centres of a grid in one batch; false when the systems
-// cannot be combined.
+// Converts the cell centres of a grid in one batch, in blocks on several
+// threads when there are many; false, the points unchanged, when the
+// systems cannot be combined.
 bool ConvertReprojectedPoints(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSystem &a_from,
                               const zyl::LaCoordinateSystem &a_to);
