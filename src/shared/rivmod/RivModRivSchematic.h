@@ -2,6 +2,9 @@
 // The hydraulic schematics of the river module, as far as coverages reach
 // them: each names the coverage it was built on by its GUID text. Holds what
 // the coverage code uses until the schematic's own records arrive.
+#include "zylng/geometry/Pt.h"
+
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +13,35 @@ namespace zyl {
 class coveragerec;
 }
 
+namespace LinkNodeSchematic {
+
+// The link-node view of a schematic: only the stored icon positions so far.
+struct ELinkNodeElement {
+    std::array<Pt3d, 2> positions;
+};
+
+class ELinkNodeSchematic {
+  public:
+    std::vector<std::shared_ptr<ELinkNodeElement>> firstElements;
+    std::vector<std::shared_ptr<ELinkNodeElement>> secondElements;
+};
+
+} // namespace LinkNodeSchematic
+
 namespace RivModRivSchematic {
+
+// One record of a schematic's chain: its icon positions and those of its
+// entries.
+struct ESchematicRecord {
+    std::array<Pt3d, 2> positions;
+    std::vector<std::array<Pt3d, 3>> entries;
+};
 
 class EHydraulicSchematic {
   public:
     std::string coverageGuid;
+    std::shared_ptr<LinkNodeSchematic::ELinkNodeSchematic> linkNodeSchematic;
+    std::vector<ESchematicRecord> records;
     // The river model the schematic is built for (1 HEC-RAS, 2 SMPDBK,
     // 3 SWMM, 4 KV-9, 5 SWMM sanitary, 6 EPANET).
     int model = 1;

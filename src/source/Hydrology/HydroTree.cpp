@@ -9,6 +9,11 @@ std::weak_ptr<HydroTree> &ActiveHydroTreeSlot() {
 
 } // namespace
 
+std::vector<std::shared_ptr<HydroTree>> &tiTreeList() {
+    static std::vector<std::shared_ptr<HydroTree>> trees;
+    return trees;
+}
+
 HydroTree *tiGetActiveTree() { return ActiveHydroTreeSlot().lock().get(); }
 
 void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool /*a_selectItem*/) {

@@ -4,38 +4,46 @@
 #include <cstdint>
 #include <vector>
 
-// A program-wide regular grid of values: the rainfall grid holds a depth
-// per cell (kNoRainfall where none), the soil type and land use grids an id
-// per cell (negative where none). Cells are stored column by column. It
-// exists once it has cells.
+// A program-wide regular grid of values: the rainfall, soil type and land
+// use grids. It exists once it has cells.
 struct ValueGrid {
-    static constexpr double kNoRainfall = -9999.0;
-
     std::int32_t numCols = 0;
     std::int32_t numRows = 0;
     // First and last cell centres.
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     double dx = 0, dy = 0;
-    std::vector<double> values;
-    double minValue = 0, maxValue = 0;
-    std::vector<std::int32_t> ids;
 
     bool Exists() const { return numCols > 0 && numRows > 0; }
-    std::size_t CellIndex(std::int32_t col, std::int32_t row) const {
-        return static_cast<std::size_t>(col) * static_cast<std::size_t>(numRows) +
-               static_cast<std::size_t>(row);
-    }
-    // Missing cells read as no data.
-    double Value(std::int32_t col, std::int32_t row) const {
-        const std::size_t index = CellIndex(col, row);
-        return index < values.size() ? values[index] : kNoRainfall;
-    }
-    std::int32_t Id(std::int32_t col, std::int32_t row) const {
-        const std::size_t index = CellIndex(col, row);
-        return index < ids.size() ? ids[index] : -1;
-    }
 };
 
-ValueGrid &dmRainfallGrid();
-ValueGrid &dmSoilTypeGrid();
-ValueGrid &dmLandUseGrid();
+// The grid with its values, indexed [column][row] (column 0 the west, row 0
+// the south); a negative value is no data.
+template <class T> struct ValueGridOf : ValueGrid {
+    using Value = T;
+    std::vector<std::vector<T>> values;
+
+    // A cell without a stored value reads as no data (-1).
+    T At(std::int32_t col, std::int32_t row) const {
+        if (col < 0 || row < 0 || static_cast<std::size_t>(col) >= values.size() ||
+            static_cast<std::size_t>(row) >= values[col].size())
+            return T(-1);
+        return values[col][row];
+    }
+};
+using RainfallGrid = ValueGridOf<double>;
+using ClassGrid = ValueGridOf<std::int32_t>;
+
+RainfallGrid &dmRainfallGrid();
+ClassGrid &dmSoilTypeGrid();
+ClassGrid &dmLandUseGrid();
+
+// Drop a grid's values and reset its counts, extents and spacing.
+void dmFreeFlowGrids();
+void dmFreeSoilTypeGrid();
+void dmFreeLandUseGrid();
+
+// Fill the enclosed no-data cells of a grid from their neighbours, then mark
+// the project modified and ask for a redraw.
+void dmFillRainfallGridNoData();
+void dmFillSoilTypeGridNoData();
+void dmFillLandUseGridNoData();

@@ -27,7 +27,7 @@ constexpr int kLandUseCoverage = 1;
 struct SoilLandSource {
     bool soil;
     int coverageType;
-    const ValueGrid &grid;
+    const ClassGrid &grid;
     bool gridShown;
     const zyl::displayattribute &tinShownBy;
 };
@@ -52,12 +52,12 @@ bool dpAddCoverageSoilLandIds(const SoilLandSource &source, std::set<std::int32_
 }
 
 bool dpAddGridSoilLandIds(const SoilLandSource &source, std::set<std::int32_t> &ids) {
-    const ValueGrid &grid = source.grid;
+    const ClassGrid &grid = source.grid;
     if (!grid.Exists())
         return false;
     for (std::int32_t col = 0; col < grid.numCols; ++col)
         for (std::int32_t row = 0; row < grid.numRows; ++row)
-            if (const std::int32_t id = grid.Id(col, row); id >= 0)
+            if (const std::int32_t id = grid.At(col, row); id >= 0)
                 ids.insert(id);
     return source.gridShown;
 }

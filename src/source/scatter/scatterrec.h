@@ -2,19 +2,29 @@
 
 #include "source/terrain/tin/vertexset.h"
 
+#include <memory>
 #include <string>
 
 namespace zyl {
 class ETreeItem;
 }
+class ScatterCoordSys;
+
+// The surface of a scatter set: its coordinate-system holder, made by
+// scGetSurfaceFunction.
+struct ScatterSurface {
+    std::shared_ptr<ScatterCoordSys> coordSys;
+};
 
 // A 2-D scatter set. Holds only what the datasets and the conversions use so
-// far: its id, name, item, points and the next set of the project's list.
+// far: its id, name, item, points, surface and the next set of the
+// project's list.
 struct scatterrec {
     int id = 0;
     std::string name;
     zyl::ETreeItem *treeitem = nullptr;
     vertexset vertices;
+    ScatterSurface surface;
     scatterrec *next = nullptr;
 };
 

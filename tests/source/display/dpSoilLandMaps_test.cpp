@@ -22,8 +22,8 @@ class SoilLandMapsTest : public ::testing::Test {
   protected:
     ~SoilLandMapsTest() override {
         feDeleteAllCoverages(nullptr);
-        dmSoilTypeGrid() = ValueGrid();
-        dmLandUseGrid() = ValueGrid();
+        dmSoilTypeGrid() = ClassGrid();
+        dmLandUseGrid() = ClassGrid();
         g_soilgroupatt.on = g_landuseatt.on = false;
         g_displaydemlandusegrids = true;
         dpCollectSoilTypeIds();
@@ -52,11 +52,13 @@ class SoilLandMapsTest : public ::testing::Test {
         return coverage;
     }
 
-    static void FillIdGrid(ValueGrid &grid, std::vector<std::int32_t> ids) {
+    static void FillIdGrid(ClassGrid &grid, const std::vector<std::int32_t> &ids) {
         grid.numCols = static_cast<std::int32_t>(ids.size());
         grid.numRows = 1;
         grid.dx = grid.dy = 1;
-        grid.ids = std::move(ids);
+        grid.values.clear();
+        for (const std::int32_t id : ids)
+            grid.values.push_back({id});
     }
 
     static std::vector<std::int32_t> Ids(const std::map<std::int32_t, zyl::displayattribute> &map) {

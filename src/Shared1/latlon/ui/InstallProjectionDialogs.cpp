@@ -3,11 +3,13 @@
 #include "Shared1/filesystem/ui/FileChoosers.h"
 #include "Shared1/latlon/GisSdk.h"
 #include "Shared1/latlon/LaCoordinateSystem.h"
+#include "Shared1/latlon/LaGetReprojection.h"
 #include "Shared1/latlon/LaGridFiles.h"
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ui/LdCDlgCurrentProjection.h"
 #include "Shared1/latlon/ui/LdCDlgProjection.h"
 #include "Shared1/latlon/ui/LdCDlgSelectProjection.h"
+#include "Shared1/latlon/ui/ReprojectionCommands.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "shared/mfc/FrameStatusText.h"
@@ -41,6 +43,7 @@ void ChooseGlobalDisplayProjection(LaCoordinateSystem &a_system) {
 
 void InstallProjectionDialogs() {
     GM_SelectProjectionSlot() = ChooseProjection;
+    LaReprojectionDialogSlot() = LaReprojectObject;
 
     LaProjectionFileHooks &files = LaGetProjectionFileHooks();
     files.currentProjectionDialog = ChooseGlobalDisplayProjection;

@@ -15,6 +15,7 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
 #include "source/display/ui/CDlgDisplayOptions.h"
+#include "source/terrain/reproject/ReprojectProjectData.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
 #include <QMdiArea>
@@ -48,7 +49,6 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Main frame: contour options, updates and debugging", {10565, 40022, 41505, 41546}},
     {"Main frame: model files", {41486, 41487}},
     {"Main frame: dock panes and digitize mode", {40785, 41235}},
-    {"Terrain data", {10552}},
     {"Cross sections", {10556}},
     {"Project explorer", {41012, 10297, 40762}},
     {"Drawing, zooming, animation and selection", {10566, 40137, 40758, 40759, 40760, 40761}},
@@ -200,6 +200,14 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
                 dpFrameAll();
                 frameRefreshUnitsLabels();
                 SetProjectModifiedFlag(1, true);
+                return true;
+            })
+        .update(enabled);
+    router
+        .on(10552,
+            [](int) {
+                RunReprojectAll();
+                frameRefreshUnitsLabels();
                 return true;
             })
         .update(enabled);

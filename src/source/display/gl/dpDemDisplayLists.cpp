@@ -100,9 +100,9 @@ int dpDemContoursCallback(long) {
 
 // A raster grid's list, shown while its switch is on and the grid exists.
 grDisplayCallback dpValueGridList(const std::string &name, const bool &displayed,
-                                  ValueGrid &(*grid)(), bool (*draw)()) {
-    return [name, &displayed, grid, draw](long) {
-        dpRunNamedList(name, displayed && grid().Exists(), [draw] { draw(); });
+                                  const ValueGrid &grid, bool (*draw)()) {
+    return [name, &displayed, &grid, draw](long) {
+        dpRunNamedList(name, displayed && grid.Exists(), [draw] { draw(); });
         return 0;
     };
 }
@@ -138,11 +138,11 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpDemDisplayCallba
                                                 })},
         {"DEM Contours", dpDemContoursCallback},
         {"DemSoilTypeGrid", dpValueGridList("DemSoilTypeGrid", g_displaydemsoiltypegrids,
-                                            dmSoilTypeGrid, dpDrawSoilGrid)},
+                                            dmSoilTypeGrid(), dpDrawSoilGrid)},
         {"DemLandUseGrid", dpValueGridList("DemLandUseGrid", g_displaydemlandusegrids,
-                                           dmLandUseGrid, dpDrawLandUseGrid)},
+                                           dmLandUseGrid(), dpDrawLandUseGrid)},
         {"DemRainfallGrid", dpValueGridList("DemRainfallGrid", g_displaydemrainfallgrids,
-                                            dmRainfallGrid, dpDrawRainGrid)},
+                                            dmRainfallGrid(), dpDrawRainGrid)},
         {"AllDEMPoints", dpDemPointsCallback},
     };
     return callbacks;

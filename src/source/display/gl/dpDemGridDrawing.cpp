@@ -100,7 +100,7 @@ double dpGridSpanSum(std::int32_t c0, std::int32_t r0, std::int32_t c1, std::int
 
 // Each shown entry of the id map in id order fills its cells in its colour
 // (and pattern); false when Escape stopped it.
-bool dpFillIdGridCells(const ValueGrid &grid,
+bool dpFillIdGridCells(const ClassGrid &grid,
                        const std::map<std::int32_t, zyl::displayattribute> &map, bool patterned,
                        std::int32_t c0, std::int32_t r0, std::int32_t c1, std::int32_t r1) {
     for (const auto &[id, entry] : map) {
@@ -115,7 +115,7 @@ bool dpFillIdGridCells(const ValueGrid &grid,
         }
         const std::int32_t entryId = id;
         if (!dpFillGridCells(grid, c0, r0, c1, r1, [&](std::int32_t c, std::int32_t r) {
-                return grid.Id(c, r) == entryId;
+                return grid.At(c, r) == entryId;
             }))
             return false;
     }
@@ -171,7 +171,7 @@ void dpDrawDemPoints(bool &aborted) {
 }
 
 bool dpDrawRainGrid() {
-    const ValueGrid &grid = dmRainfallGrid();
+    const RainfallGrid &grid = dmRainfallGrid();
     std::int32_t c0 = -1, r0 = -1, c1 = -1, r1 = -1;
     if (!grid.Exists() || !dpGetGridDrawRange(grid, c0, r0, c1, r1))
         return true;
@@ -179,13 +179,23 @@ bool dpDrawRainGrid() {
         return false;
     const cnContourOptions *options = cnGetGeneralContourOptions();
     grSetColorRamp(0, {}, options->rampmin, options->rampmax);
-    const double range = grid.maxValue - grid.minValue;
+    // The ramp spans the depths the grid holds.
+    double minValue = 0, maxValue = 0;
+    bool any = false;
+    for (const auto &column : grid.values)
+        for (const double value : column)
+            if (value >= 0) {
+                minValue = any ? std::min(minValue, value) : value;
+                maxValue = any ? std::max(maxValue, value) : value;
+                any = true;
+            }
+    const double range = maxValue - minValue;
     zyl::Color4 colour;
     return dpFillGridCells(grid, c0, r0, c1, r1, [&](std::int32_t c, std::int32_t r) {
-        const double value = grid.Value(c, r);
-        if (value == ValueGrid::kNoRainfall)
+        const double value = grid.At(c, r);
+        if (value < 0)
             return false;
-        const double t = range == 0 ? 0 : std::clamp((value - grid.minValue) / range, 0.0, 1.0);
+        const double t = range == 0 ? 0 : std::clamp((value - minValue) / range, 0.0, 1.0);
         grSetRampColor(colour, t);
         return true;
     });
@@ -193,7 +203,7 @@ bool dpDrawRainGrid() {
 
 bool dpDrawSoilGrid() {
     dpCollectSoilTypeIds();
-    const ValueGrid &grid = dmSoilTypeGrid();
+    const ClassGrid &grid = dmSoilTypeGrid();
     std::int32_t c0 = -1, r0 = -1, c1 = -1, r1 = -1;
     if (!grid.Exists() || !dpGetGridDrawRange(grid, c0, r0, c1, r1))
         return true;
@@ -207,7 +217,7 @@ bool dpDrawSoilGrid() {
         grSetPolygonStipple(true);
         grSetPolygonPattern(0);
         done = dpFillGridCells(grid, c0, r0, c1, r1,
-                               [&](std::int32_t c, std::int32_t r) { return grid.Id(c, r) < 0; });
+                               [&](std::int32_t c, std::int32_t r) { return grid.At(c, r) < 0; });
     }
     dpEndIdGridDrawing();
     return done;
@@ -215,7 +225,7 @@ bool dpDrawSoilGrid() {
 
 bool dpDrawLandUseGrid() {
     dpCollectLandUseIds();
-    const ValueGrid &grid = dmLandUseGrid();
+    const ClassGrid &grid = dmLandUseGrid();
     std::int32_t c0 = -1, r0 = -1, c1 = -1, r1 = -1;
     if (!grid.Exists() || !dpGetGridDrawRange(grid, c0, r0, c1, r1))
         return true;

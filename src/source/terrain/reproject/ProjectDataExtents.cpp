@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 unsigned char wizardMapImport = 0;
@@ -105,7 +106,8 @@ bool GetProjectDataExtents(double *a_xMin, double *a_xMax, double *a_yMin, doubl
         found = true;
         AddDemExtents(*a_xMin, *a_xMax, *a_yMin, *a_yMax, *dem);
     }
-    for (const ValueGrid *grid : {&dmSoilTypeGrid(), &dmLandUseGrid(), &dmRainfallGrid()}) {
+    for (const ValueGrid *grid : std::initializer_list<const ValueGrid *>{
+             &dmSoilTypeGrid(), &dmLandUseGrid(), &dmRainfallGrid()}) {
         if (!grid->Exists())
             continue;
         found = true;

@@ -1,6 +1,7 @@
 #include "Shared1/latlon/ui/InstallProjectionDialogs.h"
 
 #include "Shared1/filesystem/ui/FileChoosers.h"
+#include "Shared1/latlon/LaGetReprojection.h"
 #include "Shared1/latlon/LaGridFiles.h"
 #include "Shared1/latlon/LaProjectionFiles.h"
 #include "Shared1/latlon/ui/LdCDlgCurrentProjection.h"
@@ -153,6 +154,24 @@ TEST_F(InstallProjectionDialogsTest, MissingGridIsAskedForOnScreen) {
     std::ifstream grid;
     EXPECT_FALSE(zyl::FindGridFile("vertconw.94", grid));
     EXPECT_EQ(1u, messages.size());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstallProjectionDialogsTest, ReprojectionQuestionsShowTheProjectOrTheObjectDialog) {
+    for (const bool wholeProject : {true, false}) {
+        std::string shown;
+        zyl::mfc::ModalDialogScript() = [&shown](QDialog &a_dialog) {
+            shown = a_dialog.metaObject()->className();
+        };
+        zyl::LaCoordinateSystem from = zyl::csGeo(), to;
+        EXPECT_EQ(0, zyl::LaGetReprojection(0, 1, 0, 1, from, to, wholeProject, "Roads"));
+        EXPECT_EQ(shown,
+                  wholeProject ? "zyl::LdCDlgReprojectCurrent" : "zyl::LdCDlgReprojectObject");
+    }
+    zyl::LaReprojectionDialogSlot() = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/tin/DisplayUnits.h"
+#include "support/CapturedMessages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -89,6 +90,19 @@ TEST_F(MainYVDFrameMenus, AcceleratorsDispatchThroughTheRouter) {
     PressKey(QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(messages, std::vector<std::string>{"This command is not available yet."});
     EXPECT_EQ(GetProjectModifiedFlag(1), 0);
+}
+
+TEST_F(MainYVDFrameMenus, ReprojectOfAnEmptyProjectSaysSo) {
+    ASSERT_EQ(frame->LoadModuleMenu(0), 0);
+    QMenu *edit = TopMenu("&Edit");
+    Q_EMIT edit->aboutToShow();
+    QAction *reproject = Item(edit, 10552);
+    ASSERT_TRUE(reproject);
+    EXPECT_TRUE(reproject->isEnabled());
+    yvd_test::CapturedMessages reports;
+    reproject->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(reports.Texts(), std::vector<std::string>{"There is nothing to reproject."});
 }
 
 } // namespace

@@ -44,8 +44,9 @@ class DemGridDrawingTest : public yvd_test::GlCanvasTest {
         dpSetDisplayFlag(0, true);
     }
     ~DemGridDrawingTest() override {
-        for (ValueGrid *grid : {&dmRainfallGrid(), &dmSoilTypeGrid(), &dmLandUseGrid()})
-            *grid = ValueGrid();
+        dmFreeFlowGrids();
+        dmFreeSoilTypeGrid();
+        dmFreeLandUseGrid();
         g_trianglesatt = g_boundariesatt = g_unlockverticesatt = g_lockverticesatt =
             zyl::displayattribute();
         g_demnodatacellatt = g_demdepressioncellatt = zyl::displayattribute();
@@ -68,9 +69,11 @@ class DemGridDrawingTest : public yvd_test::GlCanvasTest {
         grid.yMax = 200 + 10 * (rows - 1);
     }
     // Ids listed column by column, four a column.
-    static void FillIds(ValueGrid &grid, std::vector<std::int32_t> ids) {
+    static void FillIds(ClassGrid &grid, const std::vector<std::int32_t> &ids) {
         Shape(grid, 4, 4);
-        grid.ids = std::move(ids);
+        grid.values.assign(4, std::vector<std::int32_t>(4));
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            grid.values[i / 4][i % 4] = ids[i];
     }
 
     static GridPixel CellPixel(int c, int r) { return yvd_test::GlPixel(10 + 20 * c, 10 + 20 * r); }
@@ -86,17 +89,16 @@ class DemGridDrawingTest : public yvd_test::GlCanvasTest {
 } // namespace
 
 TEST_F(DemGridDrawingTest, RainfallCellsTakeTheRampColourOfTheirDepth) {
-    ValueGrid &rain = dmRainfallGrid();
+    RainfallGrid &rain = dmRainfallGrid();
     Shape(rain, 4, 4);
-    rain.values.assign(16, ValueGrid::kNoRainfall);
-    rain.values[0] = 2;   // (0, 0)
-    rain.values[5] = 10;  // (1, 1)
-    rain.values[15] = 20; // (3, 3), above the maximum
-    rain.minValue = 2;
-    rain.maxValue = 10;
+    rain.values.assign(4, std::vector<double>(4, -1.0));
+    rain.values[0][0] = 2;
+    rain.values[1][1] = 10;
+    rain.values[3][3] = 20;
     dpUpdateDisplay();
+    // The ramp spans the depths held, 2 to 20.
     EXPECT_EQ(CellPixel(0, 0), GridOpaque(RampColour(0)));
-    EXPECT_EQ(CellPixel(1, 1), GridOpaque(RampColour(1)));
+    EXPECT_EQ(CellPixel(1, 1), GridOpaque(RampColour(8.0 / 18.0)));
     EXPECT_EQ(CellPixel(3, 3), GridOpaque(RampColour(1)));
     EXPECT_EQ(CellPixel(2, 2), kGridBlack);
 
@@ -107,15 +109,14 @@ TEST_F(DemGridDrawingTest, RainfallCellsTakeTheRampColourOfTheirDepth) {
 }
 
 TEST_F(DemGridDrawingTest, RainfallWithoutDataOrWithoutRangeDrawsNothingOrTheStartColour) {
-    ValueGrid &rain = dmRainfallGrid();
+    RainfallGrid &rain = dmRainfallGrid();
     Shape(rain, 4, 4);
-    rain.values.assign(16, ValueGrid::kNoRainfall);
+    rain.values.assign(4, std::vector<double>(4, -1.0));
     EXPECT_TRUE(dpDrawRainGrid());
     dpUpdateDisplay();
     EXPECT_EQ(CellPixel(1, 1), kGridBlack);
 
-    rain.values.assign(16, 7.5);
-    rain.minValue = rain.maxValue = 7.5;
+    rain.values.assign(4, std::vector<double>(4, 7.5));
     dpSetDisplayFlag(0, true);
     dpUpdateDisplay();
     for (int c = 0; c < 4; ++c)

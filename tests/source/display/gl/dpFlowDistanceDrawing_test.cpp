@@ -25,6 +25,13 @@
 
 namespace {
 
+std::shared_ptr<DrainageUnit> FlowBasin(std::int32_t id, double maxFlowDistance) {
+    auto basin = std::make_shared<DrainageUnit>();
+    basin->id = id;
+    basin->maxFlowDistance = maxFlowDistance;
+    return basin;
+}
+
 using FlowPixel = std::array<unsigned char, 4>;
 constexpr FlowPixel kFlowBlack{0, 0, 0, 255};
 
@@ -103,7 +110,7 @@ TEST_F(FlowDistanceTest, WithoutDrainageDataTheLargestDistanceIsOne) {
     zyl::dem::SetActiveDem(zyl::dem::AddDem(dem_edit_test::GridDem({"5 5", "5 5"}), false));
     EXPECT_EQ(dpGetMaxFlowDistance(), 1.0);
     zyl::dem::DeleteAllDems();
-    const auto basin = std::make_shared<DrainageUnit>(DrainageUnit{7, 4.0});
+    const auto basin = FlowBasin(7, 4.0);
     AddDrainageCoverage(basin, nullptr);
     EXPECT_EQ(dpGetMaxFlowDistance(), 1.0);
 }
@@ -114,8 +121,8 @@ TEST_F(FlowDistanceTest, TheLargestDistanceComesFromTheTinBasinsOrTheCoverageBas
     EXPECT_EQ(dpGetMaxFlowDistance(), 6.0);
 
     // With a drainage coverage and a DEM, the coverage's basins count.
-    const auto basin = std::make_shared<DrainageUnit>(DrainageUnit{7, 4.0});
-    const auto otherBasin = std::make_shared<DrainageUnit>(DrainageUnit{8, 3.0});
+    const auto basin = FlowBasin(7, 4.0);
+    const auto otherBasin = FlowBasin(8, 3.0);
     AddDrainageCoverage(basin, otherBasin);
     zyl::dem::SetActiveDem(zyl::dem::AddDem(dem_edit_test::GridDem({"5 5", "5 5"}), false));
     EXPECT_EQ(dpGetMaxFlowDistance(), 4.0);
@@ -132,7 +139,7 @@ TEST_F(FlowDistanceTest, DemCellsOfTheBasinInsideItsPolygonAreColouredByDistance
     dem->cellData[0][0].flowDistance = 0;
     dem->cellData[1][1].flowDistance = 4;
     dem->cellData[1][0].basinId = 8;
-    const auto basin = std::make_shared<DrainageUnit>(DrainageUnit{7, 4.0});
+    const auto basin = FlowBasin(7, 4.0);
     AddDrainageCoverage(basin, nullptr);
     flCoverageBasinDataMark() = true;
 

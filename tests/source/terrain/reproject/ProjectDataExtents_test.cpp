@@ -29,9 +29,10 @@ namespace {
 
 // A value grid's lattice alone: its size, first and last cell centres and
 // spacings.
-ValueGrid GridLattice(std::int32_t cols, std::int32_t rows, double xMin, double xMax, double yMin,
-                      double yMax, double dx, double dy) {
-    ValueGrid grid;
+template <class Grid>
+Grid ShapedGrid(std::int32_t cols, std::int32_t rows, double xMin, double xMax, double yMin,
+                double yMax, double dx, double dy) {
+    Grid grid;
     grid.numCols = cols;
     grid.numRows = rows;
     grid.xMin = xMin;
@@ -56,7 +57,9 @@ class ProjectExtents : public ::testing::Test {
             feDeleteCoverage(coverage, &feCoverageList());
         coverages.clear();
         zyl::dem::DeleteAllDems();
-        dmSoilTypeGrid() = dmLandUseGrid() = dmRainfallGrid() = {};
+        dmFreeSoilTypeGrid();
+        dmFreeLandUseGrid();
+        dmFreeFlowGrids();
         IsModelWizardOpenHook() = nullptr;
         IsGettingDataFromMapHook() = nullptr;
         wizardMapImport = 0;
@@ -147,10 +150,14 @@ TEST_F(ProjectExtents, EachKindOfDataWidensTheBox) {
          [](ProjectExtents &p) { zyl::dem::SetActiveDem(p.AddDem(0, 30, 0, 40)); },
          {0, 30, 0, 40}},
         {"soil type grid",
-         [](ProjectExtents &) { dmSoilTypeGrid() = GridLattice(2, 3, 100, 110, 200, 220, 10, 10); },
+         [](ProjectExtents &) {
+             dmSoilTypeGrid() = ShapedGrid<ClassGrid>(2, 3, 100, 110, 200, 220, 10, 10);
+         },
          {100, 110, 200, 220}},
         {"rainfall grid",
-         [](ProjectExtents &) { dmRainfallGrid() = GridLattice(1, 1, -5, -5, -6, -6, 1, 1); },
+         [](ProjectExtents &) {
+             dmRainfallGrid() = ShapedGrid<RainfallGrid>(1, 1, -5, -5, -6, -6, 1, 1);
+         },
          {-5, -5, -6, -6}},
     };
     for (const Case &c : cases) {
@@ -173,7 +180,7 @@ TEST_F(ProjectExtents, DataThatDoesNotCount) {
         {"2-D grid without cells", [](ProjectExtents &p) { p.AddGrid(0, 1, 0, 1, 0); }},
         {"inactive DEM", [](ProjectExtents &p) { p.AddDem(0, 1, 0, 1); }},
         {"land use grid without cells",
-         [](ProjectExtents &) { dmLandUseGrid() = GridLattice(0, 0, 1, 2, 3, 4, 1, 1); }},
+         [](ProjectExtents &) { dmLandUseGrid() = ShapedGrid<ClassGrid>(0, 0, 1, 2, 3, 4, 1, 1); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);

@@ -1,0 +1,132 @@
+#include "source/terrain/reproject/ReprojectDem.h"
+
+#include "Shared1/feedback/BusySignal.h"
+#include "Shared1/latlon/LaGetReprojection.h"
+#include "Shared1/latlon/LaICoordSys.h"
+#include "Shared1/latlon/LaLatlon.h"
+#include "shared/general/gen_messages.h"
+#include "shared/general/gnProgressBar.h"
+#include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/Hydrology/BasinFlags.h"
+#include "source/display/dpFrameAll.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/DemNodataCells.h"
+#include "source/terrain/dem/demrecord.h"
+#include "source/terrain/reproject/ReprojectLattice.h"
+#include "source/terrain/tin/DisplayUnits.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char *kDemReprojectError =
+    "Error transforming DEM data. Please make sure that the projections chosen are correct.";
+
+void WarnAfterDemReprojection(bool a_hadDrainage) {
+    if (featureBasinsComputed) {
+        gnShowMessage(gnMessageWarning,
+                      a_hadDrainage ? "Basin data, TOPAZ flow direction and flow "
+                                      "accumulation data must be recomputed after "
+                                      "reprojection."
+                                    : "Basin data must be recomputed after reprojection.",
+                      false);
+        featureBasinsComputed = 0;
+    } else if (a_hadDrainage) {
+        gnShowMessage(gnMessageWarning,
+                      "TOPAZ flow direction and flow accumulation data must be "
+                      "recomputed after reprojection.",
+                      false);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<zyl::dem::demrecord>
+ReprojectDem(std::shared_ptr<zyl::dem::demrecord> &a_out, const zyl::LaCoordinateSystem &a_from,
+             const zyl::LaCoordinateSystem &a_to,
+             const std::shared_ptr<zyl::dem::demrecord> &a_dem) {
+    using zyl::dem::demrecord;
+    zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    a_out = a_dem;
+    const demrecord &source = *a_dem;
+    const bool wasActive = zyl::dem::GetActiveDem() == a_dem;
+    gnProgressBar progress;
+    progress.Begin("Performing DEM reprojections...", 0.01, 0, 1);
+
+    const GridLattice lattice{source.GetXMin(), source.GetXMax(), source.GetYMin(),
+                              source.GetYMax(), source.GetDx(),   source.GetDy(),
+                              source.NumCols(), source.NumRows()};
+    GridLattice target;
+    if (!ReprojectLatticeCorners(lattice, 1, 0, a_from, a_to, target)) {
+        gnShowMessage(gnMessageError, kDemReprojectError, false);
+        return a_out;
+    }
+    auto converted = std::make_shared<demrecord>(
+        target.numRows, target.numCols, target.xMax, target.xMin, target.yMax, target.yMin,
+        target.dx, target.dy, source.GetName() + " (Converted)", false);
+
+    const double cellCount = static_cast<double>(lattice.numCols) * lattice.numRows;
+    std::vector<Pt3d> points;
+    for (std::int32_t i = 0; i < lattice.numCols; ++i) {
+        for (std::int32_t j = 0; j < lattice.numRows; ++j) {
+            const zyl::dem::demcell &cell = source.cells[i][j];
+            if (cell.IsActive())
+                points.emplace_back(lattice.xMin + i * lattice.dx, lattice.yMin + j * lattice.dy,
+                                    cell.elevation);
+            progress.Update((i * lattice.numRows + j + 1) / cellCount);
+        }
+    }
+    // A batch that fails must not leave a DEM of unconverted points.
+    if (!ConvertReprojectedPoints(points, a_from, a_to)) {
+        gnShowMessage(gnMessageError, kDemReprojectError, false);
+        return a_out;
+    }
+
+    progress.End();
+    progress.Begin("Performing DEM reprojections...", 0.01, 0, 1);
+    auto point = points.cbegin();
+    for (std::int32_t i = 0; i < lattice.numCols; ++i) {
+        for (std::int32_t j = 0; j < lattice.numRows; ++j) {
+            if (source.cells[i][j].IsActive()) {
+                std::int32_t col = 0, row = 0;
+                if (target.FindCell(point->x, point->y, col, row))
+                    converted->cells[col][row].SetElevation(static_cast<float>(point->z));
+                ++point;
+            }
+            progress.Update((i * lattice.numRows + j + 1) / cellCount);
+        }
+    }
+
+    zyl::dem::AddDem(converted, true);
+    const bool hadDrainage = source.HasCellData();
+    zyl::dem::DeleteDem(source.GetId());
+    if (wasActive)
+        zyl::dem::SetActiveDem(converted);
+    dmFillNodataCells(converted, false);
+    progress.End();
+    WarnAfterDemReprojection(hadDrainage);
+    a_out = converted;
+    return a_out;
+}
+
+void ReprojectDemObject(std::shared_ptr<zyl::dem::demrecord> &a_dem, bool a_ask) {
+    if (!a_dem) {
+        gnShowMessage(gnMessageError, "There is nothing to reproject.", false);
+        return;
+    }
+    zyl::LaCoordinateSystem from(*a_dem->GetCoordSys()->CoordSys());
+    zyl::LaCoordinateSystem to(zyl::LaLatlon::CurrentCoordSys());
+    if (a_ask) {
+        if (!zyl::LaGetReprojection(a_dem->GetXMin(), a_dem->GetXMax(), a_dem->GetYMin(),
+                                    a_dem->GetYMax(), from, to, false, "DEM"))
+            return;
+        LaGetLatlon().SetCurrentCoordSys(to);
+    }
+    const std::shared_ptr<zyl::dem::demrecord> old = a_dem;
+    ReprojectDem(a_dem, from, to, old);
+    if (a_dem != old)
+        a_dem->GetCoordSys()->ChangeCoordSys(to);
+    dpFrameAll();
+    SetProjectModifiedFlag(1, true);
+    RequestGraphicsRefresh();
+}
