@@ -11,9 +11,7 @@ class coveragerec;
 // an empty hook does nothing until coverage attribute editing installs it.
 std::function<void(zyl::coveragerec *)> &feRefreshCoverageAttsHook();
 
-// Adds the contour lines to the coverage, which must be the active one, as
-// arcs: one per pair of consecutive points of a joined list, one per
-// segment of a loose one. Nodes where exactly two arcs meet then become
-// vertices, the arcs and nodes are put in order, the attributes refreshed
-// and the feature display redrawn.
+// Adds the contour lines to the coverage as arcs: one per pair of consecutive points of a joined
+// list, one per segment of a loose one. Nodes where exactly two arcs meet then become vertices, the
+// arcs and nodes are put in order, the attributes refreshed and the feature display redrawn.
 void feContourListToArcs(zyl::coveragerec &coverage, const ContourListRec &contours);

@@ -6,6 +6,7 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/feature/CoverageArcOps.h"
 #include "shared/feature/coveragerec.h"
+#include "source/Feature/CoverageAtts.h"
 #include "source/Feature/CoverageType.h"
 #include "source/display/dpDisplayFlags.h"
 #include "support/FeatureCoverage.h"
@@ -122,6 +123,10 @@ TEST_F(TinContoursToCoverage, TheCommandPutsTheLinesInANewGeneralCoverage) {
     EXPECT_EQ(made->name, "new coverage");
     EXPECT_EQ(feGetCoverageType(made), 17);
     EXPECT_EQ(made->arclist.numfarcs, 1);
+    // One attribute row for the arc and each of its two nodes: none is left
+    // of the pieces joined into it.
+    EXPECT_EQ(cov::Atts(made).Arcs().GetNumRow(), 1);
+    EXPECT_EQ(cov::Atts(made).PtNodes().GetNumRow(), 2);
 }
 
 } // namespace
