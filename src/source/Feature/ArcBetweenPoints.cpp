@@ -66,19 +66,21 @@ feArcsBetweenPoints::CellKey feArcsBetweenPoints::CellOf(const Pt3d &a_location)
 }
 
 // The node nearest the tail of the list within the tolerance, as the walk
-// of feAddArcBetweenPoints finds it; the cells are no smaller than the
-// tolerance, so it lies in the location's cell or a neighbour.
+// of feAddArcBetweenPoints finds it. The cells are no smaller than the
+// tolerance, so at most two a side can hold it.
 fpointrec *feArcsBetweenPoints::EndNode(const Pt3d &a_location) {
-    const CellKey centre = CellOf(a_location);
+    const double tol = gmXyTol();
+    const CellKey low = CellOf({a_location.x - tol, a_location.y - tol, 0});
+    const CellKey high = CellOf({a_location.x + tol, a_location.y + tol, 0});
     const PlacedNode *found = nullptr;
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto cell = m_cells.find({centre.first + dx, centre.second + dy});
+    for (std::int64_t i = low.first; i <= high.first; ++i)
+        for (std::int64_t j = low.second; j <= high.second; ++j) {
+            const auto cell = m_cells.find({i, j});
             if (cell == m_cells.end())
                 continue;
             for (const PlacedNode &placed : cell->second)
                 if ((!found || placed.first > found->first) && placed.second->node &&
-                    gmEqualPointsXY(placed.second->location, a_location, gmXyTol()))
+                    gmEqualPointsXY(placed.second->location, a_location, tol))
                     found = &placed;
         }
     if (found)
