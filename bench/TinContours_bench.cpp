@@ -9,11 +9,10 @@
 #include "shared/feature/CoverageArcOps.h"
 #include "shared/feature/coveragerec.h"
 #include "source/terrain/tin/tinrecord.h"
-#include "source/terrain/tin/tnAdjacency.h"
 #include "source/terrain/tin/tnContoursToCoverage.h"
 #include "support/BenchSize.h"
 #include "support/GridSurfaceMesh.h"
-#include "support/TinVertexAt.h"
+#include "support/GridSurfaceTin.h"
 
 #include <benchmark/benchmark.h>
 #include <vtkCellArray.h>
@@ -47,15 +46,8 @@ std::vector<double> TinContourLevels() {
 
 void BM_TinContoursYvd(benchmark::State &state) {
     const auto &mesh = TinContoursMesh();
-    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tinrecord *tin = yvd_bench::NewTinFromMesh(mesh);
     tnSetActiveTin(tin, tnTinList());
-    std::vector<vertexrec *> vertices;
-    vertices.reserve(mesh.points.size());
-    for (const auto &p : mesh.points)
-        vertices.push_back(yvd_bench::NewTinVertexAt(*tin, {p.x, p.y, p.z}));
-    for (const auto &cell : mesh.cells)
-        tnNewLinkedTriangle(tin->triangles, tin, vertices[cell.a], vertices[cell.b],
-                            vertices[cell.c]);
     vrCopyElevationsToActiveValues(tin->vertices);
     functionrec *elevations = tin->vertices.scalarDatasets.GetActiveFunction();
     if (!elevations) {
