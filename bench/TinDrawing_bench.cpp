@@ -9,11 +9,10 @@
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/terrain/tin/tinrecord.h"
-#include "source/terrain/tin/tnAdjacency.h"
 #include "support/BenchSize.h"
 #include "support/GridSurfaceMesh.h"
+#include "support/GridSurfaceTin.h"
 #include "support/OffscreenGlCanvas.h"
-#include "support/TinVertexAt.h"
 #include "support/VtkOffscreenFrames.h"
 
 #include <GL/gl.h>
@@ -41,19 +40,6 @@ const yvd_bench::GridSurfaceMesh &TinDrawingMesh() {
     return mesh;
 }
 
-// The mesh as the project's one shown TIN.
-tinrecord *MakeShownTin(const yvd_bench::GridSurfaceMesh &mesh) {
-    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
-    std::vector<vertexrec *> vertices;
-    vertices.reserve(mesh.points.size());
-    for (const auto &p : mesh.points)
-        vertices.push_back(yvd_bench::NewTinVertexAt(*tin, {p.x, p.y, p.z}));
-    for (const auto &cell : mesh.cells)
-        tnNewLinkedTriangle(tin->triangles, tin, vertices[cell.a], vertices[cell.b],
-                            vertices[cell.c]);
-    return tin;
-}
-
 void BM_TinDrawingYvd(benchmark::State &state) {
     const auto &mesh = TinDrawingMesh();
     yvd_bench::OffscreenGlCanvas canvas(kTinFrameWidth, kTinFrameHeight);
@@ -63,7 +49,7 @@ void BM_TinDrawingYvd(benchmark::State &state) {
     }
     canvas.view.MakeCurrent();
     canvas.view.ResetView();
-    MakeShownTin(mesh);
+    yvd_bench::NewTinFromMesh(mesh);
     g_trianglesatt.on = true;
     g_trianglesatt.type = zyl::LINE_ATT;
     g_trianglesatt.u.line = {1, 0};

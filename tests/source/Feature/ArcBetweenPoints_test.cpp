@@ -1,8 +1,12 @@
 #include "source/Feature/ArcBetweenPoints.h"
 
 #include "support/FeatureCoverage.h"
+#include "zylng/geometry/geoms.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 TEST(ArcBetweenPoints, EndsReuseTheNodesAtTheirLocationsOrGetNewOnes) {
     yvd_test::FeatureCoverage coverage;
@@ -22,5 +26,41 @@ TEST(ArcBetweenPoints, EndsReuseTheNodesAtTheirLocationsOrGetNewOnes) {
     EXPECT_EQ(feAddArcBetweenPoints({5, 5, 0}, {5, 5, 9}), nullptr) << "coinciding ends";
     EXPECT_EQ(coverage->NumNodes(), 3);
     EXPECT_EQ(coverage->arclist.numfarcs, 2);
+    feSetActiveCoverage(nullptr, false);
+}
+
+TEST(ArcBetweenPoints, TheNodeGridFindsTheNodesTheListWalkFinds) {
+    // Ends within the tolerance of a node, across cell borders, of a node
+    // already in the coverage, and of two nodes at once (the newer wins).
+    const double tol = gmXyTol();
+    const std::vector<std::pair<Pt3d, Pt3d>> pairs = {
+        {{0, 0, 0}, {1, 0, 0}},
+        {{1 + tol / 2, 0, 1}, {2, 0, 0}},
+        {{-tol / 2, -tol / 2, 2}, {0, 5, 0}},
+        {{3, 3, 0}, {6, 6, 0}},
+        {{3 + 1.8 * tol, 3, 0}, {4, 4, 0}},
+        {{3 + 0.9 * tol, 3, 0}, {9, 9, 0}},
+        {{7, 7, 0}, {7, 8, 0}},
+        {{4, 4, 0}, {2, 0, 0}},
+        {{5, 5, 0}, {5, 5, 0}},
+    };
+    yvd_test::FeatureCoverage walked;
+    yvd_test::FeatureCoverage gridded;
+    for (yvd_test::FeatureCoverage *coverage : {&walked, &gridded})
+        coverage->Node({7, 7, 0});
+    feSetActiveCoverage(walked.get(), false);
+    feArcsBetweenPoints grid(*gridded.get());
+    for (const auto &[from, to] : pairs) {
+        const farcrec *plain = feAddArcBetweenPoints(from, to);
+        const farcrec *fast = grid.Add(from, to);
+        ASSERT_EQ(plain == nullptr, fast == nullptr) << from.x << " " << to.x;
+        if (!plain)
+            continue;
+        for (int end = 0; end < 2; ++end)
+            EXPECT_EQ(plain->node[end]->location, fast->node[end]->location) << from.x;
+    }
+    EXPECT_EQ(walked->NumNodes(), gridded->NumNodes());
+    EXPECT_EQ(walked->arclist.numfarcs, gridded->arclist.numfarcs);
+    EXPECT_EQ(gridded->NumNodes(), 11);
     feSetActiveCoverage(nullptr, false);
 }

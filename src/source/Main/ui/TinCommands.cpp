@@ -1,10 +1,12 @@
 #include "source/Main/ui/TinCommands.h"
 
 #include "shared/feature/coveragerec.h"
+#include "source/Feature/TinBoundaryToArcs.h"
 #include "source/Main/frMouseTracking.h"
 #include "source/terrain/dem/ui/DlgConvertTin2Dem.h"
 #include "source/terrain/tin/bkBreaklines.h"
 #include "source/terrain/tin/tinrecord.h"
+#include "source/terrain/tin/tnContoursToCoverage.h"
 #include "source/terrain/tin/tnCorrectSplitFlow.h"
 #include "source/terrain/tin/tnInterpolateFromTin.h"
 #include "source/terrain/tin/tnRefineFlatTriangles.h"
@@ -29,6 +31,11 @@ bool tcActiveTinExists() { return tnGetActiveTin() != nullptr; }
 bool tcActiveTinHasTriangles() {
     const tinrecord *tin = tnGetActiveTin();
     return tin && tin->triangles.head;
+}
+
+bool tcActiveTinHasContours() {
+    const tinrecord *tin = tnGetActiveTin();
+    return tin && tin->contours;
 }
 
 bool tcMoreThanOneTin() { return tnTinList().count > 1; }
@@ -98,6 +105,8 @@ void RegisterTinCommands(zyl::CommandRouter &router) {
              return true;
          },
          tcCoverageTakesTinElevations},
+        {40205, tcAlways(tnContoursToNewCoverage), tcActiveTinHasContours},
+        {40206, tcAlways(feTinBoundaryToArcs), tcActiveTinExists, true},
         {40207, tcAlways(zyl::dem::tnRunConvertTinToDem), tcActiveTinExists, true},
     };
     for (const TinCommand &command : commands) {

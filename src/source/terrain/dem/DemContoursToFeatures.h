@@ -4,16 +4,12 @@
 #include <memory>
 
 struct ContourListRec;
-namespace zyl {
-class coveragerec;
-namespace dem {
+namespace zyl::dem {
 class demrecord;
 }
-} // namespace zyl
 
-// Services of the contour and coverage-attribute subsystems that turning
-// DEM contours into feature objects needs; empty hooks do nothing until
-// those subsystems install them.
+// Services of the contour subsystem that turning DEM contours into feature
+// objects needs; empty hooks do nothing until that subsystem installs them.
 struct DemContourFeatureHooks {
     // cnResetContourList: prepares the list for the current contour options;
     // false when it cannot be used, the list then freed.
@@ -24,8 +20,6 @@ struct DemContourFeatureHooks {
     // cnJoinContourList: joins the list's segments into lines within the
     // tolerance and marks the list sorted.
     std::function<void(ContourListRec &, double)> joinContourList;
-    // feRefreshCoverageAtts: refreshes the arc attributes by coverage type.
-    std::function<void(zyl::coveragerec *)> refreshCoverageAtts;
 };
 DemContourFeatureHooks &dmContourFeatureHooks();
 

@@ -1,7 +1,10 @@
 #include "source/Main/ui/TinCommands.h"
 
+#include "shared/contours/ContourListRec.h"
 #include "shared/feature/coveragerec.h"
+#include "source/Feature/TinBoundaryToArcs.h"
 #include "source/Main/frMouseTracking.h"
+#include "source/display/dpDisplayFlags.h"
 #include "support/CapturedMessages.h"
 #include "support/FeatureCoverage.h"
 #include "support/TinFixtures.h"
@@ -51,7 +54,7 @@ class TinCommands : public ::testing::Test {
 
 TEST_F(TinCommands, UpdatesFollowTheTinsThereAre) {
     for (const int id : {40259, 40176, 40282, 40364, 40186, 32769, 40191, 40484, 40195, 40196,
-                         40481, 40202, 41591, 40207}) {
+                         40481, 40202, 41591, 40205, 40206, 40207}) {
         EXPECT_TRUE(router.IsAvailable(id)) << id;
         EXPECT_FALSE(Enabled(id)) << id;
     }
@@ -106,6 +109,47 @@ TEST_F(TinCommands, RemoveFlatTrianglesRunsOnlyOnATinWithTriangles) {
     EXPECT_EQ(tail.front(), 97);
     EXPECT_EQ(tracking.size(), 4u);
     yvd_test::ExpectTinInvariants(*tin);
+}
+
+TEST_F(TinCommands, ContoursToFeatureWaitsForTheTinsContours) {
+    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    yvd_test::AddTinLattice(*tin, 2, [](int, int) { return 0; });
+    EXPECT_FALSE(Enabled(40205));
+    tin->contours = std::make_unique<ContourListRec>();
+    ContourListRec::Loop line;
+    line.points = {{0, 0.5, 3}, {1, 0.5, 3}};
+    tin->contours->values.push_back({3.0, {line}});
+    tin->contours->sorted = true;
+    ASSERT_TRUE(Enabled(40205));
+    EXPECT_EQ(router.Dispatch(40205), zyl::CommandRouter::Outcome::Ran);
+    const zyl::coveragerec *made = feGetActiveCoverage();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, "new coverage");
+    EXPECT_EQ(made->arclist.numfarcs, 1);
+    feDeleteCoverage(feGetActiveCoverage(), &feCoverageList());
+}
+
+TEST_F(TinCommands, BoundaryToFeatureOutlinesTheActiveTinInTheActiveCoverage) {
+    yvd_test::FeatureCoverage coverage;
+    feSetActiveCoverage(coverage.get(), false);
+    EXPECT_FALSE(Enabled(40206));
+    feTinBoundaryToArcs();
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"There is no TIN in memory!"}));
+    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    yvd_test::AddTinLattice(*tin, 3, [](int, int) { return 0; });
+    dpClearDisplayFlags();
+    tracking.clear();
+    EXPECT_EQ(router.Dispatch(40206), zyl::CommandRouter::Outcome::Ran);
+    EXPECT_EQ(tracking, (std::vector<bool>{false, true}));
+    EXPECT_EQ(coverage->arclist.numfarcs, 8) << "one arc per boundary edge";
+    EXPECT_EQ(coverage->NumNodes(), 8);
+    EXPECT_GE(coverage->polylist.numfpolys, 1);
+    EXPECT_TRUE(dpGetDisplayFlag(95));
+    feSetActiveCoverage(nullptr, false);
+    EXPECT_EQ(router.Dispatch(40206), zyl::CommandRouter::Outcome::Ran);
+    EXPECT_EQ(messages.Texts().back(), "There is no active coverage.");
 }
 
 } // namespace

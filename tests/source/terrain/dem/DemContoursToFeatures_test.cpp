@@ -1,3 +1,4 @@
+#include "source/Feature/ContourListArcs.h"
 #include "source/Feature/CoverageType.h"
 #include "source/terrain/dem/DemContoursToFeatures.h"
 
@@ -26,10 +27,12 @@ class DemContoursToFeaturesTest : public ::testing::Test {
         dpClearDisplayFlags();
         dem = GridDem({"1 2", "3 4"});
         zyl::dem::SetActiveDem(zyl::dem::AddDem(dem, false));
-        dmContourFeatureHooks().refreshCoverageAtts = [this](zyl::coveragerec *) { ++refreshed; };
+        installedRefresh = feRefreshCoverageAttsHook();
+        feRefreshCoverageAttsHook() = [this](zyl::coveragerec *) { ++refreshed; };
     }
     void TearDown() override {
         dmContourFeatureHooks() = installed;
+        feRefreshCoverageAttsHook() = installedRefresh;
         zyl::dem::DeleteAllDems();
         while (zyl::coveragerec *coverage = feCoverageList().list)
             feDeleteCoverage(coverage, &feCoverageList());
@@ -66,6 +69,7 @@ class DemContoursToFeaturesTest : public ::testing::Test {
     std::shared_ptr<zyl::dem::demrecord> dem;
     int refreshed = 0;
     DemContourFeatureHooks installed;
+    std::function<void(zyl::coveragerec *)> installedRefresh;
 };
 
 } // namespace
