@@ -25,6 +25,13 @@ selInfoRow tiCountRow(const std::string &label, int value) {
                                   std::numeric_limits<int>::max());
 }
 
+// "(unit)"; built by appends, which GCC's string warnings take well.
+std::string tnInfoUnitLabel(const std::string &unit) {
+    std::string label(1, '(');
+    label.append(unit).push_back(')');
+    return label;
+}
+
 } // namespace
 
 double tnLengthForInfo(double length, std::string &label) {
@@ -33,12 +40,12 @@ double tnLengthForInfo(double length, std::string &label) {
         return 0;
     std::string unit;
     const double converted = ConvertLengthToDisplayUnits(length, &unit);
-    label = "(" + unit + ")";
+    label = tnInfoUnitLabel(unit);
     return converted;
 }
 
 double tnAreaForInfo(double area, std::string &label) {
-    label = "(" + GetAreaUnitsText(displayAreaUnits) + ")";
+    label = tnInfoUnitLabel(GetAreaUnitsText(displayAreaUnits));
     if (!CanConvertToDisplayUnits(displayAreaUnits))
         return 0;
     return ConvertAreaToDisplayUnits(area, nullptr);
