@@ -34,3 +34,8 @@ void cnBuildContourColors(cnContourOptions &options, bool reverse) {
         options.colors.push_back({colour.r, colour.g, colour.b});
     }
 }
+
+void cnEnsureContourColors(cnContourOptions &options) {
+    if (options.colors.empty())
+        cnBuildContourColors(options, false);
+}

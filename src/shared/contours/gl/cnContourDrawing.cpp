@@ -1,5 +1,7 @@
 #include "shared/contours/gl/cnContourDrawing.h"
 
+#include "shared/contours/gl/cnBuildContourColors.h"
+
 #include "Shared1/plot/paCurrentPalette.h"
 #include "shared/contours/ContourListRec.h"
 #include "shared/contours/cnContourConstruction.h"
@@ -117,6 +119,7 @@ bool cnDrawContourList(const ContourListRec &list, cnContourLabelList &labels) {
 void cnContourAndDrawTin(tinrecord &tin, bool &abort) {
     abort = false;
     cnContourOptions &options = *cnGetCurrentContourOptions();
+    cnEnsureContourColors(options);
     const bool build = !tin.contours;
     if (build) {
         if (!tin.vertices.head || !tin.triangles.head)
@@ -158,6 +161,7 @@ void cnContourAndDrawDem(bool &abort) {
         cnContourTolerance = (range.max - range.min) / 1e9;
         cnApplyContourLineAttribute(*options);
         cnSelectContourOptions(nullptr, options);
+        cnEnsureContourColors(*options);
         cnContourDem(*dem, abort);
     }
     if (abort) {

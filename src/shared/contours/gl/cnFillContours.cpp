@@ -1,5 +1,7 @@
 #include "shared/contours/gl/cnFillContours.h"
 
+#include "shared/contours/gl/cnBuildContourColors.h"
+
 #include "Shared1/opengl/Segregated1dTexture.h"
 #include "shared/contours/cnContourOptions.h"
 #include "shared/contours/gl/cnContourColorWalk.h"
@@ -240,6 +242,7 @@ void cnFillTin(tinrecord &tin, bool &abort) {
     abort = false;
     if (!tin.triangles.head || cnGetCurrentContourOptions()->values.empty())
         return;
+    cnEnsureContourColors(*cnGetCurrentContourOptions());
     for (trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next)
         triangle->mark = 0;
     cnBuildFillBreaks();
@@ -295,6 +298,7 @@ void cnFillDem(bool &abort) {
     const auto dem = zyl::dem::GetActiveDem();
     if (!dem || cnGetCurrentContourOptions()->values.empty())
         return;
+    cnEnsureContourColors(*cnGetCurrentContourOptions());
     cnSetupFillTexture();
     cnBeginFillPolygons();
     const int step = std::max(dmDisplayStep(), 1);

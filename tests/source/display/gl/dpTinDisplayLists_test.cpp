@@ -1,7 +1,6 @@
 #include "Shared1/opengl/DisplayList.h"
 #include "shared/contours/ContourListRec.h"
 #include "shared/contours/cnContourOptions.h"
-#include "shared/contours/gl/cnBuildContourColors.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/view/vwViewTransform.h"
@@ -156,7 +155,8 @@ TEST_F(TinDisplayListTest, ContourMethodsDrawFillsAndLinesAndATooLargeTinReverts
     options.intervaltype = 2;
     options.values = {0, 30, 60};
     options.numinterval = 2;
-    cnBuildContourColors(options, false);
+    // No colours yet, as a new dataset's record: drawing gives it its ramp's.
+    ASSERT_TRUE(options.colors.empty());
     for (vertexrec *v = tin->vertices.head; v; v = v->next)
         v->activeValue = v->x == 80 ? 60 : 0;
     struct Case {
