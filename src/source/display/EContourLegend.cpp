@@ -7,9 +7,7 @@ EContourLegend::EContourLegend() : EGeneralLegend("ContourLegend") {
     itemspacing = 200;
 }
 
-void EContourLegend::Serialize(bool write) {
-    EGeneralLegend::Serialize(write);
-    if (!write && !stSettingsHasModule(GetSection()))
-        return;
+void EContourLegend::ExchangeKeys(bool write) {
+    EGeneralLegend::ExchangeKeys(write);
     stGetBoolSetting(GetSection(), "LSciNotes", sciNotes, write, false);
 }

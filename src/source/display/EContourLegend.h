@@ -10,9 +10,11 @@ class EContourLegend : public EGeneralLegend {
     // The colour bar comes with the legend drawing code; until then nothing
     // is drawn.
     void Draw() override {}
-    void Serialize(bool write) override;
 
     // Legend numbers in scientific notation.
     bool sciNotes = false;
     bool equalHeights = false;
+
+  protected:
+    void ExchangeKeys(bool write) override;
 };

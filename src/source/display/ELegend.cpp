@@ -10,8 +10,11 @@ ELegend::ELegend(std::string section) : m_section(std::move(section)) {
 }
 
 void ELegend::Serialize(bool write) {
-    if (!write && !stSettingsHasModule(m_section))
-        return;
+    if (write || stSettingsHasModule(m_section))
+        ExchangeKeys(write);
+}
+
+void ELegend::ExchangeKeys(bool write) {
     stGetBoolSetting(m_section, "visible", visible, write, false);
     stGetIntSetting(m_section, "location", location, write, false);
     stGetFontSetting(m_section, "font", font, write, false);
@@ -22,10 +25,8 @@ void ELegend::Serialize(bool write) {
     stGetColorSetting(m_section, "fontcolor", fontcolor, write, false);
 }
 
-void EGeneralLegend::Serialize(bool write) {
-    ELegend::Serialize(write);
-    if (!write && !stSettingsHasModule(GetSection()))
-        return;
+void EGeneralLegend::ExchangeKeys(bool write) {
+    ELegend::ExchangeKeys(write);
     stGetIntSetting(GetSection(), "itemspacing", itemspacing, write, false);
     stGetIntSetting(GetSection(), "width", width, write, false);
 }

@@ -28,7 +28,7 @@ class ELegend {
     virtual void EditOptions() = 0;
     // Writes the legend's keys to its section of the settings store, or reads
     // them (a missing section or key, or one not converting, leaves the field).
-    virtual void Serialize(bool write);
+    void Serialize(bool write);
 
     const std::string &GetSection() const { return m_section; }
 
@@ -41,6 +41,10 @@ class ELegend {
     std::string title = "Materials Legend";
     zyl::Color4 fontcolor{0, 0, 0, 0};
 
+  protected:
+    // The keys of the kind, after those of the kinds it derives from.
+    virtual void ExchangeKeys(bool write);
+
   private:
     std::string m_section;
 };
@@ -50,8 +54,10 @@ class EGeneralLegend : public ELegend {
   public:
     explicit EGeneralLegend(std::string section) : ELegend(std::move(section)) {}
     void EditOptions() override {}
-    void Serialize(bool write) override;
 
     int itemspacing = 20;
     int width = 20;
+
+  protected:
+    void ExchangeKeys(bool write) override;
 };

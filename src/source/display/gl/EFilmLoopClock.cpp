@@ -192,11 +192,9 @@ void EFilmLoopClock::EditOptions() {
         FilmLoopClockDialogHook()(*this);
 }
 
-void EFilmLoopClock::Serialize(bool write) {
-    ELegend::Serialize(write);
+void EFilmLoopClock::ExchangeKeys(bool write) {
+    ELegend::ExchangeKeys(write);
     const std::string &section = GetSection();
-    if (!stSettingsHasModule(section) && !write)
-        return;
     stGetIntSetting(section, "bartype", bartype, write, false);
     stGetIntSetting(section, "barsize", barsize, write, false);
     stGetColorSetting(section, "barcolor", barcolor, write, false);

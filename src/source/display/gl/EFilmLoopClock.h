@@ -26,7 +26,6 @@ class EFilmLoopClock : public ELegend {
     void Draw() override;
     // Runs the clock's options dialog, when the windows have installed it.
     void EditOptions() override;
-    void Serialize(bool write) override;
 
     int bartype = Dial;
     int barsize = 25;
@@ -35,6 +34,10 @@ class EFilmLoopClock : public ELegend {
 
     double GetBarLeft() const { return m_barLeft; }
     double GetBarTop() const { return m_barTop; }
+
+  protected:
+    // The legend's keys, then "bartype", "barsize", "barcolor", "showbar".
+    void ExchangeKeys(bool write) override;
 
   private:
     double m_time = 0;
