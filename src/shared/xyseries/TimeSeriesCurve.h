@@ -6,9 +6,9 @@
 
 class CTimeSeriesCurve {
   public:
-    // Option bits.
+    // Option bits: 0x08 marked (taken by the writers' marked mode), 0x20
+    // incremental values; others are only kept.
     static constexpr int kMarked = 0x08;
-    static constexpr int kIncremental = 0x20;
 
     int id = -1; // -1 until a database numbers it
     std::string name = "Curve";

@@ -20,7 +20,6 @@ class CListCtrlJUVL : public QListWidget {
 
     void SetEditLabels(bool on);
     void SetCheckBoxes(bool on);
-    bool HasCheckBoxes() const { return m_checkBoxes; }
     // -1 when nothing is selected.
     int GetFirstSelectedItem() const;
     // Exclusive selection in a list that allows several clears the others
