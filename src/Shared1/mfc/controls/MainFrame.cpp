@@ -9,6 +9,7 @@
 #include "Shared1/mfc/controls/OpenGLLibraryChoice.h"
 #include "Shared1/mfc/controls/PlotWindow.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/settings/ConfigFolder.h"
 #include "Shared1/settings/Profile.h"
 #include "Shared1/sys_utils/RemoteDesktopWatcher.h"
 #include "Shared1/util/DebugConsole.h"
@@ -352,7 +353,18 @@ void CMainFrame::UpdateRecentFileMenu() {
     }
 }
 
-QString CMainFrame::RelayServerName() { return QString("yvd-relay-%1").arg(::getuid()); }
+QString CMainFrame::RelayServerName() {
+    // A socket in the user's settings folder: one per user, and one per
+    // scratch settings folder of a test, whatever else runs at the time.
+    // Socket paths are limited in length; a long folder falls back to the
+    // name by user id in the temporary folder.
+    constexpr std::size_t kLongestSocketPath = 100;
+    const std::string folder = settings::ConfigFolder();
+    const std::string path = folder + "yvd-relay";
+    if (!folder.empty() && path.size() < kLongestSocketPath && settings::MakeConfigFolder())
+        return QString::fromStdString(path);
+    return QString("yvd-relay-%1").arg(::getuid());
+}
 
 void CMainFrame::StartRelay() {
     QLocalSocket probe;

@@ -81,7 +81,7 @@ class CMainFrame : public QMainWindow {
     void UpdateRecentFileMenu();
     QMenu *FileMenu() const;
 
-    // The name of the relay's local socket for this user.
+    // The relay's local socket for this user (a path in the settings folder).
     static QString RelayServerName();
 
   protected:
