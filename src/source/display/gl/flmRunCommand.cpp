@@ -1,0 +1,112 @@
+#include "source/display/gl/flmRunCommand.h"
+
+#include "Shared1/filesystem/Directories.h"
+#include "Shared1/filesystem/NativePath.h"
+#include "Shared1/filesystem/TempDirectory.h"
+#include "shared/general/gnUniqueNames.h"
+#include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/display/dpPlayAviFile.h"
+#include "source/display/filmlooprec.h"
+#include "source/display/flRunFilmLoop.h"
+#include "source/display/flmFilmFile.h"
+#include "source/display/flmFrameSequence.h"
+#include "source/display/flmShellOpen.h"
+#include "source/display/gl/flmMakeFilm.h"
+#include "source/fileimport/KmzFilmLoopExporter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// Closes the KMZ document; one the film wrote nothing to goes.
+void FilmFinishKmz(bool written) {
+    KmzFilmLoopExporter &exporter = *kmzGetFilmLoopExporter();
+    exporter.Close();
+    std::filesystem::path native;
+    std::error_code error;
+    if (!written && zyl_filesystem::NativePath(exporter.GetPath(), native))
+        std::filesystem::remove(native, error);
+    RequestGraphicsRefresh();
+}
+
+// Makes the pending film; true when the KMZ counts as written.
+bool FilmMakePendingFilm() {
+    filmlooprec &film = flmFilmLoop();
+    film.filmPending = flmMakeFilm();
+    if (!kmzGetFilmLoopExporter()->GetExport())
+        return false;
+    flmWriteScatterKmz();
+    return true;
+}
+
+// The start-up film's frames: every step of the time range.
+void FilmFramesOverAllSteps(filmlooprec &film) {
+    film.frameTimes.clear();
+    if (film.transientDatasets.empty() || film.firstInterval <= 1e-6)
+        return;
+    film.filmKind = 0;
+    film.frameCount =
+        static_cast<int>(std::trunc((film.endTime - film.startTime) / film.firstInterval + 1.5));
+    for (int i = 0; i < film.frameCount; ++i)
+        film.frameTimes.push_back(std::min(film.endTime, film.startTime + i * film.firstInterval));
+    film.currentFrame = 0;
+}
+
+[[maybe_unused]] const bool g_flmCommandLineFilmInstalled = (
+    flRunFilmLoopHook() = [](const std::string &fileName) { flmMakeCommandLineFilm(fileName); },
+    true);
+
+} // namespace
+
+std::function<bool()> &flmRunWizardHook() {
+    static std::function<bool()> wizard;
+    return wizard;
+}
+
+void flmRunCommand() {
+    filmlooprec &film = flmFilmLoop();
+    if (!flmRunWizardHook() || !flmRunWizardHook()())
+        film.filmPending = false;
+    KmzFilmLoopExporter &exporter = *kmzGetFilmLoopExporter();
+    exporter.tierCount = flmTierCount(film.scaleFactor);
+    // Each film tiles as its own enlargement asks.
+    exporter.tiled = exporter.tierCount > 1;
+    bool kmzWritten = false;
+    if (film.filmPending && (film.filmKind == 0 || film.filmKind == 1))
+        kmzWritten = FilmMakePendingFilm();
+    if (film.filmPending) {
+        flmSaveFilm();
+        if (!exporter.GetExport() || !flmShellOpen(exporter.GetPath()))
+            dpPlayAviFile(film.filmPath);
+    }
+    FilmFinishKmz(kmzWritten);
+}
+
+void flmMakeCommandLineFilm(const std::string &fileName) {
+    filmlooprec &film = flmFilmLoop();
+    std::string temporaryFolder;
+    if (!zyl_filesystem::TempDirectory(temporaryFolder))
+        return;
+    film.filmPath = temporaryFolder + flmTempFilmName;
+    film.filmPending = true;
+    flmCollectDatasets();
+    FilmFramesOverAllSteps(film);
+    if (film.frameTimes.empty())
+        return;
+    std::string currentFolder;
+    zyl_filesystem::CurrentDirectoryCString(currentFolder);
+    if (film.aviFolder.empty())
+        film.aviFolder = currentFolder;
+    film.aviName = fileName;
+    gnMakeUniqueFileName(film.aviFolder, film.aviName);
+    KmzFilmLoopExporter &exporter = *kmzGetFilmLoopExporter();
+    std::string kmzName = exporter.GetFileName();
+    gnMakeUniqueFileName(currentFolder, kmzName);
+    exporter.SetPath(currentFolder + kmzName);
+    const bool kmzWritten = FilmMakePendingFilm();
+    if (film.filmPending)
+        flmSaveFilm();
+    FilmFinishKmz(kmzWritten);
+}

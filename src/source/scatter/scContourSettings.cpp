@@ -1,0 +1,6 @@
+#include "source/scatter/scContourSettings.h"
+
+scScatterContourSettings &scContourSettings() {
+    static scScatterContourSettings settings;
+    return settings;
+}

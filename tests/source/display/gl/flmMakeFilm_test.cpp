@@ -1,0 +1,304 @@
+#include "source/display/gl/flmMakeFilm.h"
+
+#include "Shared1/opengl/FrameBuffers.h"
+#include "Shared1/opengl/View.h"
+#include "Shared1/sys_utils/ProcessRunner.h"
+#include "fakes/FakeProgram.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/general/gnEscapePressed.h"
+#include "source/Main/frameCurrentModule.h"
+#include "source/display/dpPlayAviFile.h"
+#include "source/display/filmlooprec.h"
+#include "source/display/flmFilmFile.h"
+#include "source/display/flmShellOpen.h"
+#include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/display/gl/flmRunCommand.h"
+#include "source/fileimport/KmzFilmLoopExporter.h"
+#include "support/CapturedMessages.h"
+#include "support/GlCanvasTest.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+// An exporter whose export is on, recording what the film hands it.
+class RecordingExporter : public KmzFilmLoopExporter {
+  public:
+    bool GetExport() const override { return exporting; }
+    void SetExport(bool on) override { exporting = on; }
+    std::string GetTilePrefix() const override { return "/tiles/"; }
+    void AddFrameOverlay(KmzTimePoint begin, KmzTimePoint end,
+                         zyl::opengl::FrameBufferBase &frame) override {
+        overlays.push_back({datasetName, altitudeMode, altitude, begin, end});
+        overlayWidths.push_back(frame.Width());
+    }
+    void RenderTiles(zyl::opengl::Device &, zyl::opengl::View &, int scale,
+                     const std::vector<std::string> &names) override {
+        tiles.push_back({scale, names});
+    }
+    void ExportImagesToKmz(KmzTimePoint begin, KmzTimePoint end,
+                           const std::vector<std::string> &names) override {
+        overlays.push_back({datasetName, altitudeMode, altitude, begin, end});
+        exportedTileCounts.push_back(names.size());
+    }
+    void Flush() override { ++flushes; }
+    void Close() override { ++closes; }
+
+    struct Overlay {
+        std::string dataset;
+        int altitudeMode;
+        double altitude;
+        KmzTimePoint begin;
+        KmzTimePoint end;
+    };
+    struct TileCall {
+        int scale;
+        std::vector<std::string> names;
+    };
+    bool exporting = true;
+    std::vector<Overlay> overlays;
+    std::vector<int> overlayWidths;
+    std::vector<TileCall> tiles;
+    std::vector<std::size_t> exportedTileCounts;
+    int flushes = 0;
+    int closes = 0;
+};
+
+// A canvas of 120 x 80 and a film loop state writing its temporary film into
+// a scratch folder, with fake programs for the AVI player and the desktop's
+// opener that record what they are given.
+class FilmMaking : public yvd_test::GlCanvasTest {
+  protected:
+    FilmMaking() : GlCanvasTest(120, 80) {
+        frameCurrentModuleHook() = [] { return 2; }; // no TIN or grid to animate
+        filmlooprec &film = flmFilmLoop();
+        film = filmlooprec();
+        film.filmPath = (folder.Path() / flmTempFilmName).string();
+        film.aviFolder = folder.Path().string() + "/";
+        film.aviName = "film.avi";
+        savedExporter = kmzGetFilmLoopExporter();
+        kmzGetFilmLoopExporter() = exporter;
+        exporter->SetPath((folder.Path() / "film.kmz").string());
+        dpAviPlayerProgram() = yvd_test::FakeProgram(folder.Path(), "player")
+                                   .RecordArguments(folder.Path() / "played.txt")
+                                   .Create()
+                                   .string();
+        flmShellOpenProgram() = yvd_test::FakeProgram(folder.Path(), "opener")
+                                    .RecordArguments(folder.Path() / "opened.txt")
+                                    .Create()
+                                    .string();
+    }
+    ~FilmMaking() override {
+        flmFilmLoop() = filmlooprec();
+        kmzGetFilmLoopExporter() = savedExporter;
+        flmRunWizardHook() = nullptr;
+        gnEscapeKeyHook = nullptr;
+        dpAviPlayerProgram() = "xdg-open";
+        flmShellOpenProgram() = "xdg-open";
+        dpDisplayCallbackSlot("Triangles") = nullptr;
+        frameCurrentModuleHook() = nullptr;
+        int exitCode = 0;
+        zyl::sys_utils::KillProcess(exitCode);
+        for (functionrec *dataset : datasets)
+            delete dataset;
+    }
+
+    // A transient dataset with its reference time at 1 Jan 2000 00:00:00.
+    functionrec *Dataset(const std::string &name) {
+        auto *dataset = new functionrec;
+        datasets.push_back(dataset);
+        dataset->SetName(name);
+        dataset->refTime.unit = 4;
+        dataset->refTime.year = 2000;
+        dataset->refTime.month = 1;
+        dataset->refTime.day = 1;
+        dataset->refTime.hour = dataset->refTime.minute = 0;
+        dataset->refTime.seconds = 0;
+        return dataset;
+    }
+
+    // A scalar film of `count` frames 30 minutes apart.
+    void TimeFilm(int count) {
+        filmlooprec &film = flmFilmLoop();
+        film.filmKind = 0;
+        film.filmPending = true;
+        film.frameCount = count;
+        film.frameTimes.clear();
+        for (int i = 0; i < count; ++i)
+            film.frameTimes.push_back(30.0 * i);
+    }
+
+    // The frame count of the movie's main header.
+    static std::uint32_t MovieFrames(const std::filesystem::path &movie) {
+        std::ifstream in(movie, std::ios::binary);
+        in.seekg(48);
+        std::uint32_t frames = 0;
+        in.read(reinterpret_cast<char *>(&frames), sizeof frames);
+        return in ? frames : 0;
+    }
+
+    // What a fake program was started with, after waiting for it a while;
+    // empty when it was not started.
+    std::string Recorded(const std::string &name, int waits = 100) const {
+        const auto record = folder.Path() / name;
+        for (int i = 0; i < waits && !std::filesystem::exists(record); ++i)
+            std::this_thread::sleep_for(milliseconds(50));
+        std::this_thread::sleep_for(milliseconds(50));
+        return std::filesystem::exists(record) ? yvd_test::ReadWholeFile(record) : "";
+    }
+
+    static KmzTimePoint At(int hour, int minute) {
+        return sys_days{year{2000} / January / 1} + hours{hour} + minutes{minute};
+    }
+
+    yvd_test::ScratchFolder folder;
+    yvd_test::CapturedMessages messages;
+    std::shared_ptr<RecordingExporter> exporter = std::make_shared<RecordingExporter>();
+    std::shared_ptr<KmzFilmLoopExporter> savedExporter;
+    std::vector<functionrec *> datasets;
+};
+
+} // namespace
+
+TEST_F(FilmMaking, ViewsOfTenAndFiveStepsMakeFifteenFramesEndingOnTheLastView) {
+    filmlooprec &film = flmFilmLoop();
+    film.filmKind = 1;
+    film.initialDip = 90;
+    film.views = {{10, 90, 45}, {5, 180, 30}};
+    film.frameCount = 15;
+    ASSERT_TRUE(flmMakeFilm());
+    EXPECT_EQ(MovieFrames(film.filmPath), 15u);
+    EXPECT_EQ(film.frameWidth, 120);
+    EXPECT_EQ(film.frameHeight, 80);
+    EXPECT_EQ(film.currentFrame, 0);
+    EXPECT_DOUBLE_EQ(vwGetRotation(), 180);
+    EXPECT_DOUBLE_EQ(vwGetTilt(), 30);
+}
+
+TEST_F(FilmMaking, AnAbandonedDrawingEndsAViewsFilmThatIsStillComplete) {
+    dpDisplayCallbackSlot("Triangles") = [](long) -> int { throw std::runtime_error("broken"); };
+    filmlooprec &film = flmFilmLoop();
+    film.filmKind = 1;
+    film.views = {{10, 90, 45}};
+    EXPECT_TRUE(flmMakeFilm());
+    EXPECT_EQ(MovieFrames(film.filmPath), 1u);
+}
+
+TEST_F(FilmMaking, EscapeAtFrameFiveOfTwentyDeletesTheFilmAndShowsNothing) {
+    TimeFilm(20);
+    flmRunWizardHook() = [] { return true; };
+    int lastFrame = -1;
+    gnEscapeKeyHook = [&] {
+        lastFrame = flmGetCurrentFrame();
+        return lastFrame == 5;
+    };
+    exporter->exporting = false;
+    std::ofstream(folder.Path() / "film.kmz") << "started";
+    flmRunCommand();
+    EXPECT_EQ(lastFrame, 5);
+    EXPECT_FALSE(flmFilmLoop().filmPending);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / flmTempFilmName));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "film.avi"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "film.kmz"));
+    EXPECT_EQ(exporter->closes, 1);
+    EXPECT_EQ(Recorded("played.txt", 10), "");
+}
+
+TEST_F(FilmMaking, WithKmzExportTheStoppedFilmKeepsItsKmz) {
+    TimeFilm(20);
+    flmRunWizardHook() = [] { return true; };
+    gnEscapeKeyHook = [] { return flmGetCurrentFrame() == 5; };
+    std::ofstream(folder.Path() / "film.kmz") << "started";
+    flmRunCommand();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "film.avi"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "film.kmz"));
+    EXPECT_EQ(Recorded("opened.txt", 10), "");
+}
+
+TEST_F(FilmMaking, AFinishedFilmIsSavedAndItsKmzOpenedInsteadOfPlayingTheAvi) {
+    TimeFilm(3);
+    flmFilmLoop().transientDatasets = {Dataset("depth")};
+    flmFilmLoop().kmzFlags = {true};
+    flmRunWizardHook() = [] { return true; };
+    flmRunCommand();
+    const auto saved = folder.Path() / "film.avi";
+    EXPECT_EQ(MovieFrames(saved), 3u);
+    EXPECT_EQ(flmFilmLoop().filmPath, saved.string());
+    EXPECT_EQ(Recorded("opened.txt"), (folder.Path() / "film.kmz").string() + "\n");
+    EXPECT_EQ(Recorded("played.txt", 10), "");
+    EXPECT_EQ(exporter->closes, 1);
+}
+
+TEST_F(FilmMaking, WithoutKmzExportTheSavedFilmIsPlayed) {
+    TimeFilm(2);
+    exporter->exporting = false;
+    flmRunWizardHook() = [] { return true; };
+    flmRunCommand();
+    EXPECT_EQ(Recorded("played.txt"), (folder.Path() / "film.avi").string() + "\n");
+    EXPECT_EQ(exporter->flushes, 2);
+}
+
+TEST_F(FilmMaking, EveryKmzDatasetGetsEachFrameWithItsTimeSpanAndAltitude) {
+    TimeFilm(2);
+    filmlooprec &film = flmFilmLoop();
+    film.transientDatasets = {Dataset("depth"), Dataset("velocity"), Dataset("skipped")};
+    film.aviDataset = 1;
+    film.kmzFlags = {true, true, false};
+    film.altitudeModes = {1, 0, 1};
+    film.altitudes = {250.0, 10000.0, 5.0};
+    exporter->tiled = false;
+    ASSERT_TRUE(flmMakeFilm());
+    ASSERT_EQ(exporter->overlays.size(), 4u);
+    const char *names[] = {"velocity", "depth", "velocity", "depth"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const RecordingExporter::Overlay &overlay = exporter->overlays[i];
+        EXPECT_EQ(overlay.dataset, names[i]) << i;
+        EXPECT_EQ(overlay.altitudeMode, i % 2) << i;
+        EXPECT_EQ(overlay.begin, i < 2 ? At(0, 0) : At(0, 15)) << i;
+        EXPECT_EQ(overlay.end, i < 2 ? At(0, 15) : At(0, 30)) << i;
+    }
+    EXPECT_DOUBLE_EQ(exporter->overlays[1].altitude, 250.0);
+    EXPECT_EQ(exporter->overlayWidths[0], 120);
+}
+
+TEST_F(FilmMaking, ScaleFactorFourTilesEachFrameInThreeTiersAndOneDoesNotTile) {
+    TimeFilm(2);
+    flmFilmLoop().transientDatasets = {Dataset("depth")};
+    flmFilmLoop().kmzFlags = {true};
+    flmFilmLoop().scaleFactor = 4;
+    flmRunWizardHook() = [] { return true; };
+    flmRunCommand();
+    EXPECT_EQ(exporter->tierCount, 3);
+    ASSERT_EQ(exporter->tiles.size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(exporter->tiles[i].scale, 1 << i);
+        EXPECT_EQ(exporter->tiles[i].names.size(), std::size_t(1) << (2 * i));
+    }
+    EXPECT_EQ(exporter->tiles[1].names[2], "/tiles/Tier2Tile3Time0.png");
+    EXPECT_EQ(exporter->tiles[5].names[15], "/tiles/Tier3Tile16Time30.png");
+    EXPECT_EQ(exporter->exportedTileCounts, (std::vector<std::size_t>{21, 21}));
+    EXPECT_EQ(MovieFrames(folder.Path() / "film.avi"), 2u);
+
+    exporter->tiles.clear();
+    exporter->overlays.clear();
+    TimeFilm(2);
+    flmFilmLoop().scaleFactor = 1;
+    flmFilmLoop().aviName = "second.avi";
+    flmRunCommand();
+    EXPECT_FALSE(exporter->tiled);
+    EXPECT_TRUE(exporter->tiles.empty());
+    EXPECT_EQ(exporter->overlays.size(), 2u);
+    EXPECT_NE(Recorded("opened.txt"), "");
+}
