@@ -10,14 +10,11 @@
 namespace {
 
 // The reference date and time of the dataset plus the minutes, to the second.
+// The reference counts days from 1 January of year 0, which is day 1.
 KmzTimePoint FilmFrameMoment(const reftimerec &reference, double minutes) {
     using namespace std::chrono;
-    const sys_days date =
-        year_month_day{year{reference.year}, month{static_cast<unsigned>(reference.month)},
-                       day{static_cast<unsigned>(reference.day)}};
-    return date + hours{reference.hour} + std::chrono::minutes{reference.minute} +
-           seconds{static_cast<long long>(std::trunc(reference.seconds))} +
-           seconds{std::llround(minutes * 60.0)};
+    const double days = fnRefTimeToDays(reference) - 1.0;
+    return sys_days{year{0} / January / 1} + seconds{std::llround(days * 86400.0 + minutes * 60.0)};
 }
 
 // Half a duration, truncated to the second.

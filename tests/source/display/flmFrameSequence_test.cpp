@@ -98,3 +98,10 @@ TEST(FilmTierCount, EnlargementsGiveOneToFourTiers) {
     for (int scale = 1; scale <= 10; ++scale)
         EXPECT_EQ(flmTierCount(scale), expected[scale]) << scale;
 }
+
+TEST_F(FilmFrameTimeSpans, AReferenceCountedInDaysGivesTheSameMoments) {
+    flmFilmLoop().frameTimes = {0, 60};
+    dataset.refTime.unit = 1;
+    dataset.refTime.days = 1.25; // 1 January, 06:00
+    EXPECT_EQ(SpanOf(1).end, At(7, 0, 0));
+}

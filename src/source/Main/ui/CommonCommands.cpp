@@ -14,6 +14,7 @@
 #include "source/Main/ui/frameOutputCommands.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
+#include "source/display/gl/flmRunCommand.h"
 #include "source/display/ui/CDlgDisplayOptions.h"
 #include "source/terrain/reproject/ReprojectProjectData.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -230,6 +231,20 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
                     return true;
                 })
             .update(enabled);
+    // The film loop commands of the TIN and the 2-D grid wait for the wizard.
+    for (const int id : {32771, 10509}) {
+        if (!flmRunWizardHook()) {
+            router.notAvailable(id, "Film loop wizard");
+            continue;
+        }
+        router
+            .on(id,
+                [](int) {
+                    flmRunCommand();
+                    return true;
+                })
+            .update(enabled);
+    }
     RegisterWindowCommands(router, frame);
     RegisterElevationCommands(router);
     RegisterModuleButtons(router, context);

@@ -4,7 +4,10 @@
 #include "Shared1/opengl/View.h"
 #include "Shared1/sys_utils/ProcessRunner.h"
 #include "fakes/FakeProgram.h"
+#include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/functionrec.h"
+#include "shared/etree/ETreeItem.h"
+#include "shared/etree/ETreeItemTIN.h"
 #include "shared/general/gnEscapePressed.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpPlayAviFile.h"
@@ -14,7 +17,10 @@
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/flmRunCommand.h"
 #include "source/fileimport/KmzFilmLoopExporter.h"
+#include "source/scatter/scatterrec.h"
+#include "source/terrain/tin/tinrecord.h"
 #include "support/CapturedMessages.h"
+#include "support/DatasetFixtures.h"
 #include "support/GlCanvasTest.h"
 #include "support/TestFiles.h"
 
@@ -53,6 +59,10 @@ class RecordingExporter : public KmzFilmLoopExporter {
         overlays.push_back({datasetName, altitudeMode, altitude, begin, end});
         exportedTileCounts.push_back(names.size());
     }
+    void AddPointPlacemark(const Pt3d &point, const zyl::Color4 &colour, double size,
+                           KmzTimePoint begin, KmzTimePoint end) override {
+        placemarks.push_back({point, colour, size, begin, end});
+    }
     void Flush() override { ++flushes; }
     void Close() override { ++closes; }
 
@@ -67,8 +77,16 @@ class RecordingExporter : public KmzFilmLoopExporter {
         int scale;
         std::vector<std::string> names;
     };
+    struct Placemark {
+        Pt3d point;
+        zyl::Color4 colour;
+        double size;
+        KmzTimePoint begin;
+        KmzTimePoint end;
+    };
     bool exporting = true;
     std::vector<Overlay> overlays;
+    std::vector<Placemark> placemarks;
     std::vector<int> overlayWidths;
     std::vector<TileCall> tiles;
     std::vector<std::size_t> exportedTileCounts;
@@ -301,4 +319,83 @@ TEST_F(FilmMaking, ScaleFactorFourTilesEachFrameInThreeTiersAndOneDoesNotTile) {
     EXPECT_TRUE(exporter->tiles.empty());
     EXPECT_EQ(exporter->overlays.size(), 2u);
     EXPECT_NE(Recorded("opened.txt"), "");
+}
+
+TEST_F(FilmMaking, TheStartUpFilmAnimatesEveryStepUnderAFreeNameAndShowsNothing) {
+    frameCurrentModuleHook() = [] { return 0; };
+    tinrecord *tin = tnNewActiveTin();
+    ASSERT_NE(tin, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        vertexrec *vertex = nullptr;
+        vrNewVertex(tin->vertices, vertex, tin, false, nullptr);
+        ASSERT_NE(vertex, nullptr);
+    }
+    functionrec *depth = fnNewFunction(&tin->vertices.scalarDatasets, 109, tin->treeItem, 0);
+    yvd_test::WriteDatasetSteps(*depth, {{0, {0, 1}, {}}, {30, {2, 3}, {}}, {60, {4, 5}, {}}});
+    tin->vertices.scalarDatasets.SetActiveFunction(depth);
+    folder.Write("yvd.avi", "someone else's film");
+    exporter->exporting = false;
+    const std::filesystem::path formerFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    flmFilmLoop().aviFolder.clear();
+
+    flmMakeCommandLineFilm("yvd.avi");
+    std::filesystem::current_path(formerFolder);
+    EXPECT_EQ(flmFilmLoop().frameTimes, (std::vector<double>{0, 30, 60}));
+    EXPECT_EQ(MovieFrames(folder.Path() / "yvd (2).avi"), 3u);
+    EXPECT_EQ(yvd_test::ReadWholeFile(folder.Path() / "yvd.avi"), "someone else's film");
+    // The TIN keeps the values of the last frame.
+    for (const vertexrec *vertex = tin->vertices.head; vertex; vertex = vertex->next)
+        EXPECT_EQ(vertex->activeValue, 3 + vertex->id) << vertex->id;
+    EXPECT_EQ(exporter->closes, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "film.kmz"));
+    EXPECT_EQ(Recorded("played.txt", 10), "");
+    tnDeleteAllTins(tnTinList());
+}
+
+TEST_F(FilmMaking, TheChosenScatterDatasetPutsEveryPointOfEveryFrameInTheKmz) {
+    scatterrec set;
+    zyl::ETreeItem item(zyl::ETreeItem::TISCAT2D, 7);
+    item.SetVertices(&set.vertices);
+    for (int i = 0; i < 2; ++i) {
+        vertexrec *vertex = nullptr;
+        vrNewVertex(set.vertices, vertex, nullptr, false, nullptr);
+        ASSERT_NE(vertex, nullptr);
+        vertex->x = 10.0 * vertex->id;
+    }
+    functionrec *other = fnNewFunction(&set.vertices.scalarDatasets, 109, &item, 0);
+    other->SetName("velocity");
+    functionrec *depth = fnNewFunction(&set.vertices.scalarDatasets, 109, &item, 0);
+    depth->SetName("Stream Depth");
+    yvd_test::WriteDatasetSteps(*depth, {{0, {1, 2}, {}}, {30, {4, 8}, {}}});
+    depth->SetMax(8);
+    depth->refTime = Dataset("reference")->refTime;
+    scScatterSetList = &set;
+    filmlooprec &film = flmFilmLoop();
+    film.scatterDatasetName = "stream depth";
+    film.frameTimes = {0, 30};
+    film.frameCount = 2;
+
+    flmWriteScatterKmz();
+    scScatterSetList = nullptr;
+    EXPECT_EQ(set.vertices.scalarDatasets.GetActiveFunction(), depth);
+    ASSERT_EQ(exporter->placemarks.size(), 4u);
+    for (const RecordingExporter::Placemark &placemark : exporter->placemarks) {
+        EXPECT_EQ(placemark.colour.f, 127);
+        EXPECT_EQ(placemark.size, 3);
+    }
+    // Heights: the value at the frame's time times the scatter magnification
+    // of 50; the points are told apart by x.
+    const double values[2][2] = {{1, 2}, {4, 8}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Pt3d &point = exporter->placemarks[i].point;
+        const int id = point.x > 15 ? 2 : 1;
+        EXPECT_DOUBLE_EQ(point.z, values[i / 2][id - 1] * 50.0) << i;
+    }
+    EXPECT_EQ(exporter->placemarks[0].begin, At(0, 0));
+    EXPECT_EQ(exporter->placemarks[0].end, At(0, 15));
+    EXPECT_EQ(exporter->placemarks[2].begin, At(0, 15));
+    EXPECT_EQ(exporter->placemarks[2].end, At(0, 30));
+    fnDeleteAllFunctions(&set.vertices.scalarDatasets);
+    vrDeleteAllVertices(set.vertices, nullptr);
 }
