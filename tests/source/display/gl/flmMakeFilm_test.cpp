@@ -1,6 +1,7 @@
 #include "source/display/gl/flmMakeFilm.h"
 
 #include "Shared1/opengl/FrameBuffers.h"
+#include "Shared1/opengl/GlBits.h"
 #include "Shared1/opengl/View.h"
 #include "Shared1/sys_utils/ProcessRunner.h"
 #include "fakes/FakeProgram.h"
@@ -14,6 +15,7 @@
 #include "source/display/filmlooprec.h"
 #include "source/display/flmFilmFile.h"
 #include "source/display/flmShellOpen.h"
+#include "source/display/gl/EFilmLoopClock.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/flmRunCommand.h"
 #include "source/fileimport/KmzFilmLoopExporter.h"
@@ -49,6 +51,16 @@ class RecordingExporter : public KmzFilmLoopExporter {
                          zyl::opengl::FrameBufferBase &frame) override {
         overlays.push_back({datasetName, altitudeMode, altitude, begin, end});
         overlayWidths.push_back(frame.Width());
+        zyl::opengl::GlBits bits;
+        frame.ReadAll(bits);
+        int width = 0;
+        int height = 0;
+        bits.GetSize(width, height);
+        int red = 0;
+        for (const std::uint8_t *pixel = bits.Pixels(), *end = pixel + 4 * width * height;
+             pixel != end; pixel += 4)
+            red += pixel[2] > 200 && pixel[1] < 60 && pixel[0] < 60;
+        overlayRedPixels.push_back(red);
     }
     void RenderTiles(zyl::opengl::Device &, zyl::opengl::View &, int scale,
                      const std::vector<std::string> &names) override {
@@ -88,6 +100,8 @@ class RecordingExporter : public KmzFilmLoopExporter {
     std::vector<Overlay> overlays;
     std::vector<Placemark> placemarks;
     std::vector<int> overlayWidths;
+    // Pixels of the frame in pure red, the clock's colour in the tests.
+    std::vector<int> overlayRedPixels;
     std::vector<TileCall> tiles;
     std::vector<std::size_t> exportedTileCounts;
     int flushes = 0;
@@ -398,4 +412,23 @@ TEST_F(FilmMaking, TheChosenScatterDatasetPutsEveryPointOfEveryFrameInTheKmz) {
     EXPECT_EQ(exporter->placemarks[2].end, At(0, 30));
     fnDeleteAllFunctions(&set.vertices.scalarDatasets);
     vrDeleteAllVertices(set.vertices, nullptr);
+}
+
+TEST_F(FilmMaking, TheClockIsDrawnIntoEveryFrameAtTheFramesProgress) {
+    const std::shared_ptr<zyl::EFilmLoopClock> clock = flmGetFilmLoopClock();
+    const zyl::EFilmLoopClock saved = *clock;
+    clock->showbar = true;
+    clock->bartype = zyl::EFilmLoopClock::HorizontalBar;
+    clock->barsize = 50;
+    clock->barcolor = {255, 0, 0, 0};
+    TimeFilm(2);
+    flmFilmLoop().transientDatasets = {Dataset("depth")};
+    flmFilmLoop().kmzFlags = {true};
+    exporter->tiled = false;
+    const bool complete = flmMakeFilm();
+    *clock = saved;
+    ASSERT_TRUE(complete);
+    ASSERT_EQ(exporter->overlayRedPixels.size(), 2u);
+    // The last frame's bar is full: 50 x 25 pixels more than the first's.
+    EXPECT_GT(exporter->overlayRedPixels[1], exporter->overlayRedPixels[0] + 1000);
 }
