@@ -3,11 +3,15 @@
 #include "shared/contours/ContourListRec.h"
 #include "shared/datasets/BinaryDatasetFile.h"
 #include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
+#include "shared/etree/ETreeItem.h"
 #include "shared/etree/ETreeItemTIN.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/filmlooprec.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/DatasetFixtures.h"
 
@@ -116,4 +120,41 @@ TEST_F(FilmDatasetTime, VectorsBlendBetweenStepsAndStayAfterTheLast) {
     EXPECT_EQ(flow->activeStep, flow->StepAt(1));
     ASSERT_TRUE(flmInterpolateVectors(4));
     EXPECT_EQ(flmVectorValues()[1], Pt3d(8, -16, 4));
+}
+
+TEST(FilmGridDatasetTime, TheActiveGridOrElseEveryGridFrameTakesTheBlendedValues) {
+    frameCurrentModuleHook() = [] { return 6; };
+    dpClearDisplayFlags();
+    fdgridrecord *grid = fdSetActiveGrid(std::make_unique<fdgridrecord>());
+    grid->fdAllocateRecords(2, 6);
+    grid->ncellsx = 2;
+    grid->ncellsy = 1;
+    ETreeItem2DGrid item(grid);
+    functionrec *depth = fnNewFunction(&grid->scalarlist, 109, &item, 0);
+    yvd_test::WriteDatasetSteps(*depth, {{0, {0, 10}, {}}, {10, {10, 30}, {}}});
+
+    flmSetDatasetTime(depth, 5);
+    EXPECT_EQ(grid->cells[0]->value, 5);
+    EXPECT_EQ(grid->cells[1]->value, 20);
+    EXPECT_TRUE(dpGetDisplayFlag(50));
+    EXPECT_TRUE(dpGetDisplayFlag(48));
+
+    // Without an active grid with cells the frames' grids take them.
+    fdgridrecord other;
+    other.fdAllocateRecords(2, 6);
+    fdgridframe frame;
+    frame.grid = &other;
+    fdGridFrameList().push_back(&frame);
+    grid->fdAllocateRecords(0, 0);
+    dpClearDisplayFlags();
+    flmSetDatasetTime(depth, 7.5);
+    EXPECT_EQ(other.cells[1]->value, 25);
+    EXPECT_TRUE(dpGetDisplayFlag(50));
+    EXPECT_FALSE(dpGetDisplayFlag(48));
+
+    fdGridFrameList().pop_back();
+    fnDeleteAllFunctions(&grid->scalarlist);
+    daDelete2DGrid();
+    frameCurrentModuleHook() = nullptr;
+    dpClearDisplayFlags();
 }
