@@ -231,20 +231,20 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
                     return true;
                 })
             .update(enabled);
-    // The film loop commands of the TIN and the 2-D grid wait for the wizard.
-    for (const int id : {32771, 10509}) {
-        if (!flmRunWizardHook()) {
-            router.notAvailable(id, "Film loop wizard");
-            continue;
-        }
+    // The film loop commands of the TIN and the 2-D grid stay disabled until
+    // the wizard that describes the film is installed.
+    for (const int id : {32771, 10509})
         router
             .on(id,
                 [](int) {
                     flmRunCommand();
                     return true;
                 })
-            .update(enabled);
-    }
+            .update([enabled](int command, zyl::CCmdUI &ui) {
+                enabled(command, ui);
+                if (!flmRunWizardHook())
+                    ui.Enable(false);
+            });
     RegisterWindowCommands(router, frame);
     RegisterElevationCommands(router);
     RegisterModuleButtons(router, context);
