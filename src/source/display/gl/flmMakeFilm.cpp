@@ -131,14 +131,21 @@ functionrec *FilmKmzDataset(KmzFilmLoopExporter &exporter, const filmlooprec &fi
     return film.animateVectors ? film.vectorDataset : nullptr;
 }
 
-bool FilmMakeViewFrames(zyl::CAviFileJUVL &avi, gnProgressBar &progress) {
-    filmlooprec &film = flmFilmLoop();
-    film.currentFrame = 0;
+// Renders the window, makes the off-screen frame buffer the frames are drawn
+// into and starts the progress display.
+std::shared_ptr<zyl::opengl::FrameBufferBase> FilmStartFrames(gnProgressBar &progress) {
     flmRenderGraphicsWindow();
     const std::shared_ptr<zyl::opengl::FrameBufferBase> frame =
         grGetCurrentDevice()->CreateFrameBuffer();
     frame->Create();
     progress.Begin("Creating film loop", 0.01, 0);
+    return frame;
+}
+
+bool FilmMakeViewFrames(zyl::CAviFileJUVL &avi, gnProgressBar &progress) {
+    filmlooprec &film = flmFilmLoop();
+    film.currentFrame = 0;
+    const std::shared_ptr<zyl::opengl::FrameBufferBase> frame = FilmStartFrames(progress);
     for (const flmOrientation &orientation : flmViewOrientations(film)) {
         FilmShowProgress(progress, film.currentFrame, film.frameCount);
         frame->Begin();
@@ -159,11 +166,7 @@ bool FilmMakeTimeFrames(std::unique_ptr<zyl::CAviFileJUVL> &avi, gnProgressBar &
     const std::shared_ptr<zyl::EFilmLoopClock> clock = flmGetFilmLoopClock();
     if (FilmClockShows(*clock))
         clock->Layout();
-    flmRenderGraphicsWindow();
-    const std::shared_ptr<zyl::opengl::FrameBufferBase> frame =
-        grGetCurrentDevice()->CreateFrameBuffer();
-    frame->Create();
-    progress.Begin("Creating film loop", 0.01, 0);
+    const std::shared_ptr<zyl::opengl::FrameBufferBase> frame = FilmStartFrames(progress);
     const int count = std::min(film.frameCount, static_cast<int>(film.frameTimes.size()));
     for (film.currentFrame = 0; film.currentFrame < count; ++film.currentFrame) {
         FilmShowProgress(progress, film.currentFrame, film.frameCount - 1);
