@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace std::chrono;
-
 class FilmFrameTimeSpans : public ::testing::Test {
   protected:
     FilmFrameTimeSpans() {
@@ -31,6 +29,7 @@ class FilmFrameTimeSpans : public ::testing::Test {
         return flmFrameTimeSpan(dataset, flmFilmLoop().frameTimes[frame]);
     }
     static KmzTimePoint At(int hour, int minute, int second) {
+        using namespace std::chrono;
         return sys_days{year{2000} / January / 1} + hours{hour} + minutes{minute} + seconds{second};
     }
 
@@ -50,8 +49,8 @@ TEST_F(FilmFrameTimeSpans, TwoFramesOverAnHourMeetAtHalfPast) {
 TEST_F(FilmFrameTimeSpans, InnerFramesReachHalfwayToBothNeighboursTruncatedToTheSecond) {
     // 0, 1 minute 1 second, 3 minutes: halves of 61 and 119 seconds are 30 and 59.
     flmFilmLoop().frameTimes = {0, 61.0 / 60, 3};
-    EXPECT_EQ(SpanOf(1).begin, At(0, 1, 1) - seconds{30});
-    EXPECT_EQ(SpanOf(1).end, At(0, 1, 1) + seconds{59});
+    EXPECT_EQ(SpanOf(1).begin, At(0, 1, 1) - std::chrono::seconds{30});
+    EXPECT_EQ(SpanOf(1).end, At(0, 1, 1) + std::chrono::seconds{59});
     dataset.refTime.hour = 6; // the reference time moves every span
     EXPECT_EQ(SpanOf(2).end, At(6, 3, 0));
 }

@@ -39,8 +39,6 @@
 
 namespace {
 
-using namespace std::chrono;
-
 // An exporter whose export is on, recording what the film hands it.
 class RecordingExporter : public KmzFilmLoopExporter {
   public:
@@ -186,12 +184,13 @@ class FilmMaking : public yvd_test::GlCanvasTest {
     std::string Recorded(const std::string &name, int waits = 100) const {
         const auto record = folder.Path() / name;
         for (int i = 0; i < waits && !std::filesystem::exists(record); ++i)
-            std::this_thread::sleep_for(milliseconds(50));
-        std::this_thread::sleep_for(milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return std::filesystem::exists(record) ? yvd_test::ReadWholeFile(record) : "";
     }
 
     static KmzTimePoint At(int hour, int minute) {
+        using namespace std::chrono;
         return sys_days{year{2000} / January / 1} + hours{hour} + minutes{minute};
     }
 
