@@ -84,9 +84,12 @@ std::vector<std::string> FilmRenderTiles(KmzFilmLoopExporter &exporter, double t
         std::vector<std::string> names;
         for (int tile = 1; tile <= scale * scale; ++tile) {
             std::string name = prefix;
-            name += "Tier" + std::to_string(tier);
-            name += "Tile" + std::to_string(tile);
-            name += "Time" + timeText;
+            name += "Tier";
+            name += std::to_string(tier);
+            name += "Tile";
+            name += std::to_string(tile);
+            name += "Time";
+            name += timeText;
             name += ".png";
             names.push_back(name);
         }
