@@ -25,6 +25,7 @@
 #include "support/DatasetFixtures.h"
 #include "support/GlCanvasTest.h"
 #include "support/TestFiles.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,11 @@ TEST_F(FilmMaking, ViewsOfTenAndFiveStepsMakeFifteenFramesEndingOnTheLastView) {
     film.frameCount = 15;
     ASSERT_TRUE(flmMakeFilm());
     EXPECT_EQ(MovieFrames(film.filmPath), 15u);
+    // Motion JPEG at 10 frames a second, as an outside reader sees it.
+    const yvd_test::ToolRun probe = yvd_test::RunTool(
+        {"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+         "stream=codec_name,width,height,r_frame_rate,nb_frames", "-of", "csv=p=0", film.filmPath});
+    EXPECT_EQ(probe.output, "mjpeg,120,80,10/1,15\n");
     EXPECT_EQ(film.frameWidth, 120);
     EXPECT_EQ(film.frameHeight, 80);
     EXPECT_EQ(film.currentFrame, 0);
