@@ -2,7 +2,7 @@
 
 #include "Shared1/mfc/controls/ControlIds.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,9 +29,10 @@ inline void TypeIntoDialogItem(QWidget &dialog, int id, const char *text) {
     QTest::keyClicks(edit, text);
 }
 
-// Clicks a check box on its box: a click beyond its text misses it.
+// Clicks a check box or radio button on its box: a click beyond its text
+// misses it.
 inline void ClickDialogCheckBox(QWidget &dialog, int id) {
-    auto *check = DialogItem<QCheckBox>(dialog, id);
+    auto *check = DialogItem<QAbstractButton>(dialog, id);
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
 }
 

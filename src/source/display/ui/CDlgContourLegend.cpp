@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/util/StringPrintf.h"
 #include "source/display/EContourLegend.h"
 

@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/GlDrawStateSaver.h"
 #include "Shared1/util/StringPrintf.h"

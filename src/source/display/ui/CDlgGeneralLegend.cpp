@@ -2,6 +2,7 @@
 
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "source/display/ELegend.h"
 
 #include <QGridLayout>
