@@ -7,6 +7,8 @@
 #include "source/display/dpSoilLandMaps.h"
 #include "support/GlCanvasTest.h"
 
+#include "support/IdGridFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,14 +37,6 @@ class SymbolTableLegends : public yvd_test::GlCanvasTest {
         dpResetLegendStacking();
     }
 
-    static void FillIdGrid(ClassGrid &grid, const std::vector<std::int32_t> &ids) {
-        grid.numCols = static_cast<std::int32_t>(ids.size());
-        grid.numRows = 1;
-        grid.dx = grid.dy = 1;
-        grid.values.clear();
-        for (const std::int32_t id : ids)
-            grid.values.push_back({id});
-    }
     static std::vector<std::string> Texts(const std::vector<dpSymbolTableRow> &rows) {
         std::vector<std::string> texts;
         for (const dpSymbolTableRow &row : rows)
@@ -52,7 +46,7 @@ class SymbolTableLegends : public yvd_test::GlCanvasTest {
 };
 
 TEST_F(SymbolTableLegends, SoilRowsNameTheHydrologicGroupOrNone) {
-    FillIdGrid(dmSoilTypeGrid(), {9, 3, 4});
+    yvd_test::FillIdGrid(dmSoilTypeGrid(), {9, 3, 4});
     LsSoilTable()[3] = std::make_shared<LsSoilType>(LsSoilType{3, "Loam", 2});
     LsSoilTable()[4] = std::make_shared<LsSoilType>(LsSoilType{4, "Clay", 7});
     EXPECT_EQ(Texts(ESoilGroupLegend::Rows()),
@@ -64,7 +58,7 @@ TEST_F(SymbolTableLegends, SoilRowsNameTheHydrologicGroupOrNone) {
 }
 
 TEST_F(SymbolTableLegends, LandUseRowsComeFromTheTableOrShowNone) {
-    FillIdGrid(dmLandUseGrid(), {12, 5});
+    yvd_test::FillIdGrid(dmLandUseGrid(), {12, 5});
     EXPECT_EQ(Texts(ELandUseLegend::Rows()),
               (std::vector<std::string>{"ID 5    <NONE>", "ID 12   <NONE>"}));
     LsLandTable()[5] = std::make_shared<LsLandUse>(LsLandUse{5, "Forest"});
@@ -81,7 +75,7 @@ TEST_F(SymbolTableLegends, ATableLegendStacksByItsRowsAndNothingInUseDrawsNothin
     legend->Draw();
     EXPECT_EQ(dpLegendStacking()[0], 0);
 
-    FillIdGrid(dmSoilTypeGrid(), {3, 4});
+    yvd_test::FillIdGrid(dmSoilTypeGrid(), {3, 4});
     legend->Draw();
     EXPECT_GT(dpLegendStacking()[0], 30 + 2 * 3) << "30 pixels and two rows";
     EXPECT_EQ((dpLegendStacking()[0] - 30) % 2, 0);
