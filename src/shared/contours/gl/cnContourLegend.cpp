@@ -71,7 +71,9 @@ void cnDrawContourLegendBar(EContourLegend &legend, const std::string &defaultTi
                       "The contour legend will not fit on the screen. Decrease its size.", false);
         return;
     }
-    if (options.values.empty())
+    // A record without levels or with a negative interval count has no bar
+    // (and the band height would divide by zero).
+    if (options.values.empty() || options.numinterval < 0)
         return;
     const double diff = options.values.back() - options.values.front();
     if (!(diff >= 1e-6))
