@@ -103,6 +103,12 @@ TEST_F(ContourLegendDrawing, OneColourNoIntervalsOrAHiddenLegendDrawNothing) {
         EXPECT_EQ(dpLegendStacking()[0], 0) << c.ramptype << c.numinterval;
         EXPECT_EQ(cnGetCurrentContourOptions(), &record) << "the record stays current";
     }
+    // Drawn directly, a negative interval count draws nothing either.
+    record.ramptype = 2;
+    record.legend.visible = true;
+    record.numinterval = -1;
+    record.legend.DrawWithTitle("Depth");
+    EXPECT_EQ(dpLegendStacking()[0], 0);
 }
 
 TEST_F(ContourLegendDrawing, TooSmallAWindowOrBandIsToldAndNothingDrawn) {
