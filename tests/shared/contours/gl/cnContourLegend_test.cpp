@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,30 @@ TEST_F(ContourLegendDrawing, LineLegendsDrawThinBoxes) {
     // The first level's box is its line's width high, not half a band.
     EXPECT_EQ(Pixel(20, bottom - 9), kLegendRed);
     EXPECT_NE(Pixel(20, bottom - 2), kLegendRed);
+}
+
+TEST_F(ContourLegendDrawing, AnUnsetTitleShowsTheRecordsName) {
+    // In the top right corner the title, when wider than the bar and its
+    // numbers, keeps the bar off the edge: the record's long name does.
+    record.name = "Flood depth over the whole valley floor";
+    record.legend.location = ELegend::TopRight;
+    record.legend.font.kind = zyl::Font::CUSTOM;
+    std::strcpy(record.legend.font.description.lfFaceName, "Arial");
+    record.legend.font.description.lfHeight = -12;
+    record.legend.font.description.lfWeight = 400;
+    cnSetCurrentContourOptions(&record);
+    const int top = BarTop();
+    float nameWidth = 0;
+    float numberWidth = 0;
+    grGetTextExtent(record.name, &nameWidth, nullptr, nullptr, false);
+    grGetTextExtent("100.000000", &numberWidth, nullptr, nullptr, false);
+    ASSERT_GT(nameWidth, numberWidth + 20) << "the name must be the widest text";
+    const int left = kBarCanvasWidth - int(nameWidth) - 10;
+    yvd_test::StartInkPicture();
+    record.legend.Draw();
+    glFinish();
+    EXPECT_EQ(Pixel(left + 3, top + 100 - 5), kLegendRed);
+    EXPECT_NE(Pixel(left - 3, top + 100 - 5), kLegendRed);
 }
 
 } // namespace
