@@ -72,6 +72,7 @@ YVD_LOGGED_GL_CALL(glCallList, (GLuint list), (list))
 YVD_LOGGED_GL_CALL(glEnable, (GLenum cap), (cap))
 YVD_LOGGED_GL_CALL(glDisable, (GLenum cap), (cap))
 YVD_LOGGED_GL_CALL(glPolygonOffset, (GLfloat factor, GLfloat units), (factor, units))
+YVD_LOGGED_GL_CALL(glLineWidth, (GLfloat width), (width))
 
 extern "C" void glEnd() {
     static const auto real = RealGlFunction<void (*)()>("glEnd");

@@ -10,8 +10,8 @@ namespace yvd_test {
 // glVertex2d/2i/3d, glNormal3d/3f, glTexCoord1d, glFinish, glFlush, glPushAttrib,
 // glPopAttrib, glPushClientAttrib, glPopClientAttrib, glEnableClientState,
 // glDrawArrays, glDrawElements (the indices' address as a number), glCallList,
-// glEnable, glDisable and glPolygonOffset, written as "glBegin(1)", "glVertex2d(11,3)" ...
-// (enums as decimal numbers). Nothing is logged until the log is started.
+// glEnable, glDisable, glPolygonOffset and glLineWidth, written as "glBegin(1)", "glVertex2d(11,3)"
+// ... (enums as decimal numbers). Nothing is logged until the log is started.
 void StartGlCallLog();
 void StopGlCallLog();
 const std::vector<std::string> &GlCallLog();

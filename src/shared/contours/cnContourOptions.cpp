@@ -43,6 +43,10 @@ std::unique_ptr<cnContourOptions> &cnDemContourOptions() {
 
 cnContourOptions *cnGetCurrentContourOptions() { return cnCurrentContourOptions(); }
 
+void cnSetCurrentContourOptions(cnContourOptions *options) {
+    cnCurrentContourOptions() = options ? options : cnGetGeneralContourOptions();
+}
+
 cnContourOptions *cnGetGlobalContourOptions() {
     std::unique_ptr<cnContourOptions> &options = cnDemContourOptions();
     if (!options)

@@ -78,6 +78,8 @@ cnContourOptions *cnGetGeneralContourOptions();
 void cnSetGeneralContourOptions(const cnContourOptions &options);
 // The record the contour drawing reads; the general record at first.
 cnContourOptions *cnGetCurrentContourOptions();
+// Makes the record current as it is (null: the general record).
+void cnSetCurrentContourOptions(cnContourOptions *options);
 // The DEM contours' record, made with the defaults on first use.
 cnContourOptions *cnGetGlobalContourOptions();
 // Makes the record the DEM contours' record; with none, forgets that record

@@ -30,3 +30,21 @@ void EGeneralLegend::ExchangeKeys(bool write) {
     stGetIntSetting(GetSection(), "itemspacing", itemspacing, write, false);
     stGetIntSetting(GetSection(), "width", width, write, false);
 }
+
+void ELegend::CopySettings(const ELegend &source) {
+    title = source.title;
+    location = source.location;
+    font = source.font;
+    xLoc = source.xLoc;
+    yLoc = source.yLoc;
+    zLoc = source.zLoc;
+    fontcolor = source.fontcolor;
+}
+
+void EGeneralLegend::CopySettings(const ELegend &source) {
+    ELegend::CopySettings(source);
+    if (const auto *general = dynamic_cast<const EGeneralLegend *>(&source)) {
+        itemspacing = general->itemspacing;
+        width = general->width;
+    }
+}

@@ -31,6 +31,8 @@ class ELegend {
     void Serialize(bool write);
 
     const std::string &GetSection() const { return m_section; }
+    // Takes the source's title, location, font, positions and font colour.
+    virtual void CopySettings(const ELegend &source);
 
     bool visible = false;
     int location = TopLeft;
@@ -54,6 +56,9 @@ class EGeneralLegend : public ELegend {
   public:
     explicit EGeneralLegend(std::string section) : ELegend(std::move(section)) {}
     void EditOptions() override {}
+
+    // Also the two sizes when the source is a general legend.
+    void CopySettings(const ELegend &source) override;
 
     int itemspacing = 20;
     int width = 20;

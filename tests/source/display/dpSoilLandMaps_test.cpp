@@ -7,6 +7,8 @@
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpSoilLandMaps.h"
 
+#include "support/IdGridFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,15 +54,6 @@ class SoilLandMapsTest : public ::testing::Test {
         return coverage;
     }
 
-    static void FillIdGrid(ClassGrid &grid, const std::vector<std::int32_t> &ids) {
-        grid.numCols = static_cast<std::int32_t>(ids.size());
-        grid.numRows = 1;
-        grid.dx = grid.dy = 1;
-        grid.values.clear();
-        for (const std::int32_t id : ids)
-            grid.values.push_back({id});
-    }
-
     static std::vector<std::int32_t> Ids(const std::map<std::int32_t, zyl::displayattribute> &map) {
         std::vector<std::int32_t> ids;
         for (const auto &entry : map)
@@ -99,7 +92,7 @@ TEST_F(SoilLandMapsTest, UserChoicesStayWhileTheIdIsInUseAndUnusedIdsLeave) {
 TEST_F(SoilLandMapsTest, NegativeIdsAndTheUniversalPolygonNeverEnter) {
     zyl::coveragerec *coverage = AddCoverage(2, {-1, 4}, true);
     coverage->polylist.tail->id = 0;
-    FillIdGrid(dmSoilTypeGrid(), {-9999, 6, -1});
+    yvd_test::FillIdGrid(dmSoilTypeGrid(), {-9999, 6, -1});
     dpCollectSoilTypeIds();
     EXPECT_EQ(Ids(dpSoilTypeMap()), (std::vector<std::int32_t>{6}));
 }
@@ -125,8 +118,8 @@ TEST_F(SoilLandMapsTest, TheResultTellsWhetherASourceIsShown) {
         feDeleteAllCoverages(nullptr);
         AddCoverage(2, {1}, c.coverageVisible);
         AddCoverage(1, {1}, c.coverageVisible);
-        FillIdGrid(dmSoilTypeGrid(), {2});
-        FillIdGrid(dmLandUseGrid(), {2});
+        yvd_test::FillIdGrid(dmSoilTypeGrid(), {2});
+        yvd_test::FillIdGrid(dmLandUseGrid(), {2});
         g_soilgroupatt.on = c.gridDisplayed;
         g_displaydemlandusegrids = c.gridDisplayed;
 

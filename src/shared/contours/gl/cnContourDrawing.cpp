@@ -93,7 +93,7 @@ void cnApplyContourLineAttribute(cnContourOptions &options) {
 
 } // namespace
 
-bool cnDrawContourList(const ContourListRec &list, cnContourLabelList &labels) {
+bool cnDrawContourList(ContourListRec &list, cnContourLabelList &labels) {
     const cnContourOptions &options = *cnGetCurrentContourOptions();
     const cnContourLabelOptions &labelOptions = options.contourlabelopts;
     for (std::size_t i = 0; i < list.values.size(); ++i) {

@@ -8,7 +8,7 @@ struct tinrecord;
 // each level's colour, style and width (2 wider when bold), with automatic
 // labels placed on the labelled levels. Escape stops it between levels;
 // false then.
-bool cnDrawContourList(const ContourListRec &list, cnContourLabelList &labels);
+bool cnDrawContourList(ContourListRec &list, cnContourLabelList &labels);
 // Builds the TIN's contour list when it has none and draws it. Escape
 // during the build frees the list and its labels, during the drawing marks
 // the labels not valid; either way `abort` tells the caller to skip the

@@ -16,6 +16,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -84,13 +85,33 @@ void cnFillTriangle(const double (&corners)[3][4]) {
     grDrawContourPolygon3D(3, corners, nullptr, 0, nullptr, 0, true);
 }
 
-void cnFillTinTriangle(const trianglerec &triangle) {
-    const vertexrec *v[3] = {triangle.corner0, triangle.corner1, triangle.corner2};
-    const double corners[3][4] = {{v[0]->x, v[0]->y, v[0]->z, v[0]->activeValue},
-                                  {v[1]->x, v[1]->y, v[1]->z, v[1]->activeValue},
-                                  {v[2]->x, v[2]->y, v[2]->z, v[2]->activeValue}};
-    cnFillTriangle(corners);
-}
+// A TIN's filled triangles, gathered and drawn some thousands at a time in
+// one batch: a display list replays each batch as one draw, where a batch a
+// triangle would cost a draw each. Flushed before the texture changes.
+class cnTinFillBatch {
+  public:
+    cnTinFillBatch() = default;
+    cnTinFillBatch(const cnTinFillBatch &) = delete;
+    cnTinFillBatch &operator=(const cnTinFillBatch &) = delete;
+    ~cnTinFillBatch() { Flush(); }
+
+    void Add(const trianglerec &triangle) {
+        for (const vertexrec *v : {triangle.corner0, triangle.corner1, triangle.corner2})
+            m_corners.push_back({v->x, v->y, v->z, v->activeValue});
+        if (m_corners.size() >= kCornersPerBatch)
+            Flush();
+    }
+    void Flush() {
+        if (m_corners.empty())
+            return;
+        grDrawContourTriangles3D(m_corners.size() / 3, m_corners.data());
+        m_corners.clear();
+    }
+
+  private:
+    static constexpr std::size_t kCornersPerBatch = 3 * 4096;
+    std::vector<std::array<double, 4>> m_corners;
+};
 
 void cnTriangleValueSpan(const trianglerec &triangle, double &low, double &high) {
     const double a = triangle.corner0->activeValue;
@@ -254,6 +275,7 @@ void cnFillTin(tinrecord &tin, bool &abort) {
     cnBeginFillPolygons();
 
     gnProgressBar progress;
+    cnTinFillBatch batch;
     progress.Begin("Drawing color filled contours outside texture boundaries...", 0.01);
     const std::size_t subRanges = breaks.size() - 1;
     for (std::size_t s = 0; s < subRanges; ++s) {
@@ -267,8 +289,9 @@ void cnFillTin(tinrecord &tin, bool &abort) {
             const double mean = cnTriangleMeanValue(*triangle);
             if (subRanges == 1 || (start <= mean && mean <= end) || (s == 0 && mean < start) ||
                 (s + 1 == subRanges && mean > end))
-                cnFillTinTriangle(*triangle);
+                batch.Add(*triangle);
         }
+        batch.Flush();
         progress.Update(double(s) / double(subRanges));
     }
 
@@ -286,8 +309,9 @@ void cnFillTin(tinrecord &tin, bool &abort) {
              triangle = triangle->next) {
             const double mean = cnTriangleMeanValue(*triangle);
             if (triangle->mark && low <= mean && mean <= high)
-                cnFillTinTriangle(*triangle);
+                batch.Add(*triangle);
         }
+        batch.Flush();
     }
     progress.End();
     cnEndFill();

@@ -93,6 +93,31 @@ void grDrawContourPolygon3D(int n, const double (*points)[4], const Pt3d *normal
     });
 }
 
+void grDrawContourTriangles3D(std::size_t count, const std::array<double, 4> *corners) {
+    const auto *texture = BoundContourTexture();
+    if (!texture) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const double triangle[3][4] = {
+                {corners[3 * i][0], corners[3 * i][1], corners[3 * i][2], corners[3 * i][3]},
+                {corners[3 * i + 1][0], corners[3 * i + 1][1], corners[3 * i + 1][2],
+                 corners[3 * i + 1][3]},
+                {corners[3 * i + 2][0], corners[3 * i + 2][1], corners[3 * i + 2][2],
+                 corners[3 * i + 2][3]}};
+            grDrawContourPolygon3D(3, triangle, nullptr, 0, nullptr, 0, true);
+        }
+        return;
+    }
+    if (zyl::opengl::GlState().openPrimitive == 0)
+        glDisable(GL_TEXTURE_GEN_S);
+    grSetPrimitive(PolygonBatchCode(3, true));
+    glColor4ub(255, 255, 255, zyl::opengl::GlState().penAlpha);
+    for (std::size_t i = 0; i < 3 * count; ++i) {
+        glTexCoord1d(texture->FindLocationInTexture(corners[i][3]));
+        EmitPenVertex(Pt3d(corners[i][0], corners[i][1], corners[i][2]));
+    }
+    grSetPrimitive(0);
+}
+
 void grSetContourTexture(std::shared_ptr<zyl::zyl_graphics::Segregated1dTexture> texture) {
     zyl::opengl::GlState().contourTexture = std::move(texture);
 }

@@ -3,6 +3,8 @@
 #include "Shared1/fonts/Color4.h"
 #include "zylng/geometry/Pt.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 namespace zyl::zyl_graphics {
@@ -35,6 +37,10 @@ inline void grFillPolygon3D(int n, const Pt3d *points, const Pt3d *normals, int 
 // given, and a bound contour texture colours each vertex by its value.
 void grDrawContourPolygon3D(int n, const double (*points)[4], const Pt3d *normals, int colourMode,
                             const zyl::Color4 *colours, int unused, bool filled);
+// Filled triangles of three vertices (x, y, z, value) each, in one batch
+// when a contour texture is bound (a display list then keeps them as one
+// draw), else each as grDrawContourPolygon3D.
+void grDrawContourTriangles3D(std::size_t count, const std::array<double, 4> *corners);
 // The texture of the contour polygons (may be empty); the previous one goes.
 void grSetContourTexture(std::shared_ptr<zyl::zyl_graphics::Segregated1dTexture> texture);
 // End the open batch and bind or unbind the contour texture, if there is one.

@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Drawing with the record's levels current; every level is labelled, so the
-// label placement sees the state each level is drawn with.
+// Drawing with the record's levels current and every level labelled. The
+// GL call log tells each drawn level's line width: the last width set
+// before the level's lines begin.
 class ContourDrawing : public yvd_test::GlCanvasTest {
   protected:
     ContourDrawing() : options(*cnGetCurrentContourOptions()), saved(options) {
@@ -25,59 +28,71 @@ class ContourDrawing : public yvd_test::GlCanvasTest {
         options.linethickness = 1;
         options.contourlabelopts.labelatt.on = true;
         options.contourlabelopts.LBEvery = 1;
-        cnAutoPlaceLabelsHook() = [this](const ContourListRec::Value &value,
-                                         cnContourLabelList &labels) {
-            GLfloat width = 0;
-            glGetFloatv(GL_LINE_WIDTH, &width);
-            drawn.push_back({value.level, int(width), cnBoldContour});
-            labels.labels.push_back({{0, 0, value.level}, 0, value.level});
-        };
+        yvd_test::StartGlCallLog();
     }
     ~ContourDrawing() override {
-        cnAutoPlaceLabelsHook() = nullptr;
+        yvd_test::StopGlCallLog();
         gnEscapeKeyHook = nullptr;
         options = saved;
         yvd_test::ClearTin(tin);
     }
 
-    struct Level {
-        double level;
-        int width;
-        bool bold;
-    };
+    // The widths of the levels drawn since the log started: a width set
+    // and then lines begun.
+    static std::vector<int> DrawnWidths() {
+        std::vector<int> widths;
+        int width = 0;
+        bool pending = false;
+        for (const std::string &call : yvd_test::GlCallLog()) {
+            if (call.rfind("glLineWidth(", 0) == 0) {
+                width = std::stoi(call.substr(12));
+                pending = true;
+            } else if (pending && call.rfind("glBegin(", 0) == 0) {
+                widths.push_back(width);
+                pending = false;
+            }
+        }
+        return widths;
+    }
 
     cnContourOptions &options;
     const cnContourOptions saved;
-    std::vector<Level> drawn;
     tinrecord tin;
 };
 
 } // namespace
 
-TEST_F(ContourDrawing, EveryNthLevelIsBoldAndTwoWider) {
+TEST_F(ContourDrawing, EveryNthLevelIsBoldAndTwoWiderAndEveryLevelIsLabelled) {
+    // One open line per level, 100 units long: labels along each.
     ContourListRec list;
-    for (int i = 0; i < 11; ++i)
-        list.values.push_back({double(i), {}});
+    list.sorted = true;
+    for (int i = 0; i < 11; ++i) {
+        ContourListRec::Loop line;
+        line.points = {{0, 10.0 * i, double(i)}, {100, 10.0 * i, double(i)}};
+        list.values.push_back({double(i), {line}});
+    }
     options.bold = true;
     options.boldevery = 5;
     options.boldstart = 1;
     cnContourLabelList labels;
     ASSERT_TRUE(cnDrawContourList(list, labels));
-    ASSERT_EQ(drawn.size(), 11u);
-    std::vector<int> bold;
-    for (const Level &level : drawn) {
-        EXPECT_EQ(level.width, level.bold ? 3 : 1) << level.level;
-        if (level.bold)
-            bold.push_back(int(level.level));
-    }
-    EXPECT_EQ(bold, std::vector<int>({0, 5, 10}));
-    EXPECT_EQ(labels.labels.size(), 11u);
+    EXPECT_EQ(DrawnWidths(), (std::vector<int>{3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 3}));
+    std::set<double> labelled;
+    for (const cnContourLabel &label : labels.labels)
+        labelled.insert(label.value);
+    EXPECT_EQ(labelled.size(), 11u);
 
-    drawn.clear();
+    yvd_test::StartGlCallLog();
     options.bold = false;
-    ASSERT_TRUE(cnDrawContourList(list, labels));
-    for (const Level &level : drawn)
-        EXPECT_FALSE(level.bold);
+    options.contourlabelopts.LBEvery = 2;
+    options.contourlabelopts.LBStart = 1;
+    cnContourLabelList everySecond;
+    ASSERT_TRUE(cnDrawContourList(list, everySecond));
+    EXPECT_EQ(DrawnWidths(), std::vector<int>(11, 1));
+    labelled.clear();
+    for (const cnContourLabel &label : everySecond.labels)
+        labelled.insert(label.value);
+    EXPECT_EQ(labelled, (std::set<double>{0, 2, 4, 6, 8, 10}));
 }
 
 TEST_F(ContourDrawing, ATinIsContouredOnceAndDrawnFromItsList) {
@@ -90,9 +105,10 @@ TEST_F(ContourDrawing, ATinIsContouredOnceAndDrawnFromItsList) {
     const ContourListRec *built = tin.contours.get();
     EXPECT_FALSE(tin.contours->values[0].looplist.empty());
     EXPECT_TRUE(tin.contourLabelsValid);
+    yvd_test::StartGlCallLog();
     cnContourAndDrawTin(tin, abort);
     EXPECT_EQ(tin.contours.get(), built);
-    EXPECT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(DrawnWidths().size(), 2u);
 
     // Escape while drawing keeps the list but not the labels' validity.
     gnEscapeKeyHook = [] { return true; };
@@ -115,10 +131,10 @@ TEST_F(ContourDrawing, EqualFirstAndLastLevelsDrawNothingUnlessOneIsAsked) {
     options.numinterval = 20;
     bool abort = false;
     cnContourAndDrawTin(tin, abort);
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(DrawnWidths().empty());
     ASSERT_NE(tin.contours, nullptr) << "the list stays cached";
     options.numinterval = 1;
     tnFreeTinContours(&tin);
     cnContourAndDrawTin(tin, abort);
-    EXPECT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(DrawnWidths().size(), 1u);
 }

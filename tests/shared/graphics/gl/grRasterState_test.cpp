@@ -44,7 +44,8 @@ TEST_F(RasterStateTest, LineStyleEndsTheBatchAndScalesTheWidth) {
     grSetPrimitive(3);
     StartGlCallLog();
     grSetLineStyle(1, 2);
-    EXPECT_EQ(GlCallLog(), (Calls{"glEnd()", "glEnable(" + std::to_string(GL_LINE_STIPPLE) + ")"}));
+    EXPECT_EQ(GlCallLog(), (Calls{"glEnd()", "glLineWidth(3)",
+                                  "glEnable(" + std::to_string(GL_LINE_STIPPLE) + ")"}));
     GLfloat width = 0;
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, 3.0f);

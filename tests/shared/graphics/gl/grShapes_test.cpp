@@ -157,4 +157,22 @@ TEST_F(ContourPolygonTest, ABoundTextureFillsOutlinesInWhite) {
     EXPECT_EQ(modes[0], GL_LINE);
 }
 
+TEST_F(ContourPolygonTest, ManyTrianglesGoInOneBatchUnderATextureAndEachAloneWithout) {
+    // The quad as two triangles: its left half red, its right half blue.
+    const std::array<double, 4> corners[6] = {{20, 20, 0, 0}, {60, 20, 0, 10}, {60, 60, 0, 10},
+                                              {20, 20, 0, 0}, {60, 60, 0, 10}, {20, 60, 0, 0}};
+    grBeginContourTexture();
+    StartGlCallLog();
+    grDrawContourTriangles3D(2, corners);
+    EXPECT_EQ(CountGlCalls("glBegin(" + std::to_string(GL_TRIANGLES) + ")"), 1);
+    EXPECT_EQ(CountGlCalls("glEnd"), 1);
+    grEndContourTexture();
+    EXPECT_EQ(yvd_test::GlPixel(25, 40), (std::array<unsigned char, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(yvd_test::GlPixel(55, 40), (std::array<unsigned char, 4>{0, 0, 255, 255}));
+
+    StartGlCallLog();
+    grDrawContourTriangles3D(2, corners);
+    EXPECT_EQ(CountGlCalls("glBegin("), 2);
+}
+
 } // namespace
