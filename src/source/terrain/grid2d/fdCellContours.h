@@ -9,6 +9,7 @@ struct fdgridframe;
 // lattice (r, c); in block style every corner lies at the centre's
 // elevation. Nothing without a contour list.
 void fdTraceCellContours(fdgridframe *frame, int r, int c);
-// Every cell whose grid cell is active, row by row from the top; Escape
-// between rows sets `abort` and stops.
+// Every cell whose grid cell is active, row by row from the top (a large
+// grid in bands of rows at once, appended in the same order); Escape between
+// rows sets `abort` and stops.
 void fdTraceGridContours(fdgridframe *frame, bool &abort);

@@ -12,17 +12,6 @@
 
 namespace {
 
-// The eight neighbours of a cell centre and the fan's triangles over them:
-// (C, NW, W), (C, N, NW), (C, NE, N), (C, E, NE), (C, SE, E), (C, S, SE),
-// (C, SW, S), (C, W, SW).
-struct FanRingStep {
-    int dr;
-    int dc;
-};
-// W, NW, N, NE, E, SE, S, SW: triangle k is (C, ring[k + 1], ring[k]).
-constexpr FanRingStep kFanRing[8] = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
-                                     {0, 1},  {1, 1},   {1, 0},  {1, -1}};
-
 int FanCellCount(const fdgridframe &frame) {
     return std::max(frame.latticeCols / 2, 0) * std::max(frame.latticeRows / 2, 0);
 }
@@ -62,8 +51,8 @@ FanPoints LatticeFanPoints(const fdgridframe &frame, int r, int c, bool flat) {
     FanPoints fan;
     const bool withNormals = frame.normals.size() == frame.states.size();
     for (int k = 0; k < 9; ++k) {
-        const int pr = k == 8 ? r : r + kFanRing[k].dr;
-        const int pc = k == 8 ? c : c + kFanRing[k].dc;
+        const int pr = k == 8 ? r : r + fdCellFanRing[k][0];
+        const int pc = k == 8 ? c : c + fdCellFanRing[k][1];
         const Pt3d at = fdLatticeLocation(&frame, pr, pc);
         fan.points[k][0] = at.x;
         fan.points[k][1] = at.y;
@@ -191,7 +180,9 @@ void fdAdjustCellFan(fdgridframe *frame, int r, int c) {
 }
 
 bool fdPrepareCellFans(fdgridframe *frame) {
-    if (!frame || frame->values.empty() || frame->elevations.empty())
+    // An index map holds one id per cell, no lattice to cut.
+    if (!frame || frame->values.empty() || frame->elevations.empty() ||
+        frame->values.size() != frame->states.size())
         return false;
     if (!frame->needsRebuild)
         return true;

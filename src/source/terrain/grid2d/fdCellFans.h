@@ -14,6 +14,11 @@ struct cnContourOptions;
 // Cells are numbered row by row from the top; (r, c) are the lattice
 // indices of a cell centre.
 
+// The ring of lattice steps around a cell centre: W, NW, N, NE, E, SE, S,
+// SW. Fan triangle k is (centre, ring k + 1, ring k): (C, NW, W) first.
+inline constexpr int fdCellFanRing[8][2] = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
+                                            {0, 1},  {1, 1},   {1, 0},  {1, -1}};
+
 // Every active cell gets its fan.
 void fdBuildCellFans(fdgridframe *frame);
 // One cell's fan again, flattened in block style and split at the contour
@@ -23,7 +28,7 @@ void fdBuildCellFan(fdgridframe *frame, int r, int c);
 void fdAdjustCellFan(fdgridframe *frame, int r, int c);
 // What colour fill does before it draws: builds the fans when the frame
 // asks for it (adjusting every cell in block style). False when the frame
-// has no values or elevations.
+// has no lattice values (none, or an index map's ids) or no elevations.
 bool fdPrepareCellFans(fdgridframe *frame);
 
 // The polygons of one cell, as lists of display polygons.

@@ -102,4 +102,43 @@ TEST(fdCellContours, EscapeStopsTheGridAfterTheRowItIsIn) {
     fdTraceCellContours(&frame, 5, 5);
 }
 
+TEST(fdCellContours, ALargeGridTracedInBandsMatchesOneCellAfterAnother) {
+    ContourLevels levels({-0.5, 0.0, 0.7});
+    cnContourTolerance = 1e-9;
+    // Enough cells for the rows to be shared among threads; some inactive.
+    const int side = 520;
+    std::vector<float> values;
+    std::vector<unsigned char> flags;
+    for (int row = 0; row < side; ++row)
+        for (int col = 0; col < side; ++col) {
+            values.push_back(static_cast<float>(std::sin(col / 9.0) * std::cos(row / 7.0)));
+            flags.push_back((row * 7 + col) % 31 == 0 ? 0 : 1);
+        }
+    yvd_test::BoundGridFrame bound(side, side, values, flags);
+    fdgridframe &frame = bound.frame;
+    for (std::size_t k = 0; k < flags.size(); ++k)
+        bound.grid->cells[k]->active = flags[k] != 0;
+    ASSERT_TRUE(cnCreateContourList(frame.contourList));
+    bool abort = true;
+    fdTraceGridContours(&frame, abort);
+    ASSERT_FALSE(abort);
+    const ContourListRec banded = *frame.contourList;
+
+    ASSERT_TRUE(cnCreateContourList(frame.contourList));
+    for (int row = 0; row < side; ++row)
+        for (int col = 0; col < side; ++col)
+            if (flags[static_cast<std::size_t>(row * side + col)])
+                fdTraceCellContours(&frame, 2 * row + 1, 2 * col + 1);
+    for (std::size_t level = 0; level < 3; ++level) {
+        const auto expected = Segments(*frame.contourList, level);
+        const auto traced = Segments(banded, level);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_EQ(traced.size(), expected.size()) << level;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(traced[k].pt1, expected[k].pt1) << level << " " << k;
+            ASSERT_EQ(traced[k].pt2, expected[k].pt2) << level << " " << k;
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "shared/contours/gl/cnBuildContourColors.h"
 #include "shared/contours/gl/cnContourDrawing.h"
 #include "shared/contours/gl/cnFillContours.h"
+#include "shared/contours/gl/cnFillIndexMapCells.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/graphics/gl/grPen.h"
@@ -24,13 +25,17 @@
 
 namespace {
 
-// The shaded-polygon drawing takes (x, y, z, value) rows.
+// The shaded-polygon drawing takes (x, y, z, value) rows and a face normal
+// after the vertices' normals; the first vertex's stands for the face.
 void DrawShadedCellPoly(int count, const std::array<double, 4> *points, const Pt3d *normals) {
-    auto rows = std::make_unique<double[][4]>(static_cast<std::size_t>(count));
-    for (int v = 0; v < count; ++v)
-        for (int k = 0; k < 4; ++k)
+    const auto n = static_cast<std::size_t>(count);
+    auto rows = std::make_unique<double[][4]>(n);
+    std::vector<Pt3d> withFace(normals, normals + n);
+    withFace.push_back(normals[0]);
+    for (std::size_t v = 0; v < n; ++v)
+        for (std::size_t k = 0; k < 4; ++k)
             rows[v][k] = points[v][k];
-    grDrawContourPolygon3D(count, rows.get(), normals, 0, nullptr, 0, true);
+    grDrawContourPolygon3D(count, rows.get(), withFace.data(), 0, nullptr, 0, true);
 }
 
 // Fills the line contours' levels share: the tolerance of the level span.
@@ -84,8 +89,12 @@ void fdDrawGridContours(fdgridframe *frame, bool &abort) {
         frame->contourList.reset();
     if (g_2Dgridblockstyle != frame->builtBlockStyle)
         frame->needsRebuild = true;
-    if (options.contourmethod == 1 || options.contourmethod == 2)
-        fdDrawCellFans(frame);
+    if (options.contourmethod == 1 || options.contourmethod == 2) {
+        if (frame->activeIndexMap)
+            cnFillIndexMapCells();
+        else
+            fdDrawCellFans(frame);
+    }
     if (options.contourmethod != 1 && frame->contourList) {
         cnEnsureContourColors(options);
         cnApplyContourLineAttribute(options);

@@ -10,6 +10,7 @@
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/gssha/gsGridCellClasses.h"
+#include "source/terrain/grid2d/fdCellFans.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/grid2d/fdGridItems.h"
 #include "source/terrain/grid2d/fdGridLattice.h"
@@ -27,10 +28,6 @@ void DrawSpaceSegment(const Pt3d &from, const Pt3d &to) {
     grMoveTo3DPoint(from);
     grLineTo3DPoint(to);
 }
-
-// The cell's fan of eight triangles around its centre, in the fan order.
-constexpr int kFlatFanRing[8][2] = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
-                                    {0, 1},  {1, 1},   {1, 0},  {1, -1}};
 
 // Fills every active cell of a GSSHA class, see-through over the surface.
 void DrawCellClass(const fdgridframe *frame, zyl::displayattribute &attribute, double alpha,
@@ -183,8 +180,9 @@ void fdDrawCellFlat(const fdgridframe *frame, int r, int c, zyl::displayattribut
     for (int k = 0; k < 8; ++k) {
         const int next = (k + 1) % 8;
         const Pt3d triangle[3] = {
-            centre, fdLatticeLocation(frame, r + kFlatFanRing[next][0], c + kFlatFanRing[next][1]),
-            fdLatticeLocation(frame, r + kFlatFanRing[k][0], c + kFlatFanRing[k][1])};
+            centre,
+            fdLatticeLocation(frame, r + fdCellFanRing[next][0], c + fdCellFanRing[next][1]),
+            fdLatticeLocation(frame, r + fdCellFanRing[k][0], c + fdCellFanRing[k][1])};
         grFillPolygon3D(3, triangle, nullptr, 1, &colour, false, true);
     }
 }
