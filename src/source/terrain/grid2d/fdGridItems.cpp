@@ -76,6 +76,19 @@ double CentreElevation(const fdgridframe *frame, int r, int c) {
     return fdLatticeLocation(frame, r, c).z;
 }
 
+// Every active cell centre with its square at the centre's elevation.
+template <class SquareWork>
+void ForEachActiveCellSquare(const fdgridframe *frame, SquareWork work) {
+    for (int r = 1; r < frame->latticeRows; r += 2)
+        for (int c = 1; c < frame->latticeCols; c += 2) {
+            if (!ItemActive(frame, r, c))
+                continue;
+            Pt3d corners[4];
+            CellCorners(frame, r, c, CentreElevation(frame, r, c), corners);
+            work(r, c, corners);
+        }
+}
+
 // Half the width of the shaft and of the head, as parts of the distance
 // from the edge midpoint to the node beside it.
 constexpr double kArrowShaftPart = 1.0 / 8.0;
@@ -139,15 +152,10 @@ void fdWalkGridBoundary(const fdgridframe *frame, const fdLatticeSegmentSink &si
 void fdWalkBlockGridLines(const fdgridframe *frame, const fdSegmentSink &sink) {
     if (!frame)
         return;
-    for (int r = 1; r < frame->latticeRows; r += 2)
-        for (int c = 1; c < frame->latticeCols; c += 2) {
-            if (!ItemActive(frame, r, c))
-                continue;
-            Pt3d corners[4];
-            CellCorners(frame, r, c, CentreElevation(frame, r, c), corners);
-            for (int k = 0; k < 4; ++k)
-                sink(corners[k], corners[(k + 1) % 4]);
-        }
+    ForEachActiveCellSquare(frame, [&sink](int, int, const Pt3d(&corners)[4]) {
+        for (int k = 0; k < 4; ++k)
+            sink(corners[k], corners[(k + 1) % 4]);
+    });
     for (int r = 0; r < frame->latticeRows; r += 2)
         for (int c = 0; c < frame->latticeCols; c += 2) {
             double low = 99999999.99;
@@ -171,18 +179,13 @@ void fdWalkBlockGridLines(const fdgridframe *frame, const fdSegmentSink &sink) {
 void fdWalkBlockBoundary(const fdgridframe *frame, const fdSegmentSink &sink) {
     if (!frame)
         return;
-    for (int r = 1; r < frame->latticeRows; r += 2)
-        for (int c = 1; c < frame->latticeCols; c += 2) {
-            if (!ItemActive(frame, r, c))
-                continue;
-            Pt3d corners[4];
-            CellCorners(frame, r, c, CentreElevation(frame, r, c), corners);
-            // Above, below, right, left, with the side each shares.
-            const int neighbours[4][4] = {{-2, 0, 0, 1}, {2, 0, 2, 3}, {0, 2, 1, 2}, {0, -2, 3, 0}};
-            for (const auto &[dr, dc, a, b] : neighbours)
-                if (fdLatticeStateDiffers(frame, r, c, r + dr, c + dc))
-                    sink(corners[a], corners[b]);
-        }
+    ForEachActiveCellSquare(frame, [frame, &sink](int r, int c, const Pt3d(&corners)[4]) {
+        // Above, below, right, left, with the side each shares.
+        const int neighbours[4][4] = {{-2, 0, 0, 1}, {2, 0, 2, 3}, {0, 2, 1, 2}, {0, -2, 3, 0}};
+        for (const auto &[dr, dc, a, b] : neighbours)
+            if (fdLatticeStateDiffers(frame, r, c, r + dr, c + dc))
+                sink(corners[a], corners[b]);
+    });
 }
 
 bool fdCellNotPit(const fdgridframe *frame, int r, int c) {
