@@ -1,8 +1,12 @@
 #include "source/terrain/grid2d/gl/fdGridContourDrawing.h"
 
 #include "shared/contours/cnContourOptions.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/general/gnEscapePressed.h"
 #include "shared/graphics/gl/grPen.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/terrain/grid2d/GridFixtures.h"
 #include "support/GlCanvasTest.h"
 
@@ -53,6 +57,30 @@ TEST_F(GridColourFill, EachActiveCellIsFilledInTheColourOfItsValue) {
     // The inactive cell stays empty.
     EXPECT_EQ(PixelAt(15, 5), (Pixel{0, 0, 0, 255}));
     EXPECT_FALSE(bound.frame.needsRebuild);
+}
+
+TEST_F(GridColourFill, TheContourDrawingRebuildsOnAStyleChangeAndStopsOnEscape) {
+    cnContourOptions &general = *cnGetGeneralContourOptions();
+    const cnContourOptions savedGeneral = general;
+    const int style = g_2Dgridblockstyle;
+    const auto escape = gnEscapeKeyHook;
+    general.contourmethod = 2;
+    functionrec *dataset = bound.grid->scalarlist.GetActiveFunction();
+    if (dataset->contourOptions)
+        dataset->contourOptions->contourmethod = 2;
+    bool abort = true;
+    fdDrawGridContours(&bound.frame, abort);
+    EXPECT_FALSE(abort);
+    EXPECT_EQ(bound.frame.builtBlockStyle, 0);
+    // Blocked: the fans are built again, flat; Escape stops the lines.
+    g_2Dgridblockstyle = 1;
+    gnEscapeKeyHook = [] { return true; };
+    fdDrawGridContours(&bound.frame, abort);
+    EXPECT_TRUE(abort);
+    EXPECT_EQ(bound.frame.builtBlockStyle, 1);
+    gnEscapeKeyHook = escape;
+    g_2Dgridblockstyle = style;
+    general = savedGeneral;
 }
 
 } // namespace
