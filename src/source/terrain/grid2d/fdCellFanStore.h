@@ -26,7 +26,7 @@ struct fdCellFanStore {
     std::vector<std::uint8_t> kinds;
     // For a cell of stored polygons: its first polygon and their number.
     std::vector<std::uint32_t> firstPoly;
-    std::vector<std::uint8_t> polyCounts;
+    std::vector<std::uint32_t> polyCounts;
     // Per stored polygon: its list (0 fan, 1 above range, 2 below range),
     // its codes and the start of its vertices (one more entry at the end).
     std::vector<std::uint8_t> polyLists;

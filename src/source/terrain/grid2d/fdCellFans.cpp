@@ -280,7 +280,7 @@ void fdStoreCellPolys(fdgridframe *frame, int cell, const fdcellpolyset &set) {
             store.polyFirstVertex.push_back(static_cast<std::uint32_t>(store.points.size()));
             ++count;
         }
-    store.polyCounts[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(count);
+    store.polyCounts[static_cast<std::size_t>(cell)] = static_cast<std::uint32_t>(count);
 }
 
 void fdForEachCellPoly(const fdgridframe *frame, int cell, const fdCellPolyVisitor &visit) {
