@@ -10,11 +10,10 @@
 #include "source/terrain/dem/DemImportState.h"
 #include "source/terrain/dem/demrecord.h"
 #include "support/BenchSize.h"
+#include "support/GdalContourPeer.h"
 
 #include <benchmark/benchmark.h>
-#include <gdal_alg.h>
 #include <gdal_priv.h>
-#include <ogrsf_frmts.h>
 
 #include <cmath>
 #include <memory>
@@ -84,7 +83,6 @@ void Peer(benchmark::State &state) {
     const ContourData &data = TheContourData();
     GDALAllRegister();
     GDALDriver *raster = GetGDALDriverManager()->GetDriverByName("MEM");
-    GDALDriver *vector = GetGDALDriverManager()->GetDriverByName("Memory");
     std::unique_ptr<GDALDataset> grid(
         raster->Create("", data.side, data.side, 1, GDT_Float32, nullptr));
     double transform[6] = {-0.5, 1, 0, data.side - 0.5, 0, -1};
@@ -100,33 +98,7 @@ void Peer(benchmark::State &state) {
             return;
         }
     }
-    std::string fixedLevels = "FIXED_LEVELS=";
-    for (std::size_t k = 0; k < data.levels.size(); ++k)
-        fixedLevels += (k ? "," : "") + std::to_string(data.levels[k]);
-    std::size_t segments = 0;
-    for (auto _ : state) {
-        std::unique_ptr<GDALDataset> output(vector->Create("", 0, 0, 0, GDT_Unknown, nullptr));
-        OGRLayer *layer = output->CreateLayer("contours", nullptr, wkbLineString, nullptr);
-        OGRFieldDefn id("ID", OFTInteger);
-        OGRFieldDefn elevation("ELEV", OFTReal);
-        layer->CreateField(&id);
-        layer->CreateField(&elevation);
-        const char *options[] = {fixedLevels.c_str(), "ID_FIELD=0", "ELEV_FIELD=1", nullptr};
-        if (GDALContourGenerateEx(band, layer, const_cast<char **>(options), nullptr, nullptr) !=
-            CE_None) {
-            state.SkipWithError("GDAL contouring failed");
-            return;
-        }
-        state.PauseTiming();
-        segments = 0;
-        layer->ResetReading();
-        for (auto &feature : *layer) {
-            const auto *line = feature->GetGeometryRef()->toLineString();
-            segments += std::size_t(std::max(line->getNumPoints() - 1, 0));
-        }
-        state.ResumeTiming();
-    }
-    state.counters["segments"] = double(segments);
+    yvd_bench::RunGdalContourPeer(state, band, data.levels);
 }
 
 } // namespace

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
-void cnContourTriangle(const Pt3d positions[3], const double values[3], ContourListRec *list) {
-    if (!list)
-        return;
+void cnForEachTriangleSegment(const Pt3d positions[3], const double values[3],
+                              const ContourListRec &list,
+                              const std::function<void(int, const Pt3d &, const Pt3d &)> &visit) {
     const double tolerance = cnContourTolerance;
     const double low = std::min({values[0], values[1], values[2]});
     const double high = std::max({values[0], values[1], values[2]});
@@ -24,19 +24,28 @@ void cnContourTriangle(const Pt3d positions[3], const double values[3], ContourL
         return;
     double level = 0;
     int first = 0;
-    if (!cnFindFirstContourValue(low, high, *list, level, tolerance, first))
+    if (!cnFindFirstContourValue(low, high, list, level, tolerance, first))
         return;
     Pt3d start;
     Pt3d end;
-    const int levels = int(list->values.size());
+    const int levels = int(list.values.size());
     // Levels ascend, so the first one above the triangle ends the walk.
     for (int index = first; index < levels; ++index) {
-        level = list->values[std::size_t(index)].level;
+        level = list.values[std::size_t(index)].level;
         if (level > high + tolerance)
             break;
         if (cnTriangleContourSegment(positions, values, level, start, end, tolerance))
-            cnNewSegment(start, end, *list, index);
+            visit(index, start, end);
     }
+}
+
+void cnContourTriangle(const Pt3d positions[3], const double values[3], ContourListRec *list) {
+    if (!list)
+        return;
+    cnForEachTriangleSegment(positions, values, *list,
+                             [list](int index, const Pt3d &start, const Pt3d &end) {
+                                 cnNewSegment(start, end, *list, index);
+                             });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "zylng/geometry/Pt.h"
 
 #include <cstdint>
+#include <functional>
 
 struct ContourListRec;
 struct tinrecord;
@@ -18,6 +19,10 @@ class demrecord;
 // Adds the segments where the list's levels cut one triangle; a triangle
 // whose values span less than the contour tolerance adds none.
 void cnContourTriangle(const Pt3d positions[3], const double values[3], ContourListRec *list);
+// Hands over the same segments, with the index of their level, instead.
+void cnForEachTriangleSegment(const Pt3d positions[3], const double values[3],
+                              const ContourListRec &list,
+                              const std::function<void(int, const Pt3d &, const Pt3d &)> &visit);
 // Contours every triangle of the TIN into its list, with progress above 1000
 // triangles. With `activity` (by vertex id - 1), triangles with an inactive
 // vertex whose value is 0 or -9999 are left out. Escape sets `abort` and

@@ -47,6 +47,8 @@ struct cnContourOptions {
     bool fillbelow = true;
     bool fillabove = true;
     bool specifyrange = false;
+    // 1 splits a 2-D grid's colour fill at the range.
+    int rangemode = 0;
     bool fillcontinuous = true;
     // Every boldevery-th contour from number boldstart (counted from 1) is bold.
     bool bold = false;

@@ -56,6 +56,7 @@ void CSpinButtonCtrlJUVL::SetPos(int position) {
 }
 
 void CSpinButtonCtrlJUVL::Step(int direction) {
+    Q_EMIT PositionChanging(direction);
     const int toward = m_upper >= m_lower ? direction : -direction;
     SetPos(static_cast<int>(std::clamp<long long>(static_cast<long long>(m_position) + toward,
                                                   std::numeric_limits<int>::min(),

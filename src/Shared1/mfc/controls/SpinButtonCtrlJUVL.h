@@ -28,6 +28,9 @@ class CSpinButtonCtrlJUVL : public QWidget, public mfc::BuddyLink {
     void TakeBuddyValue(const mfc::BuddyValue &value) override;
 
   Q_SIGNALS:
+    // An arrow is about to move the position by the step (+1 toward the
+    // upper end of the range, -1 toward the lower).
+    void PositionChanging(int step);
     // The left mouse button was released over the control.
     void StepEnded();
 

@@ -77,8 +77,8 @@ void cnDrawLevel(const ContourListRec &list, const ContourListRec::Value &value)
     grSetPrimitive(0);
 }
 
-// Fills draw their lines with the record's attribute, plain lines with the
-// record's own style and width.
+} // namespace
+
 void cnApplyContourLineAttribute(cnContourOptions &options) {
     if (options.contourmethod != 0) {
         dpApplyDisplayAttribute(options.contoursatt);
@@ -90,8 +90,6 @@ void cnApplyContourLineAttribute(cnContourOptions &options) {
         dpApplyDisplayAttribute(line);
     }
 }
-
-} // namespace
 
 bool cnDrawContourList(ContourListRec &list, cnContourLabelList &labels) {
     const cnContourOptions &options = *cnGetCurrentContourOptions();

@@ -1,9 +1,13 @@
 #pragma once
 
 struct ContourListRec;
+struct cnContourOptions;
 struct cnContourLabelList;
 struct tinrecord;
 
+// Fills draw their lines with the record's attribute, plain lines with the
+// record's own style and width.
+void cnApplyContourLineAttribute(cnContourOptions &options);
 // Draws every level of the list in 3-D with the current contour options:
 // each level's colour, style and width (2 wider when bold), with automatic
 // labels placed on the labelled levels. Escape stops it between levels;

@@ -18,7 +18,7 @@ const std::vector<std::string> &dpCategoryListNames(int category);
 const std::vector<std::string> &dpAlwaysRunListNames();
 constexpr std::size_t dpFirstLegendListIndex = 2;
 
-// The callback of a named list, the TIN and DEM lists' at first. A list
+// The callback of a named list, the TIN, DEM and 2-D grid lists' at first. A list
 // whose data kind has no callback yet is hidden by every rebuild.
 grDisplayCallback &dpDisplayCallbackSlot(const std::string &listName);
 // Runs the callback of the list (through the pass).

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourLabels.h"
+#include "source/terrain/grid2d/fdCellFanStore.h"
 #include "zylng/geometry/Pt.h"
 
 #include <cfloat>
+#include <memory>
 #include <vector>
 
 class fdgridrecord;
+struct simplecoveragerec;
 namespace zyl {
 class ETreeItem;
 }
@@ -40,8 +45,17 @@ struct fdgridframe {
     // The range of the active cell values.
     double rangeMax = -FLT_MAX;
     double rangeMin = FLT_MAX;
+    // The contour lines traced through the cells, and their labels.
+    std::unique_ptr<ContourListRec> contourList;
+    cnContourLabelList contourNodes;
+    // The cells' fans of eight triangles and their range splits.
+    fdCellFanStore cellFans;
     // Set by every load; cleared when the cell drawing has been rebuilt.
     bool needsRebuild = true;
+    // The cells' style when the fans were built; -1 none.
+    int builtBlockStyle = -1;
+    // The banks of the stream network, rebuilt on every draw.
+    std::shared_ptr<simplecoveragerec> streamBoundary;
     zyl::ETreeItem *activeIndexMap = nullptr;
     fdgridrecord *grid = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
+#include "source/terrain/grid2d/fdCellFans.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
 
@@ -168,7 +169,13 @@ void fdResetGridFrame(fdgridframe *frame) {
         frame->dataLocation = -1;
         frame->originX = frame->originY = 0;
         frame->cellWidth = frame->cellHeight = frame->halfWidth = frame->halfHeight = -1.0;
+        std::fill(frame->cellFans.kinds.begin(), frame->cellFans.kinds.end(),
+                  fdCellFanStore::NoFan);
+        frame->streamBoundary.reset();
+        frame->contourList.reset();
+        frame->contourNodes.labels.clear();
         frame->needsRebuild = true;
+        frame->builtBlockStyle = -1;
     }
     frame->halfStepsX.clear();
     frame->halfStepsY.clear();
@@ -496,6 +503,18 @@ void fdUpdateDirtyLattice(fdgridframe *frame) {
         for (int c = 0; c < frame->latticeCols; ++c)
             if (dirty(r, c))
                 ComputeNormalOnAxes(*frame, axes, r, c);
+    // A cell's fan reads its eight ring positions, so every cell beside a
+    // recomputed position gets its fan again.
+    if (!frame->cellFans.kinds.empty())
+        for (int r = 1; r < frame->latticeRows; r += 2)
+            for (int c = 1; c < frame->latticeCols; c += 2) {
+                bool touched = false;
+                for (int dr = -1; dr <= 1 && !touched; ++dr)
+                    for (int dc = -1; dc <= 1 && !touched; ++dc)
+                        touched = dirty(r + dr, c + dc);
+                if (touched)
+                    fdBuildCellFan(frame, r, c);
+            }
     std::replace(frame->states.begin(), frame->states.end(), 2, 1);
 }
 

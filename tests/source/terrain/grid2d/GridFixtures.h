@@ -4,7 +4,9 @@
 #include "shared/datasets/DatasetOperations.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
+#include "source/terrain/grid2d/fdGridLattice.h"
 
 #include <gtest/gtest.h>
 
@@ -82,5 +84,20 @@ inline functionrec *AddGridDataset(fdgridrecord &grid, const std::vector<float> 
     grid.scalarlist.SetDisplayedFunction(dataset);
     return dataset;
 }
+
+// A frame bound to a grid of `columns` by `rows` cells of the given size
+// whose active and displayed dataset holds the cell values (rows from the
+// top) and flags.
+struct BoundGridFrame {
+    BoundGridFrame(int columns, int rows, const std::vector<float> &values,
+                   const std::vector<unsigned char> &flags = {}, double width = 2,
+                   double height = 1)
+        : grid(PlanGrid(columns, rows, width, height)) {
+        AddGridDataset(*grid, values, flags);
+        fdAttachGridFrame(&frame, grid.get(), rows);
+    }
+    std::unique_ptr<fdgridrecord> grid;
+    fdgridframe frame;
+};
 
 } // namespace yvd_test
