@@ -1,6 +1,7 @@
 #include "source/display/gl/dpDisplayCallbacks.h"
 
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/gl/dpAlwaysRunLists.h"
 #include "source/display/gl/dpDemDisplayLists.h"
 #include "source/display/gl/dpTinDisplayLists.h"
 
@@ -45,7 +46,8 @@ const std::vector<std::string> &dpAlwaysRunListNames() {
 grDisplayCallback &dpDisplayCallbackSlot(const std::string &listName) {
     static std::map<std::string, grDisplayCallback> callbacks = [] {
         std::map<std::string, grDisplayCallback> lists;
-        for (const auto &table : {&dpTinDisplayCallbacks(), &dpDemDisplayCallbacks()})
+        for (const auto &table :
+             {&dpTinDisplayCallbacks(), &dpDemDisplayCallbacks(), &dpAlwaysRunDisplayCallbacks()})
             for (const auto &[name, callback] : *table)
                 lists[name] = callback;
         return lists;
