@@ -1,7 +1,6 @@
 #include "source/display/dpBasinLabels.h"
 
 #include "Shared1/util/StringPrintf.h"
-#include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -51,12 +50,6 @@ std::string BasinValueLine(const char *format, double value, dpLabelUnit unit) {
     if (g_showunitsatt.on)
         line += dpLabelUnitText(unit);
     return line;
-}
-
-Pt3d BasinScreenPoint(const Pt3d &world) {
-    double sx = 0, sy = 0;
-    vwWorldToScreen(world, sx, sy);
-    return Pt3d(sx, sy, 0);
 }
 
 } // namespace
@@ -155,6 +148,6 @@ dpLeaderArrow dpBasinLeaderArrow(const Pt3d &centroid, const Pt3d &label) {
 }
 
 void dpBasinScreenPoints(const DrainageUnit &basin, Pt3d &centroid, Pt3d &label) {
-    centroid = BasinScreenPoint(basin.iconPos);
-    label = BasinScreenPoint(basin.hasLabelPos ? basin.labelPos : basin.iconPos);
+    centroid = dpWorldToScreenPoint(basin.iconPos);
+    label = dpWorldToScreenPoint(basin.hasLabelPos ? basin.labelPos : basin.iconPos);
 }

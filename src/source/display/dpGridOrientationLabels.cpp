@@ -2,7 +2,6 @@
 
 #include "Shared1/util/StringPrintf.h"
 #include "shared/datasets/fdgridrecord.h"
-#include "shared/view/vwViewTransform.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
 
 #include <cmath>
@@ -13,12 +12,6 @@ std::string GridIndexText(int i, int j) {
     std::string text;
     StringPrintf(text, "(%d,%d)", PrintfArg(i), PrintfArg(j));
     return text;
-}
-
-Pt3d GridLabelAnchor(const Pt3d &location) {
-    double sx = 0, sy = 0;
-    vwWorldToScreen(location, sx, sy);
-    return Pt3d(sx, sy, 0);
 }
 
 } // namespace
@@ -36,7 +29,7 @@ std::vector<dpScreenLabel> dpGridCellIndexLabels(const fdgridrecord &grid, bool 
             continue;
         dpScreenLabel label;
         label.text = GridIndexText(static_cast<int>(cell->i), static_cast<int>(cell->j));
-        label.anchor = GridLabelAnchor(fdGetCellCenter(&grid, n + 1));
+        label.anchor = dpWorldToScreenPoint(fdGetCellCenter(&grid, n + 1));
         float width = 0, height = 0;
         if (measure)
             measure(label.text, width, height);
@@ -59,7 +52,7 @@ std::vector<dpScreenLabel> dpGridNodeIndexLabels(const fdgridrecord &grid, bool 
             continue;
         dpScreenLabel label;
         label.text = GridIndexText(static_cast<int>(node->i), static_cast<int>(node->j));
-        label.anchor = GridLabelAnchor(fdGetNodeLocation(&grid, n + 1));
+        label.anchor = dpWorldToScreenPoint(fdGetNodeLocation(&grid, n + 1));
         label.dx = 4;
         label.dy = -4;
         label.scaledOffset = true;

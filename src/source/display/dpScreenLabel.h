@@ -23,3 +23,6 @@ struct dpScreenLabel {
 // Measures a text in the current font: width and height in pixels; false
 // when there is no font to measure with.
 using dpTextMeasure = std::function<bool(const std::string &, float &, float &)>;
+
+// The window pixels of a world point in the current view, z 0.
+Pt3d dpWorldToScreenPoint(const Pt3d &world);

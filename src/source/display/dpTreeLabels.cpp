@@ -1,6 +1,5 @@
 #include "source/display/dpTreeLabels.h"
 
-#include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/tiModelType.h"
 #include "source/display/dpTreeDisplayAttributes.h"
@@ -30,9 +29,7 @@ constexpr int kModratModelType = 4;
 dpScreenLabel TreeLabelAt(std::string text, const Pt3d &position, int symbolSize) {
     dpScreenLabel label;
     label.text = std::move(text);
-    double sx = 0, sy = 0;
-    vwWorldToScreen(position, sx, sy);
-    label.anchor = Pt3d(sx, sy, 0);
+    label.anchor = dpWorldToScreenPoint(position);
     label.dx = symbolSize;
     label.dy = symbolSize;
     label.scaledOffset = true;

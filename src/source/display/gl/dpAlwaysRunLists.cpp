@@ -2,6 +2,7 @@
 
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/FunctionList.h"
+#include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "source/Hydrology/HydroTree.h"
@@ -10,6 +11,7 @@
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/tin/tinrecord.h"
 
 namespace {
@@ -58,6 +60,15 @@ int dpDemLegendCallback(long) {
     return 0;
 }
 
+int dpGridLegendCallback(long) {
+    const fdgridrecord *grid = fdGetActiveGrid();
+    const functionrec *dataset = grid ? grid->scalarlist.GetActiveFunction() : nullptr;
+    cnContourOptions *options = dataset ? dataset->contourOptions.get() : nullptr;
+    dpRunNamedList("2DGridLegend", options && options->contoursatt.on,
+                   [options] { DrawContourLegendOf(*options); });
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplayCallbacks() {
@@ -65,6 +76,7 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplay
         {"HecTree", dpHecTreeCallback},
         {"tinlegend", dpTinLegendCallback},
         {"DEMLegend", dpDemLegendCallback},
+        {"2DGridLegend", dpGridLegendCallback},
     };
     return callbacks;
 }

@@ -9,6 +9,26 @@
 #include "source/display/gl/dpScreenLabels.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The labels of the active grid in the orientation-indices attribute, in
+// the screen overlay.
+void DrawGridIndexLabels(
+    const std::function<std::vector<dpScreenLabel>(const fdgridrecord &)> &place) {
+    const fdgridrecord *grid = fdGetActiveGrid();
+    if (!grid)
+        return;
+    dpApplyDisplayAttribute(g_2Dgridorientationindicesatt);
+    GlDrawStateSaver saver;
+    saver.Set(2, 1, false);
+    dpDrawScreenLabels(place(*grid));
+}
+
+} // namespace
+
 void dpDrawGridOrientationIndices() {
     const fdgridrecord *grid = fdGetActiveGrid();
     if (!grid)
@@ -20,26 +40,18 @@ void dpDrawGridOrientationIndices() {
 }
 
 void dpDrawGridCellIndices() {
-    const fdgridrecord *grid = fdGetActiveGrid();
-    if (!grid)
-        return;
-    dpApplyDisplayAttribute(g_2Dgridorientationindicesatt);
-    GlDrawStateSaver saver;
-    saver.Set(2, 1, false);
-    const auto measure = [](const std::string &text, float &width, float &height) {
-        return grGetTextExtent(text, &width, &height, nullptr, false);
-    };
-    dpDrawScreenLabels(dpGridCellIndexLabels(*grid, g_2Dgridinactivecellatt.on, measure));
+    DrawGridIndexLabels([](const fdgridrecord &grid) {
+        const auto measure = [](const std::string &text, float &width, float &height) {
+            return grGetTextExtent(text, &width, &height, nullptr, false);
+        };
+        return dpGridCellIndexLabels(grid, g_2Dgridinactivecellatt.on, measure);
+    });
 }
 
 void dpDrawGridNodeIndices() {
-    const fdgridrecord *grid = fdGetActiveGrid();
-    if (!grid)
-        return;
-    dpApplyDisplayAttribute(g_2Dgridorientationindicesatt);
-    GlDrawStateSaver saver;
-    saver.Set(2, 1, false);
-    dpDrawScreenLabels(dpGridNodeIndexLabels(*grid, g_2Dgridinactivecellatt.on));
+    DrawGridIndexLabels([](const fdgridrecord &grid) {
+        return dpGridNodeIndexLabels(grid, g_2Dgridinactivecellatt.on);
+    });
 }
 
 void dpDrawGridPoint(const Pt3d &location) { grDrawPointAt(location.x, location.y, location.z, 1); }
