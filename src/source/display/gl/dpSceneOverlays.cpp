@@ -1,5 +1,6 @@
 #include "source/display/gl/dpSceneOverlays.h"
 
+#include "Shared1/fonts/Color4.h"
 #include "Shared1/opengl/GlDrawStateSaver.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/feature/FeatureAttributes.h"
@@ -15,12 +16,15 @@
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpBasinLabels.h"
 #include "source/display/dpGridDisplayAttributes.h"
+#include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/dpTinElevationLabels.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/display/gl/dpGridOrientationIndices.h"
 #include "source/display/gl/dpScreenLabels.h"
 #include "source/display/gl/dpTinDrawing.h"
 #include "source/display/gl/dpTreeDrawing.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/tin/tinrecord.h"
 
 namespace {
 
@@ -58,6 +62,22 @@ void DrawDrainageCoverageBasinLabels() {
                 dpDrawBasinLabelBlock(*basin, flCoverageBasinDataMark());
 }
 
+void DrawTinVertexElevations() {
+    if (!g_elevationsatt.on)
+        return;
+    dpApplyDisplayAttribute(g_elevationsatt);
+    // The background colour behind each text keeps it readable.
+    const zyl::Color4 background = zyl::BackgroundColor();
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        if (!tin->visible || !tin->vertices.head)
+            continue;
+        GlDrawStateSaver saver;
+        saver.Set(2, 1, false);
+        dpApplyDisplayAttribute(g_elevationsatt);
+        dpDrawScreenLabels(dpTinVertexElevationLabels(*tin), &background);
+    }
+}
+
 void DrawGridOrientationIndexOverlay() {
     const fdgridrecord *grid = fdGetActiveGrid();
     if (!g_2Dgridorientationindicesatt.on || !grid || grid->cells.empty())
@@ -81,6 +101,7 @@ void dpDrawBasinLabelBlock(const DrainageUnit &basin, bool basinDataMark) {
 }
 
 void dpDrawSceneOverlays() {
+    DrawTinVertexElevations();
     DrawDrainageCoverageBasinLabels();
     DrawGridOrientationIndexOverlay();
     dpDrawBasinLabels();
