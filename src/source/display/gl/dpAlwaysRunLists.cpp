@@ -9,6 +9,7 @@
 #include "source/Hydrology/gl/tiDrawTree.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/scatter/scatterrec.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
@@ -69,6 +70,23 @@ int dpGridLegendCallback(long) {
     return 0;
 }
 
+// Nothing at all, neither shown nor hidden, without an active scatter set;
+// rebuilt only while the record's legend is switched on.
+int dpScatterLegendCallback(long) {
+    const scatterrec *set = scActiveScatterSet;
+    if (!set)
+        return 0;
+    const functionrec *dataset = set->vertices.scalarDatasets.GetActiveFunction();
+    cnContourOptions *options = dataset ? dataset->contourOptions.get() : nullptr;
+    const bool shown = options && options->contoursatt.on;
+    if (shown && !options->legend.visible) {
+        grShowNamedList("ScatterLegend", true);
+        return 0;
+    }
+    dpRunNamedList("ScatterLegend", shown, [options] { DrawContourLegendOf(*options); });
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplayCallbacks() {
@@ -77,6 +95,7 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplay
         {"tinlegend", dpTinLegendCallback},
         {"DEMLegend", dpDemLegendCallback},
         {"2DGridLegend", dpGridLegendCallback},
+        {"ScatterLegend", dpScatterLegendCallback},
     };
     return callbacks;
 }
