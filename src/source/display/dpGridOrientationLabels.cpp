@@ -14,6 +14,25 @@ std::string GridIndexText(int i, int j) {
     return text;
 }
 
+// The "(i,j)" labels of the first `count` cell or node records that are
+// active (or of all with `withInactive`); `place` places each by its number
+// from 1.
+template <typename Record, typename Place>
+std::vector<dpScreenLabel> GridIndexLabels(const std::vector<Record *> &records, int count,
+                                           bool withInactive, Place place) {
+    std::vector<dpScreenLabel> labels;
+    for (int n = 0; n < count && n < static_cast<int>(records.size()); ++n) {
+        const Record *record = records[static_cast<std::size_t>(n)];
+        if (!record->active && !withInactive)
+            continue;
+        dpScreenLabel label;
+        label.text = GridIndexText(record->i, record->j);
+        place(label, n + 1);
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
 } // namespace
 
 bool dpGridLabelsCells(const fdgridrecord &grid) { return grid.type == 1; }
@@ -22,14 +41,8 @@ std::vector<dpScreenLabel> dpGridCellIndexLabels(const fdgridrecord &grid, bool 
                                                  const dpTextMeasure &measure) {
     int cellCount = 0, nodeCount = 0;
     fdGetNumCellsAndNodes(&grid, cellCount, nodeCount);
-    std::vector<dpScreenLabel> labels;
-    for (int n = 0; n < cellCount && n < static_cast<int>(grid.cells.size()); ++n) {
-        const fdcellrec *cell = grid.cells[static_cast<std::size_t>(n)];
-        if (!cell->active && !withInactive)
-            continue;
-        dpScreenLabel label;
-        label.text = GridIndexText(static_cast<int>(cell->i), static_cast<int>(cell->j));
-        label.anchor = dpWorldToScreenPoint(fdGetCellCenter(&grid, n + 1));
+    return GridIndexLabels(grid.cells, cellCount, withInactive, [&](dpScreenLabel &label, int n) {
+        label.anchor = dpWorldToScreenPoint(fdGetCellCenter(&grid, n));
         float width = 0, height = 0;
         if (measure)
             measure(label.text, width, height);
@@ -37,26 +50,16 @@ std::vector<dpScreenLabel> dpGridCellIndexLabels(const fdgridrecord &grid, bool 
         // centre.
         label.dx = -static_cast<int>(std::lround(width / 2));
         label.dy = -static_cast<int>(std::lround(height / 2));
-        labels.push_back(std::move(label));
-    }
-    return labels;
+    });
 }
 
 std::vector<dpScreenLabel> dpGridNodeIndexLabels(const fdgridrecord &grid, bool withInactive) {
     int cellCount = 0, nodeCount = 0;
     fdGetNumCellsAndNodes(&grid, cellCount, nodeCount);
-    std::vector<dpScreenLabel> labels;
-    for (int n = 0; n < nodeCount && n < static_cast<int>(grid.nodes.size()); ++n) {
-        const fdnoderec *node = grid.nodes[static_cast<std::size_t>(n)];
-        if (!node->active && !withInactive)
-            continue;
-        dpScreenLabel label;
-        label.text = GridIndexText(static_cast<int>(node->i), static_cast<int>(node->j));
-        label.anchor = dpWorldToScreenPoint(fdGetNodeLocation(&grid, n + 1));
+    return GridIndexLabels(grid.nodes, nodeCount, withInactive, [&](dpScreenLabel &label, int n) {
+        label.anchor = dpWorldToScreenPoint(fdGetNodeLocation(&grid, n));
         label.dx = 4;
         label.dy = -4;
         label.scaledOffset = true;
-        labels.push_back(std::move(label));
-    }
-    return labels;
+    });
 }

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kDrainageCoverageType = 0;
+constexpr int kBasinLabelDrainageCoverage = 0;
 
 void DrawBasinLeaderArrow(const DrainageUnit &basin) {
     Pt3d centroid, label;
@@ -54,7 +54,7 @@ void DrawDrainageCoverageBasinLabels() {
         return;
     dpApplyDisplayAttribute(g_basinattributeatt);
     const zyl::coveragerec *coverage = feGetActiveCoverage();
-    if (!coverage || feGetCoverageType(coverage) != kDrainageCoverageType)
+    if (!coverage || feGetCoverageType(coverage) != kBasinLabelDrainageCoverage)
         return;
     for (const fpolyrec *polygon = coverage->polylist.list; polygon; polygon = polygon->next)
         if (polygon->atts)

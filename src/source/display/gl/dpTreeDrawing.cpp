@@ -30,6 +30,24 @@ void DrawTreeSymbol(const TreeObject &element, const zyl::displayattribute &attr
     grDrawPointSymbol(element.location, attribute.u.symbol.symbolid, attribute.u.symbol.size);
 }
 
+// The element's symbol while the tree and the attribute are shown; false
+// when it is not drawn.
+bool DrawShownTreeSymbol(const TreeObject &element, const zyl::displayattribute &attribute,
+                         const zyl::Color4 *colour) {
+    if (!dpGetDrawModeFlags() || !attribute.on)
+        return false;
+    SetTreeColour(colour, attribute);
+    DrawTreeSymbol(element, attribute);
+    return true;
+}
+
+// A connection attribute's style and width, and its colour unless one is
+// given.
+void ApplyTreeLine(const zyl::displayattribute &line, const zyl::Color4 *colour) {
+    grSetLineStyle(line.u.line.style, line.u.line.width);
+    SetTreeColour(colour, line);
+}
+
 void DrawTreeLine(const Pt3d &from, const Pt3d &to) {
     grMoveTo3DPoint(from);
     grLineTo3DPoint(to);
@@ -92,14 +110,8 @@ bool TreeLabelsShown() { return dpGetDrawModeFlags() && g_hectreenamesatt.on; }
 } // namespace
 
 void dpDrawTreeOutlet(const TreeObject &outlet, const zyl::Color4 *colour) {
-    if (!dpGetDrawModeFlags())
-        return;
     const zyl::displayattribute attribute = dpGetTreeNodeAttribute(outlet);
-    if (!attribute.on)
-        return;
-    SetTreeColour(colour, attribute);
-    DrawTreeSymbol(outlet, attribute);
-    if (!g_displayoutletconnections.on)
+    if (!DrawShownTreeSymbol(outlet, attribute, colour) || !g_displayoutletconnections.on)
         return;
     const TreeNode *node = dpDrawOutletConnection(outlet, colour, nullptr);
     if (!colour && node)
@@ -116,20 +128,14 @@ const TreeNode *dpDrawOutletConnection(const TreeObject &outlet, const zyl::Colo
     if (!node)
         return nullptr;
     if (const TreeObject *target = dpOutletConnectionTarget(*tree, *node)) {
-        grSetLineStyle(g_displayoutletconnections.u.line.style,
-                       g_displayoutletconnections.u.line.width);
-        SetTreeColour(colour, g_displayoutletconnections);
+        ApplyTreeLine(g_displayoutletconnections, colour);
         DrawTreeLine(outlet.location, target->location);
     }
     return node;
 }
 
 void dpDrawTreeBasin(const TreeObject &basin, const zyl::Color4 *colour) {
-    if (!dpGetDrawModeFlags() || !g_basintreeatt.on)
-        return;
-    SetTreeColour(colour, g_basintreeatt);
-    DrawTreeSymbol(basin, g_basintreeatt);
-    if (g_displaybasinconnections.on)
+    if (DrawShownTreeSymbol(basin, g_basintreeatt, colour) && g_displaybasinconnections.on)
         dpDrawBasinConnection(basin, colour);
 }
 
@@ -138,26 +144,18 @@ void dpDrawBasinConnection(const TreeObject &basin, const zyl::Color4 *colour) {
     if (!tree)
         return;
     if (const TreeObject *outlet = dpBasinConnectionTarget(*tree, basin)) {
-        grSetLineStyle(g_displaybasinconnections.u.line.style,
-                       g_displaybasinconnections.u.line.width);
-        SetTreeColour(colour, g_displaybasinconnections);
+        ApplyTreeLine(g_displaybasinconnections, colour);
         DrawTreeLine(basin.location, outlet->location);
     }
 }
 
 void dpDrawTreeDiversion(const TreeObject &diversion, const zyl::Color4 *colour) {
-    if (!dpGetDrawModeFlags() || !g_diversiontreeatt.on)
-        return;
-    SetTreeColour(colour, g_diversiontreeatt);
-    DrawTreeSymbol(diversion, g_diversiontreeatt);
-    if (g_displaydivertconnections.on)
+    if (DrawShownTreeSymbol(diversion, g_diversiontreeatt, colour) && g_displaydivertconnections.on)
         dpDrawDiversionConnections(diversion, colour);
 }
 
 void dpDrawDiversionConnections(const TreeObject &diversion, const zyl::Color4 *colour) {
-    grSetLineStyle(g_displaydivertconnections.u.line.style,
-                   g_displaydivertconnections.u.line.width);
-    SetTreeColour(colour, g_displaydivertconnections);
+    ApplyTreeLine(g_displaydivertconnections, colour);
     for (const dpTreeLink &link : dpDiversionLinks(diversion))
         DrawTreeLink(link);
 }
