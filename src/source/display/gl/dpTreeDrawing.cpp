@@ -217,7 +217,7 @@ void dpDrawDiversionLabelNow(const TreeObject &diversion, const zyl::Color4 &col
         DrawTreeLabels({dpDiversionLabel(diversion)}, &colour);
 }
 
-void dpDrawBasinCentroid(const Pt3d &centroid) {
-    grDrawPointSymbol(centroid, g_basincentroidatt.u.symbol.symbolid,
+void dpDrawBasinCentroid(const DrainageUnit &basin) {
+    grDrawPointSymbol(basin.iconPos, g_basincentroidatt.u.symbol.symbolid,
                       g_basincentroidatt.u.symbol.size);
 }

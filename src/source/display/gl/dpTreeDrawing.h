@@ -4,6 +4,7 @@
 #include "Shared1/graphics/displayattribute.h"
 #include "zylng/geometry/Pt.h"
 
+struct DrainageUnit;
 struct TreeNode;
 struct TreeObject;
 
@@ -47,5 +48,6 @@ void dpDrawOutletLabelNow(const TreeObject &outlet, const zyl::Color4 &colour);
 void dpDrawBasinLabelNow(const TreeObject &basin, const zyl::Color4 &colour);
 void dpDrawDiversionLabelNow(const TreeObject &diversion, const zyl::Color4 &colour);
 
-// The basin centroid symbol of the drainage display in the current colour.
-void dpDrawBasinCentroid(const Pt3d &centroid);
+// The basin centroid symbol of the drainage display at a drainage basin's
+// centroid, in the current colour.
+void dpDrawBasinCentroid(const DrainageUnit &basin);
