@@ -27,3 +27,4 @@ zyl::displayattribute g_displaybasinconnections = TreeAttribute(zyl::LINE_ATT, 1
 zyl::displayattribute g_displaydivertconnections = TreeAttribute(zyl::LINE_ATT, 11, 0, 1);
 zyl::displayattribute g_hectreenamesatt = TreeAttribute(zyl::TEXT_ATT, 1, 0, 0);
 zyl::displayattribute g_basincentroidatt = TreeAttribute(zyl::SYMBOL_ATT, 1, 0, 8);
+int g_displayhydroicons = 0;

@@ -21,3 +21,5 @@ extern zyl::displayattribute g_displaydivertconnections;
 extern zyl::displayattribute g_hectreenamesatt;
 // The symbol at a drainage basin's centroid (drainage display options).
 extern zyl::displayattribute g_basincentroidatt;
+// The hydrograph icons of the tree's elements are marked (section "HEC-1").
+extern int g_displayhydroicons;

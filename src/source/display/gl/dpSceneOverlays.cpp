@@ -15,7 +15,9 @@
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpBasinLabels.h"
+#include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpGridDisplayAttributes.h"
+#include "source/display/dpHydrographIconBoxes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/dpTinElevationLabels.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
@@ -25,6 +27,8 @@
 #include "source/display/gl/dpTreeDrawing.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/tin/tinrecord.h"
+
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,22 @@ void DrawGridOrientationIndexOverlay() {
     grSetPrimitive(0);
 }
 
+// Drawn twice, a box disappears again.
+void DrawHydrographIconBoxes() {
+    const std::vector<dpIconBox> boxes = dpHydrographIconBoxes();
+    if (boxes.empty())
+        return;
+    GlDrawStateSaver saver;
+    saver.Set(2, 1, false);
+    const int previous = grSetLogicOp(1);
+    const zyl::Color4 &colour = g_xoratt.color;
+    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    for (const dpIconBox &box : boxes)
+        grFillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    grSetPrimitive(0);
+    grSetLogicOp(previous);
+}
+
 } // namespace
 
 void dpDrawBasinLabelBlock(const DrainageUnit &basin, bool basinDataMark) {
@@ -108,4 +128,5 @@ void dpDrawSceneOverlays() {
     dpDrawOutletLabels();
     dpDrawTinTerminusNames();
     dpDrawDiversionLabels();
+    DrawHydrographIconBoxes();
 }

@@ -7,6 +7,8 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/display/dpBasinLabelAttributes.h"
+#include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 #include "support/GlCanvasTest.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +102,47 @@ TEST_F(BasinOverlayTest, TheLeaderHasAHeadOnlyBeyondTwentyFivePixels) {
     OverlayInk();
     EXPECT_TRUE(InkedBeside(basin->iconPos, 0, 10));
     EXPECT_FALSE(InkedBeside(basin->iconPos, 2, 15));
+}
+
+namespace {
+
+// An active tree of one outlet with a plot, at (60, 50).
+class IconBoxOverlayTest : public yvd_test::GlCanvasTest {
+  protected:
+    IconBoxOverlayTest() : GlCanvasTest(kOverlayWidth, kOverlayHeight) {
+        auto node = std::make_shared<TreeNode>();
+        node->object = std::make_shared<TreeObject>();
+        node->object->kind = TreeElementKind::Outlet;
+        node->object->location = Pt3d(60, 50, 0);
+        node->object->plotBoxShown = true;
+        tree->root.firstChild = node;
+        tiSetActiveTree(tree, false);
+        g_displaytree = 1;
+        g_displayhydroicons = 1;
+        g_xoratt.color = zyl::Color4{255, 255, 255, 0};
+    }
+    ~IconBoxOverlayTest() override {
+        tiSetActiveTree(nullptr, false);
+        g_displaytree = 0;
+        g_displayhydroicons = 0;
+        g_xoratt.color = zyl::Color4{};
+    }
+    std::shared_ptr<HydroTree> tree = std::make_shared<HydroTree>();
+};
+
+} // namespace
+
+TEST_F(IconBoxOverlayTest, AnIconBoxDrawnTwiceIsGoneAgain) {
+    yvd_test::StartInkPicture();
+    dpDrawSceneOverlays();
+    const auto ink = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    ASSERT_GE(ink[2], ink[0]);
+    double sx = 0, sy = 0;
+    vwWorldToScreen({60, 50, 0}, sx, sy);
+    // Right of and above the outlet, 3 pixels away.
+    EXPECT_NEAR(ink[0], sx + 3, 1);
+    EXPECT_NEAR(ink[1], kOverlayHeight - sy + 3, 1);
+    dpDrawSceneOverlays();
+    const auto cleared = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    EXPECT_LT(cleared[2], cleared[0]);
 }
