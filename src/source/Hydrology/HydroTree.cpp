@@ -1,5 +1,8 @@
 #include "source/Hydrology/HydroTree.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 std::weak_ptr<HydroTree> &ActiveHydroTreeSlot() {
@@ -31,3 +34,50 @@ void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_object
         for (const auto &basin : outlet->basins)
             a_objects.push_back(basin.get());
 }
+
+void GetTreeObjectName(const TreeObject &a_element, std::string &a_name) {
+    a_name = a_element.name;
+}
+
+namespace {
+
+TreeNode *FindTreeNodeWhere(TreeNode *a_node, const std::function<bool(const TreeNode &)> &a_test) {
+    for (; a_node; a_node = a_node->nextSibling.get()) {
+        if (a_test(*a_node))
+            return a_node;
+        if (TreeNode *found = FindTreeNodeWhere(a_node->firstChild.get(), a_test))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace tree {
+
+TreeNode *FindTreeNode(TreeNode *a_root, const TreeObject *a_element) {
+    if (!a_root || !a_element)
+        return nullptr;
+    if (a_root->object.get() == a_element)
+        return a_root;
+    return FindTreeNodeWhere(a_root->firstChild.get(), [a_element](const TreeNode &a_node) {
+        return a_node.object.get() == a_element;
+    });
+}
+
+TreeNode *FindBasinOutletNode(TreeNode *a_root, const TreeObject *a_basin) {
+    if (!a_root || !a_basin)
+        return nullptr;
+    const auto listsBasin = [a_basin](const TreeNode &a_node) {
+        if (!a_node.object)
+            return false;
+        const auto &members = a_node.object->members;
+        return std::any_of(members.begin(), members.end(),
+                           [a_basin](const auto &a_member) { return a_member.get() == a_basin; });
+    };
+    if (listsBasin(*a_root))
+        return a_root;
+    return FindTreeNodeWhere(a_root->firstChild.get(), listsBasin);
+}
+
+} // namespace tree

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A basin: its id, which the DEM cells it drains name, its largest flow
@@ -13,10 +14,33 @@
 struct DrainageUnit {
     std::int32_t id = 0;
     double maxFlowDistance = 0;
+    // The basin's centroid.
     Pt3d iconPos;
     // The label is drawn at labelPos instead of beside the icon.
     bool hasLabelPos = false;
     Pt3d labelPos;
+    std::string name;
+    // The computed values the basin labels show (areas in the basin area
+    // unit, lengths in the distance unit).
+    double curveNumber = 0;
+    double averagePrecipitation = 0;
+    double runoffCoefficient = 0;
+    double area = 0;
+    double slope = 0;
+    double averageOverlandFlowDistance = 0;
+    double northFacing = 0;
+    double southFacing = 0;
+    double length = 0;
+    double perimeter = 0;
+    double shapeFactor = 0;
+    double sinuosity = 0;
+    double averageElevation = 0;
+    double maxFlowSlope = 0;
+    double maxStreamLength = 0;
+    double maxStreamSlope = 0;
+    double centroidToMaxFlowPathDistance = 0;
+    double centroidStreamDistance = 0;
+    double centroidStreamSlope = 0;
 };
 
 struct Terminus {
@@ -33,12 +57,36 @@ struct TreeItem {
     bool plotBoxShown = false;
 };
 
+// What an element of the tree is; the drawing reads the fields of its kind.
+enum class TreeElementKind { Other, Outlet, Basin, Diversion };
+
 struct TreeObject : TreeItem {
     std::vector<std::shared_ptr<TreeItem>> items;
+    // An outlet lists the basins that drain to it here.
     std::vector<std::shared_ptr<TreeItem>> members;
     // A second plot anchor, used by the alternative plot box.
     bool hasSecondAnchor = false;
     Pt3d secondAnchor;
+
+    TreeElementKind kind = TreeElementKind::Other;
+    std::string name;
+    // Outlets: 2 a sink, 3 a source, other values a plain outlet.
+    int outletKind = 0;
+    // An outlet with a reservoir record is drawn as a reservoir.
+    bool hasReservoir = false;
+    bool showSecondLabel = false;
+    std::string secondLabel;
+    Pt3d secondLabelPos;
+    // Set by the tree code: the marked children of a marked outlet are
+    // linked to it in red.
+    bool marked = false;
+    // MODRAT outlets: the element linked downstream, if any.
+    TreeObject *downstreamLink = nullptr;
+    // Diversions: the basin and the outlets the flow is taken from and
+    // given to, each optional.
+    TreeObject *divertBasin = nullptr;
+    TreeObject *fromOutlet = nullptr;
+    TreeObject *toOutlet = nullptr;
 };
 
 struct TreeNode {
@@ -48,11 +96,17 @@ struct TreeNode {
     std::shared_ptr<TreeNode> nextSibling;
     // The node its object is linked with on the right-hand side, if any.
     TreeNode *rightLink = nullptr;
+    // The node downstream (the parent); the tree's root for a top node.
+    TreeNode *downstream = nullptr;
+    // Left out of the red links of marked outlets.
+    bool skip = false;
 };
 
 class HydroTree {
   public:
     std::vector<std::shared_ptr<Terminus>> outlets;
+    // Rainfall depths are in millimetres, else in inches.
+    bool metricDepth = false;
     // A placeholder whose children are the tree's top nodes.
     TreeNode root;
 };
@@ -67,3 +121,13 @@ void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool a_selectItem
 bool tiTreeHasDrainageData(const HydroTree *a_tree);
 // The basins of each outlet, outlet by outlet.
 void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_objects, bool a_clear);
+// The name shown for an element.
+void GetTreeObjectName(const TreeObject &a_element, std::string &a_name);
+
+namespace tree {
+// The node holding the element below (or at) the node, depth first; null
+// when none does.
+TreeNode *FindTreeNode(TreeNode *a_root, const TreeObject *a_element);
+// The node whose element lists the basin among its members; null when none.
+TreeNode *FindBasinOutletNode(TreeNode *a_root, const TreeObject *a_basin);
+} // namespace tree

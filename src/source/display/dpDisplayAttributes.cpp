@@ -95,3 +95,5 @@ std::shared_ptr<zyl::Font> dpGetRiverSchematicFont(int code) {
         return std::make_shared<zyl::Font>(*attribute->m_font);
     return zyl::GetDefaultFontRecord();
 }
+
+int dpRiverIconMode() { return g_rivhydiconatt.on ? 3 : 0; }

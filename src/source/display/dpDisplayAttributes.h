@@ -41,6 +41,9 @@ bool dpIsRiverSchematicShown(int code);
 int dpGetRiverSchematicLineValue(int code, int which);
 // A copy of the attribute's font, or the shared default font.
 std::shared_ptr<zyl::Font> dpGetRiverSchematicFont(int code);
+// How the river schematic draws its icons: 3 while `g_rivhydiconatt` is on,
+// else 0.
+int dpRiverIconMode();
 
 // Highlights are drawn in exclusive-or mode with this attribute.
 extern zyl::displayattribute g_xoratt;

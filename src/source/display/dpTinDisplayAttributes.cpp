@@ -23,6 +23,11 @@ zyl::displayattribute g_flowpathatt;
 zyl::displayattribute g_drainageunitsatt = dpHiddenDisplayAttribute();
 zyl::displayattribute g_flowdistanceatt = dpHiddenDisplayAttribute();
 zyl::displayattribute g_circumcirclesatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_elevationsatt = [] {
+    zyl::displayattribute attribute = dpHiddenDisplayAttribute();
+    attribute.type = zyl::TEXT_ATT;
+    return attribute;
+}();
 
 // Before the first framing of the view.
 double dpElevationTolerance = 0.001;

@@ -31,6 +31,9 @@ extern zyl::displayattribute g_flowdistanceatt;
 // The triangles' circumcircles in plan view; hidden until the settings or a
 // page show them.
 extern zyl::displayattribute g_circumcirclesatt;
+// The vertices' elevations written beside them; hidden until the settings or
+// a page show them.
+extern zyl::displayattribute g_elevationsatt;
 
 // How close two elevations are to count as flat: a billionth of the data's
 // elevation range, at least 1e-6, set by the framing of the view.

@@ -2,6 +2,7 @@
 
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/gl/dp2DGridDisplayLists.h"
+#include "source/display/gl/dpAlwaysRunLists.h"
 #include "source/display/gl/dpDemDisplayLists.h"
 #include "source/display/gl/dpTinDisplayLists.h"
 
@@ -46,8 +47,8 @@ const std::vector<std::string> &dpAlwaysRunListNames() {
 grDisplayCallback &dpDisplayCallbackSlot(const std::string &listName) {
     static std::map<std::string, grDisplayCallback> callbacks = [] {
         std::map<std::string, grDisplayCallback> lists;
-        for (const auto &table :
-             {&dpTinDisplayCallbacks(), &dpDemDisplayCallbacks(), &dp2DGridDisplayCallbacks()})
+        for (const auto &table : {&dpTinDisplayCallbacks(), &dpDemDisplayCallbacks(),
+                                  &dp2DGridDisplayCallbacks(), &dpAlwaysRunDisplayCallbacks()})
             for (const auto &[name, callback] : *table)
                 lists[name] = callback;
         return lists;

@@ -14,6 +14,7 @@
 #include "source/display/dpLegendStacking.h"
 #include "source/display/dpRefreshCadLayers.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/display/gl/dpSceneOverlays.h"
 #include "source/gis/gl/agDrawMapUnderlay.h"
 
 #include <GL/gl.h>
@@ -101,6 +102,7 @@ void dpDrawScene() {
     } else {
         grDrawSceneLists();
     }
+    dpDrawSceneOverlays();
 }
 
 void dpBeginPrintRender() { g_dpPrintRender = true; }

@@ -52,6 +52,13 @@ class SceneRebuildTest : public yvd_test::GlCanvasTest {
         return names;
     }
 
+    bool ListShown(const std::string &name) {
+        for (const auto &list : canvas.device.DisplayLists())
+            if (list->GetName() == name)
+                return list->IsShown();
+        return false;
+    }
+
     std::vector<std::string> AllShownLists() {
         std::vector<std::string> names;
         for (const auto &list : canvas.device.DisplayLists())
@@ -137,8 +144,14 @@ TEST_F(SceneRebuildTest, PrintRenderLaysTheLegendsOutAgain) {
     dpUpdateDisplay();
     EXPECT_EQ(dpLegendStacking(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(dpIsListDirty("tinlegend"));
+    dpUpdateDisplay();
+    EXPECT_FALSE(ListShown("tinlegend"));
     dpBeginPrintRender();
     dpUpdateDisplay();
     dpEndPrintRender();
-    EXPECT_TRUE(dpIsListDirty("tinlegend"));
+    // The print pass rebuilds the TIN legend, which shows only on such a
+    // pass: the next one, with its marks clear, hides it.
+    EXPECT_TRUE(ListShown("tinlegend"));
+    dpUpdateDisplay();
+    EXPECT_FALSE(ListShown("tinlegend"));
 }

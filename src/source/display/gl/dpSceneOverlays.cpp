@@ -1,0 +1,132 @@
+#include "source/display/gl/dpSceneOverlays.h"
+
+#include "Shared1/fonts/Color4.h"
+#include "Shared1/opengl/GlDrawStateSaver.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/coveragerec.h"
+#include "shared/feature/fline.h"
+#include "shared/graphics/gl/grColors.h"
+#include "shared/graphics/gl/grPen.h"
+#include "shared/graphics/gl/grRasterState.h"
+#include "shared/graphics/gl/grSymbolsAndText.h"
+#include "source/Feature/CoverageType.h"
+#include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flTinDrainage.h"
+#include "source/display/dpBasinLabelAttributes.h"
+#include "source/display/dpBasinLabels.h"
+#include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpGridDisplayAttributes.h"
+#include "source/display/dpHydrographIconBoxes.h"
+#include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/dpTinElevationLabels.h"
+#include "source/display/gl/dpApplyDisplayAttribute.h"
+#include "source/display/gl/dpGridOrientationIndices.h"
+#include "source/display/gl/dpScreenLabels.h"
+#include "source/display/gl/dpTinDrawing.h"
+#include "source/display/gl/dpTreeDrawing.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/tin/tinrecord.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kBasinLabelDrainageCoverage = 0;
+
+void DrawBasinLeaderArrow(const DrainageUnit &basin) {
+    Pt3d centroid, label;
+    dpBasinScreenPoints(basin, centroid, label);
+    const dpLeaderArrow arrow = dpBasinLeaderArrow(centroid, label);
+    const zyl::Color4 &colour = g_basinattributeatt.color;
+    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    if (arrow.hasHead) {
+        grSetPolygonStipple(false);
+        const double corners[3][2] = {{arrow.tip.x, arrow.tip.y},
+                                      {arrow.corner1.x, arrow.corner1.y},
+                                      {arrow.corner2.x, arrow.corner2.y}};
+        grDrawPolygon(3, corners);
+    }
+    grMoveTo(arrow.from.x, arrow.from.y);
+    grLineTo(arrow.to.x, arrow.to.y);
+    grSetPrimitive(0);
+}
+
+// The basin labels of the active drainage coverage's polygons.
+void DrawDrainageCoverageBasinLabels() {
+    if (!feCoverageList().list)
+        return;
+    dpApplyDisplayAttribute(g_basinattributeatt);
+    const zyl::coveragerec *coverage = feGetActiveCoverage();
+    if (!coverage || feGetCoverageType(coverage) != kBasinLabelDrainageCoverage)
+        return;
+    for (const fpolyrec *polygon = coverage->polylist.list; polygon; polygon = polygon->next)
+        if (polygon->atts)
+            if (const auto basin = polygon->atts->basin.lock())
+                dpDrawBasinLabelBlock(*basin, flCoverageBasinDataMark());
+}
+
+void DrawTinVertexElevations() {
+    if (!g_elevationsatt.on)
+        return;
+    dpApplyDisplayAttribute(g_elevationsatt);
+    // The background colour behind each text keeps it readable.
+    const zyl::Color4 background = zyl::BackgroundColor();
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        if (!tin->visible || !tin->vertices.head)
+            continue;
+        GlDrawStateSaver saver;
+        saver.Set(2, 1, false);
+        dpApplyDisplayAttribute(g_elevationsatt);
+        dpDrawScreenLabels(dpTinVertexElevationLabels(*tin), &background);
+    }
+}
+
+void DrawGridOrientationIndexOverlay() {
+    const fdgridrecord *grid = fdGetActiveGrid();
+    if (!g_2Dgridorientationindicesatt.on || !grid || grid->cells.empty())
+        return;
+    grSetPrimitive(0);
+    dpDrawGridOrientationIndices();
+    grSetPrimitive(0);
+}
+
+// Drawn twice, a box disappears again.
+void DrawHydrographIconBoxes() {
+    const std::vector<dpIconBox> boxes = dpHydrographIconBoxes();
+    if (boxes.empty())
+        return;
+    GlDrawStateSaver saver;
+    saver.Set(2, 1, false);
+    const int previous = grSetLogicOp(1);
+    const zyl::Color4 &colour = g_xoratt.color;
+    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    for (const dpIconBox &box : boxes)
+        grFillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    grSetPrimitive(0);
+    grSetLogicOp(previous);
+}
+
+} // namespace
+
+void dpDrawBasinLabelBlock(const DrainageUnit &basin, bool basinDataMark) {
+    GlDrawStateSaver saver;
+    saver.Set(1, 1, false);
+    DrawBasinLeaderArrow(basin);
+    dpApplyDisplayAttribute(g_basinattributeatt);
+    float width = 0, height = 0, descent = 0;
+    grGetTextExtent("DUMMY", &width, &height, &descent, false);
+    const zyl::Color4 *fill = g_colorfillbasinatt.on ? &g_colorfillbasinatt.color : nullptr;
+    dpDrawScreenLabels(dpBasinLabelBlock(basin, basinDataMark, width, height + descent), fill);
+}
+
+void dpDrawSceneOverlays() {
+    DrawTinVertexElevations();
+    DrawDrainageCoverageBasinLabels();
+    DrawGridOrientationIndexOverlay();
+    dpDrawBasinLabels();
+    dpDrawOutletLabels();
+    dpDrawTinTerminusNames();
+    dpDrawDiversionLabels();
+    DrawHydrographIconBoxes();
+}

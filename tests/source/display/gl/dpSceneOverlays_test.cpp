@@ -1,0 +1,148 @@
+#include "source/display/gl/dpSceneOverlays.h"
+
+#include "shared/feature/ArcRepair.h"
+#include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/coveragerec.h"
+#include "shared/feature/fline.h"
+#include "shared/view/vwViewTransform.h"
+#include "source/Hydrology/HydroTree.h"
+#include "source/display/dpBasinLabelAttributes.h"
+#include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpTreeDisplayAttributes.h"
+#include "support/GlCanvasTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kOverlayWidth = 200;
+constexpr int kOverlayHeight = 100;
+
+// An active coverage with one polygon standing for a basin whose centroid
+// is at (40, 30); its labels are white in a 20-pixel font.
+class BasinOverlayTest : public yvd_test::GlCanvasTest {
+  protected:
+    BasinOverlayTest() : GlCanvasTest(kOverlayWidth, kOverlayHeight) {
+        basin->id = 3;
+        basin->iconPos = Pt3d(40, 30, 0);
+        basin->hasLabelPos = true;
+        coverage = feNewFeatureCoverage(&feCoverageList(), false, nullptr, false, "basins", 0);
+        auto atts = std::make_shared<fpolyattrec>();
+        atts->basin = basin;
+        auto *polygon = new fpolyrec(atts);
+        polygon->id = 1;
+        polygon->coverage = coverage;
+        coverage->polylist.list = coverage->polylist.tail = polygon;
+        coverage->polylist.numfpolys = 1;
+        feSetActiveCoverage(coverage, false);
+        zyl::Font font;
+        font.kind = zyl::Font::CUSTOM;
+        std::strcpy(font.description.lfFaceName, "Arial");
+        font.description.lfHeight = -20;
+        g_basinattributeatt.color = zyl::Color4{255, 255, 255, 0};
+        g_basinattributeatt.m_font = std::make_shared<zyl::Font>(font);
+    }
+    ~BasinOverlayTest() override {
+        feDeleteAllCoverages(&feCoverageList());
+        g_basinidsatt.on = false;
+        g_basinattributeatt.color = zyl::Color4{};
+        g_basinattributeatt.m_font = std::make_shared<zyl::Font>();
+    }
+
+    std::array<int, 4> OverlayInk() {
+        yvd_test::StartInkPicture();
+        dpDrawSceneOverlays();
+        return yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    }
+    // Whether the pixel at the world point moved by (dx, dy) screen pixels,
+    // dy up the screen, is inked.
+    static bool InkedBeside(const Pt3d &world, double dx, double dy) {
+        double sx = 0, sy = 0;
+        vwWorldToScreen(world, sx, sy);
+        const auto pixel =
+            yvd_test::GlPixel(static_cast<int>(std::lround(sx + dx)),
+                              static_cast<int>(std::lround(kOverlayHeight - sy + dy)));
+        return pixel[0] > 127;
+    }
+
+    std::shared_ptr<DrainageUnit> basin = std::make_shared<DrainageUnit>();
+    zyl::coveragerec *coverage = nullptr;
+};
+
+} // namespace
+
+TEST_F(BasinOverlayTest, OnlyADrainageCoverageLabelsItsBasins) {
+    g_basinidsatt.on = true;
+    basin->labelPos = Pt3d(120, 60, 0);
+    const auto ink = OverlayInk();
+    ASSERT_GE(ink[2], ink[0]);
+    // From the leader's foot at the centroid to the text right of the label.
+    double sx = 0, sy = 0;
+    vwWorldToScreen(basin->iconPos, sx, sy);
+    EXPECT_NEAR(ink[0], sx, 2);
+    EXPECT_GT(ink[2], 120);
+
+    coverage->atts->coverageType = 1;
+    const auto none = OverlayInk();
+    EXPECT_LT(none[2], none[0]);
+}
+
+TEST_F(BasinOverlayTest, TheLeaderHasAHeadOnlyBeyondTwentyFivePixels) {
+    // The label straight up from the centroid, 60 and then 20 pixels away.
+    basin->labelPos = Pt3d(40, 90, 0);
+    OverlayInk();
+    EXPECT_TRUE(InkedBeside(basin->iconPos, 0, 10));
+    EXPECT_TRUE(InkedBeside(basin->iconPos, 2, 15));
+    EXPECT_FALSE(InkedBeside(basin->iconPos, 2, 35));
+    basin->labelPos = Pt3d(40, 50, 0);
+    OverlayInk();
+    EXPECT_TRUE(InkedBeside(basin->iconPos, 0, 10));
+    EXPECT_FALSE(InkedBeside(basin->iconPos, 2, 15));
+}
+
+namespace {
+
+// An active tree of one outlet with a plot, at (60, 50).
+class IconBoxOverlayTest : public yvd_test::GlCanvasTest {
+  protected:
+    IconBoxOverlayTest() : GlCanvasTest(kOverlayWidth, kOverlayHeight) {
+        auto node = std::make_shared<TreeNode>();
+        node->object = std::make_shared<TreeObject>();
+        node->object->kind = TreeElementKind::Outlet;
+        node->object->location = Pt3d(60, 50, 0);
+        node->object->plotBoxShown = true;
+        tree->root.firstChild = node;
+        tiSetActiveTree(tree, false);
+        g_displaytree = 1;
+        g_displayhydroicons = 1;
+        g_xoratt.color = zyl::Color4{255, 255, 255, 0};
+    }
+    ~IconBoxOverlayTest() override {
+        tiSetActiveTree(nullptr, false);
+        g_displaytree = 0;
+        g_displayhydroicons = 0;
+        g_xoratt.color = zyl::Color4{};
+    }
+    std::shared_ptr<HydroTree> tree = std::make_shared<HydroTree>();
+};
+
+} // namespace
+
+TEST_F(IconBoxOverlayTest, AnIconBoxDrawnTwiceIsGoneAgain) {
+    yvd_test::StartInkPicture();
+    dpDrawSceneOverlays();
+    const auto ink = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    ASSERT_GE(ink[2], ink[0]);
+    double sx = 0, sy = 0;
+    vwWorldToScreen({60, 50, 0}, sx, sy);
+    // Right of and above the outlet, 3 pixels away.
+    EXPECT_NEAR(ink[0], sx + 3, 1);
+    EXPECT_NEAR(ink[1], kOverlayHeight - sy + 3, 1);
+    dpDrawSceneOverlays();
+    const auto cleared = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    EXPECT_LT(cleared[2], cleared[0]);
+}
