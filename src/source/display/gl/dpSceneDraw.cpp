@@ -14,6 +14,7 @@
 #include "source/display/dpLegendStacking.h"
 #include "source/display/dpRefreshCadLayers.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/display/gl/dpSelectionHighlights.h"
 #include "source/gis/gl/agDrawMapUnderlay.h"
 
 #include <GL/gl.h>
@@ -110,6 +111,6 @@ bool dpIsPrintRender() { return g_dpPrintRender; }
 void dpMarkTinTextureChanged(bool changed) { dpSetDisplayFlag(112, changed); }
 
 std::function<void()> &dpSelectionListBuilder() {
-    static std::function<void()> builder;
+    static std::function<void()> builder = dpBuildSelectionList;
     return builder;
 }
