@@ -33,7 +33,8 @@ class VertexDragTest : public yvd_test::GlCanvasTest {
         tin = tnNewTin(tnTinList(), false, nullptr);
         tnSetActiveTin(tin, tnTinList());
         vertices = yvd_test::AddTinVertices(
-            *tin, {{100, 50, 5}, {50, 90, 5}, {150, 90, 5}, {150, 10, 5}, {50, 10, 5}, {15, 50, 5}});
+            *tin,
+            {{100, 50, 5}, {50, 90, 5}, {150, 90, 5}, {150, 10, 5}, {50, 10, 5}, {15, 50, 5}});
         yvd_test::AddTinTriangles(*tin, vertices, {{1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 1, 0}});
     }
     ~VertexDragTest() override {
@@ -78,7 +79,8 @@ TEST_F(VertexDragTest, LockedVerticesAndOtherCurrentDatasetsRefuseTheDrag) {
     centre->locked = 1;
     Drag(centre, {PixelOf(120, 50)});
     centre->locked = 0;
-    functionrec *depth = fnNewFunction(&tin->vertices.scalarDatasets, zyl::ETreeItem::TIFUNC, nullptr, 0);
+    functionrec *depth =
+        fnNewFunction(&tin->vertices.scalarDatasets, zyl::ETreeItem::TIFUNC, nullptr, 0);
     tin->vertices.scalarDatasets.SetActiveFunction(depth);
     Drag(centre, {PixelOf(120, 50)});
     EXPECT_EQ(messages.Texts(),

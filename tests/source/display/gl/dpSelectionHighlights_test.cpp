@@ -94,7 +94,8 @@ TEST_F(SelectionHighlightTest, DrawingTheSelectionTwiceLeavesThePictureAsBefore)
         const yvd_test::ViewportPicture once = BackPicture();
         EXPECT_GT(once.DifferentPixels(before), 200);
         // The selected vertex, node, arc and triangle.
-        for (const Pt3d &at : {Pt3d(20, 20, 0), Pt3d(120, 20, 0), Pt3d(135, 60, 0), Pt3d(65, 60, 0)}) {
+        for (const Pt3d &at :
+             {Pt3d(20, 20, 0), Pt3d(120, 20, 0), Pt3d(135, 60, 0), Pt3d(65, 60, 0)}) {
             const Pt2i pixel = PixelOf(at);
             EXPECT_NE(once.At(pixel.x, pixel.y), before.At(pixel.x, pixel.y)) << at.x;
         }
@@ -128,8 +129,8 @@ TEST_F(SelectionHighlightTest, SelectedInactiveCellsAreMarkedOnlyWhileInactiveCe
         bool activeMarked;
         bool inactiveMarked;
     };
-    for (const Case c : {Case{6, false, true, false}, Case{6, true, true, true},
-                         Case{0, true, false, false}}) {
+    for (const Case c :
+         {Case{6, false, true, false}, Case{6, true, true, true}, Case{0, true, false, false}}) {
         module = c.module;
         g_2Dgridinactivecellatt.on = c.inactiveShown;
         grClearScreen();
