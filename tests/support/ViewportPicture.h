@@ -3,14 +3,23 @@
 // pixels addressed in window pixels (y down) as the pen and the mouse use.
 #include "Shared1/opengl/Device.h"
 #include "Shared1/opengl/GlBits.h"
+#include "shared/view/vwViewTransform.h"
 
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace yvd_test {
+
+// The window pixel that holds the world point in the current view.
+inline Pt2i WindowPixelOf(const Pt3d &world) {
+    double x = 0, y = 0;
+    vwWorldToScreen(world, x, y);
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
 
 class ViewportPicture {
   public:

@@ -37,11 +37,6 @@ class FeaturePointDragTest : public yvd_test::GlCanvasTest {
     }
     ~FeaturePointDragTest() override { dpClearDisplayFlags(); }
 
-    static Pt2i PixelOf(const Pt3d &world) {
-        double x = 0, y = 0;
-        vwWorldToScreen(world, x, y);
-        return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
-    }
     yvd_test::ViewportPicture FrontPicture() { return {canvas.device, GL_FRONT}; }
 
     yvd_test::FeatureCoverage coverage;
@@ -51,10 +46,11 @@ class FeaturePointDragTest : public yvd_test::GlCanvasTest {
 
 TEST_F(FeaturePointDragTest, APointDroppedOnAnotherStaysThereAndWarnsOnce) {
     yvd_test::CapturedMessages messages;
-    const Pt2i onFixed = PixelOf(fixed->location);
-    const Pt2i passed = PixelOf({100, 20, 0});
+    const Pt2i onFixed = yvd_test::WindowPixelOf(fixed->location);
+    const Pt2i passed = yvd_test::WindowPixelOf(Pt3d{100, 20, 0});
     {
-        yvd_test::ScriptedDrag drag({PixelOf({70, 50, 0}), passed, passed, onFixed});
+        yvd_test::ScriptedDrag drag(
+            {yvd_test::WindowPixelOf(Pt3d{70, 50, 0}), passed, passed, onFixed});
         dpDragFeaturePoint(moved, false);
     }
     EXPECT_EQ(messages.Texts(),
@@ -73,7 +69,7 @@ TEST_F(FeaturePointDragTest, APointDroppedOnAnotherStaysThereAndWarnsOnce) {
 
 TEST_F(FeaturePointDragTest, ADropOnAFreePlaceIsQuietAndARestingMouseMovesNothing) {
     yvd_test::CapturedMessages messages;
-    const Pt2i free = PixelOf({100, 80, 0});
+    const Pt2i free = yvd_test::WindowPixelOf(Pt3d{100, 80, 0});
     {
         yvd_test::ScriptedDrag drag({free, free, free});
         dpDragFeaturePoint(moved, false);

@@ -13,6 +13,7 @@
 #include "support/GlCanvasTest.h"
 #include "support/ScriptedDrag.h"
 #include "support/TinFixtures.h"
+#include "support/ViewportPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,7 @@ class VertexDragTest : public yvd_test::GlCanvasTest {
         frameCurrentModuleHook() = nullptr;
     }
 
-    static Pt2i PixelOf(double x, double y) {
-        double sx = 0, sy = 0;
-        vwWorldToScreen({x, y, 5}, sx, sy);
-        return {static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy))};
-    }
+    static Pt2i PixelOf(double x, double y) { return yvd_test::WindowPixelOf({x, y, 5}); }
 
     void Drag(vertexrec *vertex, std::vector<Pt2i> pixels) {
         yvd_test::ScriptedDrag drag(std::move(pixels));

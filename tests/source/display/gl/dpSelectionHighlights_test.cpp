@@ -54,12 +54,6 @@ class SelectionHighlightTest : public yvd_test::GlCanvasTest {
     }
 
     yvd_test::ViewportPicture BackPicture() { return {canvas.device, GL_BACK}; }
-
-    static Pt2i PixelOf(const Pt3d &world) {
-        double x = 0, y = 0;
-        vwWorldToScreen(world, x, y);
-        return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
-    }
 };
 
 TEST_F(SelectionHighlightTest, DrawingTheSelectionTwiceLeavesThePictureAsBefore) {
@@ -96,7 +90,7 @@ TEST_F(SelectionHighlightTest, DrawingTheSelectionTwiceLeavesThePictureAsBefore)
         // The selected vertex, node, arc and triangle.
         for (const Pt3d &at :
              {Pt3d(20, 20, 0), Pt3d(120, 20, 0), Pt3d(135, 60, 0), Pt3d(65, 60, 0)}) {
-            const Pt2i pixel = PixelOf(at);
+            const Pt2i pixel = yvd_test::WindowPixelOf(at);
             EXPECT_NE(once.At(pixel.x, pixel.y), before.At(pixel.x, pixel.y)) << at.x;
         }
         draw();
@@ -118,8 +112,8 @@ TEST_F(SelectionHighlightTest, SelectedInactiveCellsAreMarkedOnlyWhileInactiveCe
     grid->cells[0]->selected = true;
     grid->cells[1]->selected = true;
     grid->cells[1]->active = false;
-    const Pt2i activeCell = PixelOf(fdGetCellCenter(grid, 1));
-    const Pt2i inactiveCell = PixelOf(fdGetCellCenter(grid, 2));
+    const Pt2i activeCell = yvd_test::WindowPixelOf(fdGetCellCenter(grid, 1));
+    const Pt2i inactiveCell = yvd_test::WindowPixelOf(fdGetCellCenter(grid, 2));
     int module = 6;
     frameCurrentModuleHook() = [&module] { return module; };
 
