@@ -87,30 +87,23 @@ std::vector<FeaturePointBandLine> FeaturePointBandLines(const fpointrec &point,
     return lines;
 }
 
-void SetBandColour(const zyl::displayattribute &attribute, bool erase) {
-    if (erase)
-        grSetColorIndex(grGetBackgroundColor());
-    else
-        grSetColorRGB(zyl::Color4{attribute.color.r, attribute.color.g, attribute.color.b, 0});
-}
-
 // The point's symbol and the attached arc pieces: in exclusive-or mode, or in
 // the background colour to erase them where they were drawn.
 void DrawFeaturePointBand(const fpointrec &point, const zyl::coveragerec &coverage, bool erase) {
     const int logicOp = grSetLogicOp(erase ? 0 : 1);
     const bool depthWritesWereOff = grSetDepthWrite(false);
     for (const FeaturePointBandLine &line : FeaturePointBandLines(point, coverage)) {
-        SetBandColour(*line.attribute, erase);
+        dpSetDragBandColour(*line.attribute, erase);
         grSetLineStyle(line.attribute->u.line.style, line.attribute->u.line.width);
         grMoveTo3DPoint(point.location);
         grLineTo3DPoint(line.neighbour->location);
     }
     if (const zyl::displayattribute *symbol = FeaturePointSymbol(point)) {
-        SetBandColour(*symbol, erase);
+        dpSetDragBandColour(*symbol, erase);
         grDrawPointSymbol(point.location, symbol->u.symbol.symbolid, symbol->u.symbol.size);
     } else {
         const zyl::displayattribute &dot = point.node ? g_featurepointatt : g_featurearcpointatt;
-        SetBandColour(dot, erase);
+        dpSetDragBandColour(dot, erase);
         grSetPointSize(dot.u.point.radius);
         grDrawPointAtPoint(point.location, 1);
     }

@@ -1,6 +1,8 @@
 #include "source/display/gl/dpDragLoop.h"
 
+#include "Shared1/graphics/displayattribute.h"
 #include "Shared1/opengl/View.h"
+#include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grPen.h"
 #include "shared/view/vwProjectionKind.h"
 #include "shared/view/vwViewTransform.h"
@@ -52,4 +54,11 @@ bool dpFollowDrag(const dpDragTarget &target) {
     }
     grFlush();
     return moved;
+}
+
+void dpSetDragBandColour(const zyl::displayattribute &attribute, bool erase) {
+    if (erase)
+        grSetColorIndex(grGetBackgroundColor());
+    else
+        grSetColorRGB(zyl::Color4{attribute.color.r, attribute.color.g, attribute.color.b, 0});
 }

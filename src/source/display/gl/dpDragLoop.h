@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace zyl {
+struct displayattribute;
+}
+
 // The loop the point and vertex drags share: it follows the mouse (read
 // through dpDragInput.h) on the front buffer until every button is up.
 struct dpDragTarget {
@@ -28,3 +32,7 @@ struct dpDragTarget {
 // the band is taken off, the object moves and the band is drawn and flushed.
 // True when the object moved.
 bool dpFollowDrag(const dpDragTarget &target);
+
+// The colour of a band drawn with the attribute: its own colour, or the
+// background colour to erase the band where it was drawn in plain mode.
+void dpSetDragBandColour(const zyl::displayattribute &attribute, bool erase);

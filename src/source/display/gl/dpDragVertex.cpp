@@ -52,24 +52,17 @@ std::vector<const vertexrec *> VertexNeighbours(vertexrec *vertex) {
 
 Pt3d DraggedVertexPoint(const vertexrec *vertex) { return {vertex->x, vertex->y, vertex->z}; }
 
-void SetVertexBandColour(const zyl::displayattribute &attribute, bool erase) {
-    if (erase)
-        grSetColorIndex(grGetBackgroundColor());
-    else
-        grSetColorRGB(zyl::Color4{attribute.color.r, attribute.color.g, attribute.color.b, 0});
-}
-
 // The symbol and the edges to the neighbours: in exclusive-or mode, or in the
 // background colour to erase them.
 void DrawVertexBand(const vertexrec *vertex, const DraggedVertexBand &band, bool erase) {
     const int logicOp = grSetLogicOp(erase ? 0 : 1);
-    SetVertexBandColour(g_trianglesatt, erase);
+    dpSetDragBandColour(g_trianglesatt, erase);
     grSetLineStyle(g_trianglesatt.u.line.style, g_trianglesatt.u.line.width);
     for (const vertexrec *neighbour : band.neighbours) {
         grMoveTo3DPoint(DraggedVertexPoint(vertex));
         grLineTo3DPoint(DraggedVertexPoint(neighbour));
     }
-    SetVertexBandColour(g_unlockverticesatt, erase);
+    dpSetDragBandColour(g_unlockverticesatt, erase);
     grDrawPointSymbol(DraggedVertexPoint(vertex), band.symbol, band.size);
     grSetLogicOp(logicOp);
 }
