@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kTerrainModule = 0;
-constexpr int kScatterModule = 7;
+constexpr int kVertexDragTerrainModule = 0;
+constexpr int kVertexDragScatterModule = 7;
 
 struct DraggedVertexBand {
     int symbol = 0;
@@ -135,7 +135,7 @@ void dpDragVertex(vertexrec *vertex, bool snap) {
         return;
     }
     const int module = frameGetCurrentModule();
-    scatterrec *scatter = module != kTerrainModule ? scActiveScatterSet : nullptr;
+    scatterrec *scatter = module != kVertexDragTerrainModule ? scActiveScatterSet : nullptr;
     tinrecord *tin = scatter ? nullptr : tnGetActiveTin();
     const vertexset *vertices = scatter ? &scatter->vertices : tin ? &tin->vertices : nullptr;
     if (!vertices || !IsElevationDatasetCurrent(*vertices)) {
@@ -149,7 +149,7 @@ void dpDragVertex(vertexrec *vertex, bool snap) {
     band.neighbours = VertexNeighbours(vertex);
     // Scatter sets carry no symbol of their own yet: the scatter module draws
     // the default one.
-    if (module != kScatterModule) {
+    if (module != kVertexDragScatterModule) {
         band.symbol = g_unlockverticesatt.u.symbol.symbolid;
         band.size = g_unlockverticesatt.u.symbol.size;
     }
@@ -173,7 +173,7 @@ void dpDragVertex(vertexrec *vertex, bool snap) {
     };
     dpFollowDrag(target);
 
-    if (module == kTerrainModule && tin) {
+    if (module == kVertexDragTerrainModule && tin) {
         SettleDroppedTinVertex(*tin, vertex);
         dpSetDisplayFlag(97, true);
     } else {

@@ -20,13 +20,15 @@
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnAdjacency.h"
 
+#include <GL/gl.h>
+
 #include <vector>
 
 namespace {
 
 constexpr int kHighlightPointSize = 7;
 constexpr int kPickedStringColour = 6;
-constexpr int kPlainPoint = 2;
+constexpr int kHighlightPlainPoint = 2;
 
 Pt3d HighlightVertexPoint(const vertexrec *vertex) { return {vertex->x, vertex->y, vertex->z}; }
 
@@ -43,7 +45,7 @@ void SetXorColour() {
     grSetColorRGB(zyl::Color4{g_xoratt.color.r, g_xoratt.color.g, g_xoratt.color.b, 0});
 }
 
-zyl::Color4 BackgroundColour() {
+zyl::Color4 HighlightBackgroundColour() {
     const std::uint32_t colorRef = grGetBackgroundColor();
     return zyl::Color4{static_cast<std::uint8_t>(colorRef & 0xFF),
                        static_cast<std::uint8_t>((colorRef >> 8) & 0xFF),
@@ -75,12 +77,18 @@ const zyl::displayattribute &dpArcTypeAttribute(const farcrec *arc) {
 }
 
 void dpHighlightPoint(const Pt3d &point, int size) {
+    // The saver turns depth testing on for the 3-D view and leaves it so; a
+    // drag on the front buffer draws its bands without it.
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
     GlDrawStateSaver saver;
     saver.Set(2, 0, false);
     dpApplyDisplayAttribute(g_xoratt);
     const XorScope xorMode;
     grSetPointSize(size);
-    grDrawPointAtPoint(point, kPlainPoint);
+    grDrawPointAtPoint(point, kHighlightPlainPoint);
+    grSetPrimitive(0);
+    if (!depthTest)
+        glDisable(GL_DEPTH_TEST);
 }
 
 void dpHighlightVertex(const vertexrec *vertex) {
@@ -137,7 +145,7 @@ void dpHighlightGridNode(const fdgridrecord &grid, int node) {
 }
 
 void dpMarkGridCell(const fdgridrecord &grid, int cell, bool erase) {
-    const int backgroundIndex = RGBtoReservedIndex(BackgroundColour());
+    const int backgroundIndex = RGBtoReservedIndex(HighlightBackgroundColour());
     int colour = kPickedStringColour;
     if (erase)
         colour = backgroundIndex;
@@ -148,7 +156,7 @@ void dpMarkGridCell(const fdgridrecord &grid, int cell, bool erase) {
     const bool hasNode = cell >= 1 && static_cast<std::size_t>(cell) <= grid.nodes.size();
     if (erase && g_2Dgridnodeatt.on && hasNode) {
         dpApplyDisplayAttribute(g_2Dgridnodeatt);
-        grDrawPointAtPoint(fdGetNodeLocation(&grid, cell), kPlainPoint);
+        grDrawPointAtPoint(fdGetNodeLocation(&grid, cell), kHighlightPlainPoint);
     }
 }
 
@@ -166,7 +174,7 @@ void dpDrawVertexString(const std::list<vertexrec *> &vertices) {
             grLineTo3DPoint(HighlightVertexPoint(vertex));
         }
         SetPickedStringPointSize();
-        grDrawPointAtPoint(HighlightVertexPoint(vertex), kPlainPoint);
+        grDrawPointAtPoint(HighlightVertexPoint(vertex), kHighlightPlainPoint);
         grFlush();
         previous = vertex;
     }
@@ -190,7 +198,7 @@ void dpRestoreVertexString(const std::list<vertexrec *> &vertices) {
     for (const vertexrec *vertex : vertices) {
         grSetColorIndex(background);
         SetPickedStringPointSize();
-        grDrawPointAtPoint(HighlightVertexPoint(vertex), kPlainPoint);
+        grDrawPointAtPoint(HighlightVertexPoint(vertex), kHighlightPlainPoint);
         dpApplyDisplayAttribute(vertex->locked ? g_lockverticesatt : g_unlockverticesatt);
         dpDrawVertexSymbol(vertex);
     }

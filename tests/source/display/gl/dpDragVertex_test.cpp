@@ -8,6 +8,7 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/seSelectionLists.h"
 #include "support/CapturedMessages.h"
 #include "support/GlCanvasTest.h"
@@ -17,7 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -29,8 +31,13 @@ class VertexDragTest : public yvd_test::GlCanvasTest {
         frameCurrentModuleHook() = [] { return 0; };
         seClearAllSelections();
         dpClearDisplayFlags();
+        // Bands in colours that show in exclusive-or mode.
+        g_trianglesatt.color = {0, 200, 0, 0};
+        g_unlockverticesatt.color = {200, 0, 0, 0};
+        canvas.device.SetBackgroundColor(0x00402010);
         grSetDrawTarget(1, 0);
         grClearScreen();
+        canvas.device.FinishFrame();
         tin = tnNewTin(tnTinList(), false, nullptr);
         tnSetActiveTin(tin, tnTinList());
         vertices = yvd_test::AddTinVertices(
@@ -43,6 +50,8 @@ class VertexDragTest : public yvd_test::GlCanvasTest {
         dpClearDisplayFlags();
         tnDeleteAllTins(tnTinList());
         frameCurrentModuleHook() = nullptr;
+        g_trianglesatt = savedTriangles;
+        g_unlockverticesatt = savedVertices;
     }
 
     static Pt2i PixelOf(double x, double y) { return yvd_test::WindowPixelOf({x, y, 5}); }
@@ -52,6 +61,8 @@ class VertexDragTest : public yvd_test::GlCanvasTest {
         dpDragVertex(vertex, false);
     }
 
+    const zyl::displayattribute savedTriangles = g_trianglesatt;
+    const zyl::displayattribute savedVertices = g_unlockverticesatt;
     tinrecord *tin = nullptr;
     std::vector<vertexrec *> vertices;
 };
@@ -59,7 +70,8 @@ class VertexDragTest : public yvd_test::GlCanvasTest {
 TEST_F(VertexDragTest, AVertexDoesNotFollowTheMouseWhereATriangleWouldFold) {
     vertexrec *centre = vertices[0];
     seToggleSelectedNode(vertices[1]);
-    Drag(centre, {PixelOf(120, 50), PixelOf(140, 60), PixelOf(170, 60), PixelOf(190, 95)});
+    const Pt2i passed = PixelOf(110, 30);
+    Drag(centre, {PixelOf(120, 50), passed, PixelOf(140, 60), PixelOf(170, 60), PixelOf(190, 95)});
     EXPECT_NEAR(centre->x, 140, 1.0);
     EXPECT_NEAR(centre->y, 60, 1.0);
     EXPECT_DOUBLE_EQ(centre->z, 5);
@@ -68,6 +80,12 @@ TEST_F(VertexDragTest, AVertexDoesNotFollowTheMouseWhereATriangleWouldFold) {
     ASSERT_EQ(seCountSelectedNodes(), 1);
     EXPECT_EQ(seSelectedNode(0), centre);
     EXPECT_TRUE(dpGetDisplayFlag(97));
+    // The band left the places it passed and stays at the drop.
+    const yvd_test::ViewportPicture front(canvas.device, GL_FRONT);
+    const std::array<std::uint8_t, 4> background{0x40, 0x20, 0x10, 255};
+    EXPECT_EQ(front.At(passed.x, passed.y), background);
+    const Pt2i dropped = PixelOf(centre->x, centre->y);
+    EXPECT_NE(front.At(dropped.x, dropped.y), background);
 }
 
 TEST_F(VertexDragTest, LockedVerticesAndOtherCurrentDatasetsRefuseTheDrag) {
