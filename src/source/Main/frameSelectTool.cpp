@@ -156,6 +156,8 @@ void frameSelectTool(int command) {
 
 int frameGetToolState() { return ToolStateSlot(); }
 
+void frameSetToolState(int state) { ToolStateSlot() = state; }
+
 int frameGetCurrentTool() {
     const ToolStateEntry *entry = ToolOfState(ToolStateSlot());
     return entry ? entry->command : 0;

@@ -14,6 +14,8 @@ void frameSelectTool(int command);
 int frameGetCurrentTool();
 // The tool state (0 Pan at start).
 int frameGetToolState();
+// Sets the tool state directly: no cursor, no selection change, no prompt.
+void frameSetToolState(int state);
 
 // The graphics window's part of a tool change, installed by the main frame:
 // the tool cursor by cursor kind, and erasing the whole window.

@@ -49,3 +49,10 @@ int dpRiverIconMode();
 extern zyl::displayattribute g_xoratt;
 // Coverages other than the active one are drawn in its colour.
 extern zyl::displayattribute g_inactivecoverageatt;
+
+// The 2-D grid's nodes (a point attribute) and its inactive cells (a line
+// attribute); both start hidden.
+extern zyl::displayattribute g_2Dgridnodeatt;
+extern zyl::displayattribute g_2Dgridinactivecellatt;
+// Drags snap to the drawing grid (settings section "Display Grid").
+extern bool g_snaptogrid;

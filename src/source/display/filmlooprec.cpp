@@ -29,14 +29,7 @@ FilmDatasetLists FilmAnimatedObjectLists() {
         if (tin && tin->vertices.count > 0)
             return {&tin->vertices.scalarDatasets, &tin->vertices.vectorDatasets};
     } else if (module == kFilmGridModule) {
-        const fdgridrecord *grid = fdGetActiveGrid();
-        if (!grid || grid->cells.empty()) {
-            grid = nullptr;
-            for (const fdgridframe *frame : fdGridFrameList())
-                if (frame && frame->grid && !frame->grid->cells.empty())
-                    grid = frame->grid;
-        }
-        if (grid)
+        if (const fdgridrecord *grid = flmAnimatedGrid())
             return {&grid->scalarlist, &grid->vectorlist};
     }
     return {};
@@ -88,6 +81,17 @@ void FilmRebuildDatePickers(filmlooprec &film) {
 filmlooprec &flmFilmLoop() {
     static filmlooprec film;
     return film;
+}
+
+const fdgridrecord *flmAnimatedGrid() {
+    const fdgridrecord *grid = fdGetActiveGrid();
+    if (grid && !grid->cells.empty())
+        return grid;
+    grid = nullptr;
+    for (const fdgridframe *frame : fdGridFrameList())
+        if (frame && frame->grid && !frame->grid->cells.empty())
+            grid = frame->grid;
+    return grid;
 }
 
 std::vector<std::string> flmTimesOnDate(int dateIndex) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class fdgridrecord;
 class functionrec;
 
 // One leg of a multiple-views film: the frames spent turning to the view.
@@ -69,6 +70,9 @@ struct filmlooprec {
 // The program's one film loop state (user-interface thread only).
 filmlooprec &flmFilmLoop();
 
+// The 2-D grid a film animates: the active grid when it has cells, else the
+// last grid frame's grid that has cells; none without.
+const fdgridrecord *flmAnimatedGrid();
 // Fills the animated datasets, their KMZ answers and the time pickers' lists
 // from the active TIN (terrain data module) or 2-D grid (2-D grid module).
 void flmCollectDatasets();

@@ -20,6 +20,7 @@
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/ui/CDlgFilmLoopClock.h"
+#include "source/display/ui/dpInstallDragInput.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
 #include "source/projectfiles/daProjectFiles.h"
 
@@ -113,6 +114,7 @@ bool CMdiApp::InitInstance() {
     InstallGraphicsWindowHooks();
     seInstallSelectionBoxDrag();
     flmInstallFilmLoopClockDialog();
+    dpInstallDragInput();
     opengl::InstallGlBitsClipboard();
     InstallBusyCursorHooks();
     InstallProjectionDialogs();

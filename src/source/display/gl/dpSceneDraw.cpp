@@ -15,6 +15,7 @@
 #include "source/display/dpRefreshCadLayers.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/dpSceneOverlays.h"
+#include "source/display/gl/dpSelectionHighlights.h"
 #include "source/gis/gl/agDrawMapUnderlay.h"
 
 #include <GL/gl.h>
@@ -112,6 +113,6 @@ bool dpIsPrintRender() { return g_dpPrintRender; }
 void dpMarkTinTextureChanged(bool changed) { dpSetDisplayFlag(112, changed); }
 
 std::function<void()> &dpSelectionListBuilder() {
-    static std::function<void()> builder;
+    static std::function<void()> builder = dpBuildSelectionList;
     return builder;
 }

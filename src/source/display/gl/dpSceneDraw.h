@@ -22,5 +22,5 @@ bool dpIsPrintRender();
 void dpMarkTinTextureChanged(bool changed);
 
 // What the scene draw records into the "selections" list whenever the
-// selections changed.
+// selections changed: the selection highlights unless replaced.
 std::function<void()> &dpSelectionListBuilder();

@@ -4,6 +4,7 @@
 #include "source/display/dpLegendStacking.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/display/gl/dpSceneDraw.h"
+#include "source/display/gl/dpSelectionHighlights.h"
 #include "support/CapturedMessages.h"
 #include "support/GlCanvasTest.h"
 
@@ -35,7 +36,7 @@ class SceneRebuildTest : public yvd_test::GlCanvasTest {
     ~SceneRebuildTest() override {
         for (std::size_t i = 0; i < std::size(kLists); ++i)
             dpDisplayCallbackSlot(kLists[i]) = saved[i];
-        dpSelectionListBuilder() = nullptr;
+        dpSelectionListBuilder() = dpBuildSelectionList;
         g_usedisporder = true;
         dpDisplayOrderNumbers().clear();
         dpDisplayOrderNames().clear();

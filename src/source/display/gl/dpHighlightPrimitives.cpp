@@ -1,0 +1,205 @@
+#include "source/display/gl/dpHighlightPrimitives.h"
+
+#include "Shared1/opengl/GlDrawStateSaver.h"
+#include "shared/datasets/Gages.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/feature/PolygonGeometry.h"
+#include "shared/feature/fline.h"
+#include "shared/feature/flineutl.h"
+#include "shared/graphics/gl/grColors.h"
+#include "shared/graphics/gl/grPen.h"
+#include "shared/graphics/gl/grRasterState.h"
+#include "shared/graphics/gl/grSymbolsAndText.h"
+#include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/gl/dpApplyDisplayAttribute.h"
+#include "source/display/gl/dpTinDrawing.h"
+#include "source/scatter/scatterrec.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
+#include "source/terrain/tin/tinrecord.h"
+#include "source/terrain/tin/tnAdjacency.h"
+
+#include <GL/gl.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kHighlightPointSize = 7;
+constexpr int kPickedStringColour = 6;
+constexpr int kHighlightPlainPoint = 2;
+
+Pt3d HighlightVertexPoint(const vertexrec *vertex) { return {vertex->x, vertex->y, vertex->z}; }
+
+// Draws in exclusive-or mode for its lifetime.
+class XorScope {
+  public:
+    XorScope() { grSetLogicOp(1); }
+    ~XorScope() { grSetLogicOp(0); }
+    XorScope(const XorScope &) = delete;
+    XorScope &operator=(const XorScope &) = delete;
+};
+
+void SetXorColour() {
+    grSetColorRGB(zyl::Color4{g_xoratt.color.r, g_xoratt.color.g, g_xoratt.color.b, 0});
+}
+
+zyl::Color4 HighlightBackgroundColour() {
+    const std::uint32_t colorRef = grGetBackgroundColor();
+    return zyl::Color4{static_cast<std::uint8_t>(colorRef & 0xFF),
+                       static_cast<std::uint8_t>((colorRef >> 8) & 0xFF),
+                       static_cast<std::uint8_t>((colorRef >> 16) & 0xFF), 0};
+}
+
+void SetPickedStringPointSize() { grSetPointSize(g_unlockverticesatt.u.symbol.symbolid + 1); }
+
+} // namespace
+
+const zyl::displayattribute &dpArcTypeAttribute(const farcrec *arc) {
+    constexpr int kGenericArc = 0;
+    constexpr int kRidgeArc = 2;
+    constexpr int kLakeArc = 32;
+    constexpr int kDrainagePipe = 44;
+    constexpr int kGsshaPipe = 45;
+    const int type = arc->Type();
+    if (type == kGenericArc)
+        return g_genericarcatt;
+    if (type == kGsshaPipe)
+        return g_GsshaPipeAtt;
+    if (type != kDrainagePipe && feArcIsStream(arc))
+        return g_streamfeatureatt;
+    if (type == kRidgeArc)
+        return g_ridgefeatureatt;
+    if (type == kLakeArc)
+        return g_lakefeaturearcatt;
+    return g_drainagepipefeatureatt;
+}
+
+void dpHighlightPoint(const Pt3d &point, int size) {
+    // The saver turns depth testing on for the 3-D view and leaves it so; a
+    // drag on the front buffer draws its bands without it.
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    GlDrawStateSaver saver;
+    saver.Set(2, 0, false);
+    dpApplyDisplayAttribute(g_xoratt);
+    const XorScope xorMode;
+    grSetPointSize(size);
+    grDrawPointAtPoint(point, kHighlightPlainPoint);
+    grSetPrimitive(0);
+    if (!depthTest)
+        glDisable(GL_DEPTH_TEST);
+}
+
+void dpHighlightVertex(const vertexrec *vertex) {
+    if (tnGetActiveTin() || scActiveScatterSet)
+        dpHighlightPoint(HighlightVertexPoint(vertex), kHighlightPointSize);
+}
+
+void dpHighlightFeaturePoint(const fpointrec *point) {
+    dpHighlightPoint(point->location, kHighlightPointSize);
+}
+
+void dpHighlightGage(const gagerec &gage) {
+    dpHighlightPoint(gage.location, gaGages().settings.size + 2);
+}
+
+void dpHighlightTriangle(const trianglerec *triangle) {
+    const XorScope xorMode;
+    dpApplyDisplayAttribute(g_xoratt);
+    dpFillTriangle(triangle);
+}
+
+void dpHighlightPolygon(const fpolyrec *polygon) {
+    PolygonLoops loops;
+    polygon->GetLoopPoints(loops, true);
+    const std::vector<Pt3d> &outline = loops.outer.locations;
+    if (outline.empty())
+        return;
+    // Polygons carry no kind yet: every outline takes the generic polygon's
+    // line.
+    const XorScope xorMode;
+    grSetLineStyle(g_genericpolyatt.u.line.style, g_genericpolyatt.u.line.width);
+    SetXorColour();
+    grMoveTo3DPoint(outline.back());
+    for (const Pt3d &corner : outline)
+        grLineTo3DPoint(corner);
+}
+
+void dpHighlightArc(const farcrec *arc) {
+    std::vector<fpointrec *> points;
+    arc->GetFpoints(points, nullptr);
+    if (points.size() < 2)
+        return;
+    const zyl::displayattribute &attribute = dpArcTypeAttribute(arc);
+    const XorScope xorMode;
+    grSetLineStyle(attribute.u.line.style, attribute.u.line.width + 5);
+    SetXorColour();
+    grMoveTo3DPoint(points.front()->location);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        grLineTo3DPoint(points[i]->location);
+}
+
+void dpHighlightGridNode(const fdgridrecord &grid, int node) {
+    dpHighlightPoint(fdGetNodeLocation(&grid, node), kHighlightPointSize);
+}
+
+void dpMarkGridCell(const fdgridrecord &grid, int cell, bool erase) {
+    const int backgroundIndex = RGBtoReservedIndex(HighlightBackgroundColour());
+    int colour = kPickedStringColour;
+    if (erase)
+        colour = backgroundIndex;
+    else if (backgroundIndex == kPickedStringColour)
+        colour = 0;
+    grSetReservedColor(colour);
+    grDrawPointSymbol(fdGetCellCenter(&grid, cell), 1, 3);
+    const bool hasNode = cell >= 1 && static_cast<std::size_t>(cell) <= grid.nodes.size();
+    if (erase && g_2Dgridnodeatt.on && hasNode) {
+        dpApplyDisplayAttribute(g_2Dgridnodeatt);
+        grDrawPointAtPoint(fdGetNodeLocation(&grid, cell), kHighlightPlainPoint);
+    }
+}
+
+void dpDrawVertexString(const std::list<vertexrec *> &vertices) {
+    if (vertices.empty())
+        return;
+    GlDrawStateSaver saver;
+    saver.Set(0, 3, false);
+    const vertexrec *previous = nullptr;
+    for (const vertexrec *vertex : vertices) {
+        grSetReservedColor(kPickedStringColour);
+        if (previous) {
+            grSetLineStyle(0, 2);
+            grMoveTo3DPoint(HighlightVertexPoint(previous));
+            grLineTo3DPoint(HighlightVertexPoint(vertex));
+        }
+        SetPickedStringPointSize();
+        grDrawPointAtPoint(HighlightVertexPoint(vertex), kHighlightPlainPoint);
+        grFlush();
+        previous = vertex;
+    }
+}
+
+void dpRestoreVertexString(const std::list<vertexrec *> &vertices) {
+    const std::uint32_t background = grGetBackgroundColor();
+    const vertexrec *previous = nullptr;
+    for (const vertexrec *vertex : vertices) {
+        if (previous) {
+            grSetColorIndex(background);
+            grSetLineStyle(0, 2);
+            dpDrawSegment3D(previous, vertex);
+            if (vrAreNeighbours(previous, vertex)) {
+                dpApplyDisplayAttribute(g_trianglesatt);
+                dpDrawSegment3D(previous, vertex);
+            }
+        }
+        previous = vertex;
+    }
+    for (const vertexrec *vertex : vertices) {
+        grSetColorIndex(background);
+        SetPickedStringPointSize();
+        grDrawPointAtPoint(HighlightVertexPoint(vertex), kHighlightPlainPoint);
+        dpApplyDisplayAttribute(vertex->locked ? g_lockverticesatt : g_unlockverticesatt);
+        dpDrawVertexSymbol(vertex);
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the interactive drags follow the real mouse over the current
+// graphics window.
+void dpInstallDragInput();

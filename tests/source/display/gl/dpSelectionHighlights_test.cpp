@@ -1,0 +1,154 @@
+#include "source/display/gl/dpSelectionHighlights.h"
+
+#include "shared/datasets/Gages.h"
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/feature/coveragerec.h"
+#include "shared/graphics/gl/grColors.h"
+#include "shared/graphics/gl/grDrawBuffer.h"
+#include "shared/view/grClearScreen.h"
+#include "shared/view/vwViewTransform.h"
+#include "source/Main/frameCurrentModule.h"
+#include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/gl/dpTinDrawing.h"
+#include "source/display/seSelectionLists.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
+#include "support/FeatureCoverage.h"
+#include "support/GlCanvasTest.h"
+#include "support/TinFixtures.h"
+#include "support/ViewportPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kHighlightBackground = 0x00402010;
+const std::array<std::uint8_t, 4> kRedBgra{0, 0, 255, 255};
+
+// A cleared back image of 200 x 100 pixels, one world unit per pixel.
+class SelectionHighlightTest : public yvd_test::GlCanvasTest {
+  protected:
+    SelectionHighlightTest() : GlCanvasTest(200, 100) {
+        seClearAllSelections();
+        gaGages() = GageState{};
+        g_xoratt.color = {255, 255, 255, 0};
+        canvas.device.SetBackgroundColor(kHighlightBackground);
+        grSetDrawTarget(1, 0);
+        grClearScreen();
+    }
+    ~SelectionHighlightTest() override {
+        seClearAllSelections();
+        gaGages() = GageState{};
+        feSetActiveCoverage(nullptr, false);
+        feCoverageList() = zyl::coveragelisttype{};
+        tnDeleteAllTins(tnTinList());
+        daDelete2DGrid();
+        frameCurrentModuleHook() = nullptr;
+        g_2Dgridinactivecellatt.on = false;
+        g_trianglesatt = zyl::displayattribute();
+    }
+
+    yvd_test::ViewportPicture BackPicture() { return {canvas.device, GL_BACK}; }
+};
+
+TEST_F(SelectionHighlightTest, DrawingTheSelectionTwiceLeavesThePictureAsBefore) {
+    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    auto v = yvd_test::AddTinVertices(*tin, {{20, 20, 0}, {20, 80, 0}, {90, 20, 0}, {90, 80, 0}});
+    auto triangles = yvd_test::AddTinTriangles(*tin, v, {{0, 1, 2}, {1, 3, 2}});
+    // Triangle edges under the highlights, so that they cover more than the
+    // background.
+    g_trianglesatt.color = {0, 200, 0, 0};
+    dpDrawTinTriangles(*tin);
+    seToggleSelectedNode(v[0]);
+    seSelectTriangle(triangles[1]);
+
+    yvd_test::FeatureCoverage coverage;
+    fpointrec *start = coverage.Node({120, 50, 0});
+    fpointrec *end = coverage.Node({180, 50, 0});
+    farcrec *arc = coverage.Joined(start, end, {{150, 70, 0}});
+    coverage.Node({120, 20, 0})->Select(true);
+    arc->SetSelected(1);
+    feSetActiveCoverage(coverage.get(), false);
+    // The direct drawing walks the program's coverages; the test's owns it.
+    feCoverageList().list = coverage.get();
+    feCoverageList().count = 1;
+    gagerec *gage = gaCreateGage();
+    gage->location = Pt3d(160, 20, 0);
+    gage->selected = true;
+
+    const yvd_test::ViewportPicture before = BackPicture();
+    for (void (*draw)() : {&dpBuildSelectionList, &dpToggleSelectionHighlights}) {
+        draw();
+        const yvd_test::ViewportPicture once = BackPicture();
+        EXPECT_GT(once.DifferentPixels(before), 200);
+        // The selected vertex, node, arc and triangle.
+        for (const Pt3d &at :
+             {Pt3d(20, 20, 0), Pt3d(120, 20, 0), Pt3d(135, 60, 0), Pt3d(65, 60, 0)}) {
+            const Pt2i pixel = yvd_test::WindowPixelOf(at);
+            EXPECT_NE(once.At(pixel.x, pixel.y), before.At(pixel.x, pixel.y)) << at.x;
+        }
+        draw();
+        EXPECT_EQ(BackPicture().DifferentPixels(before), 0);
+    }
+}
+
+TEST_F(SelectionHighlightTest, SelectedInactiveCellsAreMarkedOnlyWhileInactiveCellsAreShown) {
+    // A reserved colour, which erasing the marks gives back exactly.
+    canvas.device.SetBackgroundColor(0x00999966);
+    const std::array<std::uint8_t, 4> background{0x99, 0x99, 0x66, 255};
+    auto made = std::make_unique<fdgridrecord>();
+    made->ncellsx = made->ncellsy = 2;
+    made->xmin = made->ymin = 0;
+    made->xmax = 200;
+    made->ymax = 100;
+    made->fdAllocateRecords(4, 9);
+    fdgridrecord *grid = fdSetActiveGrid(std::move(made));
+    grid->cells[0]->selected = true;
+    grid->cells[1]->selected = true;
+    grid->cells[1]->active = false;
+    const Pt2i activeCell = yvd_test::WindowPixelOf(fdGetCellCenter(grid, 1));
+    const Pt2i inactiveCell = yvd_test::WindowPixelOf(fdGetCellCenter(grid, 2));
+    int module = 6;
+    frameCurrentModuleHook() = [&module] { return module; };
+
+    struct Case {
+        int module;
+        bool inactiveShown;
+        bool activeMarked;
+        bool inactiveMarked;
+    };
+    for (const Case c :
+         {Case{6, false, true, false}, Case{6, true, true, true}, Case{0, true, false, false}}) {
+        module = c.module;
+        g_2Dgridinactivecellatt.on = c.inactiveShown;
+        grClearScreen();
+        dpBuildSelectionList();
+        const yvd_test::ViewportPicture marked = BackPicture();
+        EXPECT_EQ(marked.At(activeCell.x, activeCell.y), c.activeMarked ? kRedBgra : background)
+            << c.module << c.inactiveShown;
+        EXPECT_EQ(marked.At(inactiveCell.x, inactiveCell.y),
+                  c.inactiveMarked ? kRedBgra : background)
+            << c.module << c.inactiveShown;
+    }
+    // Erasing paints the marks in the background colour.
+    module = 6;
+    dpBuildSelectionList();
+    dpToggleSelectionHighlights();
+    const yvd_test::ViewportPicture erased = BackPicture();
+    EXPECT_EQ(erased.At(activeCell.x, activeCell.y), background);
+    EXPECT_EQ(erased.At(inactiveCell.x, inactiveCell.y), background);
+    // On a red background the marks are white.
+    canvas.device.SetBackgroundColor(0x000000FF);
+    grClearScreen();
+    dpBuildSelectionList();
+    EXPECT_EQ(BackPicture().At(activeCell.x, activeCell.y),
+              (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
+}
+
+} // namespace
