@@ -143,3 +143,7 @@ bool cnPopulateContourValues(cnContourOptions &options, int method, int &count, 
         return false;
     }
 }
+
+bool cnIsLogScaleRange(double minimum, double maximum) {
+    return (minimum > 0 && maximum > 0) || (minimum < 0 && maximum < 0);
+}

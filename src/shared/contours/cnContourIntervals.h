@@ -24,3 +24,6 @@ void cnUpdateContourIntervals(cnContourOptions *options);
 // active dataset. False, nothing changed, when the method cannot apply.
 bool cnPopulateContourValues(cnContourOptions &options, int method, int &count, double low,
                              double high);
+// Whether a log scale can span minimum..maximum: both limits above zero or
+// both below (a limit of 0 is refused).
+bool cnIsLogScaleRange(double minimum, double maximum);

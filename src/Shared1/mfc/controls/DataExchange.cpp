@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,16 @@ void DDX_Radio(CDataExchange *pDX, int id, int &value) {
         group[i]->setChecked(static_cast<int>(i) == value);
         group[i]->setAutoExclusive(exclusive);
     }
+}
+
+void DDX_CBIndex(CDataExchange *pDX, int id, int &value) {
+    auto *combo = dynamic_cast<QComboBox *>(pDX->PrepareCtrl(id));
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = combo->currentIndex();
+    else
+        combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
 }
 
 void DDX_FloatEdit(CDataExchange *pDX, int id, double &value, int decimals) {

@@ -44,6 +44,9 @@ void DDX_Check(CDataExchange *pDX, int id, int &value);
 // checked one, -1 for none.
 void DDX_Radio(CDataExchange *pDX, int id, int &value);
 
+// A combo box's selected index, -1 for none.
+void DDX_CBIndex(CDataExchange *pDX, int id, int &value);
+
 // Numeric edit boxes through their values; plain text exchange for other controls.
 void DDX_FloatEdit(CDataExchange *pDX, int id, double &value, int decimals);
 void DDX_IntEdit(CDataExchange *pDX, int id, int &value);

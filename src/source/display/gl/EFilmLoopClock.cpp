@@ -41,6 +41,45 @@ void ClockDeviceSize(int &width, int &height) {
 
 namespace zyl {
 
+void DrawClockIndicator(const ClockIndicatorPicture &picture) {
+    const zyl::Color4 black;
+    const zyl::Color4 white{255, 255, 255, 0};
+    const int left = static_cast<int>(picture.left);
+    const int top = static_cast<int>(picture.top);
+    const int boxWidth = static_cast<int>(picture.width);
+    const int boxHeight = static_cast<int>(picture.height);
+    if (picture.bartype == EFilmLoopClock::Dial) {
+        const int dialLeft = static_cast<int>(picture.dialLeft);
+        const int dialTop = static_cast<int>(picture.dialTop);
+        const int dialWidth = static_cast<int>(picture.dialWidth);
+        const int dialHeight = static_cast<int>(picture.dialHeight);
+        grSetColorRGB(picture.colour);
+        grFillEllipse(dialLeft, dialTop, dialWidth, dialHeight);
+        grSetColorRGB(black);
+        grSetLineStyle(0, 2);
+        grDrawEllipse(dialLeft, dialTop, dialWidth, dialHeight);
+        grSetColorRGB(white);
+        grSetLineStyle(0, 3);
+        grMoveTo(picture.centreX, picture.centreY);
+        grLineTo(picture.handX, picture.handY);
+    } else {
+        grSetColorRGB(white);
+        grFillRect(left, top, boxWidth, boxHeight);
+        grSetColorRGB(picture.colour);
+        if (picture.bartype == EFilmLoopClock::HorizontalBar) {
+            grFillRect(left, top, static_cast<int>(picture.progress * boxWidth), boxHeight);
+        } else {
+            const int filled = static_cast<int>(picture.progress * boxHeight);
+            grFillRect(left, top + boxHeight - filled, boxWidth, filled);
+        }
+        grSetColorRGB(black);
+        grSetLineStyle(0, 2);
+        grFrameRect(left, top, boxWidth, boxHeight);
+    }
+    grSetPrimitive(0);
+    grSetLineStyle(0, 1);
+}
+
 void EFilmLoopClock::Layout() {
     int width = 0;
     int height = 0;
@@ -48,10 +87,11 @@ void EFilmLoopClock::Layout() {
     const int frameCount = std::max(0, flmGetFrameCount());
     m_dialPoints.assign(static_cast<std::size_t>(frameCount), {0.0, 0.0});
 
-    m_barWidth = bartype == VerticalBar ? kClockBarThickness : barsize;
-    m_barHeight = bartype == HorizontalBar ? kClockBarThickness : barsize;
-    m_dialWidth = m_barWidth * 5.0 / 6.0;
-    m_dialHeight = m_barHeight * 5.0 / 6.0;
+    m_indicator.bartype = bartype;
+    m_indicator.width = bartype == VerticalBar ? kClockBarThickness : barsize;
+    m_indicator.height = bartype == HorizontalBar ? kClockBarThickness : barsize;
+    m_indicator.dialWidth = m_indicator.width * 5.0 / 6.0;
+    m_indicator.dialHeight = m_indicator.height * 5.0 / 6.0;
 
     grSetFont(font, nullptr);
     float textHeight = 0;
@@ -59,34 +99,34 @@ void EFilmLoopClock::Layout() {
     grGetTextExtent(kClockSampleText, nullptr, &textHeight, &descent, false);
     const double textBlock = textHeight + descent + kClockTextMargin;
 
-    const double bottomTop = height - m_barHeight - (visible ? textBlock : 0.0);
+    const double bottomTop = height - m_indicator.height - (visible ? textBlock : 0.0);
     switch (location) {
     case 0:
-        m_barLeft = 0;
-        m_barTop = 0;
+        m_indicator.left = 0;
+        m_indicator.top = 0;
         break;
     case 1:
-        m_barLeft = 0;
-        m_barTop = bottomTop;
+        m_indicator.left = 0;
+        m_indicator.top = bottomTop;
         break;
     case 2:
-        m_barLeft = width - m_barWidth;
-        m_barTop = 0;
+        m_indicator.left = width - m_indicator.width;
+        m_indicator.top = 0;
         break;
     case 3:
-        m_barLeft = width - m_barWidth;
-        m_barTop = bottomTop;
+        m_indicator.left = width - m_indicator.width;
+        m_indicator.top = bottomTop;
         break;
     case 4:
-        m_barLeft = static_cast<int>(width * xLoc / 100);
-        m_barTop = static_cast<int>(height * yLoc / 100);
+        m_indicator.left = static_cast<int>(width * xLoc / 100);
+        m_indicator.top = static_cast<int>(height * yLoc / 100);
         break;
     default: {
         double screenX = 0;
         double screenY = 0;
         vwWorldToScreenXYZ(xLoc, yLoc, zLoc, screenX, screenY);
-        m_barLeft = static_cast<int>(screenX);
-        m_barTop = static_cast<int>(screenY);
+        m_indicator.left = static_cast<int>(screenX);
+        m_indicator.top = static_cast<int>(screenY);
         break;
     }
     }
@@ -95,27 +135,27 @@ void EFilmLoopClock::Layout() {
         static constexpr double kShiftRight[] = {3, 3, -6, -6};
         static constexpr double kShiftDown[] = {5, 0, 5, 0};
         if (location >= 0 && location <= 3) {
-            m_barLeft += kShiftRight[location];
-            m_barTop += kShiftDown[location];
+            m_indicator.left += kShiftRight[location];
+            m_indicator.top += kShiftDown[location];
         }
     }
 
-    m_textLeft = m_barLeft;
-    m_textTop = showbar ? m_barTop + m_barHeight : m_barTop;
-    m_centreX = m_barLeft + m_barWidth / 2;
-    m_centreY = m_barTop + m_barHeight / 2;
-    m_dialLeft = m_centreX - m_dialWidth / 2;
-    m_dialTop = m_centreY - m_dialHeight / 2;
+    m_textLeft = m_indicator.left;
+    m_textTop = showbar ? m_indicator.top + m_indicator.height : m_indicator.top;
+    m_indicator.centreX = m_indicator.left + m_indicator.width / 2;
+    m_indicator.centreY = m_indicator.top + m_indicator.height / 2;
+    m_indicator.dialLeft = m_indicator.centreX - m_indicator.dialWidth / 2;
+    m_indicator.dialTop = m_indicator.centreY - m_indicator.dialHeight / 2;
     if (visible) {
-        m_textAnchorX = static_cast<int>(m_centreX);
+        m_textAnchorX = static_cast<int>(m_indicator.centreX);
         m_textAnchorY = static_cast<int>(textBlock / 2 + m_textTop + textHeight / 2);
     }
 
-    const double radius = std::min(m_dialWidth / 2, m_dialHeight / 2);
+    const double radius = std::min(m_indicator.dialWidth / 2, m_indicator.dialHeight / 2);
     const double turn = frameCount > 1 ? 2 * std::numbers::pi / (frameCount - 1) : 0.0;
     for (int i = 0; i < frameCount; ++i)
-        m_dialPoints[i] = {m_centreX + radius * std::sin(turn * i),
-                           m_centreY + radius * std::cos(turn * i + std::numbers::pi)};
+        m_dialPoints[i] = {m_indicator.centreX + radius * std::sin(turn * i),
+                           m_indicator.centreY + radius * std::cos(turn * i + std::numbers::pi)};
     if (frameCount > 1)
         m_dialPoints.back() = m_dialPoints.front();
 }
@@ -128,45 +168,15 @@ void EFilmLoopClock::Draw() {
         return;
     GlDrawStateSaver saver;
     saver.Set(2, 1, false);
-    const zyl::Color4 black;
-    const zyl::Color4 white{255, 255, 255, 0};
-    const int left = static_cast<int>(m_barLeft);
-    const int top = static_cast<int>(m_barTop);
-    const int boxWidth = static_cast<int>(m_barWidth);
-    const int boxHeight = static_cast<int>(m_barHeight);
-    const double progress = ClockProgress(frame, frameCount);
-
-    if (showbar && bartype == Dial) {
-        const int dialLeft = static_cast<int>(m_dialLeft);
-        const int dialTop = static_cast<int>(m_dialTop);
-        const int dialWidth = static_cast<int>(m_dialWidth);
-        const int dialHeight = static_cast<int>(m_dialHeight);
-        grSetColorRGB(barcolor);
-        grFillEllipse(dialLeft, dialTop, dialWidth, dialHeight);
-        grSetColorRGB(black);
-        grSetLineStyle(0, 2);
-        grDrawEllipse(dialLeft, dialTop, dialWidth, dialHeight);
-        grSetColorRGB(white);
-        grSetLineStyle(0, 3);
-        grMoveTo(m_centreX, m_centreY);
-        grLineTo(m_dialPoints[frame].first, m_dialPoints[frame].second);
-        grSetPrimitive(0);
-        grSetLineStyle(0, 1);
-    } else if (showbar) {
-        grSetColorRGB(white);
-        grFillRect(left, top, boxWidth, boxHeight);
-        grSetColorRGB(barcolor);
-        if (bartype == HorizontalBar) {
-            grFillRect(left, top, static_cast<int>(progress * boxWidth), boxHeight);
-        } else {
-            const int filled = static_cast<int>(progress * boxHeight);
-            grFillRect(left, top + boxHeight - filled, boxWidth, filled);
+    if (showbar) {
+        ClockIndicatorPicture picture = m_indicator;
+        if (bartype == Dial) {
+            picture.handX = m_dialPoints[frame].first;
+            picture.handY = m_dialPoints[frame].second;
         }
-        grSetColorRGB(black);
-        grSetLineStyle(0, 2);
-        grFrameRect(left, top, boxWidth, boxHeight);
-        grSetPrimitive(0);
-        grSetLineStyle(0, 1);
+        picture.progress = ClockProgress(frame, frameCount);
+        picture.colour = barcolor;
+        DrawClockIndicator(picture);
     }
 
     if (visible) {

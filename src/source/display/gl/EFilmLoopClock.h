@@ -9,6 +9,31 @@
 
 namespace zyl {
 
+// One picture of the clock's progress indicator: its box, the dial inside
+// it, the end of the dial's hand and the share of the film made (0 to 1).
+struct ClockIndicatorPicture {
+    int bartype = 0;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double dialLeft = 0;
+    double dialTop = 0;
+    double dialWidth = 0;
+    double dialHeight = 0;
+    double centreX = 0;
+    double centreY = 0;
+    double handX = 0;
+    double handY = 0;
+    double progress = 0;
+    Color4 colour;
+};
+
+// Draws the dial with its hand, or the bar filled as far as the progress, in
+// the current pixel overlay; the film's frames and the options dialog's
+// preview both draw through it.
+void DrawClockIndicator(const ClockIndicatorPicture &picture);
+
 // The clock drawn into every frame of a film loop: the frame's time as text
 // (the legend's "visible") and a progress indicator, a dial with a hand or a
 // horizontal or vertical bar, filled as far as the film has come.
@@ -32,8 +57,8 @@ class EFilmLoopClock : public ELegend {
     bool showbar = false;
     zyl::Color4 barcolor;
 
-    double GetBarLeft() const { return m_barLeft; }
-    double GetBarTop() const { return m_barTop; }
+    double GetBarLeft() const { return m_indicator.left; }
+    double GetBarTop() const { return m_indicator.top; }
 
   protected:
     // The legend's keys, then "bartype", "barsize", "barcolor", "showbar".
@@ -41,19 +66,11 @@ class EFilmLoopClock : public ELegend {
 
   private:
     double m_time = 0;
-    double m_barLeft = 0;
-    double m_barTop = 0;
     double m_textLeft = 0;
     double m_textTop = 0;
-    double m_dialLeft = 0;
-    double m_dialTop = 0;
-    double m_centreX = 0;
-    double m_centreY = 0;
     std::vector<std::pair<double, double>> m_dialPoints;
-    double m_barWidth = 0;
-    double m_barHeight = 0;
-    double m_dialWidth = 0;
-    double m_dialHeight = 0;
+    // The box, dial and centre of the last layout.
+    ClockIndicatorPicture m_indicator;
     int m_textAnchorX = 0;
     int m_textAnchorY = 0;
 };

@@ -5,6 +5,7 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -68,6 +69,17 @@ TEST_F(DataExchangeTest, LoadingFillsTheControlsAndRadioGroupsFollowTheirIndex) 
     DDX_RadioDirect(&dialog, 4, choice, false);
     DDX_RadioDirect(&dialog, 4, choice, true);
     EXPECT_EQ(choice, -1);
+
+    auto *combo = dialog.Control(7, new QComboBox);
+    combo->addItems({"a", "b", "c"});
+    int index = 2;
+    DDX_CBIndex(&load, 7, index);
+    EXPECT_EQ(combo->currentIndex(), 2);
+    index = 3;
+    DDX_CBIndex(&load, 7, index);
+    CDataExchange save(&dialog, true);
+    DDX_CBIndex(&save, 7, index);
+    EXPECT_EQ(index, -1) << "an index past the items selects none";
 }
 
 TEST_F(DataExchangeTest, ItemFunctionsAnswerFalseForMissingControls) {
