@@ -54,6 +54,20 @@ void cnClearTinContourLabels() {
         tin->contourLabels.reset();
 }
 
+bool cnContourLabelListsExist() {
+    for (tinrecord *tin = tnTinList().head; tin; tin = tin->next)
+        if (tin->contourLabels)
+            return true;
+    const auto dem = zyl::dem::GetActiveDem();
+    return dem && dem->contourLabels;
+}
+
+void cnClearTinAndDemContourLabels() {
+    cnClearTinContourLabels();
+    if (const auto dem = zyl::dem::GetActiveDem())
+        dem->contourLabels.reset();
+}
+
 void cnClearAllContourLabels() {
     cnInvalidateTinContourLabels();
     for (const auto &dem : zyl::dem::GetAllDems())

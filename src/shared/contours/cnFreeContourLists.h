@@ -7,6 +7,11 @@ void cnFreeAllContourLists();
 // active DEM's when there is no TIN).
 void cnClearContourLabels(int kind);
 void cnClearTinContourLabels();
+// Whether any TIN or the active DEM keeps a list of contour labels.
+bool cnContourLabelListsExist();
+// Frees the label lists of every TIN and of the active DEM, as the label
+// options do when labels are erased or automatic labels switched.
+void cnClearTinAndDemContourLabels();
 // Frees the contour labels of every TIN and every DEM (a new project).
 void cnClearAllContourLabels();
 // Frees every TIN's contour list, so that the next drawing builds it again.

@@ -57,3 +57,15 @@ TEST_F(ContourCaches, FreeingTinListsLeavesTheirLabelsAndTheDems) {
     for (const auto &dem : zyl::dem::GetAllDems())
         EXPECT_NE(dem->contours, nullptr);
 }
+
+TEST_F(ContourCaches, TheLabelOptionsEraseTheTinsAndTheActiveDemsLabelsOnly) {
+    const auto dems = zyl::dem::GetAllDems();
+    zyl::dem::SetActiveDem(dems.front());
+    EXPECT_TRUE(cnContourLabelListsExist());
+    cnClearTinAndDemContourLabels();
+    EXPECT_FALSE(cnContourLabelListsExist());
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next)
+        EXPECT_EQ(tin->contourLabels, nullptr);
+    EXPECT_EQ(dems.front()->contourLabels, nullptr);
+    EXPECT_NE(dems.back()->contourLabels, nullptr) << "not the active DEM";
+}
