@@ -9,6 +9,8 @@
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/contours/cnContourIntervals.h"
 #include "shared/contours/cnContourOptions.h"
+#include "shared/contours/ui/CDlgContPopValues.h"
+#include "shared/contours/ui/CDlgContourBold.h"
 #include "shared/contours/ui/CDlgContourOptions.h"
 #include "shared/palette/ui/CDlgColorOptions.h"
 #include "source/display/dpDisplayFlags.h"
@@ -303,4 +305,64 @@ TEST_F(ContourOptionsDialog, OkMarksTheContoursAndLegendsForRebuilding) {
     for (int flag : {14, 84, 48, 87})
         EXPECT_TRUE(dpGetDisplayFlag(flag)) << flag;
     EXPECT_FALSE(dpGetDisplayFlag(50)) << "no 2-D grid";
+}
+
+TEST_F(ContourOptionsDialog, PopulatingByIntervalsSpecifiesTheRangeAndBoldingIsTakenOver) {
+    options.intervaltype = 2;
+    options.values = {1, 2, 3};
+    Run(
+        [&](QDialog &dialog) {
+            EXPECT_TRUE(IsDialogItemEnabled(dialog, Dlg::kPopulateValuesId));
+            Press(dialog, Dlg::kPopulateValuesId);
+            EXPECT_TRUE(DialogItem<QAbstractButton>(dialog, Dlg::kSpecifyRangeId)->isChecked());
+            EXPECT_DOUBLE_EQ(Box(dialog, Dlg::kRangeMinId), 10);
+            EXPECT_DOUBLE_EQ(Box(dialog, Dlg::kRangeMaxId), 50);
+            EXPECT_EQ(Table(dialog).GetRowCount() - 1,
+                      DialogItem<zyl::CEditJUVLInt>(dialog, Dlg::kCountId)->GetValue());
+            EXPECT_GE(Cell(dialog, 1, 1).value(), 10);
+            Press(dialog, Dlg::kBoldOptionsId);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        },
+        false,
+        [&](QDialog &nested) {
+            if (nested.windowTitle() == "Value Population Method") {
+                EXPECT_EQ(
+                    DialogItem<zyl::CEditJUVLInt>(nested, CDlgContPopValues::kCountId)->GetValue(),
+                    3);
+                EXPECT_DOUBLE_EQ(
+                    DialogItem<zyl::CEditJUVLFloat>(nested, CDlgContPopValues::kMaximumId)
+                        ->GetValue(),
+                    100)
+                    << "the data range while no range is specified";
+                TypeIntoDialogItem(nested, CDlgContPopValues::kCountId, "4");
+                TypeIntoDialogItem(nested, CDlgContPopValues::kMinimumId, "10");
+                TypeIntoDialogItem(nested, CDlgContPopValues::kMaximumId, "50");
+            } else {
+                ClickDialogCheckBox(nested, CDlgContourBold::kBoldId);
+                TypeIntoDialogItem(nested, CDlgContourBold::kEveryId, "3");
+            }
+            QTest::keyClick(&nested, Qt::Key_Return);
+        });
+    EXPECT_TRUE(options.specifyrange);
+    EXPECT_EQ(options.rangemin, 10);
+    EXPECT_EQ(options.rangemax, 50);
+    EXPECT_EQ(options.values.size(), std::size_t(options.numinterval));
+    EXPECT_GE(options.values.front(), 10);
+    EXPECT_LE(options.values.back(), 50);
+    EXPECT_TRUE(options.bold);
+    EXPECT_EQ(options.boldevery, 3);
+}
+
+TEST_F(ContourOptionsDialog, ACountOfOneMoreRowRepeatsTheLastValue) {
+    options.intervaltype = 2;
+    options.values = {1, 2, 3};
+    Run([&](QDialog &dialog) {
+        TypeIntoDialogItem(dialog, Dlg::kCountId, "4");
+        DialogItem<QWidget>(dialog, Dlg::kThicknessId)->setFocus();
+        ASSERT_EQ(Table(dialog).GetRowCount(), 5);
+        EXPECT_EQ(Cell(dialog, 4, 1), 3);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(options.values, (std::vector<double>{1, 2, 3, 3}));
+    EXPECT_EQ(options.numinterval, 4);
 }
