@@ -366,3 +366,36 @@ TEST_F(ContourOptionsDialog, ACountOfOneMoreRowRepeatsTheLastValue) {
     EXPECT_EQ(options.values, (std::vector<double>{1, 2, 3, 3}));
     EXPECT_EQ(options.numinterval, 4);
 }
+
+TEST_F(ContourOptionsDialog, PopulatingColoursStartsFromTheLineColourAndRebuildsTheColumn) {
+    options.contourmethod = 1;
+    options.colortype = 1;
+    options.numinterval = 3;
+    options.ramptype = 0;
+    options.contoursatt.color = zyl::Color4{200, 0, 0, 0};
+    Run(
+        [&](QDialog &dialog) {
+            EXPECT_EQ(Table(dialog).GetColumnKind(3), zyl::COLTYPE_COL);
+            Press(dialog, Dlg::kPopulateColorsId);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        },
+        false,
+        [&](QDialog &colourDialog) {
+            using zyl::CDlgColorOptions;
+            EXPECT_FALSE(IsDialogItemEnabled(colourDialog, CDlgColorOptions::kSolidId))
+                << "a plain fill offers no single colour";
+            EXPECT_TRUE(DialogItem<QRadioButton>(colourDialog, CDlgColorOptions::kIntensityId)
+                            ->isChecked());
+            DialogItem<QRadioButton>(colourDialog, CDlgColorOptions::kHueId)->click();
+            DialogItem<QRadioButton>(colourDialog, CDlgColorOptions::kIntensityId)->click();
+            EXPECT_DOUBLE_EQ(
+                DialogItem<zyl::CEditJUVLFloat>(colourDialog, CDlgColorOptions::kRampEndId)
+                    ->GetValue(),
+                1.0);
+            QTest::keyClick(&colourDialog, Qt::Key_Return);
+        });
+    EXPECT_EQ(options.ramptype, 1);
+    EXPECT_EQ(options.color, (std::array<unsigned char, 3>{200, 0, 0}));
+    ASSERT_EQ(options.colors.size(), 3u);
+    EXPECT_NE(options.colors[0], options.colors[2]) << "intensities of the line colour";
+}
