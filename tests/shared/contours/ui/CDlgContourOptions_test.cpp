@@ -14,6 +14,7 @@
 #include "shared/contours/ui/CDlgContourOptions.h"
 #include "shared/palette/ui/CDlgColorOptions.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/ui/CDlgContourLegend.h"
 #include "support/DialogScript.h"
 
 #include <QApplication>
@@ -398,4 +399,31 @@ TEST_F(ContourOptionsDialog, PopulatingColoursStartsFromTheLineColourAndRebuilds
     EXPECT_EQ(options.color, (std::array<unsigned char, 3>{200, 0, 0}));
     ASSERT_EQ(options.colors.size(), 3u);
     EXPECT_NE(options.colors[0], options.colors[2]) << "intensities of the line colour";
+}
+
+TEST_F(ContourOptionsDialog, TheLegendAndLabelOptionsEditTheCopyKeptUntilOk) {
+    Dlg::LabelOptionsEditorSlot() = [](cnContourLabelOptions &labels, QWidget *) {
+        EXPECT_EQ(labels.labelatt.type, zyl::TEXT_ATT);
+        labels.LBEvery = 4;
+        return true;
+    };
+    const auto script = [&](bool accept) {
+        return [accept](QDialog &dialog) {
+            Press(dialog, Dlg::kLegendId);
+            Press(dialog, Dlg::kLabelOptionsId);
+            QTest::keyClick(&dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+        };
+    };
+    const auto legendScript = [](QDialog &legend) {
+        EXPECT_EQ(legend.windowTitle().toStdString(), "Contour Legend Options");
+        DialogItem<QAbstractButton>(legend, CDlgContourLegend::kEqualHeightsId)->setChecked(true);
+        QTest::keyClick(&legend, Qt::Key_Return);
+    };
+    Run(script(false), false, legendScript);
+    EXPECT_FALSE(options.legend.equalHeights) << "Cancel keeps the caller's legend";
+    EXPECT_EQ(options.contourlabelopts.LBEvery, 1);
+    Run(script(true), false, legendScript);
+    EXPECT_TRUE(options.legend.equalHeights);
+    EXPECT_EQ(options.contourlabelopts.LBEvery, 4);
+    Dlg::LabelOptionsEditorSlot() = nullptr;
 }
