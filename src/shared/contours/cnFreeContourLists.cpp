@@ -15,6 +15,12 @@ namespace {
 constexpr int kTinContoursFlag = 14;
 constexpr int kGridContoursFlag = 50;
 constexpr int kDemContoursFlag = 1;
+constexpr int kScatterContoursFlag = 48;
+// Each of these marks every legend list; the options dialog sets one per kind.
+constexpr int kTinLegendFlag = 84;
+constexpr int kDemLegendFlag = 85;
+constexpr int kGridLegendFlag = 86;
+constexpr int kScatterLegendFlag = 87;
 
 void cnInvalidateTinContourLabels() {
     for (tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
@@ -36,6 +42,25 @@ void cnFreeAllContourLists() {
         dem->contours.reset();
     dpSetDisplayFlag(kDemContoursFlag, true);
     RequestGraphicsRefresh();
+}
+
+void cnFreeContoursOfChangedOptions() {
+    cnFreeTinContourLists();
+    dpSetDisplayFlag(kTinContoursFlag, true);
+    dpSetDisplayFlag(kTinLegendFlag, true);
+    if (fdCurrentGrid) {
+        fdCurrentGrid->contours.reset();
+        dpSetDisplayFlag(kGridContoursFlag, true);
+        dpSetDisplayFlag(kGridLegendFlag, true);
+        fdSetCurrentGridFrame(nullptr)->needsRebuild = true;
+    }
+    if (const auto dem = zyl::dem::GetActiveDem()) {
+        dem->contours.reset();
+        dpSetDisplayFlag(kDemContoursFlag, true);
+        dpSetDisplayFlag(kDemLegendFlag, true);
+    }
+    dpSetDisplayFlag(kScatterContoursFlag, true);
+    dpSetDisplayFlag(kScatterLegendFlag, true);
 }
 
 void cnClearContourLabels(int kind) {

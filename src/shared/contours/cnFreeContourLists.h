@@ -3,6 +3,10 @@
 // Frees the cached contour lists of every TIN, the current 2-D grid and the
 // active DEM, marks their contours for redrawing and asks for a redraw.
 void cnFreeAllContourLists();
+// After contour options changed: frees every TIN's list, the 2-D grid's
+// (its current frame rebuilding its cell contours) and the active DEM's,
+// and sets the display flags of their contours and legends.
+void cnFreeContoursOfChangedOptions();
 // Frees the label lists of one kind of object: 0 to 2 every TIN's (the
 // active DEM's when there is no TIN).
 void cnClearContourLabels(int kind);

@@ -2,6 +2,7 @@
 
 #include "shared/contours/ContourListRec.h"
 #include "shared/contours/cnContourLabels.h"
+#include "source/display/dpDisplayFlags.h"
 #include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
@@ -68,4 +69,21 @@ TEST_F(ContourCaches, TheLabelOptionsEraseTheTinsAndTheActiveDemsLabelsOnly) {
         EXPECT_EQ(tin->contourLabels, nullptr);
     EXPECT_EQ(dems.front()->contourLabels, nullptr);
     EXPECT_NE(dems.back()->contourLabels, nullptr) << "not the active DEM";
+}
+
+TEST_F(ContourCaches, ChangedOptionsFreeTheListsAndMarkContoursAndLegends) {
+    const auto dems = zyl::dem::GetAllDems();
+    zyl::dem::SetActiveDem(dems.back());
+    dpClearDisplayFlags();
+    cnFreeContoursOfChangedOptions();
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        EXPECT_EQ(tin->contours, nullptr);
+        EXPECT_NE(tin->contourLabels, nullptr) << "labels stay";
+    }
+    EXPECT_EQ(dems.back()->contours, nullptr);
+    EXPECT_NE(dems.front()->contours, nullptr) << "only the active DEM's list goes";
+    for (int flag : {14, 84, 1, 85, 48, 87})
+        EXPECT_TRUE(dpGetDisplayFlag(flag)) << flag;
+    EXPECT_FALSE(dpGetDisplayFlag(50)) << "no 2-D grid";
+    dpClearDisplayFlags();
 }
