@@ -5,21 +5,26 @@
 // The display attributes of the 2-D grid's items; the display options and
 // the settings file set them. The cells and the boundary are shown at
 // first, the other items when a page shows them.
-extern zyl::displayattribute g_2dgridcellatt;
-extern zyl::displayattribute g_2dgridboundaryatt;
-extern zyl::displayattribute g_2dgridnodeatt;
-extern zyl::displayattribute g_2dgridinactiveatt;
-extern zyl::displayattribute g_2dgridembankmentatt;
-extern zyl::displayattribute g_2dgridelevationatt;
-extern zyl::displayattribute g_2dgridscalaratt;
-extern zyl::displayattribute g_2dgridwetlandatt;
-extern zyl::displayattribute g_2dgriddepressionatt;
-extern zyl::displayattribute g_2dgridlakeminatt;
-extern zyl::displayattribute g_2dgridlakeinitatt;
-extern zyl::displayattribute g_2dgridlakemaxatt;
-extern zyl::displayattribute g_2dgridflowvectoratt;
-extern zyl::displayattribute g_2dgriddigitaldamatt;
-extern zyl::displayattribute g_2dgridstreamboundaryatt;
+extern zyl::displayattribute g_2Dgridcellatt;
+extern zyl::displayattribute g_2Dgridboundaryatt;
+// The nodes (a point attribute).
+extern zyl::displayattribute g_2Dgridnodeatt;
+// Inactive cells (a line attribute); while shown, inactive cells and nodes
+// are also labelled, marked and counted.
+extern zyl::displayattribute g_2Dgridinactivecellatt;
+extern zyl::displayattribute g_2Dgridembankmentedgesatt;
+extern zyl::displayattribute g_2Dgridnodalelevationsatt;
+extern zyl::displayattribute g_2Dgridscalarsatt;
+extern zyl::displayattribute g_2Dgridwetlandcellsatt;
+extern zyl::displayattribute g_2DgridDepressionMaskCellsAtt;
+extern zyl::displayattribute g_2Dgridlakecellsattminarea;
+extern zyl::displayattribute g_2Dgridlakecellsattinitarea;
+extern zyl::displayattribute g_2Dgridlakecellsattmaxarea;
+extern zyl::displayattribute g_2Dgridflowvectorsatt;
+extern zyl::displayattribute g_2Dgriddigitaldamsatt;
+extern zyl::displayattribute g_2Dgridstreamboundaryatt;
+// The (i,j) labels of the grid's cells or nodes.
+extern zyl::displayattribute g_2Dgridorientationindicesatt;
 
 // The "Cells" style of the 2-D grid display ("g_2Dgridblockstyle"):
 // 0 "Smoothed", 1 "Blocked".

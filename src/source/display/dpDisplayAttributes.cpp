@@ -21,17 +21,13 @@ zyl::displayattribute dpHiddenDisplayAttribute() {
 zyl::displayattribute g_xoratt;
 zyl::displayattribute g_inactivecoverageatt;
 
-namespace {
 zyl::displayattribute dpHiddenGridAttribute(int type, int reservedColour, int a, int b) {
     zyl::displayattribute attribute = dpHiddenDisplayAttribute();
     const zyl::Color4 colour = grReservedColorRGB(reservedColour);
     dpInitDisplayAttribute(attribute, type, colour.r, colour.g, colour.b, 0, a, b);
     return attribute;
 }
-} // namespace
 
-zyl::displayattribute g_2Dgridnodeatt = dpHiddenGridAttribute(zyl::POINT_ATT, 1, 0, 3);
-zyl::displayattribute g_2Dgridinactivecellatt = dpHiddenGridAttribute(zyl::LINE_ATT, 6, 1, 1);
 bool g_snaptogrid = false;
 
 void dpInitDisplayAttribute(zyl::displayattribute &attribute, int type, std::uint8_t red,

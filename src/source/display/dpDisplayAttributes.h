@@ -21,6 +21,9 @@ extern zyl::displayattribute g_rivhydgeolineatt;
 // The constructor's defaults, not shown: the start of the attributes whose
 // elements stay off until the settings or a display options page show them.
 zyl::displayattribute dpHiddenDisplayAttribute();
+// A hidden attribute of a kind in one of the reserved colours, with its
+// kind's two numbers (radius, width and style, ...).
+zyl::displayattribute dpHiddenGridAttribute(int type, int reservedColour, int a, int b);
 
 // Fills a temporary attribute: type and colour bytes, then by type a point's
 // radius (b), a line's style (a) and width (b) or a symbol (a) and its size
@@ -50,9 +53,5 @@ extern zyl::displayattribute g_xoratt;
 // Coverages other than the active one are drawn in its colour.
 extern zyl::displayattribute g_inactivecoverageatt;
 
-// The 2-D grid's nodes (a point attribute) and its inactive cells (a line
-// attribute); both start hidden.
-extern zyl::displayattribute g_2Dgridnodeatt;
-extern zyl::displayattribute g_2Dgridinactivecellatt;
 // Drags snap to the drawing grid (settings section "Display Grid").
 extern bool g_snaptogrid;

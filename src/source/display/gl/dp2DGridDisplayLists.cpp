@@ -61,9 +61,9 @@ void dpDrawGridCellsAndLabels(fdgridframe *frame, bool &aborted) {
     fdDrawGridCellsItem(frame, aborted);
     if (aborted)
         return;
-    if (g_2dgridelevationatt.on)
+    if (g_2Dgridnodalelevationsatt.on)
         fdDrawElevationLabels(frame);
-    if (g_2dgridscalaratt.on)
+    if (g_2Dgridscalarsatt.on)
         fdDrawValueLabels(frame);
 }
 
@@ -80,7 +80,7 @@ int dpGridContoursCallback(long) {
 int dpGridStreamBoundaryCallback(long) {
     fdgridframe *frame = fdSetCurrentGridFrame(nullptr);
     dpRunNamedList("2DgridStreamBoundary",
-                   g_2dgridstreamboundaryatt.on && dpGridFrameShown(frame) &&
+                   g_2Dgridstreamboundaryatt.on && dpGridFrameShown(frame) &&
                        gssha::EModelControl::GetActiveCoverage(),
                    [&] { fdDrawStreamBoundary(frame); });
     return 0;
@@ -98,30 +98,33 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dp2DGridDisplayCal
     static const std::vector<std::pair<std::string, grDisplayCallback>> callbacks = {
         {"2Dgridcontours", dpGridContoursCallback},
         {"2DGridDisplayCells",
-         dpGridList("2DGridDisplayCells", g_2dgridcellatt, true, dpDrawGridCellsAndLabels)},
-        {"2DGridBoundary", dpGridList("2DGridBoundary", g_2dgridboundaryatt, true,
+         dpGridList("2DGridDisplayCells", g_2Dgridcellatt, true, dpDrawGridCellsAndLabels)},
+        {"2DGridBoundary", dpGridList("2DGridBoundary", g_2Dgridboundaryatt, true,
                                       [](fdgridframe *frame, bool &aborted) {
                                           fdDrawGridBoundaryItem(frame, aborted);
                                       })},
         {"2DGridNodes",
-         dpGridList("2DGridNodes", g_2dgridnodeatt, true, dpUnstoppable(fdDrawNodes))},
-        {"2DInactiveGridDisplayCells", dpGridList("2DInactiveGridDisplayCells", g_2dgridinactiveatt,
-                                                  true, dpUnstoppable(fdDrawInactiveCells))},
-        {"2DGridEmbankmentEdges",
-         dpGridList("2DGridEmbankmentEdges", g_2dgridembankmentatt, false, dpDrawEmbankmentEdges)},
-        {"2Dgridwetlandcells", dpGridList("2Dgridwetlandcells", g_2dgridwetlandatt, false,
+         dpGridList("2DGridNodes", g_2Dgridnodeatt, true, dpUnstoppable(fdDrawNodes))},
+        {"2DInactiveGridDisplayCells",
+         dpGridList("2DInactiveGridDisplayCells", g_2Dgridinactivecellatt, true,
+                    dpUnstoppable(fdDrawInactiveCells))},
+        {"2DGridEmbankmentEdges", dpGridList("2DGridEmbankmentEdges", g_2Dgridembankmentedgesatt,
+                                             false, dpDrawEmbankmentEdges)},
+        {"2Dgridwetlandcells", dpGridList("2Dgridwetlandcells", g_2Dgridwetlandcellsatt, false,
                                           dpUnstoppable(fdDrawWetlandCells))},
-        {"2DgridDepressionMaskcells", dpGridList("2DgridDepressionMaskcells", g_2dgriddepressionatt,
-                                                 false, dpUnstoppable(fdDrawDepressionCells))},
-        {"2Dgridlakecellsminarea", dpGridList("2Dgridlakecellsminarea", g_2dgridlakeminatt, false,
-                                              dpUnstoppable(fdDrawLakeMinCells))},
-        {"2Dgridlakecellsinitarea", dpGridList("2Dgridlakecellsinitarea", g_2dgridlakeinitatt,
-                                               false, dpUnstoppable(fdDrawLakeInitCells))},
-        {"2Dgridlakecellsmaxarea", dpGridList("2Dgridlakecellsmaxarea", g_2dgridlakemaxatt, false,
-                                              dpUnstoppable(fdDrawLakeMaxCells))},
-        {"2DGridFlowVectors", dpGridList("2DGridFlowVectors", g_2dgridflowvectoratt, false,
+        {"2DgridDepressionMaskcells",
+         dpGridList("2DgridDepressionMaskcells", g_2DgridDepressionMaskCellsAtt, false,
+                    dpUnstoppable(fdDrawDepressionCells))},
+        {"2Dgridlakecellsminarea", dpGridList("2Dgridlakecellsminarea", g_2Dgridlakecellsattminarea,
+                                              false, dpUnstoppable(fdDrawLakeMinCells))},
+        {"2Dgridlakecellsinitarea",
+         dpGridList("2Dgridlakecellsinitarea", g_2Dgridlakecellsattinitarea, false,
+                    dpUnstoppable(fdDrawLakeInitCells))},
+        {"2Dgridlakecellsmaxarea", dpGridList("2Dgridlakecellsmaxarea", g_2Dgridlakecellsattmaxarea,
+                                              false, dpUnstoppable(fdDrawLakeMaxCells))},
+        {"2DGridFlowVectors", dpGridList("2DGridFlowVectors", g_2Dgridflowvectorsatt, false,
                                          dpUnstoppable(fdDrawFlowVectors))},
-        {"2DGridDigitalDams", dpGridList("2DGridDigitalDams", g_2dgriddigitaldamatt, false,
+        {"2DGridDigitalDams", dpGridList("2DGridDigitalDams", g_2Dgriddigitaldamsatt, false,
                                          dpUnstoppable(fdDrawDigitalDams))},
         {"2DgridStreamBoundary", dpGridStreamBoundaryCallback},
     };

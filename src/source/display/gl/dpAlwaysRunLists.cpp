@@ -6,8 +6,11 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flTinDrainage.h"
 #include "source/Hydrology/gl/tiDrawTree.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/gl/EFlowDistanceLegend.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/dem/DemList.h"
@@ -87,6 +90,13 @@ int dpScatterLegendCallback(long) {
     return 0;
 }
 
+int dpFlowDistanceLegendCallback(long) {
+    dpRunNamedList("FlowDistanceLegend",
+                   g_flowdistanceatt.on && (flTinBasinDataMark() || flCoverageBasinDataMark()),
+                   [] { dpGetFlowDistanceLegend()->Draw(); });
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplayCallbacks() {
@@ -96,6 +106,7 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplay
         {"DEMLegend", dpDemLegendCallback},
         {"2DGridLegend", dpGridLegendCallback},
         {"ScatterLegend", dpScatterLegendCallback},
+        {"FlowDistanceLegend", dpFlowDistanceLegendCallback},
     };
     return callbacks;
 }

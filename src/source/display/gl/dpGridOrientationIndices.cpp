@@ -3,7 +3,7 @@
 #include "Shared1/opengl/GlDrawStateSaver.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
-#include "source/display/dpGridDisplayAttributes.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpGridOrientationLabels.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/display/gl/dpScreenLabels.h"

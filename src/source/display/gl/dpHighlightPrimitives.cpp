@@ -10,6 +10,7 @@
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"

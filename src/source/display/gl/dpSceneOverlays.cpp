@@ -2,7 +2,12 @@
 
 #include "Shared1/fonts/Color4.h"
 #include "Shared1/opengl/GlDrawStateSaver.h"
+#include "shared/contours/cnContourLabels.h"
+#include "shared/contours/cnContourOptions.h"
+#include "shared/contours/gl/cnContourLabelDrawing.h"
+#include "shared/datasets/FunctionList.h"
 #include "shared/datasets/fdgridrecord.h"
+#include "shared/datasets/functionrec.h"
 #include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/feature/fline.h"
@@ -13,10 +18,10 @@
 #include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flTinDrainage.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpBasinLabels.h"
 #include "source/display/dpDisplayAttributes.h"
-#include "source/display/dpGridDisplayAttributes.h"
 #include "source/display/dpHydrographIconBoxes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/dpTinElevationLabels.h"
@@ -25,6 +30,8 @@
 #include "source/display/gl/dpScreenLabels.h"
 #include "source/display/gl/dpTinDrawing.h"
 #include "source/display/gl/dpTreeDrawing.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/tin/tinrecord.h"
 
@@ -82,6 +89,39 @@ void DrawTinVertexElevations() {
     }
 }
 
+constexpr int kTinContourLabelModule = 0;
+
+bool AnyTinDatasetShowsContours() {
+    for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
+        const functionrec *dataset = tin->vertices.scalarDatasets.GetActiveFunction();
+        if (dataset && dataset->contourOptions && dataset->contourOptions->contoursatt.on)
+            return true;
+    }
+    return false;
+}
+
+// Each TIN's labels in its active dataset's contour record, its levels
+// refreshed; Escape stops the walk.
+void DrawTinContourLabels(bool &abort) {
+    if (!AnyTinDatasetShowsContours())
+        return;
+    for (tinrecord *tin = tnTinList().head; tin && !abort; tin = tin->next) {
+        if (!tin->visible || !tin->vertices.head || !tin->contourLabels)
+            continue;
+        cnSelectDatasetContourOptions(kTinContourLabelModule,
+                                      tin->vertices.scalarDatasets.GetActiveFunction());
+        cnDrawLabels(*tin->contourLabels, abort);
+    }
+}
+
+void DrawDemContourLabels(bool &abort) {
+    const auto dem = zyl::dem::GetActiveDem();
+    if (abort || !dem || !dem->IsVisible() || !dem->contourLabels)
+        return;
+    cnSetCurrentContourOptions(cnGetGlobalContourOptions());
+    cnDrawLabels(*dem->contourLabels, abort);
+}
+
 void DrawGridOrientationIndexOverlay() {
     const fdgridrecord *grid = fdGetActiveGrid();
     if (!g_2Dgridorientationindicesatt.on || !grid || grid->cells.empty())
@@ -121,6 +161,9 @@ void dpDrawBasinLabelBlock(const DrainageUnit &basin, bool basinDataMark) {
 }
 
 void dpDrawSceneOverlays() {
+    bool abort = false;
+    DrawTinContourLabels(abort);
+    DrawDemContourLabels(abort);
     DrawTinVertexElevations();
     DrawDrainageCoverageBasinLabels();
     DrawGridOrientationIndexOverlay();

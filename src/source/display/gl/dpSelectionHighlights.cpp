@@ -6,6 +6,7 @@
 #include "shared/feature/fline.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/gl/dpHighlightPrimitives.h"
 #include "source/display/seSelectionLists.h"

@@ -4,7 +4,7 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "shared/view/vwViewTransform.h"
-#include "source/display/dpGridDisplayAttributes.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/grid2d/fdGridCreation.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"

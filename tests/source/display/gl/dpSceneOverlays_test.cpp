@@ -1,5 +1,8 @@
 #include "source/display/gl/dpSceneOverlays.h"
 
+#include "shared/contours/cnContourLabelOptions.h"
+#include "shared/contours/cnContourLabels.h"
+#include "shared/contours/cnContourOptions.h"
 #include "shared/feature/ArcRepair.h"
 #include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/coveragerec.h"
@@ -9,6 +12,9 @@
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpTreeDisplayAttributes.h"
+#include "source/terrain/dem/DemEditGrids.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
 #include "support/GlCanvasTest.h"
 
 #include <gtest/gtest.h>
@@ -145,4 +151,43 @@ TEST_F(IconBoxOverlayTest, AnIconBoxDrawnTwiceIsGoneAgain) {
     dpDrawSceneOverlays();
     const auto cleared = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
     EXPECT_LT(cleared[2], cleared[0]);
+}
+
+namespace {
+
+// The active DEM keeps one contour label at (100, 50), drawn white.
+class DemLabelOverlayTest : public yvd_test::GlCanvasTest {
+  protected:
+    DemLabelOverlayTest() : GlCanvasTest(kOverlayWidth, kOverlayHeight) {
+        dem = zyl::dem::AddDem(dem_edit_test::GridDem({"1 2", "3 4"}), false);
+        zyl::dem::SetActiveDem(dem);
+        dem->contourLabels = std::make_unique<cnContourLabelList>();
+        dem->contourLabels->labels.push_back({Pt3d(100, 50, 0), 0, 12.5});
+        cnContourLabelOptions &labels = cnGetGlobalContourOptions()->contourlabelopts;
+        labels.LBDefaultCLR = 1;
+        labels.labelatt.color = zyl::Color4{255, 255, 255, 0};
+    }
+    ~DemLabelOverlayTest() override {
+        zyl::dem::DeleteAllDems();
+        cnSetGlobalContourOptions(nullptr);
+    }
+
+    std::shared_ptr<zyl::dem::demrecord> dem;
+};
+
+} // namespace
+
+TEST_F(DemLabelOverlayTest, TheShownActiveDemsLabelsAreDrawnOverTheScene) {
+    yvd_test::StartInkPicture();
+    dpDrawSceneOverlays();
+    const auto ink = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    ASSERT_LE(ink[0], ink[2]) << "the label is drawn";
+    EXPECT_LE(ink[0], 100 + 40);
+    EXPECT_GE(ink[2], 100 - 40);
+
+    dem->SetVisible(false, false);
+    yvd_test::StartInkPicture();
+    dpDrawSceneOverlays();
+    const auto hidden = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    EXPECT_GT(hidden[0], hidden[2]) << "a hidden DEM's labels are not";
 }

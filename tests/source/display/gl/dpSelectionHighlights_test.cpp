@@ -8,6 +8,7 @@
 #include "shared/view/grClearScreen.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpTinDrawing.h"

@@ -100,7 +100,7 @@ void fdDrawGridCellsItem(const fdgridframe *frame, bool &abort) {
     abort = false;
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgridcellatt);
+    dpApplyDisplayAttribute(g_2Dgridcellatt);
     if (g_2Dgridblockstyle == 1)
         fdDrawBlockGridLines(frame);
     else
@@ -111,7 +111,7 @@ void fdDrawGridBoundaryItem(const fdgridframe *frame, bool &abort) {
     abort = false;
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgridboundaryatt);
+    dpApplyDisplayAttribute(g_2Dgridboundaryatt);
     if (g_2Dgridblockstyle == 1)
         fdDrawBlockBoundary(frame);
     else
@@ -121,7 +121,7 @@ void fdDrawGridBoundaryItem(const fdgridframe *frame, bool &abort) {
 void fdDrawNodes(const fdgridframe *frame) {
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgridnodeatt);
+    dpApplyDisplayAttribute(g_2Dgridnodeatt);
     const int first = frame->dataLocation == 1 ? 1 : 0;
     for (int r = first; r < frame->latticeRows; r += 2)
         for (int c = first; c < frame->latticeCols; c += 2)
@@ -132,7 +132,7 @@ void fdDrawNodes(const fdgridframe *frame) {
 void fdDrawInactiveCells(const fdgridframe *frame) {
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgridinactiveatt);
+    dpApplyDisplayAttribute(g_2Dgridinactivecellatt);
     const double z = frame->grid->defaultelev;
     for (int r = 1; r < frame->latticeRows - 1; r += 2)
         for (int c = 1; c < frame->latticeCols - 1; c += 2) {
@@ -152,7 +152,7 @@ void fdDrawCellPairEdges(const fdgridframe *frame,
                          const std::vector<std::vector<std::array<int, 4>>> &pairs) {
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgridembankmentatt);
+    dpApplyDisplayAttribute(g_2Dgridembankmentedgesatt);
     for (const auto &arcPairs : pairs)
         for (const auto &[i1, j1, i2, j2] : arcPairs) {
             int positions[3][2];
@@ -165,12 +165,12 @@ void fdDrawCellPairEdges(const fdgridframe *frame,
 }
 
 void fdDrawElevationLabels(const fdgridframe *frame) {
-    DrawCellLabels(frame, g_2dgridelevationatt, -1,
+    DrawCellLabels(frame, g_2Dgridnodalelevationsatt, -1,
                    [frame](int r, int c) { return fdElevationLabelText(frame, r, c); });
 }
 
 void fdDrawValueLabels(const fdgridframe *frame) {
-    DrawCellLabels(frame, g_2dgridscalaratt, 1,
+    DrawCellLabels(frame, g_2Dgridscalarsatt, 1,
                    [frame](int r, int c) { return fdValueLabelText(frame, r, c); });
 }
 
@@ -188,30 +188,33 @@ void fdDrawCellFlat(const fdgridframe *frame, int r, int c, zyl::displayattribut
 }
 
 void fdDrawLakeMinCells(const fdgridframe *frame) {
-    DrawCellClass(frame, g_2dgridlakeminatt, 0.45, gssha::GridCellClassServices().lakeMinArea);
+    DrawCellClass(frame, g_2Dgridlakecellsattminarea, 0.45,
+                  gssha::GridCellClassServices().lakeMinArea);
 }
 
 void fdDrawLakeInitCells(const fdgridframe *frame) {
-    DrawCellClass(frame, g_2dgridlakeinitatt, 0.45, gssha::GridCellClassServices().lakeInitArea);
+    DrawCellClass(frame, g_2Dgridlakecellsattinitarea, 0.45,
+                  gssha::GridCellClassServices().lakeInitArea);
 }
 
 void fdDrawLakeMaxCells(const fdgridframe *frame) {
-    DrawCellClass(frame, g_2dgridlakemaxatt, 0.45, gssha::GridCellClassServices().lakeMaxArea);
+    DrawCellClass(frame, g_2Dgridlakecellsattmaxarea, 0.45,
+                  gssha::GridCellClassServices().lakeMaxArea);
 }
 
 void fdDrawWetlandCells(const fdgridframe *frame) {
-    DrawCellClass(frame, g_2dgridwetlandatt, 0.75, gssha::GridCellClassServices().wetland);
+    DrawCellClass(frame, g_2Dgridwetlandcellsatt, 0.75, gssha::GridCellClassServices().wetland);
 }
 
 void fdDrawDepressionCells(const fdgridframe *frame) {
-    DrawCellClass(frame, g_2dgriddepressionatt, 0.75,
+    DrawCellClass(frame, g_2DgridDepressionMaskCellsAtt, 0.75,
                   gssha::GridCellClassServices().depressionMask);
 }
 
 void fdDrawFlowVectors(const fdgridframe *frame) {
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgridflowvectoratt);
+    dpApplyDisplayAttribute(g_2Dgridflowvectorsatt);
     for (const fdFlowArrow &arrow : fdFlowArrows(frame)) {
         for (const auto &half : arrow.shaft)
             grFillPolygon3D(4, half, nullptr, 0, nullptr, false, true);
@@ -222,7 +225,7 @@ void fdDrawFlowVectors(const fdgridframe *frame) {
 void fdDrawDigitalDams(const fdgridframe *frame) {
     if (!GridItemDrawable(frame))
         return;
-    dpApplyDisplayAttribute(g_2dgriddigitaldamatt);
+    dpApplyDisplayAttribute(g_2Dgriddigitaldamsatt);
     int outletRow = -1;
     int outletCol = -1;
     gssha::GetOutletCell(outletRow, outletCol);

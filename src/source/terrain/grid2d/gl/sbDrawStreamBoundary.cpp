@@ -22,7 +22,7 @@ void DrawBankSegment(const std::pair<Pt3d, Pt3d> &segment) {
 void fdDrawStreamBoundary(fdgridframe *frame) {
     if (!frame)
         return;
-    dpApplyDisplayAttribute(g_2dgridstreamboundaryatt);
+    dpApplyDisplayAttribute(g_2Dgridstreamboundaryatt);
     frame->streamBoundary = std::make_shared<simplecoveragerec>();
     sbCollectChannelArcs(*frame->streamBoundary, gssha::EModelControl::GetActiveCoverage());
     sbBuildSides(*frame->streamBoundary, frame);

@@ -21,8 +21,8 @@ class GridItemDrawing : public yvd_test::GlCanvasTest {
         yvd_test::StartInkPicture();
     }
     ~GridItemDrawing() override {
-        g_2dgridboundaryatt = boundary;
-        g_2dgridflowvectoratt = arrows;
+        g_2Dgridboundaryatt = boundary;
+        g_2Dgridflowvectorsatt = arrows;
     }
 
     // Whether a pixel within one of the point's is inked.
@@ -36,13 +36,13 @@ class GridItemDrawing : public yvd_test::GlCanvasTest {
         return false;
     }
 
-    zyl::displayattribute boundary = g_2dgridboundaryatt;
-    zyl::displayattribute arrows = g_2dgridflowvectoratt;
+    zyl::displayattribute boundary = g_2Dgridboundaryatt;
+    zyl::displayattribute arrows = g_2Dgridflowvectorsatt;
     yvd_test::BoundGridFrame bound;
 };
 
 TEST_F(GridItemDrawing, TheBoundaryOutlinesTheGridAndTheInactiveCell) {
-    g_2dgridboundaryatt.color = {255, 255, 255, 255};
+    g_2Dgridboundaryatt.color = {255, 255, 255, 255};
     bool abort = true;
     fdDrawGridBoundaryItem(&bound.frame, abort);
     grFlush();
@@ -57,8 +57,8 @@ TEST_F(GridItemDrawing, TheBoundaryOutlinesTheGridAndTheInactiveCell) {
 }
 
 TEST_F(GridItemDrawing, FlowArrowsLieAcrossTheSharedEdges) {
-    g_2dgridflowvectoratt.on = true;
-    g_2dgridflowvectoratt.color = {255, 255, 255, 255};
+    g_2Dgridflowvectorsatt.on = true;
+    g_2Dgridflowvectorsatt.color = {255, 255, 255, 255};
     fdDrawFlowVectors(&bound.frame);
     grFlush();
     // Between the top-left and top-middle cells, and down the left column.
