@@ -19,6 +19,7 @@
 #include "Shared1/util/Random15.h"
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/display/ui/dpInstallPointerServices.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
 #include "source/projectfiles/daProjectFiles.h"
 
@@ -111,6 +112,7 @@ bool CMdiApp::InitInstance() {
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
     seInstallSelectionBoxDrag();
+    dpInstallPointerServices();
     opengl::InstallGlBitsClipboard();
     InstallBusyCursorHooks();
     InstallProjectionDialogs();
