@@ -1,6 +1,6 @@
 #pragma once
-// Coverages of the program's list that a test makes, with typed arcs,
-// nodes and polygons; all of them deleted, and none active, at the end.
+// Coverages of the program's list that a test makes, with typed arcs and
+// nodes; all of them deleted, and none active, at the end.
 #include "shared/feature/ArcEditing.h"
 #include "shared/feature/ArcRepair.h"
 #include "shared/feature/FeatureAttributes.h"
@@ -42,19 +42,6 @@ class ProgramCoverages {
         if (!point->node->atts)
             point->node->atts = std::make_shared<fnodeattrec>();
         point->node->atts->type = type;
-    }
-
-    // An unlinked polygon with an attribute record, after the others.
-    static fpolyrec *Poly(zyl::coveragerec *coverage, std::int32_t id) {
-        auto *poly = new fpolyrec(std::make_shared<fpolyattrec>());
-        poly->id = id;
-        poly->coverage = coverage;
-        fpolylisttype &polys = coverage->polylist;
-        poly->prev = polys.tail;
-        (polys.tail ? polys.tail->next : polys.list) = poly;
-        polys.tail = poly;
-        ++polys.numfpolys;
-        return poly;
     }
 };
 

@@ -27,7 +27,7 @@ enum ArcDrawCoverageType {
     kArcDrawWaterDistribution = 29
 };
 
-zyl::displayattribute *ShownOrNull(zyl::displayattribute &attribute) {
+zyl::displayattribute *ArcAttributeIfShown(zyl::displayattribute &attribute) {
     return attribute.on ? &attribute : nullptr;
 }
 
@@ -42,13 +42,13 @@ bool HasCenterlineFlag(const farcrec *arc) {
 zyl::displayattribute *Kv4ArcAttribute(int arcType) {
     switch (arcType) {
     case 48:
-        return ShownOrNull(g_kv4Culvert);
+        return ArcAttributeIfShown(g_kv4Culvert);
     case 47:
-        return ShownOrNull(g_kv4Roadway);
+        return ArcAttributeIfShown(g_kv4Roadway);
     case 49:
-        return ShownOrNull(g_kv4Tailwater);
+        return ArcAttributeIfShown(g_kv4Tailwater);
     case 50:
-        return ShownOrNull(g_kv4UpstreamChannel);
+        return ArcAttributeIfShown(g_kv4UpstreamChannel);
     default:
         return nullptr;
     }
@@ -57,13 +57,13 @@ zyl::displayattribute *Kv4ArcAttribute(int arcType) {
 zyl::displayattribute *TypedArcAttribute(int arcType) {
     switch (arcType) {
     case 44:
-        return ShownOrNull(g_drainagepipefeatureatt);
+        return ArcAttributeIfShown(g_drainagepipefeatureatt);
     case 45:
-        return ShownOrNull(g_GsshaPipeAtt);
+        return ArcAttributeIfShown(g_GsshaPipeAtt);
     case 32:
-        return ShownOrNull(g_lakefeaturearcatt);
+        return ArcAttributeIfShown(g_lakefeaturearcatt);
     case 2:
-        return ShownOrNull(g_ridgefeatureatt);
+        return ArcAttributeIfShown(g_ridgefeatureatt);
     default:
         return nullptr;
     }
@@ -98,7 +98,7 @@ dpArcLineChoice dpChooseArcLine(const farcrec *arc) {
         choice.attribute = Kv4ArcAttribute(arcType);
         return choice;
     }
-    choice.attribute = ShownOrNull(g_genericarcatt);
+    choice.attribute = ArcAttributeIfShown(g_genericarcatt);
     return choice;
 }
 

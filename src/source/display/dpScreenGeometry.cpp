@@ -12,7 +12,7 @@ constexpr double kArcArrowLength = 20;
 constexpr double kArcArrowHalfWidth = 5;
 
 // Halves away from zero.
-int RoundPixel(double value) { return static_cast<int>(std::lround(value)); }
+int RoundScreenPixel(double value) { return static_cast<int>(std::lround(value)); }
 
 // The two base corners of an arrow whose tip points from the tail; false
 // when the two coincide.
@@ -52,22 +52,23 @@ bool dpArrowheadCorners(const Pt2i &tail, const Pt2i &head, double position, int
                         std::array<Pt2i, 3> &corners) {
     if (size <= 0)
         return false;
-    const double length = RoundPixel(std::hypot(double(head.x - tail.x), double(head.y - tail.y)));
+    const double length =
+        RoundScreenPixel(std::hypot(double(head.x - tail.x), double(head.y - tail.y)));
     if (length < size)
         return false;
-    const int halfWidth = RoundPixel(0.3 * size);
+    const int halfWidth = RoundScreenPixel(0.3 * size);
     Pt2d tip(head.x, head.y);
     if (position > 0 && position < 1) {
         const double back = std::max(position - size / length * 0.5, 0.0);
-        tip = Pt2d(RoundPixel(head.x - (head.x - tail.x) * back),
-                   RoundPixel(head.y - (head.y - tail.y) * back));
+        tip = Pt2d(RoundScreenPixel(head.x - (head.x - tail.x) * back),
+                   RoundScreenPixel(head.y - (head.y - tail.y) * back));
     }
     Pt2d left, right;
     if (!ArrowBaseCorners(Pt2d(tail.x, tail.y), tip, size, halfWidth, left, right))
         return false;
-    corners = {Pt2i(RoundPixel(tip.x), RoundPixel(tip.y)),
-               Pt2i(RoundPixel(left.x), RoundPixel(left.y)),
-               Pt2i(RoundPixel(right.x), RoundPixel(right.y))};
+    corners = {Pt2i(RoundScreenPixel(tip.x), RoundScreenPixel(tip.y)),
+               Pt2i(RoundScreenPixel(left.x), RoundScreenPixel(left.y)),
+               Pt2i(RoundScreenPixel(right.x), RoundScreenPixel(right.y))};
     return true;
 }
 
@@ -79,12 +80,12 @@ bool dpArcArrowCorners(const Pt2d &midpoint, const Pt2d &tip, std::array<Pt2d, 3
 
 std::array<int, 4> dpTextBoxAround(const Pt2i &point, int width, int height, int descent) {
     const int full = height + descent;
-    const int half = RoundPixel(full / 2.0);
+    const int half = RoundScreenPixel(full / 2.0);
     return {point.x - width / 2, point.y - half, point.x + width - width / 2,
             point.y + full - half};
 }
 
 Pt2i dpTextOriginAround(const Pt2i &point, int width, int height, int descent) {
     const int full = height + descent;
-    return Pt2i(point.x - width / 2, point.y + full - RoundPixel(full / 2.0) - descent);
+    return Pt2i(point.x - width / 2, point.y + full - RoundScreenPixel(full / 2.0) - descent);
 }

@@ -32,10 +32,6 @@ constexpr int kCrossSectionCoverage = 21;
 constexpr int kGsshaStormDrainArcCoverage = 28;
 constexpr int kLinkNumberColumn = 2;
 
-void SetArcColour(const zyl::Color4 &colour) {
-    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
-}
-
 void DrawArcPolyline(const farcrec *arc) {
     std::vector<Pt3d> points;
     feGetArcPoints(arc, points, nullptr);
@@ -92,7 +88,7 @@ bool dpApplyArcAttribute(const farcrec *arc, bool activeCoverage) {
     }
     if (!activeCoverage) {
         grSetPointSize(width + 1);
-        SetArcColour(g_inactivecoverageatt.color);
+        grSetColorRGB(g_inactivecoverageatt.color);
     }
     return true;
 }
@@ -117,9 +113,9 @@ void dpDrawFeatureArc(const farcrec *arc, bool withVertices, bool activeCoverage
     grMoveTo3DPoint(points.front());
     for (size_t k = 1; k < points.size(); ++k) {
         if (colourByFlow)
-            SetArcColour(dpIsSegmentAgainstFlow(points[k - 1].z, points[k].z, alongArc)
-                             ? g_adverseatt.color
-                             : g_streamfeatureatt.color);
+            grSetColorRGB(dpIsSegmentAgainstFlow(points[k - 1].z, points[k].z, alongArc)
+                              ? g_adverseatt.color
+                              : g_streamfeatureatt.color);
         grLineTo3DPoint(points[k]);
     }
     if (withVertices && g_featurearcpointatt.on)
@@ -214,7 +210,7 @@ void dpDrawArcSymbols() {
                                                 ? &g_breakpointedgesatt
                                                 : nullptr;
             if (symbol) {
-                SetArcColour(symbol->color);
+                grSetColorRGB(symbol->color);
                 grDrawPointSymbol(arc->labelloc, symbol->u.symbol.symbolid, symbol->u.symbol.size);
             }
             int linkNumber = 0;

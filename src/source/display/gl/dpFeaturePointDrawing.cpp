@@ -36,14 +36,10 @@ constexpr int kJunctionNumberColumn = 2;
 constexpr int kRainGageSymbol = 13;
 constexpr int kRainGageSymbolSize = 32;
 
-void SetPointColour(const zyl::Color4 &colour) {
-    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
-}
+bool FeaturePointHasAtts(const fpointrec *point) { return point->node && point->node->atts; }
 
-bool HasAttributes(const fpointrec *point) { return point->node && point->node->atts; }
-
-int PointType(const fpointrec *point) {
-    return HasAttributes(point) ? point->node->atts->type : -1;
+int FeaturePointTypeOf(const fpointrec *point) {
+    return FeaturePointHasAtts(point) ? point->node->atts->type : -1;
 }
 
 // Calls the drawing for every shown node (kind 'n') and free point of the
@@ -66,18 +62,18 @@ bool DrawCoveragePoints(const zyl::coveragerec *coverage, bool active) {
         if (arcPoint)
             dpApplyDisplayAttribute(g_featurearcpointatt);
         if (!active)
-            SetPointColour(g_inactivecoverageatt.color);
+            grSetColorRGB(g_inactivecoverageatt.color);
         if (!active || !dpDrawSpecialPointSymbol(point))
             grDrawPointAtPoint(point->loc, 1);
         return gnEscapePressed() == 0;
     };
     for (const fpointrec *node = coverage->nodelist.list; node; node = node->next)
-        if (node->kind == 'n' && node->visible && HasAttributes(node) && g_featurepointatt.on &&
-            !drawOne(node, false))
+        if (node->kind == 'n' && node->visible && FeaturePointHasAtts(node) &&
+            g_featurepointatt.on && !drawOne(node, false))
             return false;
     for (const fpointrec *node = coverage->nodelist.list; node; node = node->next)
-        if (node->kind == 'n' && node->visible && !HasAttributes(node) && g_featurearcpointatt.on &&
-            !drawOne(node, true))
+        if (node->kind == 'n' && node->visible && !FeaturePointHasAtts(node) &&
+            g_featurearcpointatt.on && !drawOne(node, true))
             return false;
     for (const fpointrec *point = coverage->pointlist.list; point; point = point->next)
         if (point->visible && g_featurepointatt.on && !drawOne(point, false))
@@ -95,7 +91,7 @@ void DrawTypedPoints(int coverageType, const zyl::Color4 &colour, int symbol, in
     for (zyl::coveragerec *coverage = feCoverageList().list; coverage; coverage = coverage->next) {
         if (!coverage->visible || feGetCoverageType(coverage) != coverageType)
             continue;
-        SetPointColour(coverage == active ? colour : g_inactivecoverageatt.color);
+        grSetColorRGB(coverage == active ? colour : g_inactivecoverageatt.color);
         ForEachShownNodeAndPoint(coverage, [&](const fpointrec *point) {
             if (qualifies(point))
                 grDrawPointSymbol(point->loc, symbol, size);
@@ -105,8 +101,9 @@ void DrawTypedPoints(int coverageType, const zyl::Color4 &colour, int symbol, in
 
 void DrawPointsOfType(const zyl::displayattribute &attribute, int pointType) {
     DrawTypedPoints(kDrainagePointCoverage, attribute.color, attribute.u.symbol.symbolid,
-                    attribute.u.symbol.size,
-                    [pointType](const fpointrec *point) { return PointType(point) == pointType; });
+                    attribute.u.symbol.size, [pointType](const fpointrec *point) {
+                        return FeaturePointTypeOf(point) == pointType;
+                    });
 }
 
 Pt3d PointScreenPosition(const fpointrec *point) {
@@ -135,13 +132,13 @@ void dpDrawFeaturePoints(bool &abort) {
 void dpDrawFeaturePoint(const fpointrec *point, bool inactive) {
     dpApplyDisplayAttribute(g_featurepointatt);
     if (inactive) {
-        if (!HasAttributes(point))
+        if (!FeaturePointHasAtts(point))
             dpApplyDisplayAttribute(g_featurearcpointatt);
-        SetPointColour(g_inactivecoverageatt.color);
+        grSetColorRGB(g_inactivecoverageatt.color);
     } else {
         if (dpDrawSpecialPointSymbol(point))
             return;
-        if (!HasAttributes(point))
+        if (!FeaturePointHasAtts(point))
             dpApplyDisplayAttribute(g_featurearcpointatt);
     }
     grDrawPointAtPoint(point->loc, 1);
@@ -163,7 +160,7 @@ void dpDrawFeaturePointIds() {
     saver.Set(2, 1, false);
     const zyl::Color4 black;
     ForEachShownNodeAndPoint(coverage, [&black](const fpointrec *point) {
-        if (!HasAttributes(point))
+        if (!FeaturePointHasAtts(point))
             return;
         dpApplyDisplayAttribute(g_featurepointidatt);
         grDrawText(std::to_string(point->node->id), PointScreenPosition(point), 0, &black);
@@ -177,15 +174,16 @@ void dpDrawRoutePoints() { DrawPointsOfType(g_routeptatt, kRoutePointType); }
 void dpDrawSwmmNodes() {
     const EDispAttSymbol &node = SwmmNodeAttClasses::ESwmmNodeAtt::DisplayAtt();
     for (const int coverageType : {26, 27, 29})
-        DrawTypedPoints(coverageType, node.GetColor(), node.symbolId, node.size,
-                        [](const fpointrec *point) { return PointType(point) == kSwmmNodeType; });
+        DrawTypedPoints(
+            coverageType, node.GetColor(), node.symbolId, node.size,
+            [](const fpointrec *point) { return FeaturePointTypeOf(point) == kSwmmNodeType; });
 }
 
 void dpDrawLinkBreaks() {
     DrawTypedPoints(kGsshaPointCoverage, g_linkbreaksatt.color, g_linkbreaksatt.u.symbol.symbolid,
                     g_linkbreaksatt.u.symbol.size, [](const fpointrec *point) {
                         return point->kind == 'n' ? dpIsLinkBreakNode(point)
-                                                  : PointType(point) == kLinkBreakType;
+                                                  : FeaturePointTypeOf(point) == kLinkBreakType;
                     });
 }
 
@@ -197,7 +195,7 @@ void dpDrawSuperJunctionNumbers() {
     saver.Set(2, 1, false);
     for (const fpointrec *node = coverage->nodelist.list; node; node = node->next) {
         int number = 0;
-        if (node->kind != 'n' || !HasAttributes(node) || !node->node->atts->superjunction ||
+        if (node->kind != 'n' || !FeaturePointHasAtts(node) || !node->node->atts->superjunction ||
             !cov::Atts(coverage).GetPtNodeAtt(node->node->id, kJunctionNumberColumn, number))
             continue;
         dpApplyDisplayAttribute(g_SuperJuncNumAtt);
@@ -212,14 +210,14 @@ void dpDrawRainGageDatasets() {
             !coverage->treeitem->IsChecked())
             continue;
         for (const fpointrec *point = coverage->pointlist.list; point; point = point->next) {
-            if (PointType(point) != kRainGagePointType)
+            if (FeaturePointTypeOf(point) != kRainGagePointType)
                 continue;
             const zyl::EDataSet *dataset = point->node->atts->dataset.get();
             // A dataset without time steps holds no data.
             if (!dataset || dataset->GetNumTimeSteps() <= 0)
                 continue;
             grDrawPointSymbol(point->loc, kRainGageSymbol, kRainGageSymbolSize);
-            SetPointColour(black);
+            grSetColorRGB(black);
             grDrawTextOffsetScaled(dataset->GetNameStd(), point->loc, 0, nullptr, 11, -12);
         }
     }

@@ -21,17 +21,13 @@
 
 namespace {
 
-void SetPolygonColour(const zyl::Color4 &colour) {
-    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
-}
-
 void ApplyPolygonPaint(const dpPolygonPaint &paint) {
     if (paint.attribute)
         dpApplyDisplayAttribute(*paint.attribute);
     if (paint.inactiveColour)
-        SetPolygonColour(g_inactivecoverageatt.color);
+        grSetColorRGB(g_inactivecoverageatt.color);
     else if (paint.colour)
-        SetPolygonColour(*paint.colour);
+        grSetColorRGB(*paint.colour);
     if (paint.stipple)
         grSetPolygonStipple(*paint.stipple);
     if (paint.pattern)
@@ -56,7 +52,7 @@ bool PaintCoveragePolygons(const zyl::coveragerec *coverage, bool active, bool o
     return true;
 }
 
-void DrawLoopOutline(const std::vector<Pt3d> &loop) {
+void DrawPolygonLoopOutline(const std::vector<Pt3d> &loop) {
     if (loop.empty())
         return;
     grMoveTo3DPoint(loop.front());
@@ -114,10 +110,10 @@ void dpFillPolygon(const fpolyrec *poly) {
 void dpOutlinePolygon(const fpolyrec *poly, bool withHoles) {
     PolygonLoops loops;
     poly->GetLoopPoints(loops, !withHoles);
-    DrawLoopOutline(loops.outer.locations);
+    DrawPolygonLoopOutline(loops.outer.locations);
     if (withHoles)
         for (const LoopPoints &hole : loops.inner)
-            DrawLoopOutline(hole.locations);
+            DrawPolygonLoopOutline(hole.locations);
     grSetPrimitive(0);
 }
 

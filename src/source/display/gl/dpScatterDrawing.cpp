@@ -38,7 +38,7 @@ void DrawScatterLabels(const scatterrec &set, zyl::displayattribute &textAttribu
 } // namespace
 
 void dpDrawScatterPoints(int symbol, int size, const zyl::Color4 &colour, const scatterrec &set) {
-    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    grSetColorRGB(colour);
     grSetLineStyle(0, 2);
     for (const vertexrec *point = set.vertices.head; point; point = point->next)
         grDrawPointSymbol({point->x, point->y, point->z}, symbol, size);

@@ -118,7 +118,7 @@ void dpDrawGages() {
         if (!gage.visible)
             continue;
         if (settings.showGages) {
-            grSetColorRGB(zyl::Color4{gage.color.r, gage.color.g, gage.color.b, 0});
+            grSetColorRGB(gage.color);
             grDrawPointSymbol(gage.location, kGageSymbol, settings.size);
         }
         if (settings.showNames) {
