@@ -12,6 +12,7 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Feature/CoverageAtts.h"
 #include "source/Feature/CoverageType.h"
+#include "source/Feature/DrainageOutlets.h"
 #include "source/Feature/GsshaModelControl.h"
 #include "source/Hydraulics/UrbanStormDrain/SwmmNodeAttClasses.h"
 #include "source/display/EDispAtt.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kDrainagePointCoverage = 0;
 constexpr int kGsshaPointCoverage = 3;
 constexpr int kRainGageCoverage = 11;
-constexpr int kOutletPointType = 5;
 constexpr int kRainGagePointType = 6;
 constexpr int kRoutePointType = 29;
 constexpr int kSwmmNodeType = 31;
