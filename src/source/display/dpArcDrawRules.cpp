@@ -7,8 +7,10 @@
 #include "shared/feature/flineutl.h"
 #include "source/Feature/CoverageType.h"
 #include "source/Hydraulics/UrbanStormDrain/SwmmLinkAttClasses.h"
+#include "source/Hydrology/flTinDrainage.h"
 #include "source/display/EDispAtt.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/terrain/tin/tinrecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +124,11 @@ bool dpIsAdverseShown() {
 bool dpIsKv4ArcShown() {
     return feGetCoverageType(feGetActiveCoverage()) == kArcDrawKv4Culvert &&
            (g_kv4Culvert.on || g_kv4Roadway.on || g_kv4Tailwater.on || g_kv4UpstreamChannel.on);
+}
+
+bool dpHasDrainageData() {
+    const tinrecord *tin = tnGetActiveTin();
+    return feGetDrainageCoverageContents(nullptr) || (tin && flHasDrainageData(*tin));
 }
 
 void dpGetArcArrowMode(const farcrec *arc, bool &arrow, bool &alongArc) {

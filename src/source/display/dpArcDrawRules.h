@@ -30,6 +30,10 @@ bool dpIsAdverseShown();
 // attributes is shown.
 bool dpIsKv4ArcShown();
 
+// Whether the Drainage coverage holds features or the active TIN has
+// drainage data.
+bool dpHasDrainageData();
+
 // Whether the arc gets a flow arrow, and whether it runs with the flow
 // (pipes, culverts, centerlines) rather than upstream (streams).
 void dpGetArcArrowMode(const farcrec *arc, bool &arrow, bool &alongArc);

@@ -118,3 +118,13 @@ TEST_F(ArcDrawRulesTest, AdverseStreamsTakeTheAdverseLineOnlyInAnActiveGsshaCove
     g_genericarcatt.on = false;
     EXPECT_FALSE(dpChooseArcLine(stream).Drawn());
 }
+
+TEST_F(ArcDrawRulesTest, DrainageDataMeansFeaturesInTheDrainageCoverage) {
+    EXPECT_FALSE(dpHasDrainageData());
+    zyl::coveragerec *drainage = ProgramCoverages::Add(0, false);
+    EXPECT_FALSE(dpHasDrainageData());
+    ProgramCoverages::Arc(ProgramCoverages::Add(3, true), 1, {{0, 0, 0}, {1, 0, 0}});
+    EXPECT_FALSE(dpHasDrainageData());
+    ProgramCoverages::Arc(drainage, 1, {{0, 0, 0}, {1, 0, 0}});
+    EXPECT_TRUE(dpHasDrainageData());
+}
