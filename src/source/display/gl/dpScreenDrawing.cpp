@@ -13,6 +13,7 @@
 #include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flFindBasinAtPoint.h"
+#include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpPointerServices.h"
 #include "source/display/dpScreenGeometry.h"
 
@@ -74,6 +75,8 @@ void dpDragLabelBox(Pt2i &anchor, const std::string &text) {
     GlDrawStateSaver saver;
     saver.Set(0, 1, false);
     const int previousLogicOp = grSetLogicOp(1);
+    // The program's exclusive-or colour, as the highlights use it.
+    grSetColorRGB(g_xoratt.color);
     Pt2i position = anchor;
     ToggleLabelBox(anchor, position, text);
     while (dpIsLeftButtonDown()) {

@@ -16,7 +16,8 @@ void dpDrawArrowhead(const Pt2i &tail, const Pt2i &head, double position, int si
 std::array<int, 4> dpGetTextBoxAround(const Pt2i &point, const std::string &text);
 Pt2i dpGetTextOriginAround(const Pt2i &point, const std::string &text);
 
-// While the left button is down, an exclusive-or box sized for the text
+// While the left button is down, an exclusive-or box (in the colour of
+// g_xoratt) sized for the text
 // follows the cursor on the front buffer with a leader line from the
 // anchor; both are taken off again at the release, whose position replaces
 // the anchor.

@@ -4,8 +4,10 @@
 #include "shared/general/gen_messages.h"
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grDrawBuffer.h"
+#include "shared/graphics/gl/grSymbolsAndText.h"
 #include "shared/view/vwWindowToWorld.h"
 #include "source/Hydrology/HydroTree.h"
+#include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpPointerServices.h"
 #include "source/display/gl/dpScreenDrawing.h"
 #include "support/PlanCanvasTest.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -89,12 +92,31 @@ TEST_F(ScreenDrawingTest, GageVectorIsScaledToItsPixelLength) {
 
 TEST_F(ScreenDrawingTest, LabelDragEndsWhereTheButtonIsReleasedAndLeavesNoTrace) {
     ScriptDrag({Pt2i(30, 30), Pt2i(30, 30), Pt2i(70, 40)});
+    // The box and leader show on the front image while the button is down.
+    std::array<int, 4> inkWhileDown{};
+    const auto cursor = dpGetPointerServices().cursor;
+    dpGetPointerServices().cursor = [&] {
+        glReadBuffer(zyl::opengl::CanvasFramebuffer::AttachmentFor(GL_FRONT));
+        inkWhileDown = yvd_test::GlInkBox(kPlanSize, kPlanSize);
+        return cursor();
+    };
+    zyl::Font font;
+    font.kind = zyl::Font::CUSTOM;
+    std::strcpy(font.description.lfFaceName, "Arial");
+    font.description.lfHeight = -20;
+    ASSERT_TRUE(grSetFont(font, nullptr));
     Pt2i anchor(20, 20);
-    grSetColorRGB(zyl::Color4{255, 255, 255, 0});
+    const zyl::displayattribute savedXor = g_xoratt;
+    g_xoratt.color = zyl::Color4{255, 255, 255, 0};
     dpDragLabelBox(anchor, "label");
+    g_xoratt = savedXor;
     EXPECT_EQ(anchor, Pt2i(70, 40));
     EXPECT_EQ(grGetLogicOp(), 0);
-    glReadBuffer(zyl::opengl::CanvasFramebuffer::AttachmentFor(0));
+    // The last look was with the box around (30, 30), its leader from
+    // (20, 20).
+    EXPECT_LE(inkWhileDown[0], 20);
+    EXPECT_GE(inkWhileDown[2], 40);
+    glReadBuffer(zyl::opengl::CanvasFramebuffer::AttachmentFor(GL_FRONT));
     EXPECT_EQ(yvd_test::GlInkBox(kPlanSize, kPlanSize)[2], -1);
 }
 
