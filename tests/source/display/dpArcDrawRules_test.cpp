@@ -2,6 +2,7 @@
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "support/ExpectNearPoint.h"
 #include "support/ProgramCoverages.h"
+#include "support/SavedDisplayAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,9 @@ using yvd_test::ProgramCoverages;
 // The feature attributes the arc rules read, restored afterwards.
 class ArcDrawRulesTest : public ::testing::Test {
   protected:
-    ArcDrawRulesTest()
-        : saved{g_genericarcatt, g_streamfeatureatt, g_adverseatt, g_kv4Roadway, g_kv4Culvert} {}
-    ~ArcDrawRulesTest() override {
-        g_genericarcatt = saved[0];
-        g_streamfeatureatt = saved[1];
-        g_adverseatt = saved[2];
-        g_kv4Roadway = saved[3];
-        g_kv4Culvert = saved[4];
-    }
-
+    yvd_test::SavedDisplayAttributes saved{&g_genericarcatt, &g_streamfeatureatt, &g_adverseatt,
+                                           &g_kv4Roadway, &g_kv4Culvert};
     ProgramCoverages coverages;
-    zyl::displayattribute saved[5];
 };
 
 } // namespace

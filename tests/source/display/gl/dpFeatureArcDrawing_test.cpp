@@ -6,6 +6,7 @@
 #include "source/display/gl/dpFeatureArcDrawing.h"
 #include "support/PlanCanvasTest.h"
 #include "support/ProgramCoverages.h"
+#include "support/SavedDisplayAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,18 @@ const zyl::Color4 kAdverseRed{255, 0, 0, 0};
 // Streams in blue and adverse segments in red, three pixels wide.
 class FeatureArcDrawingTest : public yvd_test::PlanCanvasTest {
   protected:
-    FeatureArcDrawingTest()
-        : savedStream(g_streamfeatureatt), savedAdverse(g_adverseatt),
-          savedInactive(g_inactivecoverageatt), savedArrows(dpArcStreamArrows(false, false)) {
+    FeatureArcDrawingTest() : savedArrows(dpArcStreamArrows(false, false)) {
         g_streamfeatureatt.on = g_adverseatt.on = true;
         g_streamfeatureatt.color = kStreamBlue;
         g_adverseatt.color = kAdverseRed;
         g_streamfeatureatt.u.line.width = g_adverseatt.u.line.width = 3;
         g_streamfeatureatt.u.line.style = g_adverseatt.u.line.style = 0;
     }
-    ~FeatureArcDrawingTest() override {
-        g_streamfeatureatt = savedStream;
-        g_adverseatt = savedAdverse;
-        g_inactivecoverageatt = savedInactive;
-        dpArcStreamArrows(savedArrows, true);
-    }
+    ~FeatureArcDrawingTest() override { dpArcStreamArrows(savedArrows, true); }
 
+    yvd_test::SavedDisplayAttributes saved{&g_streamfeatureatt, &g_adverseatt,
+                                           &g_inactivecoverageatt};
     ProgramCoverages coverages;
-    zyl::displayattribute savedStream, savedAdverse, savedInactive;
     bool savedArrows;
 };
 

@@ -4,6 +4,7 @@
 #include "source/display/gl/dpFeaturePointDrawing.h"
 #include "support/PlanCanvasTest.h"
 #include "support/ProgramCoverages.h"
+#include "support/SavedDisplayAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,11 @@ using yvd_test::ProgramCoverages;
 
 class FeaturePointDrawingTest : public yvd_test::PlanCanvasTest {
   protected:
-    FeaturePointDrawingTest()
-        : saved{g_featurepointatt, g_featurearcpointatt, g_linkbreaksatt, g_inletsatt,
-                g_inactivecoverageatt} {
+    FeaturePointDrawingTest() {
         g_inactivecoverageatt.color = zyl::Color4{90, 80, 70, 0};
         // Symbol 0 is filled, so its centre pixel shows its colour.
         g_linkbreaksatt.u.symbol.symbolid = g_inletsatt.u.symbol.symbolid = 0;
     }
-    ~FeaturePointDrawingTest() override {
-        g_featurepointatt = saved[0];
-        g_featurearcpointatt = saved[1];
-        g_linkbreaksatt = saved[2];
-        g_inletsatt = saved[3];
-        g_inactivecoverageatt = saved[4];
-    }
-
     // A GSSHA coverage with a stream arc from (20, 50) to (50, 50) and two
     // more streams from (50, 50) to (80, 30) and (80, 70).
     static fpointrec *StreamJunction(zyl::coveragerec *coverage) {
@@ -42,8 +33,9 @@ class FeaturePointDrawingTest : public yvd_test::PlanCanvasTest {
         return junction;
     }
 
+    yvd_test::SavedDisplayAttributes saved{&g_featurepointatt, &g_featurearcpointatt,
+                                           &g_linkbreaksatt, &g_inletsatt, &g_inactivecoverageatt};
     ProgramCoverages coverages;
-    zyl::displayattribute saved[5];
 };
 
 } // namespace
