@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -41,34 +42,34 @@ bool HasCenterlineFlag(const farcrec *arc) {
     return arc->atts && arc->atts->centerlineFlag && *arc->atts->centerlineFlag == 1;
 }
 
+struct ArcTypeAttribute {
+    int arcType;
+    zyl::displayattribute *attribute;
+};
+
+// The attribute the table gives the arc type, when shown.
+zyl::displayattribute *ShownAttributeOfArcType(std::initializer_list<ArcTypeAttribute> table,
+                                               int arcType) {
+    for (const ArcTypeAttribute &entry : table)
+        if (entry.arcType == arcType)
+            return ArcAttributeIfShown(*entry.attribute);
+    return nullptr;
+}
+
 zyl::displayattribute *Kv4ArcAttribute(int arcType) {
-    switch (arcType) {
-    case 48:
-        return ArcAttributeIfShown(g_kv4Culvert);
-    case 47:
-        return ArcAttributeIfShown(g_kv4Roadway);
-    case 49:
-        return ArcAttributeIfShown(g_kv4Tailwater);
-    case 50:
-        return ArcAttributeIfShown(g_kv4UpstreamChannel);
-    default:
-        return nullptr;
-    }
+    return ShownAttributeOfArcType({{48, &g_kv4Culvert},
+                                    {47, &g_kv4Roadway},
+                                    {49, &g_kv4Tailwater},
+                                    {50, &g_kv4UpstreamChannel}},
+                                   arcType);
 }
 
 zyl::displayattribute *TypedArcAttribute(int arcType) {
-    switch (arcType) {
-    case 44:
-        return ArcAttributeIfShown(g_drainagepipefeatureatt);
-    case 45:
-        return ArcAttributeIfShown(g_GsshaPipeAtt);
-    case 32:
-        return ArcAttributeIfShown(g_lakefeaturearcatt);
-    case 2:
-        return ArcAttributeIfShown(g_ridgefeatureatt);
-    default:
-        return nullptr;
-    }
+    return ShownAttributeOfArcType({{44, &g_drainagepipefeatureatt},
+                                    {45, &g_GsshaPipeAtt},
+                                    {32, &g_lakefeaturearcatt},
+                                    {2, &g_ridgefeatureatt}},
+                                   arcType);
 }
 
 } // namespace
