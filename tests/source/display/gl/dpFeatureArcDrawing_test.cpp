@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 namespace {
 
 using yvd_test::ProgramCoverages;
@@ -83,4 +86,52 @@ TEST_F(FeatureArcDrawingTest, StreamArrowSitsOnTheFirstNodePointingAwayFromTheMi
     yvd_test::StartInkPicture();
     dpDrawStreamArrows(abort);
     EXPECT_EQ(WorldPixel({37, 53, 0}), Opaque(zyl::Color4{}));
+}
+
+namespace {
+
+// Pixels of the colour in the rows of the window's upper or lower half.
+int CountArcLabelPixels(const zyl::Color4 &colour, bool upperHalf) {
+    glFinish();
+    int count = 0;
+    for (int y = upperHalf ? 50 : 0; y < (upperHalf ? 100 : 50); ++y)
+        for (int x = 0; x < 100; ++x) {
+            const auto pixel = yvd_test::GlPixel(x, y);
+            count += pixel[0] == colour.r && pixel[1] == colour.g && pixel[2] == colour.b;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST_F(FeatureArcDrawingTest, CrossSectionArcsShowTheirSectionIdOnlyWhenLinked) {
+    yvd_test::SavedDisplayAttributes labels{&g_featurearcidatt, &g_xsIdsAtt};
+    const zyl::Color4 idRed{255, 0, 0, 0}, sectionWhite{255, 255, 255, 0};
+    g_featurearcidatt.color = idRed;
+    g_xsIdsAtt.color = sectionWhite;
+    for (zyl::displayattribute *text : {&g_featurearcidatt, &g_xsIdsAtt}) {
+        text->m_font = std::make_shared<zyl::Font>();
+        text->m_font->kind = zyl::Font::CUSTOM;
+        std::strcpy(text->m_font->description.lfFaceName, "Arial");
+        text->m_font->description.lfHeight = -20;
+    }
+    zyl::coveragerec *sections = ProgramCoverages::Add(21, true);
+    farcrec *linked = ProgramCoverages::Arc(sections, 0, {{10, 80, 0}, {90, 80, 0}});
+    linked->atts->crossSectionId = 5;
+    linked->labelloc = Pt3d(20, 75, 0);
+    farcrec *unlinked = ProgramCoverages::Arc(sections, 0, {{10, 20, 0}, {90, 20, 0}});
+    unlinked->labelloc = Pt3d(20, 25, 0);
+
+    g_xsIdsAtt.on = true;
+    dpDrawArcLabels();
+    EXPECT_GT(CountArcLabelPixels(sectionWhite, true), 0);
+    EXPECT_EQ(CountArcLabelPixels(idRed, true), 0);
+    EXPECT_GT(CountArcLabelPixels(idRed, false), 0);
+    EXPECT_EQ(CountArcLabelPixels(sectionWhite, false), 0);
+
+    g_xsIdsAtt.on = false;
+    yvd_test::StartInkPicture();
+    dpDrawArcLabels();
+    EXPECT_GT(CountArcLabelPixels(idRed, true), 0);
+    EXPECT_EQ(CountArcLabelPixels(sectionWhite, true), 0);
 }
