@@ -8,9 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zyl {
 class coveragerec;
+class EDataSet;
 class EGuidHolder;
 } // namespace zyl
 class HydroTree;
@@ -23,6 +27,10 @@ struct fnodeattrec {
     int type = 0;
     // The calculators a drainage point links to; null when it links to none.
     std::shared_ptr<EPointCalcGuids> calcGuids;
+    // A storm-drain node that joins superlinks.
+    bool superjunction = false;
+    // A rain gage's rainfall dataset; empty when it has none.
+    std::shared_ptr<zyl::EDataSet> dataset;
     // Releases the model-specific parts the mask selects (127: all).
     void ClearModelAtts(int /*a_mask*/) {}
 };
@@ -31,9 +39,29 @@ struct farcattrec {
     int type = 0;
     // The calculators a stream arc links to; null when it links to none.
     std::shared_ptr<EArcCalcGuids> calcGuids;
+    // The id of the cross section the arc is linked to; none when unlinked.
+    std::optional<int> crossSectionId;
+    // The flag of a 1D-Hyd centerline's record; none without a record.
+    std::optional<int> centerlineFlag;
+    // A GSSHA storm-drain arc's inlet code per interior vertex, in order.
+    std::vector<int> stormDrainInlets;
 };
 
 struct fpolyattrec {
+    // 0 generic, 1 drainage boundary, 2 and 4 lake.
+    int kind = 0;
+    // The polygon's value (a runoff coefficient, a land use's value).
+    double value = 0.0;
+    // The zone the polygon stands for (an area property's material, a DPA
+    // zone).
+    int zoneid = 0;
+    // An area property polygon refers to a material by its zone id.
+    bool materialref = false;
+    // The name of a rainfall zone.
+    std::string name;
+    // The id of the CE-QUAL-W2 branch or segment the polygon is linked to;
+    // none when unlinked.
+    std::optional<int> linkedid;
     // The hydrologic-tree basin the polygon stands for; empty when none.
     std::weak_ptr<DrainageUnit> basin;
     // The material id of the model the polygon belongs to.

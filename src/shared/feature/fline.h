@@ -123,6 +123,8 @@ struct farcrec {
     Pt3d labelloc;
     unsigned char selected = 0;
     unsigned char visible = 1;
+    // Set when z falls anywhere along the arc (feRefreshArcAdverseFlag).
+    unsigned char adverse = 0;
     // Polygon building's marks.
     std::int32_t buildflags = 1;
     unsigned char ingroup = 0;

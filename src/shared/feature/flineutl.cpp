@@ -250,6 +250,15 @@ bool feArcIsStream(const farcrec *a_arc) { return a_arc && feIsStreamArcType(a_a
 
 bool feArcIsLake(const farcrec *a_arc) { return a_arc && feIsLakeType(a_arc->Type()); }
 
+void feRefreshArcAdverseFlag(farcrec *a_arc) {
+    std::vector<fpointrec *> points;
+    a_arc->GetFpoints(points, nullptr);
+    a_arc->adverse = 0;
+    for (size_t k = 1; k < points.size(); ++k)
+        if (points[k] && points[k - 1] && points[k]->loc.z < points[k - 1]->loc.z)
+            a_arc->adverse = 1;
+}
+
 farcrec *feGetUpstreamStreamArc(const farcrec *a_arc) {
     const fpointrec *start = a_arc->node[0];
     if (!start || !start->node)

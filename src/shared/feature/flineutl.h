@@ -21,6 +21,9 @@ inline int feOppositeEnd(int a_end) { return a_end == 0 ? 1 : 0; }
 
 bool feArcIsStream(const farcrec *a_arc);
 bool feArcIsLake(const farcrec *a_arc);
+// Sets the arc's adverse flag when z decreases anywhere from its first node
+// through its vertices to its last node; clears it otherwise.
+void feRefreshArcAdverseFlag(farcrec *a_arc);
 farcrec *feGetUpstreamStreamArc(const farcrec *a_arc);
 bool feNodeHasNoOtherInflow(const farcrec *a_arc, const fpointrec *a_node);
 // 1 when walking upstream comes back to the arc; 0 when the walk ends, or

@@ -75,3 +75,9 @@ void feUpdateToolsForCoverageType() {
     if (const auto &hook = frameCoverageHooks().updateToolsForCoverageType)
         hook(coverageType);
 }
+
+bool feGetDrainageCoverageContents(const zyl::coveragerec *a_coverage) {
+    const zyl::coveragerec *coverage = a_coverage ? a_coverage : feGetCoverageOfType(0, nullptr);
+    return coverage && (coverage->NumNodes() > 0 || coverage->pointlist.numfpoints > 0 ||
+                        coverage->arclist.numfarcs > 0);
+}

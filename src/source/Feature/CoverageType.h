@@ -21,6 +21,9 @@ zyl::coveragerec *feGetCoverageOfType(int a_type, zyl::coveragelisttype *a_list)
 // Every coverage of the type, in list order; the vector is emptied first.
 void feGetCoveragesOfType(std::vector<zyl::coveragerec *> &a_coverages, int a_type,
                           zyl::coveragelisttype *a_list);
+// Whether the coverage (the Drainage coverage: null takes the one of the
+// program's list) holds any node, free point or arc.
+bool feGetDrainageCoverageContents(const zyl::coveragerec *a_coverage);
 // The point type that a new feature point receives.
 int &feNewPointType();
 // The feature types of new points and arcs from the active coverage's type.

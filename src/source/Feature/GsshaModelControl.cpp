@@ -5,13 +5,25 @@
 
 namespace gssha {
 
-zyl::coveragerec *EModelControl::GetActiveCoverage() {
-    if (ActiveCoverageSlot())
-        return ActiveCoverageSlot();
+namespace {
+
+zyl::coveragerec *GsshaModelCoverageOrFirstOfType(zyl::coveragerec *modelCoverage, int type) {
+    if (modelCoverage)
+        return modelCoverage;
     for (zyl::coveragerec *coverage = feCoverageList().list; coverage; coverage = coverage->next)
-        if (feGetCoverageType(coverage) == 3)
+        if (feGetCoverageType(coverage) == type)
             return coverage;
     return nullptr;
+}
+
+} // namespace
+
+zyl::coveragerec *EModelControl::GetActiveCoverage() {
+    return GsshaModelCoverageOrFirstOfType(ActiveCoverageSlot(), 3);
+}
+
+zyl::coveragerec *EModelControl::GetActiveStDrainCoverage() {
+    return GsshaModelCoverageOrFirstOfType(ActiveStDrainCoverageSlot(), 28);
 }
 
 std::function<bool(double &)> &ActiveGridCellWidthHook() {

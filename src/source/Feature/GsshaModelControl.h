@@ -30,6 +30,13 @@ class EModelControl {
         static zyl::coveragerec *active = nullptr;
         return active;
     }
+    // The model's storm-drain coverage, else the first GSSHA Storm Drain
+    // coverage of the program's list.
+    static zyl::coveragerec *GetActiveStDrainCoverage();
+    static zyl::coveragerec *&ActiveStDrainCoverageSlot() {
+        static zyl::coveragerec *active = nullptr;
+        return active;
+    }
     // The number of GSSHA models of the project; answered by the GSSHA
     // models when they arrive, 0 until then.
     static int GetNumModels() { return NumModelsHook() ? NumModelsHook()() : 0; }

@@ -2,6 +2,7 @@
 // The hydrologic tree: its outlets (termini), each with the basins (drainage
 // units) that drain to it, and the one active tree. Holds what the coverage
 // code uses until the tree's own records arrive.
+#include "Shared1/fonts/Color4.h"
 #include "zylng/geometry/Pt.h"
 
 #include <cstdint>
@@ -41,7 +42,17 @@ struct DrainageUnit {
     double centroidToMaxFlowPathDistance = 0;
     double centroidStreamDistance = 0;
     double centroidStreamSlope = 0;
+    // Where the label's leader starts once the user has placed the label.
+    Pt3d labelAnchor;
+    // The basin's own display colour and fill pattern.
+    zyl::Color4 color;
+    int pattern = 0;
 };
+
+inline void tiGetBasinColor(const DrainageUnit &basin, zyl::Color4 &colour) {
+    colour = basin.color;
+}
+inline int tiGetBasinPattern(const DrainageUnit &basin) { return basin.pattern; }
 
 struct Terminus {
     Pt3d iconPos;

@@ -9,6 +9,8 @@
 struct LsLandUse {
     int id = 0;
     std::string name;
+    // The value the MODRAT labels show.
+    double value = 0.0;
 };
 struct LsSoilType {
     int id = 0;

@@ -12,3 +12,4 @@ zyl::displayattribute g_dempointatt = dpHiddenDisplayAttribute();
 bool g_displaydemrainfallgrids = true;
 bool g_displaydemlandusegrids = true;
 bool g_displaydemsoiltypegrids = true;
+bool g_displaydembasinpatterns = false;

@@ -18,3 +18,5 @@ extern zyl::displayattribute g_dempointatt;
 extern bool g_displaydemrainfallgrids;
 extern bool g_displaydemlandusegrids;
 extern bool g_displaydemsoiltypegrids;
+// Whether drainage basins are filled with their own patterns.
+extern bool g_displaydembasinpatterns;

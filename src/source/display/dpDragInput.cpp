@@ -10,7 +10,14 @@ bool dpIsDragButtonDown() {
     return isDown && isDown();
 }
 
-Pt2i dpDragCursorPosition() {
+bool dpIsLeftButtonDown() {
+    const auto &isDown = dpDragInputHooks().isLeftButtonDown;
+    return isDown && isDown();
+}
+
+Pt2i dpDragCursorPosition() { return dpGetCursorPixel(Pt2i{}); }
+
+Pt2i dpGetCursorPixel(const Pt2i &fallback) {
     const auto &position = dpDragInputHooks().cursorPosition;
-    return position ? position() : Pt2i{};
+    return position ? position() : fallback;
 }
