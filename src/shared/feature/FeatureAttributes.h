@@ -15,6 +15,7 @@ class EGuidHolder;
 } // namespace zyl
 class HydroTree;
 struct DrainageUnit;
+struct Terminus;
 
 struct EPointCalcGuids;
 struct EArcCalcGuids;
@@ -23,6 +24,9 @@ struct fnodeattrec {
     int type = 0;
     // The calculators a drainage point links to; null when it links to none.
     std::shared_ptr<EPointCalcGuids> calcGuids;
+    // The hydrologic-tree outlet an outlet point (type 5) stands for; empty
+    // when none.
+    std::weak_ptr<Terminus> outlet;
     // Releases the model-specific parts the mask selects (127: all).
     void ClearModelAtts(int /*a_mask*/) {}
 };

@@ -19,8 +19,12 @@ struct DrainageUnit {
     Pt3d labelPos;
 };
 
+struct vertexrec;
+
 struct Terminus {
     Pt3d iconPos;
+    // The TIN vertex at the outlet; null when it has none.
+    vertexrec *vertex = nullptr;
     std::vector<std::shared_ptr<DrainageUnit>> basins;
 };
 

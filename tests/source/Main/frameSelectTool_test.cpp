@@ -7,6 +7,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameSelectModuleTool.h"
 #include "source/Main/frameToolCommands.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/trianglelist.h"
 
@@ -149,7 +150,7 @@ TEST_F(ModelComboBoxTest, ChoosingAModelAppliesItAndRedraws) {
     rhSetActiveSchematic(schematic.get(), false);
     frameSetCurrentModule(4);
     trianglerec triangle{};
-    seSelectTriangle(&triangle);
+    seToggleSelectedTriangle(&triangle, 0);
     ResetRecords();
 
     combo->SetCurSel(2);
