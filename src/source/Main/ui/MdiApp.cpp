@@ -20,6 +20,7 @@
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
+#include "source/display/ui/seInstallSelectionLineTrack.h"
 #include "source/projectfiles/daProjectFiles.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ bool CMdiApp::InitInstance() {
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
     seInstallSelectionBoxDrag();
+    seInstallSelectionLineTrack();
     opengl::InstallGlBitsClipboard();
     InstallBusyCursorHooks();
     InstallProjectionDialogs();
