@@ -46,6 +46,11 @@ void seWorldBoxOfPixels(const Pt2i &lower, const Pt2i &upper, Pt3d &worldMin, Pt
     worldMax = Pt3d(std::max(x1, x2), std::max(y1, y2), 0);
 }
 
+bool seInWorldBox(const Pt3d &point, const Pt3d &worldMin, const Pt3d &worldMax) {
+    return worldMin.x <= point.x && point.x <= worldMax.x && worldMin.y <= point.y &&
+           point.y <= worldMax.y;
+}
+
 std::vector<Pt3d> seWorldPolygonOfPixels(const std::vector<Pt2i> &polygon) {
     std::vector<Pt3d> world;
     world.reserve(polygon.size());

@@ -22,6 +22,8 @@ bool sePixelInBox(const Pt2i &pixel, const Pt2i &lower, const Pt2i &upper);
 int sePixelInPolygon(const std::vector<Pt2i> &polygon, const Pt2i &pixel);
 // The view-plane box under a window box, lower and upper corners.
 void seWorldBoxOfPixels(const Pt2i &lower, const Pt2i &upper, Pt3d &worldMin, Pt3d &worldMax);
+// Edges included, in x and y.
+bool seInWorldBox(const Pt3d &point, const Pt3d &worldMin, const Pt3d &worldMax);
 // The window polygon as view-plane points.
 std::vector<Pt3d> seWorldPolygonOfPixels(const std::vector<Pt2i> &polygon);
 // The window polygon's view-plane points, ready for the point tests of the

@@ -56,11 +56,18 @@ void tsClearVisited(tinrecord &tin) {
         t->mark = 0;
 }
 
-// The spreading of the boundary selection from a triangle entered across an
-// edge; each triangle is tested once, through the edge it is first entered
-// by, depth first across the edge after the entered one.
-void tsSpreadThinTriangles(trianglerec *triangle, int edge, double threshold) {
-    std::vector<std::pair<trianglerec *, int>> pending{{triangle, edge}};
+// The spreading of the boundary selection from a selected triangle across
+// the two edges after the one it passed by; each triangle is tested once,
+// through the edge it is first entered by, depth first across the edge
+// after the entered one.
+void tsSpreadThinTriangles(trianglerec *from, int edge, double threshold) {
+    std::vector<std::pair<trianglerec *, int>> pending;
+    const auto enterNeighbours = [&pending](trianglerec *t, int e) {
+        for (int other : {(e + 2) % 3, (e + 1) % 3})
+            if (trianglerec *beyond = trGetNeighbour(t, other); beyond && !beyond->mark)
+                pending.emplace_back(beyond, trEdgeIndexOfNeighbour(beyond, t));
+    };
+    enterNeighbours(from, edge);
     while (!pending.empty()) {
         auto [t, e] = pending.back();
         pending.pop_back();
@@ -70,9 +77,7 @@ void tsSpreadThinTriangles(trianglerec *triangle, int edge, double threshold) {
         if (tsThinRatio(t, e) < threshold)
             continue;
         seToggleSelectedTriangle(t, 0);
-        for (int other : {(e + 2) % 3, (e + 1) % 3})
-            if (trianglerec *beyond = trGetNeighbour(t, other); beyond && !beyond->mark)
-                pending.emplace_back(beyond, trEdgeIndexOfNeighbour(beyond, t));
+        enterNeighbours(t, e);
     }
 }
 
@@ -120,10 +125,8 @@ void seBoxSelectTriangles(const Pt2i &click) {
     seWorldBoxOfPixels(lower, upper, min, max);
     for (trianglerec *t = tin->triangles.head; t; t = t->next) {
         bool inside = true;
-        for (int corner = 0; corner < 3 && inside; ++corner) {
-            const Pt3d p = tsCornerShown(t, corner);
-            inside = min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;
-        }
+        for (int corner = 0; corner < 3 && inside; ++corner)
+            inside = seInWorldBox(tsCornerShown(t, corner), min, max);
         if (inside && !g_seltrianglelist.Contains(t)) {
             seToggleSelectedTriangle(t, 0);
             dpSetRedrawNeeded();
@@ -204,9 +207,7 @@ void seSelectThinBoundaryTriangles(tinrecord &tin) {
         if (tsThinRatio(t, edge) < threshold)
             continue;
         seToggleSelectedTriangle(t, 0);
-        for (int other : {(edge + 1) % 3, (edge + 2) % 3})
-            if (trianglerec *beyond = trGetNeighbour(t, other); beyond && !beyond->mark)
-                tsSpreadThinTriangles(beyond, trEdgeIndexOfNeighbour(beyond, t), threshold);
+        tsSpreadThinTriangles(t, edge, threshold);
     }
 }
 

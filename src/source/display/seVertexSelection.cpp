@@ -108,8 +108,7 @@ void seBoxSelectVertices(const Pt2i &start) {
     int visited = 0;
     for (vertexrec *vertex = vertices->head; vertex; vertex = vertex->next) {
         progress.Update(visited++ / count);
-        const Pt3d p = vsShown(vertex);
-        if (min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y)
+        if (seInWorldBox(vsShown(vertex), min, max))
             vsAdd(vertex, outlets);
     }
 }

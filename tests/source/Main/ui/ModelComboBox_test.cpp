@@ -159,7 +159,8 @@ TEST_F(ModelComboBoxTest, ChoosingAModelAppliesItAndRedraws) {
     EXPECT_EQ(schematic->model, 3);
     EXPECT_EQ(frame->loaded, std::vector<int>{8});
     EXPECT_EQ(seCountSelectedTriangles(), 0);
-    EXPECT_EQ(propertiesShown, std::vector<const void *>{nullptr});
+    // Once by clearing the selection, once by the model change.
+    EXPECT_EQ(propertiesShown, (std::vector<const void *>{nullptr, nullptr}));
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(combo->SelectedIndex(), 2);
 
@@ -191,7 +192,7 @@ TEST_F(ModelComboBoxTest, MessageSelectsAnIndexAsTheUserWould) {
     frameRequestModelIndex(10);
     EXPECT_EQ(tiGetCurrentModelType(), 10);
     EXPECT_EQ(frame->loaded, std::vector<int>{4});
-    EXPECT_EQ(propertiesShown.size(), 1U);
+    EXPECT_EQ(propertiesShown.size(), 2U);
     EXPECT_EQ(redraws, 1);
 }
 
