@@ -16,7 +16,7 @@ struct vertexrec;
 // What the user selected of the things that carry no selected flag of their
 // own: TIN vertices (or scatter points), triangles, hydrologic-tree
 // diversions, outlets and basins, hydrographs and the vertex strings. Each
-// list keeps the order of selection. Nothing here marks a redraw: the
+// list keeps the order of selection. The toggles mark no redraw: their
 // callers do. User-interface thread only.
 
 // Vertices of the active TIN, or points of the active 2-D scatter set.
