@@ -44,8 +44,8 @@ bool sePointerSet::Erase(const void *item) {
     // lies cyclically after the hole, up to where it stands.
     for (std::size_t next = (hole + 1) & mask; m_slots[next]; next = (next + 1) & mask) {
         const std::size_t home = Home(m_slots[next]);
-        const bool homeInRun = hole <= next ? (hole < home && home <= next)
-                                            : (hole < home || home <= next);
+        const bool homeInRun =
+            hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
         if (homeInRun)
             continue;
         m_slots[hole] = m_slots[next];

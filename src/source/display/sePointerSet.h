@@ -22,9 +22,8 @@ class sePointerSet {
 
   private:
     std::size_t Home(const void *item) const {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(item) *
-                                         0x9E3779B97F4A7C15ull) >>
-                                        m_shift);
+        return static_cast<std::size_t>(
+            (reinterpret_cast<std::uintptr_t>(item) * 0x9E3779B97F4A7C15ull) >> m_shift);
     }
     // The slot holding the item, or the empty slot where it would go.
     std::size_t Find(const void *item) const;
