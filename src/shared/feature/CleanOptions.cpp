@@ -2,7 +2,7 @@
 
 #include "shared/feature/FeatureCleaning.h"
 #include "shared/feature/coveragerec.h"
-#include "source/display/seSelectionLists.h"
+#include "source/display/seFeaturePointSelection.h"
 #include "zylng/geometry/geoms.h"
 
 namespace {
@@ -42,7 +42,7 @@ CleanOptions feCleanOptionsForRun(zyl::coveragerec *a_coverage) {
     options.snapSelectedNodes = options.intersectSelectedArcs = false;
     options.nodesSelected = options.arcsSelected = false;
     int points = 0;
-    seCountSelectedPoints(points, -1, coverage);
+    seGetSelectedFeaturePoints(points, -1, coverage);
     const bool arcs = points == 0 && AnyArcSelected(coverage);
     if (points > 0 || arcs) {
         options.snapNodes = options.intersectArcs = options.removeDanglingArcs = false;

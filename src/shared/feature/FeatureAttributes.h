@@ -19,6 +19,7 @@ class EGuidHolder;
 } // namespace zyl
 class HydroTree;
 struct DrainageUnit;
+struct Terminus;
 
 struct EPointCalcGuids;
 struct EArcCalcGuids;
@@ -31,6 +32,9 @@ struct fnodeattrec {
     bool superjunction = false;
     // A rain gage's rainfall dataset; empty when it has none.
     std::shared_ptr<zyl::EDataSet> dataset;
+    // The hydrologic-tree outlet an outlet point (type 5) stands for; empty
+    // when none.
+    std::weak_ptr<Terminus> outlet;
     // Releases the model-specific parts the mask selects (127: all).
     void ClearModelAtts(int /*a_mask*/) {}
 };

@@ -12,7 +12,7 @@
 #include "shared/general/gnEscapePressed.h"
 #include "shared/general/gnProgressBar.h"
 #include "shared/general/gnSetProgress.h"
-#include "source/display/seSelectionLists.h"
+#include "source/display/seFeaturePointSelection.h"
 
 #include <algorithm>
 #include <limits>
@@ -159,7 +159,7 @@ bool feSnapNodes(double a_tolerance, zyl::coveragerec *a_coverage) {
 bool feSnapSelectedNodes(zyl::coveragerec *a_coverage, fpointrec *a_snapPoint) {
     zyl::coveragerec *coverage = feCoverageOrActive(a_coverage);
     int selected = 0;
-    seCountSelectedPoints(selected, -1, coverage);
+    seGetSelectedFeaturePoints(selected, -1, coverage);
     if (selected > 0) {
         // The snapping point is picked by a click in the graphics window;
         // without one nothing changes.

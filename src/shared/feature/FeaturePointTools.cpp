@@ -6,6 +6,7 @@
 #include "shared/feature/coveragerec.h"
 #include "shared/general/gen_messages.h"
 #include "source/Feature/DrainageOutlets.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 
 namespace {

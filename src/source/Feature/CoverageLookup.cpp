@@ -202,7 +202,7 @@ fpointrec *feAddOutletPoint(zyl::coveragerec *a_coverage, double a_x, double a_y
         point = nearest;
         if (!point->node || !point->node->atts || point->node->atts->type != kOutletPointType) {
             seUnselectFeaturePoints(false);
-            feSelectFeaturePoint(point, false);
+            seToggleFeaturePoint(point, false);
             feToggleOutletPoint(point);
         }
     } else {

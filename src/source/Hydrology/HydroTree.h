@@ -53,9 +53,12 @@ inline void tiGetBasinColor(const DrainageUnit &basin, zyl::Color4 &colour) {
     colour = basin.color;
 }
 inline int tiGetBasinPattern(const DrainageUnit &basin) { return basin.pattern; }
+struct vertexrec;
 
 struct Terminus {
     Pt3d iconPos;
+    // The TIN vertex at the outlet; null when it has none.
+    vertexrec *vertex = nullptr;
     std::vector<std::shared_ptr<DrainageUnit>> basins;
 };
 

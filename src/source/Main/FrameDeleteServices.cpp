@@ -17,7 +17,9 @@
 #include "source/Main/frameCurrentModule.h"
 #include "source/Main/frameSelectTool.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
+#include "source/display/seFeaturePointSelection.h"
+#include "source/display/sePolygonSelection.h"
 #include "source/display/seSelectionLists.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/dem/DemList.h"
@@ -112,7 +114,7 @@ class ProgramDeleteServices : public FrameDeleteServices {
     }
     int SelectedNodesAndPoints(int mode) override {
         int count = 0;
-        seCountSelectedPoints(count, mode);
+        seGetSelectedFeaturePoints(count, mode);
         return count;
     }
     bool SelectedVertexTiedToFeatureNode() override { return false; }
@@ -156,7 +158,7 @@ void DeleteSelectedCoverageNodes() {
     if (!coverage)
         return;
     int count = 0;
-    seCountSelectedPoints(count, 0, coverage);
+    seGetSelectedFeaturePoints(count, 0, coverage);
     feDeleteSelectedPoints(count, coverage, true);
     feUpdateStreamOutlets(coverage);
 }

@@ -10,7 +10,7 @@
 #include "source/Main/frameSelectModuleTool.h"
 #include "source/Preferences/stScrollToModule.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "source/CeQualW2/w2PickingDialogs.h"
 #include "source/Main/FrameSenders.h"
 #include "source/Main/gwSetPaneTextRed.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 
 #include <algorithm>
 #include <iterator>

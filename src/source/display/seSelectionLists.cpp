@@ -1,159 +1,201 @@
 #include "source/display/seSelectionLists.h"
 
-#include "shared/feature/coveragerec.h"
-#include "source/terrain/tin/tnAdjacency.h"
-#include "source/terrain/tin/trianglelist.h"
-#include "zylng/geometry/geoms.h"
+#include "shared/general/gen_messages.h"
+#include "source/display/dpDisplayFlags.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+
+seSelectionList<vertexrec> g_selvertexlist;
+seSelectionList<trianglerec> g_seltrianglelist;
+seSelectionList<diversionrec> g_seldiversionlist;
+seSelectionList<Terminus> g_seloutletlist;
+seSelectionList<DrainageUnit> g_selbasinlist;
+std::vector<seHydrographEntry> g_selhydrographlist;
+std::int32_t g_allverticesselected = 0;
+std::int32_t g_alltrianglesselected = 0;
+unsigned char g_beeponmiss = 1;
 
 namespace {
 
-std::vector<vertexrec *> &seSelectedVertices() {
-    static std::vector<vertexrec *> vertices;
-    return vertices;
+struct seVertexStringState {
+    std::vector<std::list<vertexrec *>> strings;
+    bool open = false;
+    vertexrec *end = nullptr;
+};
+
+seVertexStringState &seStrings() {
+    static seVertexStringState state;
+    return state;
 }
 
-std::vector<trianglerec *> &seSelectedTriangles() {
-    static std::vector<trianglerec *> triangles;
-    return triangles;
-}
-
+trianglerec *seHighlighted = nullptr;
 int seSelectionTypeNow = 0;
-int seSelectionToolNow = 0;
 
-double seEdgeLength(trianglerec *triangle, int edge) {
-    const vertexrec *a = trCorner(triangle, edge);
-    const vertexrec *b = trCorner(triangle, (edge + 1) % 3);
-    return gmXyDistance(a->x, a->y, b->x, b->y);
+// The toggle of every list: append when absent, remove when listed and
+// allowed; true when an item left the list.
+template <typename Item> bool seToggleInList(seSelectionList<Item> &list, Item *item, bool remove) {
+    if (!list.Contains(item)) {
+        list.Append(item);
+        return false;
+    }
+    return remove && list.Remove(item);
 }
 
-bool seIsLongThinAt(trianglerec *triangle, int edge, double ratio) {
-    return seEdgeLength(triangle, edge) >= ratio * (seEdgeLength(triangle, (edge + 1) % 3) +
-                                                    seEdgeLength(triangle, (edge + 2) % 3));
+// The hydrograph toggle: `isKey` finds the entry, `makeEntry` fills a new
+// one.
+template <typename IsKey, typename MakeEntry>
+void seToggleHydrograph(IsKey isKey, MakeEntry makeEntry, bool remove) {
+    auto &list = g_selhydrographlist;
+    const auto found = std::find_if(list.begin(), list.end(), isKey);
+    if (found == list.end()) {
+        seHydrographEntry entry;
+        makeEntry(entry);
+        list.push_back(entry);
+    } else if (remove) {
+        list.erase(found);
+    }
 }
 
 } // namespace
 
-void seToggleSelectedNode(vertexrec *vertex) {
-    auto &list = seSelectedVertices();
-    const auto at = std::find(list.begin(), list.end(), vertex);
-    if (at == list.end())
-        list.push_back(vertex);
-    else
-        list.erase(at);
+void seSetBeepOnMiss(bool beep) { g_beeponmiss = beep ? 1 : 0; }
+
+void seBeepOnMiss() {
+    if (g_beeponmiss)
+        gnBeep();
 }
 
-bool seIsNodeSelected(const vertexrec *vertex) {
-    const auto &list = seSelectedVertices();
-    return std::find(list.begin(), list.end(), vertex) != list.end();
+void seToggleSelectedNode(vertexrec *vertex, bool remove) {
+    if (seToggleInList(g_selvertexlist, vertex, remove))
+        g_allverticesselected = 0;
 }
 
-int seCountSelectedNodes() { return static_cast<int>(seSelectedVertices().size()); }
+void seToggleSelectedTriangle(trianglerec *triangle, int remove) {
+    if (seToggleInList(g_seltrianglelist, triangle, remove == 1))
+        g_alltrianglesselected = 0;
+}
+
+void seToggleSelectedItem(diversionrec *diversion, bool remove) {
+    seToggleInList(g_seldiversionlist, diversion, remove);
+}
+
+void seToggleSelectedOutlet(Terminus *outlet, bool remove) {
+    seToggleInList(g_seloutletlist, outlet, remove);
+}
+
+void seToggleSelectedBasin(DrainageUnit *basin, bool remove) {
+    seToggleInList(g_selbasinlist, basin, remove);
+}
+
+void seToggleBasinHydrograph(DrainageUnit *basin, bool remove) {
+    seToggleHydrograph([basin](const seHydrographEntry &e) { return e.basin == basin; },
+                       [basin](seHydrographEntry &e) { e.basin = basin; }, remove);
+}
+
+void seToggleDiversionHydrograph(diversionrec *diversion, bool remove) {
+    seToggleHydrograph([diversion](const seHydrographEntry &e) { return e.diversion == diversion; },
+                       [diversion](seHydrographEntry &e) { e.diversion = diversion; }, remove);
+}
+
+void seToggleGsshaHydrograph(std::int32_t index, bool remove) {
+    seToggleHydrograph([index](const seHydrographEntry &e) { return e.gsshaIndex == index; },
+                       [index](seHydrographEntry &e) { e.gsshaIndex = index; }, remove);
+}
+
+void seToggleOutletHydrograph(Terminus *outlet, bool second, bool remove) {
+    seToggleHydrograph(
+        [outlet, second](const seHydrographEntry &e) {
+            return (second ? e.outlet2 : e.outlet1) == outlet;
+        },
+        [outlet, second](seHydrographEntry &e) { (second ? e.outlet2 : e.outlet1) = outlet; },
+        remove);
+}
+
+bool seIsNodeSelected(const vertexrec *vertex) { return g_selvertexlist.Contains(vertex); }
+
+int seCountSelectedNodes() { return g_selvertexlist.Count(); }
+
+const std::vector<vertexrec *> &seGetSelectedNodeList() { return g_selvertexlist.Items(); }
 
 vertexrec *seSelectedNode(int position) {
-    return seSelectedVertices().at(static_cast<std::size_t>(position));
+    return g_selvertexlist.Items().at(static_cast<std::size_t>(position));
 }
 
-void seSelectTriangle(trianglerec *triangle) {
-    auto &list = seSelectedTriangles();
-    if (std::find(list.begin(), list.end(), triangle) == list.end())
-        list.push_back(triangle);
-}
-
-int seCountSelectedTriangles() { return static_cast<int>(seSelectedTriangles().size()); }
+int seCountSelectedTriangles() { return g_seltrianglelist.Count(); }
 
 trianglerec *seSelectedTriangle(int position) {
-    return seSelectedTriangles().at(static_cast<std::size_t>(position));
+    return g_seltrianglelist.Items().at(static_cast<std::size_t>(position));
 }
 
-void seClearSelectedTriangles() { seSelectedTriangles().clear(); }
-
-std::vector<std::list<vertexrec *>> &seVertexStrings() {
-    static std::vector<std::list<vertexrec *>> strings;
-    return strings;
+bool seIsBasinSelected(const DrainageUnit *basin) {
+    return basin ? g_selbasinlist.Contains(basin) : !g_selbasinlist.Empty();
 }
 
-void seClearAllSelections() {
-    seSelectedVertices().clear();
-    seVertexStrings().clear();
-    seSelectedTriangles().clear();
-    seSetHighlightedTriangle(nullptr);
+bool seIsOutletSelected(const Terminus *outlet) {
+    return outlet ? g_seloutletlist.Contains(outlet) : !g_seloutletlist.Empty();
 }
 
-namespace {
+int seCountSelectedBasins() { return g_selbasinlist.Count(); }
+int seCountSelectedOutlets() { return g_seloutletlist.Count(); }
+int seCountSelectedDiversions() { return g_seldiversionlist.Count(); }
+int seCountSelectedHydrographs() { return static_cast<int>(g_selhydrographlist.size()); }
 
-trianglerec *&seHighlighted() {
-    static trianglerec *triangle = nullptr;
-    return triangle;
+void seClearSelectedTriangles() { g_seltrianglelist.Clear(); }
+
+void seClearDiversionSelection() {
+    g_seldiversionlist.Clear();
+    dpSetRedrawNeeded();
 }
 
-} // namespace
+void seClearOutletSelection() { g_seloutletlist.Clear(); }
 
-void seSetHighlightedTriangle(trianglerec *triangle) { seHighlighted() = triangle; }
+void seClearBasinSelection() {
+    g_selbasinlist.Clear();
+    dpSetRedrawNeeded();
+}
 
-trianglerec *seHighlightedTriangle() { return seHighlighted(); }
+void seClearSelectedHydrographs(bool quiet) {
+    if (!quiet && !g_selhydrographlist.empty())
+        dpSetRedrawNeeded();
+    g_selhydrographlist.clear();
+}
+
+std::vector<std::list<vertexrec *>> &seVertexStrings() { return seStrings().strings; }
+
+bool seIsStringOpen() { return seStrings().open; }
+
+void seSetStringOpen(bool open) { seStrings().open = open; }
+
+vertexrec *seGetOpenStringEnd() { return seStrings().end; }
+
+void seSetOpenStringEnd(vertexrec *vertex) { seStrings().end = vertex; }
+
+void seAddStringVertex(vertexrec *vertex, bool doubleClick) {
+    seVertexStringState &state = seStrings();
+    if (doubleClick && state.open && vertex == state.end) {
+        state.open = false;
+        return;
+    }
+    if (state.open && !state.strings.empty()) {
+        state.strings.front().push_back(vertex);
+    } else {
+        state.strings.insert(state.strings.begin(), std::list<vertexrec *>{vertex});
+        state.open = true;
+    }
+    state.end = vertex;
+}
+
+void seClearVertexStrings() {
+    seVertexStringState &state = seStrings();
+    state.strings.clear();
+    state.open = false;
+    state.end = nullptr;
+}
+
+void seSetHighlightedTriangle(trianglerec *triangle) { seHighlighted = triangle; }
+
+trianglerec *seHighlightedTriangle() { return seHighlighted; }
 
 void seSetSelectionType(int type) { seSelectionTypeNow = type; }
 
 int seGetSelectionType() { return seSelectionTypeNow; }
-
-void seSetSelectionTool(int tool) { seSelectionToolNow = tool; }
-
-int seGetSelectionTool() { return seSelectionToolNow; }
-
-void seSelectLongThinTriangles(trianglelist &triangles, double ratio) {
-    seSetSelectionTool(kSeSelectTrianglesTool);
-    for (trianglerec *t = triangles.head; t; t = t->next)
-        t->mark = 0;
-    // A triangle with the edge along which it is tested; a selected one is
-    // marked and never tested again.
-    std::vector<std::pair<trianglerec *, int>> pending;
-    for (trianglerec *t = triangles.head; t; t = t->next) {
-        // Only a triangle with a long thin edge can be selected, whichever
-        // edge is its boundary edge; looking for neighbours costs more than
-        // measuring.
-        const bool thin = seIsLongThinAt(t, 0, ratio) || seIsLongThinAt(t, 1, ratio) ||
-                          seIsLongThinAt(t, 2, ratio);
-        for (int edge = 0; thin && edge < 3; ++edge)
-            if (!trGetNeighbour(t, edge)) {
-                pending.emplace_back(t, edge);
-                break;
-            }
-        while (!pending.empty()) {
-            const auto [triangle, edge] = pending.back();
-            pending.pop_back();
-            if (triangle->mark || !seIsLongThinAt(triangle, edge, ratio))
-                continue;
-            triangle->mark = 1;
-            seSelectTriangle(triangle);
-            for (int other : {(edge + 1) % 3, (edge + 2) % 3})
-                if (trianglerec *beyond = trGetNeighbour(triangle, other))
-                    pending.emplace_back(beyond, trEdgeIndexOfNeighbour(beyond, triangle));
-        }
-    }
-}
-
-fpointrec *seCountSelectedPoints(int &count, int mode, zyl::coveragerec *coverage) {
-    count = 0;
-    fpointrec *last = nullptr;
-    zyl::coveragerec *active = feCoverageOrActive(coverage);
-    if (!active)
-        return nullptr;
-    const auto countList = [&](fpointrec *first, bool nodes, bool vertices) {
-        for (fpointrec *point = first; point; point = point->next) {
-            const bool wanted = point->node ? nodes : vertices;
-            if (wanted && point->selected) {
-                ++count;
-                last = point;
-            }
-        }
-    };
-    const bool nodes = mode != 1, vertices = mode != 0;
-    if (nodes)
-        countList(active->pointlist.list, true, false);
-    countList(active->nodelist.list, nodes, vertices);
-    return last;
-}

@@ -7,6 +7,7 @@
 #include "source/Main/FrameSenders.h"
 #include "source/Main/frameSelectModuleTool.h"
 #include "source/Main/frameToolCommands.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,12 @@ TEST_F(ToolChange, EachCommandSetsItsStateCursorAndStatusTextAndOnlyViewToolsKee
         EXPECT_EQ(statusTexts, std::vector<std::string>{c.text});
         EXPECT_EQ(SomethingSelected(), c.keepsSelection);
         EXPECT_EQ(erased, c.keepsSelection ? 0 : 1);
-        EXPECT_EQ(messages, (std::vector<int>{frame_messages::kRequestModelCombo,
-                                              frame_messages::kRefreshUnitsLabels}));
+        // Clearing the selection empties the properties pane.
+        std::vector<int> expected{frame_messages::kRequestModelCombo,
+                                  frame_messages::kRefreshUnitsLabels};
+        if (!c.keepsSelection)
+            expected.insert(expected.begin(), frame_messages::kShowItemProperties);
+        EXPECT_EQ(messages, expected);
         seClearAllSelections();
     }
 }
@@ -134,7 +139,8 @@ TEST_F(ToolChange, SelectingTheSameToolTwiceRepeatsEveryStep) {
     EXPECT_EQ(erased, 1);
     EXPECT_FALSE(SomethingSelected());
     EXPECT_EQ(statusTexts, std::vector<std::string>{"Create Vertex Tool Selected"});
-    EXPECT_EQ(messages.size(), 2u);
+    // The properties pane emptied, the model combo and the units labels.
+    EXPECT_EQ(messages.size(), 3u);
 }
 
 // The memory is the process's: this is the one test of the program that

@@ -45,7 +45,7 @@
 #include "source/Preferences/stSettingsFile.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/web/webCheckForUpdates.h"

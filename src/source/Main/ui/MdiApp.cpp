@@ -22,6 +22,7 @@
 #include "source/display/ui/CDlgFilmLoopClock.h"
 #include "source/display/ui/dpInstallDragInput.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
+#include "source/display/ui/seInstallSelectionLineTrack.h"
 #include "source/projectfiles/daProjectFiles.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ bool CMdiApp::InitInstance() {
     seInstallSelectionBoxDrag();
     flmInstallFilmLoopClockDialog();
     dpInstallDragInput();
+    seInstallSelectionLineTrack();
     opengl::InstallGlBitsClipboard();
     InstallBusyCursorHooks();
     InstallProjectionDialogs();

@@ -7,7 +7,7 @@
 #include "source/Main/frameModules.h"
 #include "source/Main/frameSetModuleModel.h"
 #include "source/Main/ui/MainYVDFrame.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 
 #include <QFont>
 

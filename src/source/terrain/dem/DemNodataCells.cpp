@@ -4,7 +4,7 @@
 #include "shared/general/gnProgressScope.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 

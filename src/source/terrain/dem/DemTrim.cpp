@@ -8,7 +8,9 @@
 #include "shared/view/vwWindowToWorld.h"
 #include "source/Main/vwEnterPolygon.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seDemSelection.h"
+#include "source/display/sePolygonSelection.h"
 #include "source/terrain/dem/DemCopy.h"
 #include "source/terrain/dem/DemFiles.h"
 #include "source/terrain/dem/DemList.h"
@@ -30,7 +32,7 @@ template <typename Test> void SelectCellCentres(Test a_test) {
         const double x = dem->GetXMin() + c * dem->GetDx();
         for (std::int32_t r = 0; r < dem->NumRows(); ++r) {
             if (a_test(x, dem->GetYMin() + r * dem->GetDy()))
-                seSelectDemCell(*dem, c, r, false);
+                seToggleDemCell(*dem, c, r, false);
         }
     }
 }
@@ -103,7 +105,7 @@ void dmTrimByPolygon() {
     for (const auto *poly : polys)
         dmSelectCellsInPolygon(*poly);
     dmTrimToSelection();
-    seClearDemSelections();
+    seUnselectDemCells();
 }
 
 void dmTrimByDrawnPolygon(const std::vector<Pt2i> &a_points) {
@@ -115,7 +117,7 @@ void dmTrimByDrawnPolygon(const std::vector<Pt2i> &a_points) {
     busy.Start();
     dmSelectCellsInLoop(a_points);
     dmTrimToSelection();
-    seClearDemSelections();
+    seUnselectDemCells();
 }
 
 void dmTrimByPolygonCommand() {
@@ -137,7 +139,7 @@ void dmiSelectCellsAtOrBelow(double a_elevation) {
     for (std::int32_t c = 0; c < dem->NumCols(); ++c) {
         for (std::int32_t r = 0; r < dem->NumRows(); ++r) {
             if (dem->cells[c][r].elevation <= a_elevation + 1e-6)
-                seSelectDemCell(*dem, c, r, false);
+                seToggleDemCell(*dem, c, r, false);
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/scatter/inInterpolation.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"

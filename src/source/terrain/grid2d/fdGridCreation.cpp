@@ -5,7 +5,7 @@
 #include "shared/general/gen_messages.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"

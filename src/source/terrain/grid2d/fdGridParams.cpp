@@ -7,7 +7,7 @@
 #include "shared/feature/fline.h"
 #include "shared/general/gen_messages.h"
 #include "source/Feature/GsshaModelControl.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/sePolygonSelection.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 

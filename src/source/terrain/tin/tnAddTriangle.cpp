@@ -2,7 +2,7 @@
 
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwViewTransform.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seDragSelectionBox.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"

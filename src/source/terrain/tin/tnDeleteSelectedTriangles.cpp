@@ -2,7 +2,7 @@
 
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/terrain/tin/tinrecord.h"

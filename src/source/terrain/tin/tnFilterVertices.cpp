@@ -6,6 +6,7 @@
 #include "shared/general/gnSetProgress.h"
 #include "shared/mfc/FrameStatusText.h"
 #include "source/Main/frMouseTracking.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnBoundaryVertices.h"

@@ -3,7 +3,7 @@
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwWindowToWorld.h"
 #include "source/display/dpConfirmValue.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/terrain/dem/DemServices.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnLocate.h"

@@ -6,7 +6,6 @@
 #include "source/Feature/TinInPolygon.h"
 #include "source/Main/frMouseTracking.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -15,6 +14,8 @@
 #include "source/terrain/tin/vrVertexDatasets.h"
 
 #include "shared/feature/coveragerec.h"
+#include "source/display/seClearAllSelections.h"
+#include "source/display/sePolygonSelection.h"
 
 #include <vector>
 

@@ -7,8 +7,9 @@
 #include "shared/view/grClearScreen.h"
 #include "source/Main/frMouseTracking.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/seDemSelection.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
+#include "source/display/seTriangleSelection.h"
 #include "source/terrain/tin/TrTriangulatorTin.h"
 #include "source/terrain/tin/etHandleDuplicateVertices.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -70,7 +71,7 @@ bool vrTriangulate(vertexset &vertices, trianglelist &triangles, bool ask, tinre
     }
     frResumeMouseTracking();
     if (tin) {
-        seSelectLongThinTriangles(triangles, tnOptions().minLengthRatio);
+        seSelectThinBoundaryTriangles(*tin);
         tnDeleteSelectedTriangles(tin);
         dpSetDisplayFlag(kTriangulateTinDisplayFlag, true);
         RequestGraphicsRefresh();

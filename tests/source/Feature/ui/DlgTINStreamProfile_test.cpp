@@ -14,6 +14,7 @@
 #include "support/TinFixtures.h"
 
 #include "../../../support/PressOk.h"
+#include "source/display/seClearAllSelections.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

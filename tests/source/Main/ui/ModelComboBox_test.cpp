@@ -12,6 +12,7 @@
 #include "source/Main/frameModules.h"
 #include "source/Main/ui/ActionCmdUI.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/trianglelist.h"
 
@@ -149,7 +150,7 @@ TEST_F(ModelComboBoxTest, ChoosingAModelAppliesItAndRedraws) {
     rhSetActiveSchematic(schematic.get(), false);
     frameSetCurrentModule(4);
     trianglerec triangle{};
-    seSelectTriangle(&triangle);
+    seToggleSelectedTriangle(&triangle, 0);
     ResetRecords();
 
     combo->SetCurSel(2);
@@ -158,7 +159,8 @@ TEST_F(ModelComboBoxTest, ChoosingAModelAppliesItAndRedraws) {
     EXPECT_EQ(schematic->model, 3);
     EXPECT_EQ(frame->loaded, std::vector<int>{8});
     EXPECT_EQ(seCountSelectedTriangles(), 0);
-    EXPECT_EQ(propertiesShown, std::vector<const void *>{nullptr});
+    // Once by clearing the selection, once by the model change.
+    EXPECT_EQ(propertiesShown, (std::vector<const void *>{nullptr, nullptr}));
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(combo->SelectedIndex(), 2);
 
@@ -190,7 +192,7 @@ TEST_F(ModelComboBoxTest, MessageSelectsAnIndexAsTheUserWould) {
     frameRequestModelIndex(10);
     EXPECT_EQ(tiGetCurrentModelType(), 10);
     EXPECT_EQ(frame->loaded, std::vector<int>{4});
-    EXPECT_EQ(propertiesShown.size(), 1U);
+    EXPECT_EQ(propertiesShown.size(), 2U);
     EXPECT_EQ(redraws, 1);
 }
 

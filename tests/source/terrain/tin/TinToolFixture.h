@@ -2,6 +2,7 @@
 
 #include "shared/view/vwViewTransform.h"
 #include "shared/view/vwWindowToWorld.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnOptions.h"

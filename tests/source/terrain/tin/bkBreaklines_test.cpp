@@ -2,6 +2,7 @@
 
 #include "Shared1/settings/SettingsAccess.h"
 #include "Shared1/settings/SettingsFile.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/bkEdgeTable.h"
 #include "source/terrain/tin/tinrecord.h"

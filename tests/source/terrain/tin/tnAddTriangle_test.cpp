@@ -1,6 +1,7 @@
 #include "source/terrain/tin/tnAddTriangle.h"
 
 #include "TinToolFixture.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seDragSelectionBox.h"
 #include "source/display/seSelectionLists.h"
 

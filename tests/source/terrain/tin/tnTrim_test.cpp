@@ -3,6 +3,7 @@
 #include "shared/feature/PolygonBuilding.h"
 #include "shared/view/vwWindowToWorld.h"
 #include "source/Main/vwEnterPolygon.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/vrTriangulate.h"

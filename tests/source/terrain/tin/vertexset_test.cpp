@@ -2,6 +2,7 @@
 
 #include "shared/datasets/DatasetOperations.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/TinFixtures.h"

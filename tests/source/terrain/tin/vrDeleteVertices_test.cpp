@@ -1,5 +1,6 @@
 #include "source/terrain/tin/vrDeleteVertices.h"
 
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnOptions.h"

@@ -2,6 +2,7 @@
 
 #include "shared/datasets/functionrec.h"
 #include "shared/general/gen_messages.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/CapturedMessages.h"

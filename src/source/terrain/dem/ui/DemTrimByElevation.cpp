@@ -19,5 +19,5 @@ void dmTrimByElevation() {
         return;
     dmiSelectCellsAtOrBelow(value);
     dmTrimToSelection();
-    seClearDemSelections();
+    seUnselectDemCells();
 }
