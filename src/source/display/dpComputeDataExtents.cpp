@@ -1,8 +1,6 @@
 #include "source/display/dpDataExtents.h"
 
-#include "Shared1/opendwg/cadFileBounds.h"
 #include "shared/datasets/fdgridrecord.h"
-#include "shared/etree/ETreeItem.h"
 #include "shared/etree/ETreeItemCadFile.h"
 #include "shared/feature/ArcEditing.h"
 #include "shared/feature/coveragerec.h"
@@ -161,19 +159,12 @@ void DataExtentsWalk::AddActive2DGrid() {
             addElement(node->i, node->j, node->value);
 }
 
-// Any CAD item counts as data, even one whose drawing has no extents.
+// Any CAD item counts, even one whose drawing has no extents.
 void DataExtentsWalk::AddCadDrawings() {
-    std::vector<zyl::ETreeItem *> items;
-    ProjectTree::GetCadLayerItems(items);
-    for (const zyl::ETreeItem *item : items) {
-        const auto *cadItem = dynamic_cast<const ETreeItemCadFile *>(item);
-        Pt3d low, high;
-        if (cadItem && cadGetFileBounds(cadItem->GetFile(), low, high)) {
-            Add(low);
-            Add(high);
-        }
-    }
-    if (!items.empty())
+    if (cadVisitLayerItemBounds([this](const Pt3d &a_low, const Pt3d &a_high) {
+            Add(a_low);
+            Add(a_high);
+        }))
         empty = false;
 }
 
@@ -247,15 +238,10 @@ void dpResetViewBox() { dpSetViewBox(Pt3d(0, 0, -1000), Pt3d(0, 0, 1000)); }
 void dpExtendDataExtents(const Pt3d &a_point, bool &a_first) {
     dpDataExtentsRecord &extents = dpDataExtents();
     if (a_first) {
-        extents = {a_point.x, a_point.x, a_point.y, a_point.y, a_point.z, a_point.z};
+        extents = {a_point, a_point};
         a_first = false;
     }
-    extents.xMin = std::min(extents.xMin, a_point.x);
-    extents.xMax = std::max(extents.xMax, a_point.x);
-    extents.yMin = std::min(extents.yMin, a_point.y);
-    extents.yMax = std::max(extents.yMax, a_point.y);
-    extents.zMin = std::min(extents.zMin, a_point.z);
-    extents.zMax = std::max(extents.zMax, a_point.z);
+    gmAddToExtents(a_point, extents.min, extents.max);
 }
 
 void dpAddTreeExtents(bool &a_empty, bool &a_first) {
@@ -287,12 +273,12 @@ void dpComputeDataExtents(bool &a_empty, bool /*a_skipLinkedMap: no map view is 
     a_empty = walk.empty;
 
     const dpDataExtentsRecord &extents = dpDataExtents();
-    const double xyTolerance =
-        ((extents.yMax - extents.yMin) + (extents.xMax - extents.xMin)) * 0.5 / 1e9;
-    const double elevationTolerance = std::max((extents.zMax - extents.zMin) / 1e9, 1e-6);
+    const Pt3d range = extents.max - extents.min;
+    const double xyTolerance = (range.y + range.x) * 0.5 / 1e9;
+    const double elevationTolerance = std::max(range.z / 1e9, 1e-6);
     gmXyTol(true, std::max(xyTolerance, 1e-6));
     dpElevationTolerance = elevationTolerance;
     gmZTol(true, elevationTolerance);
-    ViewBoxCorners().min.z = extents.zMin;
-    ViewBoxCorners().max.z = extents.zMax;
+    ViewBoxCorners().min.z = extents.min.z;
+    ViewBoxCorners().max.z = extents.max.z;
 }

@@ -6,8 +6,10 @@
 // framing hands to the view. Both live for the whole run on the
 // user-interface thread; framing recomputes them and other code reads them.
 
+// The minimum and maximum corners of the data's box.
 struct dpDataExtentsRecord {
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0, zMin = 0, zMax = 0;
+    Pt3d min;
+    Pt3d max;
 };
 dpDataExtentsRecord &dpDataExtents();
 

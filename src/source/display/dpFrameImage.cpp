@@ -28,13 +28,13 @@ dpFramingView *CurrentFramingView() {
 // for data in one point, the view's present size centred on it.
 void FitViewBoxToData(const dpDataExtentsRecord &a_data, int a_width, int a_height, Pt3d &a_min,
                       Pt3d &a_max) {
-    const double xRange = a_data.xMax - a_data.xMin;
-    const double yRange = a_data.yMax - a_data.yMin;
+    const double xRange = a_data.max.x - a_data.min.x;
+    const double yRange = a_data.max.y - a_data.min.y;
     if (xRange != 0 || yRange != 0) {
-        a_min.x = a_data.xMin - 0.1 * xRange;
-        a_max.x = a_data.xMax + 0.1 * xRange;
-        a_min.y = a_data.yMin - 0.1 * yRange;
-        a_max.y = a_data.yMax + 0.1 * yRange;
+        a_min.x = a_data.min.x - 0.1 * xRange;
+        a_max.x = a_data.max.x + 0.1 * xRange;
+        a_min.y = a_data.min.y - 0.1 * yRange;
+        a_max.y = a_data.max.y + 0.1 * yRange;
         // Hydrograph icons are drawn up and right of the outlets.
         if (g_displayhydroicons && dpGetDrawModeFlags() && a_width > 0) {
             const double iconSpan = (a_max.x - a_min.x) / a_width * HydrographIconWidth;
@@ -45,9 +45,9 @@ void FitViewBoxToData(const dpDataExtentsRecord &a_data, int a_width, int a_heig
     }
     const double width = vwScreenToWorldX(a_width) - vwScreenToWorldX(0);
     const double height = vwScreenToWorldY(0) - vwScreenToWorldY(a_height);
-    a_min.x = a_data.xMin - width / 2;
+    a_min.x = a_data.min.x - width / 2;
     a_max.x = a_min.x + width;
-    a_min.y = a_data.yMin - height / 2;
+    a_min.y = a_data.min.y - height / 2;
     a_max.y = a_min.y + height;
 }
 
@@ -89,7 +89,7 @@ void dpFrameImage(bool a_skipLinkedMap, bool a_reframe, bool a_recordView) {
 
     constexpr double huge = std::numeric_limits<double>::max();
     dpDataExtentsRecord &data = dpDataExtents();
-    data = {huge, -huge, huge, -huge, huge, -huge};
+    data = {Pt3d(huge, huge, huge), Pt3d(-huge, -huge, -huge)};
     dpSetViewBox(Pt3d(huge, huge, huge), Pt3d(-huge, -huge, -huge));
 
     const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
@@ -116,15 +116,15 @@ void dpFrameImage(bool a_skipLinkedMap, bool a_reframe, bool a_recordView) {
     RepairRange(boxMin.x, boxMax.x);
     RepairRange(boxMin.y, boxMax.y);
     RepairRange(boxMin.z, boxMax.z);
-    RepairRange(data.xMin, data.xMax);
-    RepairRange(data.yMin, data.yMax);
-    RepairRange(data.zMin, data.zMax);
+    RepairRange(data.min.x, data.max.x);
+    RepairRange(data.min.y, data.max.y);
+    RepairRange(data.min.z, data.max.z);
 
-    const double zRange = data.zMax - data.zMin;
+    const double zRange = data.max.z - data.min.z;
     if (a_reframe) {
         if (view && view->GetAutoZMagnification() && zRange != 0) {
             // In single precision, as the stored setting always was.
-            const float factor = (float(data.yMax - data.yMin) + float(data.xMax - data.xMin)) *
+            const float factor = (float(data.max.y - data.min.y) + float(data.max.x - data.min.x)) *
                                  0.1f / (float(zRange) * 2.0f);
             view->SetZMagnification(factor);
             stSetDoubleSetting("Viewing", "ZMag", factor);

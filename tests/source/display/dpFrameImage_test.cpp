@@ -108,8 +108,7 @@ TEST_F(FrameImageTest, NothingLoadedGivesTheBoxZeroToHundred) {
     ExpectBox(zoom.min, zoom.max, {0, 0, 0}, {100, 100, 100});
     EXPECT_FALSE(zoom.record) << "an empty frame is not recorded in the history";
     const dpDataExtentsRecord &data = dpDataExtents();
-    ExpectBox({data.xMin, data.yMin, data.zMin}, {data.xMax, data.yMax, data.zMax}, {0, 0, 0},
-              {100, 100, 100});
+    ExpectBox(data.min, data.max, {0, 0, 0}, {100, 100, 100});
     Pt3d boxMin, boxMax;
     dpGetViewBox(boxMin, boxMax);
     ExpectBox(boxMin, boxMax, {0, 0, 0}, {100, 100, 100});
