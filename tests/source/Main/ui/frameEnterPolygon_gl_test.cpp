@@ -7,6 +7,7 @@
 #include "source/Main/vwEnterPolygon.h"
 #include "support/PressOk.h"
 #include "support/ScratchProfile.h"
+#include "support/ShownGraphicsWindow.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -30,16 +31,7 @@ class PolygonEntryWindow : public zyl::CGraphicsWindow {
 class FrameEnterPolygonTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "the gl tier runs under Xvfb";
-        InstallGraphicsWindowHooks();
-        m_area.resize(420, 320);
-        m_area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
-        m_window = new PolygonEntryWindow;
-        ASSERT_TRUE(m_window->Create("Graphics", &m_area));
-        m_window->showMaximized();
-        QCoreApplication::processEvents();
-        m_window->EnableRedraw();
+        ASSERT_NO_FATAL_FAILURE(yvd_test::ShowGraphicsWindow(m_area, m_window));
         m_window->SetToolCursor(QCursor(Qt::PointingHandCursor));
         zyl::SetStatusMessageWindow([this](int pane, int code, const char *text) {
             m_prompts.push_back(std::to_string(pane) + " " + std::to_string(code) + " " +
