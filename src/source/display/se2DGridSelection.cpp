@@ -126,6 +126,14 @@ void FlipLinesInside(const fdgridrecord &a_grid, bool a_columns, const InsideTes
 
 enum class LineSelection { Elements, Rows, Columns };
 
+void SelectOrFlipInside(const fdgridrecord &a_grid, LineSelection a_kind,
+                        const InsideTest &a_inside) {
+    if (a_kind == LineSelection::Elements)
+        SelectInside(a_grid, a_inside);
+    else
+        FlipLinesInside(a_grid, a_kind == LineSelection::Columns, a_inside);
+}
+
 void SelectWithinBox(LineSelection a_kind, const Pt2i &a_corner1, const Pt2i &a_corner2) {
     const fdgridrecord *grid = SelectableGrid();
     if (!grid)
@@ -145,10 +153,7 @@ void SelectWithinBox(LineSelection a_kind, const Pt2i &a_corner1, const Pt2i &a_
     const InsideTest inside = [=](const Pt3d &a_at) {
         return a_at.x >= xLow && a_at.x <= xHigh && a_at.y >= yLow && a_at.y <= yHigh;
     };
-    if (a_kind == LineSelection::Elements)
-        SelectInside(*grid, inside);
-    else
-        FlipLinesInside(*grid, a_kind == LineSelection::Columns, inside);
+    SelectOrFlipInside(*grid, a_kind, inside);
 }
 
 void SelectWithinPolygon(LineSelection a_kind, const std::vector<Pt2i> &a_polygon) {
@@ -161,10 +166,7 @@ void SelectWithinPolygon(LineSelection a_kind, const std::vector<Pt2i> &a_polygo
     const InsideTest inside = [&polygon](const Pt3d &a_at) {
         return gmPointInPolygon2DWithTol(polygon.data(), polygon.size(), a_at.x, a_at.y, 1e-9) == 1;
     };
-    if (a_kind == LineSelection::Elements)
-        SelectInside(*grid, inside);
-    else
-        FlipLinesInside(*grid, a_kind == LineSelection::Columns, inside);
+    SelectOrFlipInside(*grid, a_kind, inside);
 }
 
 } // namespace
