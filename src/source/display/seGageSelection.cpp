@@ -1,11 +1,17 @@
 #include "source/display/seGageSelection.h"
 
+#include "Shared1/feedback/BusySignal.h"
 #include "shared/datasets/Gages.h"
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/dpDisplayFlags.h"
+#include "source/terrain/tin/DisplayUnits.h"
+#include "zylng/geometry/gmPointInPolygon.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -24,6 +30,18 @@ gagerec *ChooseCoincidentGage(const std::vector<gagerec *> &a_gages) {
             return gage;
     }
     return nullptr;
+}
+
+// A newly selected gage changes the project.
+void SelectGagesWhere(const std::function<bool(const Pt2i &)> &a_inside) {
+    for (gagerec &gage : gaGages().gages) {
+        if (!a_inside(RoundedScreenPosition(gage.location)))
+            continue;
+        if (!gage.selected)
+            SetProjectModifiedFlag(1, true);
+        gage.selected = true;
+        dpSetRedrawNeeded();
+    }
 }
 
 } // namespace
@@ -61,4 +79,40 @@ void seFindClosestMonitorGage(const Pt2i &a_click, gagerec *&a_gage, bool &a_fou
             coincident.push_back(&*gage);
     a_gage = coincident.size() > 1 ? ChooseCoincidentGage(coincident) : closest;
     a_found = a_gage != nullptr;
+}
+
+void sePickGage(const Pt2i &a_click) {
+    gagerec *gage = nullptr;
+    bool found = false;
+    seFindClosestMonitorGage(a_click, gage, found);
+    if (!found) {
+        gnBeep();
+        return;
+    }
+    gage->selected = !gage->selected;
+    SetProjectModifiedFlag(1, true);
+    dpSetRedrawNeeded();
+}
+
+void seBoxSelectGages(const Pt2i &a_corner1, const Pt2i &a_corner2) {
+    if (std::abs(a_corner2.x - a_corner1.x) <= 2 && std::abs(a_corner2.y - a_corner1.y) < 3) {
+        gnBeep();
+        return;
+    }
+    const Pt2i low(std::min(a_corner1.x, a_corner2.x), std::min(a_corner1.y, a_corner2.y));
+    const Pt2i high(std::max(a_corner1.x, a_corner2.x), std::max(a_corner1.y, a_corner2.y));
+    SelectGagesWhere([low, high](const Pt2i &a_pixel) {
+        return a_pixel.x >= low.x && a_pixel.x <= high.x && a_pixel.y >= low.y &&
+               a_pixel.y <= high.y;
+    });
+}
+
+void sePolygonSelectGages(const std::vector<Pt2i> &a_polygon) {
+    if (a_polygon.empty())
+        return;
+    const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    SelectGagesWhere([&a_polygon](const Pt2i &a_pixel) {
+        return gmPointInPolygon2DWithTol(a_polygon.data(), a_polygon.size(), a_pixel.x, a_pixel.y,
+                                         1e-9) == 1;
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "zylng/geometry/Pt.h"
 
+#include <vector>
+
 struct gagerec;
 
 // The observation gage nearest the click: within the gage radius (in
@@ -10,3 +12,11 @@ struct gagerec;
 // are offered one by one, the last of the list first, when there are
 // several; declining them all finds none.
 void seFindClosestMonitorGage(const Pt2i &a_click, gagerec *&a_gage, bool &a_found);
+
+// Inverts the selection of the gage the click finds; a miss beeps.
+void sePickGage(const Pt2i &a_click);
+// Selects the gages whose pixels lie in the box of two window corners, edges
+// included; a box of at most 2 pixels wide and under 3 high beeps.
+void seBoxSelectGages(const Pt2i &a_corner1, const Pt2i &a_corner2);
+// Selects the gages whose pixels lie inside the polygon of window points.
+void sePolygonSelectGages(const std::vector<Pt2i> &a_polygon);

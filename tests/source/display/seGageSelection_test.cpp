@@ -3,6 +3,7 @@
 #include "shared/datasets/Gages.h"
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/terrain/tin/DisplayUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ class GageSelectionTest : public ::testing::Test {
         gaGages() = GageState{};
         vwCurrentView() = vwViewTransform{};
         vwCurrentView().scaleY = -1;
+        gnGetMessageHooks().beep = [this] { ++beeps; };
+        SetProjectModifiedFlag(1, false);
         gnGetMessageHooks().askYesNo = [this](const std::string &question, bool) {
             questions.push_back(question);
             return yesAnswers > 0 && yesAnswers-- > 0;
@@ -28,6 +31,8 @@ class GageSelectionTest : public ::testing::Test {
         gaGages() = GageState{};
         vwCurrentView() = vwViewTransform{};
         gnGetMessageHooks().askYesNo = nullptr;
+        gnGetMessageHooks().beep = nullptr;
+        SetProjectModifiedFlag(1, false);
     }
     // Put at the head of the list, as new gages are.
     gagerec &Gage(const std::string &name, const Pt2i &pixel) {
@@ -45,6 +50,7 @@ class GageSelectionTest : public ::testing::Test {
     }
 
     std::vector<std::string> questions;
+    int beeps = 0;
     // The next this many questions are answered Yes, the rest No.
     int yesAnswers = 0;
 };
@@ -81,4 +87,38 @@ TEST_F(GageSelectionTest, CoincidentGagesAreOfferedFromTheEndOfTheList) {
                                                    "Coincident gages, do you want gage newer?"}));
     yesAnswers = 1;
     EXPECT_EQ(Find({52, 52}), &older);
+}
+
+TEST_F(GageSelectionTest, PickInvertsAndMissesBeep) {
+    gagerec &gage = Gage("G1", {100, 100});
+    sePickGage({105, 95});
+    EXPECT_TRUE(gage.selected);
+    EXPECT_EQ(GetProjectModifiedFlag(1), 2);
+    sePickGage({100, 100});
+    EXPECT_FALSE(gage.selected);
+    sePickGage({120, 100});
+    EXPECT_FALSE(gage.selected);
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(GageSelectionTest, BoxAndPolygonSelectTheGagesOnTheirPixels) {
+    gagerec &inside = Gage("inside", {20, 20});
+    gagerec &edge = Gage("edge", {30, 10});
+    gagerec &outside = Gage("outside", {31, 20});
+    seBoxSelectGages({30, 30}, {10, 10});
+    EXPECT_TRUE(inside.selected);
+    EXPECT_TRUE(edge.selected) << "edges included";
+    EXPECT_FALSE(outside.selected);
+    EXPECT_EQ(GetProjectModifiedFlag(1), 2);
+
+    for (gagerec &gage : gaGages().gages)
+        gage.selected = false;
+    seBoxSelectGages({19, 19}, {21, 21});
+    EXPECT_EQ(beeps, 1) << "a box of 2 x 2 pixels is a click";
+    EXPECT_FALSE(inside.selected);
+
+    sePolygonSelectGages({{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    EXPECT_TRUE(inside.selected);
+    EXPECT_FALSE(edge.selected) << "a pixel on the polygon's border is not inside";
+    EXPECT_FALSE(outside.selected);
 }
