@@ -1,5 +1,6 @@
 #include "Shared1/geometry/extents.h"
 
+#include "Shared1/latlon/Transformers.h"
 #include "zylng/geometry/geoms.h"
 
 #include <algorithm>
@@ -22,13 +23,13 @@ void Grow(double a_value, double &a_min, double &a_max) {
 
 } // namespace
 
-Extents2D::Extents2D(std::shared_ptr<const PtTransform> a_transform)
+Extents2D::Extents2D(std::shared_ptr<transformer::Points> a_transform)
     : m_min(kHuge, kHuge), m_max(-kHuge, -kHuge), m_transform(std::move(a_transform)) {}
 
 void Extents2D::AddPoint(const Pt3d &a_point) {
     Pt3d point = a_point;
     if (m_transform)
-        m_transform->Apply(point);
+        m_transform->Transform(point);
     Grow(point.x, m_min.x, m_max.x);
     Grow(point.y, m_min.y, m_max.y);
 }
@@ -54,6 +55,13 @@ bool Extents2D::Overlap(const Extents2D &a_other) const {
     const Pt2d high = m_max + overlapTolerance;
     return !(a_other.m_min.x > high.x || a_other.m_min.y > high.y || low.x > a_other.m_max.x ||
              low.y > a_other.m_max.y);
+}
+
+bool ExtentsOverlap(double a_lowX, double a_lowY, double a_highX, double a_highY,
+                    const TransformedExtents &a_extents) {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    a_extents.Get(&minX, &maxX, &minY, &maxY);
+    return !(minX > a_highX || a_lowX > maxX || minY > a_highY || a_lowY > maxY);
 }
 
 Extents3D::Extents3D() : m_min(kHuge, kHuge, kHuge), m_max(-kHuge, -kHuge, -kHuge) {}

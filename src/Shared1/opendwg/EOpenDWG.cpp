@@ -120,4 +120,29 @@ bool EOpenDWG::Save(const char *a_filename) {
     return true;
 }
 
+bool EOpenDWG::GetExtents(Pt3d &a_min, Pt3d &a_max) const {
+    if (!m_pDb)
+        return false;
+    OGREnvelope3D box;
+    bool found = false;
+    for (int i = 0; i < m_pDb->GetLayerCount(); ++i) {
+        OGRLayer *layer = m_pDb->GetLayer(i);
+        layer->ResetReading();
+        for (const auto &feature : *layer) {
+            const OGRGeometry *geometry = feature->GetGeometryRef();
+            if (!geometry || geometry->IsEmpty())
+                continue;
+            OGREnvelope3D entity;
+            geometry->getEnvelope(&entity);
+            box.Merge(entity);
+            found = true;
+        }
+    }
+    if (!found)
+        return false;
+    a_min = Pt3d(box.MinX, box.MinY, box.MinZ);
+    a_max = Pt3d(box.MaxX, box.MaxY, box.MaxZ);
+    return true;
+}
+
 } // namespace zyl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zylng/geometry/Pt.h"
+
 #include <memory>
 
 class GDALDataset;
@@ -25,6 +27,10 @@ class EOpenDWG {
     // case), replacing the file. Other extensions answer false without a
     // message; failures to write show an error message.
     bool Save(const char *a_filename);
+
+    // The box over every entity of the drawing; false for a drawing without
+    // entities (or none read).
+    bool GetExtents(Pt3d &a_min, Pt3d &a_max) const;
 
   private:
     struct DatabaseCloser {

@@ -16,6 +16,7 @@
 #include "shared/view/vwProjectionKind.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFrameImage.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/grid2d/fdGridLattice.h"

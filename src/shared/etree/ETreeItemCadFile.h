@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shared/etree/ETreeItem.h"
+#include "zylng/geometry/Pt.h"
 
+#include <functional>
 #include <memory>
 
 namespace zyl {
@@ -18,3 +20,7 @@ class ETreeItemCadFile : public zyl::ETreeItem {
   private:
     std::shared_ptr<zyl::EOpenDWG> m_file;
 };
+
+// Hands the corners of every CAD layer item's drawing that reports extents to
+// the visitor; true when the explorer holds any CAD layer item at all.
+bool cadVisitLayerItemBounds(const std::function<void(const Pt3d &, const Pt3d &)> &a_visitor);

@@ -5,9 +5,8 @@
 #include <functional>
 #include <vector>
 
-// Lets the user click a polygon in the graphics window. The main frame
-// installs the entry; until it exists this hook holds only what the DEM
-// trims use so far.
+// Lets the user click a polygon in the graphics window. The window layer
+// installs the frame's polygon entry when it loads.
 using vwPolygonEntry = std::function<bool(std::vector<Pt2i> &)>;
 void vwSetPolygonEntry(vwPolygonEntry a_entry);
 

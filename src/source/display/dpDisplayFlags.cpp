@@ -209,13 +209,3 @@ bool dpTakeTreeRelayoutRequest() { return std::exchange(Marks().treeRelayout, fa
 void dpSetRedrawNeeded() { Marks().redrawNeeded = true; }
 
 bool dpTakeRedrawNeeded() { return std::exchange(Marks().redrawNeeded, false); }
-
-std::function<void(int, int, int)> &dpFrameImageHook() {
-    static std::function<void(int, int, int)> hook;
-    return hook;
-}
-
-void dpFrameImage(int a, int b, int c) {
-    if (const auto &hook = dpFrameImageHook())
-        hook(a, b, c);
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 // Display flags: code that changes data or display options sets a flag, and
@@ -30,7 +29,3 @@ bool dpTakeTreeRelayoutRequest();
 // Sets the redraw-needed (selections-changed) mark; the scene draw takes it.
 void dpSetRedrawNeeded();
 bool dpTakeRedrawNeeded();
-
-// Frames the view on the displayed data; the drawing code installs the hook.
-void dpFrameImage(int a, int b, int c);
-std::function<void(int, int, int)> &dpFrameImageHook();

@@ -1,17 +1,9 @@
 #include "source/display/dpFrameAll.h"
 
-#include "shared/general/gnStatusMessage.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
+#include "source/display/dpFrameImage.h"
 
 void dpFrameAll() {
-    gnStatusMessage status;
-    status.Show("Framing Image...");
-    if (dpFrameAllHook())
-        dpFrameAllHook()();
+    dpFrameImage(false, true, false);
     RequestGraphicsRefresh();
-}
-
-std::function<void()> &dpFrameAllHook() {
-    static std::function<void()> hook;
-    return hook;
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-
-// Frames all displayed data in the graphics window, under the status text
-// "Framing Image...", and requests a redraw. The window installs the framing
-// (none: only the redraw is requested).
+// Frames all displayed data in the graphics window (without a record in the
+// view history) and requests a redraw.
 void dpFrameAll();
-std::function<void()> &dpFrameAllHook();

@@ -1,8 +1,120 @@
 #include "source/display/seGageSelection.h"
 
+#include "Shared1/feedback/BusySignal.h"
 #include "shared/datasets/Gages.h"
+#include "shared/general/gen_messages.h"
+#include "shared/view/vwViewTransform.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/terrain/tin/DisplayUnits.h"
+#include "zylng/geometry/gmPointInPolygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+Pt2i RoundedScreenPosition(const Pt3d &a_location) {
+    double x = 0, y = 0;
+    vwWorldToScreen(a_location, x, y);
+    return {int(std::lround(x)), int(std::lround(y))};
+}
+
+// Asks about each gage in turn; the first accepted one, or none.
+gagerec *ChooseCoincidentGage(const std::vector<gagerec *> &a_gages) {
+    const auto &ask = gnGetMessageHooks().askYesNo;
+    for (gagerec *gage : a_gages) {
+        const std::string question = "Coincident gages, do you want gage " + gage->name + "?";
+        if (ask && ask(question, false))
+            return gage;
+    }
+    return nullptr;
+}
+
+// A newly selected gage changes the project.
+void SelectGagesWhere(const std::function<bool(const Pt2i &)> &a_inside) {
+    for (gagerec &gage : gaGages().gages) {
+        if (!a_inside(RoundedScreenPosition(gage.location)))
+            continue;
+        if (!gage.selected)
+            SetProjectModifiedFlag(1, true);
+        gage.selected = true;
+        dpSetRedrawNeeded();
+    }
+}
+
+} // namespace
+
+void seFindClosestMonitorGage(const Pt2i &a_click, gagerec *&a_gage, bool &a_found) {
+    a_gage = nullptr;
+    a_found = false;
+    std::list<gagerec> &gages = gaGages().gages;
+    if (gages.empty())
+        return;
+    const int radius = gaGages().settings.size;
+    const double clickX = vwScreenToWorldX(a_click.x), clickY = vwScreenToWorldY(a_click.y);
+    const double toleranceX = std::fabs(vwScreenToWorldX(a_click.x + radius) - clickX);
+    const double toleranceY = std::fabs(vwScreenToWorldY(a_click.y + radius) - clickY);
+    gagerec *closest = nullptr;
+    double closestDistance = 0;
+    for (gagerec &gage : gages) {
+        Pt3d at = gage.location;
+        vwSetViewBox(at.x, at.y, at.z);
+        const double dx = at.x - clickX, dy = at.y - clickY;
+        if (std::fabs(dx) > toleranceX || std::fabs(dy) > toleranceY)
+            continue;
+        const double distance = dx * dx + dy * dy;
+        if (!closest || distance < closestDistance) {
+            closest = &gage;
+            closestDistance = distance;
+        }
+    }
+    if (!closest)
+        return;
+    const Pt2i pixel = RoundedScreenPosition(closest->location);
+    std::vector<gagerec *> coincident;
+    for (auto gage = gages.rbegin(); gage != gages.rend(); ++gage)
+        if (RoundedScreenPosition(gage->location) == pixel)
+            coincident.push_back(&*gage);
+    a_gage = coincident.size() > 1 ? ChooseCoincidentGage(coincident) : closest;
+    a_found = a_gage != nullptr;
+}
+
+void sePickGage(const Pt2i &a_click) {
+    gagerec *gage = nullptr;
+    bool found = false;
+    seFindClosestMonitorGage(a_click, gage, found);
+    if (!found) {
+        gnBeep();
+        return;
+    }
+    seToggleGage(gage, true);
+    dpSetRedrawNeeded();
+}
+
+void seBoxSelectGages(const Pt2i &a_corner1, const Pt2i &a_corner2) {
+    if (std::abs(a_corner2.x - a_corner1.x) <= 2 && std::abs(a_corner2.y - a_corner1.y) < 3) {
+        gnBeep();
+        return;
+    }
+    const Pt2i low(std::min(a_corner1.x, a_corner2.x), std::min(a_corner1.y, a_corner2.y));
+    const Pt2i high(std::max(a_corner1.x, a_corner2.x), std::max(a_corner1.y, a_corner2.y));
+    SelectGagesWhere([low, high](const Pt2i &a_pixel) {
+        return a_pixel.x >= low.x && a_pixel.x <= high.x && a_pixel.y >= low.y &&
+               a_pixel.y <= high.y;
+    });
+}
+
+void sePolygonSelectGages(const std::vector<Pt2i> &a_polygon) {
+    if (a_polygon.empty())
+        return;
+    const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
+    SelectGagesWhere([&a_polygon](const Pt2i &a_pixel) {
+        return gmPointInPolygon2DWithTol(a_polygon.data(), a_polygon.size(), a_pixel.x, a_pixel.y,
+                                         1e-9) == 1;
+    });
+}
 
 void seUnselectGages() {
     for (gagerec &gage : gaGages().gages)

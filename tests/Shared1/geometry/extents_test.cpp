@@ -1,5 +1,7 @@
 #include "Shared1/geometry/extents.h"
 
+#include "Shared1/latlon/Transformers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -29,11 +31,6 @@ class Tolerance3DScope {
   public:
     explicit Tolerance3DScope(double a_tol) { Extents3D::SetTolerance(a_tol); }
     ~Tolerance3DScope() { Extents3D::SetTolerance(1e-6); }
-};
-
-class ShiftX : public PtTransform {
-  public:
-    void Apply(Pt3d &a_point) const override { a_point.x += 100; }
 };
 
 } // namespace
@@ -95,7 +92,7 @@ TEST(Extents2D, OverlapIncludesTouching) {
 }
 
 TEST(Extents2D, EmptyBoxGettersTransformAndClear) {
-    Extents2D box(std::make_shared<ShiftX>());
+    Extents2D box(std::make_shared<transformer::Translate>(Pt3d(100, 0, 0)));
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     box.GetExtents(&minX, &maxX, &minY, &maxY);
     EXPECT_EQ(minX, kHuge);
@@ -125,4 +122,60 @@ TEST(Extents2D, EmptyBoxGettersTransformAndClear) {
 
     const ExtentsCacheEntry entry;
     EXPECT_FALSE(entry.first);
+}
+
+// The same boxes under the names of the display lists and feature objects.
+TEST(TransformedExtents, EmptyOnePointResetAndTheTransform) {
+    TransformedExtents box(std::make_shared<transformer::Scale>(Pt3d(2, 3, 1)));
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    box.Get(&minX, &maxX, &minY, &maxY);
+    EXPECT_EQ(minX, kHuge);
+    EXPECT_EQ(maxX, -kHuge);
+    EXPECT_EQ(minY, kHuge);
+    EXPECT_EQ(maxY, -kHuge);
+
+    box.Add(5, -1, 7);
+    box.Get(&minX, &maxX, &minY, &maxY);
+    EXPECT_EQ(minX, 10);
+    EXPECT_EQ(maxX, 10);
+    EXPECT_EQ(minY, -3);
+    EXPECT_EQ(maxY, -3);
+
+    box.Reset();
+    box.Get(&minX, nullptr, nullptr, &maxY);
+    EXPECT_EQ(minX, kHuge);
+    EXPECT_EQ(maxY, -kHuge);
+    box.Add(1, 1, 0);
+    box.Get(&minX, nullptr, &minY, nullptr);
+    EXPECT_EQ(minX, 2) << "the transform stays after Reset";
+    EXPECT_EQ(minY, 3);
+}
+
+TEST(TransformedExtents, ExtentsOverlapCountsTouchingBoxes) {
+    TransformedExtents extents(nullptr);
+    extents.Add(10, 20, 0);
+    extents.Add(30, 40, 0);
+    struct Case {
+        double lowX, lowY, highX, highY;
+        bool overlap;
+    };
+    for (const Case c : {Case{0, 0, 10, 20, true}, Case{30, 40, 50, 60, true},
+                         Case{15, 25, 20, 30, true}, Case{0, 0, 9.999, 100, false},
+                         Case{30.001, 0, 50, 100, false}, Case{0, 0, 100, 19.999, false},
+                         Case{0, 40.001, 100, 50, false}, Case{-100, -100, 100, 100, true}})
+        EXPECT_EQ(ExtentsOverlap(c.lowX, c.lowY, c.highX, c.highY, extents), c.overlap)
+            << c.lowX << "," << c.lowY << " .. " << c.highX << "," << c.highY;
+    EXPECT_FALSE(ExtentsOverlap(-1e300, -1e300, 1e300, 1e300, TransformedExtents()))
+        << "empty extents overlap nothing";
+}
+
+TEST(Extents3d, AddsPointsAndBoxes) {
+    Extents3d box;
+    box.Add(1, 2, 3);
+    Extents3d other;
+    other.Add(-1, 5, 3);
+    other.Add(0, 4, 9);
+    box.Add(other);
+    EXPECT_EQ(box.GetMin(), Pt3d(-1, 2, 3));
+    EXPECT_EQ(box.GetMax(), Pt3d(1, 5, 9));
 }

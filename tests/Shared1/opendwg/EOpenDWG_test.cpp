@@ -88,3 +88,13 @@ TEST_F(EOpenDWGTest, FailedReadIsReportedAndKeepsTheDrawing) {
     ASSERT_TRUE(drawing.Save(Path("kept.dxf").c_str()));
     EXPECT_EQ(yvd_test::ReadFeatureStarts(Path("kept.dxf")).size(), 3u);
 }
+
+TEST_F(EOpenDWGTest, ExtentsCoverEveryEntity) {
+    EOpenDWG drawing;
+    Pt3d low, high;
+    EXPECT_FALSE(drawing.GetExtents(low, high)) << "nothing read";
+    ASSERT_TRUE(drawing.ReadDatabase(DrawingFile().c_str()));
+    ASSERT_TRUE(drawing.GetExtents(low, high));
+    EXPECT_EQ(low, Pt3d(440000, 4450000, 0));
+    EXPECT_EQ(high, Pt3d(441000, 4451000, 0));
+}

@@ -12,6 +12,7 @@
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFrameImage.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/CapturedMessages.h"

@@ -14,6 +14,7 @@
 #include "source/Main/ui/frameOutputCommands.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFrameAll.h"
+#include "source/display/dpFrameImage.h"
 #include "source/display/gl/flmRunCommand.h"
 #include "source/display/ui/CDlgDisplayOptions.h"
 #include "source/terrain/reproject/ReprojectProjectData.h"

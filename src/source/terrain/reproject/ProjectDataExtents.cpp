@@ -1,6 +1,5 @@
 #include "source/terrain/reproject/ProjectDataExtents.h"
 
-#include "Shared1/opendwg/cadFileBounds.h"
 #include "shared/arcgis/EGenericfile.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/etree/ETreeItemCadFile.h"
@@ -62,17 +61,10 @@ bool AddImageExtents(ExtentsBox &a_box, bool a_ignoreLoneImage, bool a_skipOnlin
 }
 
 bool AddCadExtents(ExtentsBox &a_box) {
-    std::vector<zyl::ETreeItem *> items;
-    ProjectTree::GetCadLayerItems(items);
-    for (const zyl::ETreeItem *item : items) {
-        const auto *cadItem = dynamic_cast<const ETreeItemCadFile *>(item);
-        Pt3d low, high;
-        if (cadItem && cadGetFileBounds(cadItem->GetFile(), low, high)) {
-            a_box.Widen(low);
-            a_box.Widen(high);
-        }
-    }
-    return !items.empty();
+    return cadVisitLayerItemBounds([&a_box](const Pt3d &a_low, const Pt3d &a_high) {
+        a_box.Widen(a_low);
+        a_box.Widen(a_high);
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Shared1/opengl/GlBits.h"
 #include "Shared1/opengl/View.h"
 #include "shared/graphics/ui/GlCanvasWidget.h"
+#include "support/ShownGraphicsWindow.h"
 
 #include <GL/gl.h>
 #include <QMdiArea>
@@ -34,16 +35,7 @@ class PlainGraphicsWindow : public zyl::CGraphicsWindow {
 class RubberBandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "the gl tier runs under Xvfb";
-        InstallGraphicsWindowHooks();
-        m_area.resize(420, 320);
-        m_area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
-        m_window = new PlainGraphicsWindow;
-        ASSERT_TRUE(m_window->Create("Graphics", &m_area));
-        m_window->showMaximized();
-        QCoreApplication::processEvents();
-        m_window->EnableRedraw();
+        ASSERT_NO_FATAL_FAILURE(yvd_test::ShowGraphicsWindow(m_area, m_window));
         SetBackground(0xFFFFFF);
     }
     void TearDown() override {

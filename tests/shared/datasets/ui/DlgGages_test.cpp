@@ -7,7 +7,7 @@
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
 #include "shared/datasets/GageFile.h"
 #include "shared/graphics/grReservedColors.h"
-#include "source/display/dpFrameAll.h"
+#include "source/display/dpFrameImage.h"
 
 #include "support/CapturedMessages.h"
 #include "support/TestFiles.h"
@@ -119,7 +119,7 @@ TEST_F(DlgGagesTest, AnImportedFileFramesTheViewAndAFailedOneDoesNot) {
     folder.Write("other.gag", "not a gage file\n");
     yvd_test::CapturedMessages messages;
     int framed = 0;
-    dpFrameAllHook() = [&framed] { ++framed; };
+    dpFrameImageHook() = [&framed](int, int, int) { ++framed; };
     for (const char *chosen : {"two.gag", "other.gag"}) {
         zyl_filesystem::FileDialogFunctionSlot() = [&](const zyl_filesystem::FileDialogRequest &,
                                                        zyl_filesystem::FileDialogAnswer &answer) {
@@ -135,7 +135,7 @@ TEST_F(DlgGagesTest, AnImportedFileFramesTheViewAndAFailedOneDoesNot) {
         dialog.DoModal();
     }
     zyl_filesystem::FileDialogFunctionSlot() = zyl_filesystem::ShowQtFileDialog;
-    dpFrameAllHook() = nullptr;
+    dpFrameImageHook() = nullptr;
     EXPECT_EQ(framed, 1);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"This file is not a gage file"}));
 }

@@ -9,7 +9,7 @@
 #include "shared/etree/FindImageTreeItem.h"
 #include "shared/image/EImage.h"
 #include "shared/image/OnlineSources.h"
-#include "source/display/dpFrameAll.h"
+#include "source/display/dpFrameImage.h"
 #include "support/LocalTileServer.h"
 #include "support/TestFiles.h"
 
@@ -34,11 +34,13 @@ class DlgGetOnlineImagesTest : public ::testing::Test {
                                                           "Not Listed", "world street map"}))
                 .string();
         LaGetLatlon().SetCurrentCoordSys(zyl::LaCoordinateSystem());
-        dpFrameAllHook() = [this] { framedWith.push_back(int(zyl::ImageList().size())); };
+        dpFrameImageHook() = [this](int, int, int) {
+            framedWith.push_back(int(zyl::ImageList().size()));
+        };
     }
     ~DlgGetOnlineImagesTest() override {
         zyl::mfc::ModalDialogScript() = nullptr;
-        dpFrameAllHook() = nullptr;
+        dpFrameImageHook() = nullptr;
         FindImageTreeItemHook() = nullptr;
         std::vector<int> ids;
         zyl::GetImageIds(ids);

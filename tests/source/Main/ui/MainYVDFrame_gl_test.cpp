@@ -32,7 +32,7 @@
 #include "source/Preferences/prefCopyScale.h"
 #include "source/Preferences/stSettingsFile.h"
 #include "source/Preferences/ui/DlgCopyToClipScale.h"
-#include "source/display/dpFrameAll.h"
+#include "source/display/dpFrameImage.h"
 #include "source/projectfiles/daProjectFiles.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/web/webCheckForUpdates.h"
@@ -404,11 +404,11 @@ TEST_F(MainFrameTest, StartupReadsTheSuperFilesAndFramesAfterEachThatReads) {
         calls.push_back("read " + path);
         return path != "broken.sup";
     };
-    dpFrameAllHook() = [&calls] { calls.push_back("frame"); };
+    dpFrameImageHook() = [&calls](int, int, int) { calls.push_back("frame"); };
     frameCommandLineRequests().superFiles = {"basin.sup", "broken.sup", "river.sup"};
     StartFrame();
     giImportYVDSuperfileHook() = nullptr;
-    dpFrameAllHook() = nullptr;
+    dpFrameImageHook() = nullptr;
     const std::vector<std::string> expected = {"read basin.sup", "frame", "read broken.sup",
                                                "read river.sup", "frame"};
     EXPECT_EQ(calls, expected);

@@ -1,0 +1,283 @@
+#include "source/display/se2DGridSelection.h"
+
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/general/gen_messages.h"
+#include "shared/view/vwViewTransform.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
+#include "source/display/dpDisplayFlags.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
+#include "zylng/geometry/gmPointInPolygon.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+const fdgridrecord *SelectableGrid() {
+    const fdgridrecord *grid = fdGetActiveGrid();
+    return grid && !grid->cells.empty() ? grid : nullptr;
+}
+
+bool IsCellCentred(const fdgridrecord &a_grid) { return a_grid.type == 1; }
+
+// One selectable element: its active and selected bytes.
+struct GridElement {
+    bool *selected = nullptr;
+    bool active = false;
+};
+
+// The element at 1-based (first, second) indices of the grid's kind, or none
+// outside the grid.
+GridElement ElementAt(const fdgridrecord &a_grid, int a_first, int a_second) {
+    int cellsFirst = 0, cellsSecond = 0;
+    fdGetPlanDimensions(&a_grid, cellsFirst, cellsSecond);
+    if (IsCellCentred(a_grid)) {
+        fdcellrec *cell = fdGetCell(&a_grid, a_first, a_second);
+        return cell ? GridElement{&cell->selected, cell->active} : GridElement{};
+    }
+    if (a_first < 1 || a_second < 1 || a_first > cellsFirst + 1 || a_second > cellsSecond + 1)
+        return {};
+    fdnoderec *node = fdGetNode(&a_grid, a_first, a_second);
+    return node ? GridElement{&node->selected, node->active} : GridElement{};
+}
+
+// The number of elements along the first and second index.
+void ElementCounts(const fdgridrecord &a_grid, int &a_first, int &a_second) {
+    fdGetPlanDimensions(&a_grid, a_first, a_second);
+    if (!IsCellCentred(a_grid)) {
+        ++a_first;
+        ++a_second;
+    }
+}
+
+void SetSelected(bool *a_selected, bool a_on) {
+    if (*a_selected == a_on)
+        return;
+    *a_selected = a_on;
+    dpSetRedrawNeeded();
+}
+
+void FlipElement(const GridElement &a_element) {
+    if (!a_element.selected)
+        return;
+    const bool inactiveShown = g_2Dgridinactivecellatt.on;
+    SetSelected(a_element.selected,
+                a_element.active || inactiveShown ? !*a_element.selected : true);
+}
+
+void FlipLine(const fdgridrecord &a_grid, int a_first, int a_second, bool a_column) {
+    FlipElement(ElementAt(a_grid, a_first, a_second));
+    const int step[2] = {a_column ? 1 : 0, a_column ? 0 : 1};
+    for (const int direction : {1, -1})
+        for (int i = a_first + direction * step[0], j = a_second + direction * step[1];;
+             i += direction * step[0], j += direction * step[1]) {
+            const GridElement element = ElementAt(a_grid, i, j);
+            if (!element.selected)
+                break;
+            FlipElement(element);
+        }
+}
+
+// An element's world position turned into the view frame, z magnified.
+Pt3d ViewFramePosition(const fdgridrecord &a_grid, int a_first, int a_second) {
+    Pt3d position =
+        IsCellCentred(a_grid)
+            ? fdGetCellCenter(&a_grid, fdCellIndex(&a_grid, a_first, a_second, a_grid.jaxis))
+            : fdGetNodeLocation(&a_grid, fdNodeIndex(&a_grid, a_first, a_second, a_grid.jaxis));
+    vwSetViewBox(position.x, position.y, position.z);
+    return position;
+}
+
+Pt3d ViewPlanePoint(const Pt2i &a_pixel) {
+    return {vwScreenToWorldX(a_pixel.x), vwScreenToWorldY(a_pixel.y), 0};
+}
+
+using InsideTest = std::function<bool(const Pt3d &)>;
+
+void SelectInside(const fdgridrecord &a_grid, const InsideTest &a_inside) {
+    int firstCount = 0, secondCount = 0;
+    ElementCounts(a_grid, firstCount, secondCount);
+    for (int i = 1; i <= firstCount; ++i)
+        for (int j = 1; j <= secondCount; ++j)
+            if (const GridElement element = ElementAt(a_grid, i, j);
+                element.selected && a_inside(ViewFramePosition(a_grid, i, j))) {
+                *element.selected = true;
+                dpSetRedrawNeeded();
+            }
+}
+
+// Each line with an element inside flips once, at its first such element.
+void FlipLinesInside(const fdgridrecord &a_grid, bool a_columns, const InsideTest &a_inside) {
+    int firstCount = 0, secondCount = 0;
+    ElementCounts(a_grid, firstCount, secondCount);
+    const int lines = a_columns ? secondCount : firstCount;
+    const int along = a_columns ? firstCount : secondCount;
+    for (int line = 1; line <= lines; ++line)
+        for (int k = 1; k <= along; ++k) {
+            const int i = a_columns ? k : line, j = a_columns ? line : k;
+            if (ElementAt(a_grid, i, j).selected && a_inside(ViewFramePosition(a_grid, i, j))) {
+                FlipLine(a_grid, i, j, a_columns);
+                break;
+            }
+        }
+}
+
+enum class LineSelection { Elements, Rows, Columns };
+
+void SelectOrFlipInside(const fdgridrecord &a_grid, LineSelection a_kind,
+                        const InsideTest &a_inside) {
+    if (a_kind == LineSelection::Elements)
+        SelectInside(a_grid, a_inside);
+    else
+        FlipLinesInside(a_grid, a_kind == LineSelection::Columns, a_inside);
+}
+
+void SelectWithinBox(LineSelection a_kind, const Pt2i &a_corner1, const Pt2i &a_corner2) {
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid)
+        return;
+    if (std::abs(a_corner2.x - a_corner1.x) <= 2 && std::abs(a_corner2.y - a_corner1.y) < 3) {
+        gnBeep();
+        return;
+    }
+    const Pt3d lowerLeft =
+        ViewPlanePoint({std::min(a_corner1.x, a_corner2.x), std::max(a_corner1.y, a_corner2.y)});
+    const Pt3d upperRight =
+        ViewPlanePoint({std::max(a_corner1.x, a_corner2.x), std::min(a_corner1.y, a_corner2.y)});
+    const double xLow = std::min(lowerLeft.x, upperRight.x),
+                 xHigh = std::max(lowerLeft.x, upperRight.x);
+    const double yLow = std::min(lowerLeft.y, upperRight.y),
+                 yHigh = std::max(lowerLeft.y, upperRight.y);
+    const InsideTest inside = [=](const Pt3d &a_at) {
+        return a_at.x >= xLow && a_at.x <= xHigh && a_at.y >= yLow && a_at.y <= yHigh;
+    };
+    SelectOrFlipInside(*grid, a_kind, inside);
+}
+
+void SelectWithinPolygon(LineSelection a_kind, const std::vector<Pt2i> &a_polygon) {
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid || a_polygon.empty())
+        return;
+    std::vector<Pt3d> polygon;
+    for (const Pt2i &pixel : a_polygon)
+        polygon.push_back(ViewPlanePoint(pixel));
+    const InsideTest inside = [&polygon](const Pt3d &a_at) {
+        return gmPointInPolygon2DWithTol(polygon.data(), polygon.size(), a_at.x, a_at.y, 1e-9) == 1;
+    };
+    SelectOrFlipInside(*grid, a_kind, inside);
+}
+
+} // namespace
+
+void seUnselect2DGridCells() {
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid)
+        return;
+    if (IsCellCentred(*grid))
+        for (fdcellrec *cell : grid->cells)
+            SetSelected(&cell->selected, false);
+    else
+        for (fdnoderec *node : grid->nodes)
+            SetSelected(&node->selected, false);
+}
+
+bool seGetFirstSelected2DGridCell(fdcellrec *&a_cell, fdnoderec *&a_node) {
+    a_cell = nullptr;
+    a_node = nullptr;
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid)
+        return false;
+    if (IsCellCentred(*grid)) {
+        const auto found = std::find_if(grid->cells.begin(), grid->cells.end(),
+                                        [](const fdcellrec *cell) { return cell->selected; });
+        a_cell = found == grid->cells.end() ? nullptr : *found;
+        return a_cell != nullptr;
+    }
+    const auto found = std::find_if(grid->nodes.begin(), grid->nodes.end(),
+                                    [](const fdnoderec *node) { return node->selected; });
+    a_node = found == grid->nodes.end() ? nullptr : *found;
+    return a_node != nullptr;
+}
+
+int seGetSelected2DGridCells(std::vector<fdcellrec *> &a_cells, std::vector<fdnoderec *> &a_nodes) {
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid)
+        return 0;
+    a_cells.clear();
+    a_nodes.clear();
+    if (IsCellCentred(*grid)) {
+        std::copy_if(grid->cells.begin(), grid->cells.end(), std::back_inserter(a_cells),
+                     [](const fdcellrec *cell) { return cell->selected; });
+        return int(a_cells.size());
+    }
+    std::copy_if(grid->nodes.begin(), grid->nodes.end(), std::back_inserter(a_nodes),
+                 [](const fdnoderec *node) { return node->selected; });
+    return int(a_nodes.size());
+}
+
+void seToggle2DGridCell(int a_index, bool a_allowUnselect) {
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid)
+        return;
+    GridElement element;
+    const auto position = std::size_t(a_index - 1);
+    if (IsCellCentred(*grid) && a_index >= 1 && position < grid->cells.size())
+        element = {&grid->cells[position]->selected, grid->cells[position]->active};
+    else if (!IsCellCentred(*grid) && a_index >= 1 && position < grid->nodes.size())
+        element = {&grid->nodes[position]->selected, grid->nodes[position]->active};
+    if (!element.selected)
+        return;
+    if (!*element.selected || (!element.active && !g_2Dgridinactivecellatt.on))
+        SetSelected(element.selected, true);
+    else if (a_allowUnselect)
+        SetSelected(element.selected, false);
+}
+
+void seFlip2DGridCellLine(const fdcellrec *a_cell, bool a_column) {
+    if (const fdgridrecord *grid = SelectableGrid(); grid && a_cell)
+        FlipLine(*grid, a_cell->i, a_cell->j, a_column);
+}
+
+void seFlip2DGridNodeLine(const fdnoderec *a_node, bool a_column) {
+    if (const fdgridrecord *grid = SelectableGrid(); grid && a_node)
+        FlipLine(*grid, a_node->i, a_node->j, a_column);
+}
+
+void seSelectAll2DGridCells() {
+    const fdgridrecord *grid = SelectableGrid();
+    if (!grid)
+        return;
+    if (IsCellCentred(*grid))
+        for (fdcellrec *cell : grid->cells)
+            cell->selected = true;
+    else
+        for (fdnoderec *node : grid->nodes)
+            node->selected = true;
+    dpSetRedrawNeeded();
+}
+
+void seBoxSelect2DGridCells(const Pt2i &a_corner1, const Pt2i &a_corner2) {
+    SelectWithinBox(LineSelection::Elements, a_corner1, a_corner2);
+}
+
+void seBoxSelect2DGridRows(const Pt2i &a_corner1, const Pt2i &a_corner2) {
+    SelectWithinBox(LineSelection::Rows, a_corner1, a_corner2);
+}
+
+void seBoxSelect2DGridColumns(const Pt2i &a_corner1, const Pt2i &a_corner2) {
+    SelectWithinBox(LineSelection::Columns, a_corner1, a_corner2);
+}
+
+void sePolygonSelect2DGridCells(const std::vector<Pt2i> &a_polygon) {
+    SelectWithinPolygon(LineSelection::Elements, a_polygon);
+}
+
+void sePolygonSelect2DGridRows(const std::vector<Pt2i> &a_polygon) {
+    SelectWithinPolygon(LineSelection::Rows, a_polygon);
+}
+
+void sePolygonSelect2DGridColumns(const std::vector<Pt2i> &a_polygon) {
+    SelectWithinPolygon(LineSelection::Columns, a_polygon);
+}

@@ -1,0 +1,6 @@
+#include "source/scatter/scDisplaySwitches.h"
+
+scDisplaySwitches &scGetDisplaySwitches() {
+    static scDisplaySwitches switches;
+    return switches;
+}
