@@ -1,4 +1,3 @@
 #include "shared/plot/hgHydrographIcons.h"
 
-bool g_displayhydroicons = false;
 int HydrographIconWidth = 22;

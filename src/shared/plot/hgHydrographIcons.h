@@ -1,7 +1,6 @@
 #pragma once
 
-// The hydrograph icons drawn up and right of the hydrologic tree's outlets:
-// whether they are shown (settings section "HEC-1", "g_displayhydroicons",
-// off at start) and their width in pixels (22 at start).
-extern bool g_displayhydroicons;
+// The width in pixels (22 at start) of the hydrograph icons drawn up and
+// right of the hydrologic tree's outlets while `g_displayhydroicons` shows
+// them.
 extern int HydrographIconWidth;

@@ -9,6 +9,7 @@
 #include "source/display/dpDataExtents.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 
 #include <cmath>
 #include <limits>

@@ -20,7 +20,7 @@ namespace {
 constexpr int kPolyPaintRed = 6;
 constexpr int kPolyPaintBlack = 1;
 constexpr int kPolyPaintBlue = 12;
-constexpr int kModratModelType = 4;
+constexpr int kPolygonModratModelType = 4;
 
 zyl::Color4 PolyPaintReserved(int index) { return grReservedColorRGB(index); }
 
@@ -159,7 +159,7 @@ int dpRunoffCoefficientColorIndex(double value, bool outline) {
 
 std::string dpPolygonLabelText(const fpolyrec &poly, int coverageType) {
     const fpolyattrec *atts = poly.atts.get();
-    const bool modrat = tiGetCurrentModelType() == kModratModelType;
+    const bool modrat = tiGetCurrentModelType() == kPolygonModratModelType;
     if (atts) {
         switch (coverageType) {
         case 6:

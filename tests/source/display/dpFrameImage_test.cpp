@@ -7,6 +7,7 @@
 #include "source/display/dpDataExtents.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFrameAll.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 #include "source/terrain/reproject/YvdLatlonCallbacks.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/FeatureCoverage.h"
@@ -80,7 +81,7 @@ class FrameImageTest : public ::testing::Test {
         tnDeleteAllTins(tnTinList());
         feCoverageList().list = nullptr;
         g_displaytree = 0;
-        g_displayhydroicons = false;
+        g_displayhydroicons = 0;
         gmXyTol(true, 1e-9);
     }
 
@@ -151,7 +152,7 @@ TEST_F(FrameImageTest, DataGetsATenthOfItsSpanOnEachSide) {
     // Hydrograph icons beside a drawn tree widen the box up and right.
     view.zooms.clear();
     g_displaytree = 1;
-    g_displayhydroicons = true;
+    g_displayhydroicons = 1;
     dpFrameImage(false, true, false);
     const double grow = 120.0 / view.width * 22;
     ExpectBox(OnlyZoom().min, OnlyZoom().max, {-10, -20, 10}, {110 + grow, 220 + grow, 20});

@@ -1,3 +1,5 @@
+#include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/fline.h"
 #include "shared/graphics/grReservedColors.h"
 #include "shared/xsection/xsAreaPropertyMaterials.h"
 #include "source/Hydrology/HydroTree.h"

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class GageSelection : public ::testing::Test {
@@ -52,9 +55,6 @@ TEST_F(GageSelection, ToggledGagesMarkTheProjectAndTheLastSelectedIsAnswered) {
 }
 
 } // namespace
-
-#include <string>
-#include <vector>
 
 namespace {
 

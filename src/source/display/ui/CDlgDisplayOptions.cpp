@@ -6,6 +6,7 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/GraphicsWindow.h"
 #include "Shared1/mfc/controls/ListCtrlJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/controls/TabDialogJUVL.h"
 #include "Shared1/opengl/View.h"

@@ -413,6 +413,8 @@ TEST_F(ContourOptionsDialog, TheLegendAndLabelOptionsEditTheCopyKeptUntilOk) {
     const auto legendScript = [](QDialog &nested) {
         if (auto *labels = dynamic_cast<CDlgContLabelOptions *>(&nested)) {
             EXPECT_EQ(labels->m_options.labelatt.type, zyl::TEXT_ATT);
+            // Contour options start with automatic labels off.
+            ClickDialogCheckBox(nested, CDlgContLabelOptions::kLabelEveryId);
             TypeIntoDialogItem(nested, CDlgContLabelOptions::kEveryId, "4");
         } else {
             EXPECT_EQ(nested.windowTitle().toStdString(), "Contour Legend Options");

@@ -9,6 +9,7 @@
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "support/CapturedMessages.h"
 #include "support/GlCanvasTest.h"

@@ -4,6 +4,7 @@
 #include "shared/general/gen_messages.h"
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grDrawBuffer.h"
+#include "shared/graphics/gl/grRasterState.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "shared/view/vwWindowToWorld.h"
 #include "source/Hydrology/HydroTree.h"

@@ -12,6 +12,7 @@
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpTinDrawing.h"
+#include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
@@ -67,7 +68,7 @@ TEST_F(SelectionHighlightTest, DrawingTheSelectionTwiceLeavesThePictureAsBefore)
     g_trianglesatt.color = {0, 200, 0, 0};
     dpDrawTinTriangles(*tin);
     seToggleSelectedNode(v[0]);
-    seSelectTriangle(triangles[1]);
+    seToggleSelectedTriangle(triangles[1], 0);
 
     yvd_test::FeatureCoverage coverage;
     fpointrec *start = coverage.Node({120, 50, 0});
@@ -97,6 +98,9 @@ TEST_F(SelectionHighlightTest, DrawingTheSelectionTwiceLeavesThePictureAsBefore)
         draw();
         EXPECT_EQ(BackPicture().DifferentPixels(before), 0);
     }
+    // The program lets go of the coverage before the test's copy goes.
+    feSetActiveCoverage(nullptr, false);
+    feCoverageList() = zyl::coveragelisttype{};
 }
 
 TEST_F(SelectionHighlightTest, SelectedInactiveCellsAreMarkedOnlyWhileInactiveCellsAreShown) {
