@@ -61,6 +61,8 @@ zyl::displayattribute g_temporalgageatt = FeatureAttribute(true, zyl::TEXT_ATT, 
 zyl::displayattribute g_xsIdsAtt = FeatureAttribute(false, zyl::TEXT_ATT, 0, 0, 255);
 
 bool g_fillfeaturepolygons = false;
+bool g_soilgrouplegend = false;
+bool g_landuselegend = false;
 bool g_displaymaptext = true;
 bool g_displaymapline = true;
 bool g_displaymaprect = true;

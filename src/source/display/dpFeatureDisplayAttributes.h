@@ -47,3 +47,7 @@ extern bool g_displaymaptext;
 extern bool g_displaymapline;
 extern bool g_displaymaprect;
 extern bool g_displaymapoval;
+// The soil group and land use legends are drawn (section "Multi-Use Disp
+// Opts"; off at start).
+extern bool g_soilgrouplegend;
+extern bool g_landuselegend;

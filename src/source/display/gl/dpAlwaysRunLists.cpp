@@ -4,13 +4,19 @@
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
+#include "shared/feature/coveragerec.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
+#include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/ValueGrids.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Hydrology/gl/tiDrawTree.h"
+#include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/EFlowDistanceLegend.h"
+#include "source/display/gl/ESymbolTableLegends.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/dem/DemList.h"
@@ -97,6 +103,33 @@ int dpFlowDistanceLegendCallback(long) {
     return 0;
 }
 
+constexpr int kLandUseLegendCoverage = 1;
+constexpr int kSoilTypeLegendCoverage = 2;
+
+bool AnyCoverageOfTypeShown(int type) {
+    std::vector<zyl::coveragerec *> coverages;
+    feGetCoveragesOfType(coverages, type, nullptr);
+    for (const zyl::coveragerec *coverage : coverages)
+        if (coverage->visible)
+            return true;
+    return false;
+}
+
+int dpLandUseLegendCallback(long) {
+    const bool shown = g_landuselegend && (AnyCoverageOfTypeShown(kLandUseLegendCoverage) ||
+                                           (g_displaydemlandusegrids && dmLandUseGrid().Exists()));
+    dpRunNamedList("LandUseLegend", shown, [] { dpGetLandUseLegend()->Draw(); });
+    return 0;
+}
+
+int dpSoilGroupLegendCallback(long) {
+    const bool shown =
+        g_soilgrouplegend && (AnyCoverageOfTypeShown(kSoilTypeLegendCoverage) ||
+                              (g_displaydemsoiltypegrids && dmSoilTypeGrid().Exists()));
+    dpRunNamedList("SoilGroupLegend", shown, [] { dpGetSoilGroupLegend()->Draw(); });
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplayCallbacks() {
@@ -107,6 +140,8 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplay
         {"2DGridLegend", dpGridLegendCallback},
         {"ScatterLegend", dpScatterLegendCallback},
         {"FlowDistanceLegend", dpFlowDistanceLegendCallback},
+        {"LandUseLegend", dpLandUseLegendCallback},
+        {"SoilGroupLegend", dpSoilGroupLegendCallback},
     };
     return callbacks;
 }

@@ -1,9 +1,15 @@
 #include "source/display/gl/dpAlwaysRunLists.h"
 
 #include "Shared1/opengl/DisplayList.h"
+#include "shared/feature/ArcRepair.h"
+#include "shared/feature/coveragerec.h"
+#include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flTinDrainage.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/dpTreeLabels.h"
 #include "source/display/gl/dpSceneDraw.h"
 #include "support/GlCanvasTest.h"
@@ -61,4 +67,38 @@ TEST_F(AlwaysRunListsTest, TheTreeListShowsWhileTheActiveTreeHasARootElement) {
     tiSetActiveTree(nullptr, false);
     dpUpdateDisplay();
     EXPECT_FALSE(ListShown("HecTree"));
+}
+
+TEST_F(AlwaysRunListsTest, TheSymbolAndFlowLegendsShowWithTheirSwitchesAndData) {
+    zyl::coveragerec *coverage =
+        feNewFeatureCoverage(&feCoverageList(), false, nullptr, false, "land use", 0);
+    feSetCoverageType(coverage, 1, true);
+    struct Case {
+        bool legendOn;
+        bool coverageShown;
+        bool listShown;
+    };
+    for (const Case c :
+         {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        g_landuselegend = c.legendOn;
+        coverage->visible = c.coverageShown;
+        dpSetDisplayFlag(84, true);
+        dpUpdateDisplay();
+        EXPECT_EQ(ListShown("LandUseLegend"), c.listShown) << c.legendOn << c.coverageShown;
+        EXPECT_FALSE(ListShown("SoilGroupLegend")) << "no soil type coverage";
+    }
+
+    g_flowdistanceatt.on = true;
+    dpSetDisplayFlag(84, true);
+    dpUpdateDisplay();
+    EXPECT_FALSE(ListShown("FlowDistanceLegend")) << "no basin data";
+    flCoverageBasinDataMark() = true;
+    dpSetDisplayFlag(84, true);
+    dpUpdateDisplay();
+    EXPECT_TRUE(ListShown("FlowDistanceLegend"));
+
+    flCoverageBasinDataMark() = false;
+    g_flowdistanceatt.on = false;
+    g_landuselegend = false;
+    feDeleteAllCoverages(&feCoverageList());
 }
