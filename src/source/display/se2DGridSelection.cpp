@@ -2,15 +2,14 @@
 
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/general/gen_messages.h"
-#include "shared/view/vwViewTransform.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/seDragSelectionBox.h"
+#include "source/display/seScreenGeometry.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
-#include "zylng/geometry/gmPointInPolygon.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -82,16 +81,10 @@ void FlipLine(const fdgridrecord &a_grid, int a_first, int a_second, bool a_colu
 
 // An element's world position turned into the view frame, z magnified.
 Pt3d ViewFramePosition(const fdgridrecord &a_grid, int a_first, int a_second) {
-    Pt3d position =
+    return seDisplayLocation(
         IsCellCentred(a_grid)
             ? fdGetCellCenter(&a_grid, fdCellIndex(&a_grid, a_first, a_second, a_grid.jaxis))
-            : fdGetNodeLocation(&a_grid, fdNodeIndex(&a_grid, a_first, a_second, a_grid.jaxis));
-    vwSetViewBox(position.x, position.y, position.z);
-    return position;
-}
-
-Pt3d ViewPlanePoint(const Pt2i &a_pixel) {
-    return {vwScreenToWorldX(a_pixel.x), vwScreenToWorldY(a_pixel.y), 0};
+            : fdGetNodeLocation(&a_grid, fdNodeIndex(&a_grid, a_first, a_second, a_grid.jaxis)));
 }
 
 using InsideTest = std::function<bool(const Pt3d &)>;
@@ -138,20 +131,16 @@ void SelectWithinBox(LineSelection a_kind, const Pt2i &a_corner1, const Pt2i &a_
     const fdgridrecord *grid = SelectableGrid();
     if (!grid)
         return;
-    if (std::abs(a_corner2.x - a_corner1.x) <= 2 && std::abs(a_corner2.y - a_corner1.y) < 3) {
+    Pt2i lower, upper;
+    seNormalizedBox(a_corner1, a_corner2, lower, upper);
+    if (seIsClickBox(lower, upper)) {
         gnBeep();
         return;
     }
-    const Pt3d lowerLeft =
-        ViewPlanePoint({std::min(a_corner1.x, a_corner2.x), std::max(a_corner1.y, a_corner2.y)});
-    const Pt3d upperRight =
-        ViewPlanePoint({std::max(a_corner1.x, a_corner2.x), std::min(a_corner1.y, a_corner2.y)});
-    const double xLow = std::min(lowerLeft.x, upperRight.x),
-                 xHigh = std::max(lowerLeft.x, upperRight.x);
-    const double yLow = std::min(lowerLeft.y, upperRight.y),
-                 yHigh = std::max(lowerLeft.y, upperRight.y);
-    const InsideTest inside = [=](const Pt3d &a_at) {
-        return a_at.x >= xLow && a_at.x <= xHigh && a_at.y >= yLow && a_at.y <= yHigh;
+    Pt3d worldMin, worldMax;
+    seWorldBoxOfPixels(lower, upper, worldMin, worldMax);
+    const InsideTest inside = [&](const Pt3d &a_at) {
+        return seInWorldBox(a_at, worldMin, worldMax);
     };
     SelectOrFlipInside(*grid, a_kind, inside);
 }
@@ -160,11 +149,9 @@ void SelectWithinPolygon(LineSelection a_kind, const std::vector<Pt2i> &a_polygo
     const fdgridrecord *grid = SelectableGrid();
     if (!grid || a_polygon.empty())
         return;
-    std::vector<Pt3d> polygon;
-    for (const Pt2i &pixel : a_polygon)
-        polygon.push_back(ViewPlanePoint(pixel));
-    const InsideTest inside = [&polygon](const Pt3d &a_at) {
-        return gmPointInPolygon2DWithTol(polygon.data(), polygon.size(), a_at.x, a_at.y, 1e-9) == 1;
+    const gmPreparedRing ring = sePreparedWorldPolygon(a_polygon);
+    const InsideTest inside = [&ring](const Pt3d &a_at) {
+        return ring.Classify(a_at.x, a_at.y) == 1;
     };
     SelectOrFlipInside(*grid, a_kind, inside);
 }

@@ -5,12 +5,11 @@
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/seDragSelectionBox.h"
+#include "source/display/seScreenGeometry.h"
 #include "source/terrain/tin/DisplayUnits.h"
-#include "zylng/geometry/gmPointInPolygon.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -53,15 +52,14 @@ void seFindClosestMonitorGage(const Pt2i &a_click, gagerec *&a_gage, bool &a_fou
     if (gages.empty())
         return;
     const int radius = gaGages().settings.size;
-    const double clickX = vwScreenToWorldX(a_click.x), clickY = vwScreenToWorldY(a_click.y);
-    const double toleranceX = std::fabs(vwScreenToWorldX(a_click.x + radius) - clickX);
-    const double toleranceY = std::fabs(vwScreenToWorldY(a_click.y + radius) - clickY);
+    const Pt3d click = seClickWorld(a_click);
+    const double toleranceX = std::fabs(vwScreenToWorldX(a_click.x + radius) - click.x);
+    const double toleranceY = std::fabs(vwScreenToWorldY(a_click.y + radius) - click.y);
     gagerec *closest = nullptr;
     double closestDistance = 0;
     for (gagerec &gage : gages) {
-        Pt3d at = gage.location;
-        vwSetViewBox(at.x, at.y, at.z);
-        const double dx = at.x - clickX, dy = at.y - clickY;
+        const Pt3d at = seDisplayLocation(gage.location);
+        const double dx = at.x - click.x, dy = at.y - click.y;
         if (std::fabs(dx) > toleranceX || std::fabs(dy) > toleranceY)
             continue;
         const double distance = dx * dx + dy * dy;
@@ -94,26 +92,21 @@ void sePickGage(const Pt2i &a_click) {
 }
 
 void seBoxSelectGages(const Pt2i &a_corner1, const Pt2i &a_corner2) {
-    if (std::abs(a_corner2.x - a_corner1.x) <= 2 && std::abs(a_corner2.y - a_corner1.y) < 3) {
+    Pt2i lower, upper;
+    seNormalizedBox(a_corner1, a_corner2, lower, upper);
+    if (seIsClickBox(lower, upper)) {
         gnBeep();
         return;
     }
-    const Pt2i low(std::min(a_corner1.x, a_corner2.x), std::min(a_corner1.y, a_corner2.y));
-    const Pt2i high(std::max(a_corner1.x, a_corner2.x), std::max(a_corner1.y, a_corner2.y));
-    SelectGagesWhere([low, high](const Pt2i &a_pixel) {
-        return a_pixel.x >= low.x && a_pixel.x <= high.x && a_pixel.y >= low.y &&
-               a_pixel.y <= high.y;
-    });
+    SelectGagesWhere([&](const Pt2i &a_pixel) { return sePixelInBox(a_pixel, lower, upper); });
 }
 
 void sePolygonSelectGages(const std::vector<Pt2i> &a_polygon) {
     if (a_polygon.empty())
         return;
     const zyl::feedback::BusyScope busy(zyl::feedback::GetBusySignal());
-    SelectGagesWhere([&a_polygon](const Pt2i &a_pixel) {
-        return gmPointInPolygon2DWithTol(a_polygon.data(), a_polygon.size(), a_pixel.x, a_pixel.y,
-                                         1e-9) == 1;
-    });
+    SelectGagesWhere(
+        [&a_polygon](const Pt2i &a_pixel) { return sePixelInPolygon(a_polygon, a_pixel) == 1; });
 }
 
 void seUnselectGages() {
