@@ -3,6 +3,7 @@
 #include "Shared1/util/StringPrintf.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/display/dpBasinLabelAttributes.h"
+#include "source/display/dpScreenGeometry.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
 #include <cmath>
@@ -130,20 +131,16 @@ dpLeaderArrow dpBasinLeaderArrow(const Pt3d &centroid, const Pt3d &label) {
     dpLeaderArrow arrow;
     arrow.from = centroid;
     arrow.to = label;
-    const double dx = label.x - centroid.x;
-    const double dy = label.y - centroid.y;
-    const double distance = std::hypot(dx, dy);
-    if (distance > kLeaderHeadLength) {
-        const double ux = dx / distance, uy = dy / distance;
-        const Pt3d base(centroid.x + kLeaderHeadLength * ux, centroid.y + kLeaderHeadLength * uy,
-                        0);
-        arrow.hasHead = true;
-        arrow.tip = centroid;
-        arrow.corner1 =
-            Pt3d(base.x - kLeaderHeadHalfWidth * uy, base.y + kLeaderHeadHalfWidth * ux, 0);
-        arrow.corner2 =
-            Pt3d(base.x + kLeaderHeadHalfWidth * uy, base.y - kLeaderHeadHalfWidth * ux, 0);
-    }
+    if (!(std::hypot(label.x - centroid.x, label.y - centroid.y) > kLeaderHeadLength))
+        return arrow;
+    // The head points from the label back to the centroid.
+    Pt2d left, right;
+    dpArrowBaseCorners(Pt2d(label.x, label.y), Pt2d(centroid.x, centroid.y), kLeaderHeadLength,
+                       kLeaderHeadHalfWidth, left, right);
+    arrow.hasHead = true;
+    arrow.tip = centroid;
+    arrow.corner1 = Pt3d(right.x, right.y, 0);
+    arrow.corner2 = Pt3d(left.x, left.y, 0);
     return arrow;
 }
 

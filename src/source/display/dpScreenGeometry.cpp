@@ -14,10 +14,10 @@ constexpr double kArcArrowHalfWidth = 5;
 // Halves away from zero.
 int RoundScreenPixel(double value) { return static_cast<int>(std::lround(value)); }
 
-// The two base corners of an arrow whose tip points from the tail; false
-// when the two coincide.
-bool ArrowBaseCorners(const Pt2d &tail, const Pt2d &tip, double length, double halfWidth,
-                      Pt2d &left, Pt2d &right) {
+} // namespace
+
+bool dpArrowBaseCorners(const Pt2d &tail, const Pt2d &tip, double length, double halfWidth,
+                        Pt2d &left, Pt2d &right) {
     const double dx = tip.x - tail.x, dy = tip.y - tail.y;
     const double span = std::hypot(dx, dy);
     if (!(span > 0))
@@ -28,8 +28,6 @@ bool ArrowBaseCorners(const Pt2d &tail, const Pt2d &tip, double length, double h
     right = Pt2d(baseX + halfWidth * uy, baseY - halfWidth * ux);
     return true;
 }
-
-} // namespace
 
 bool dpIsClickRect(const int rect[4]) {
     return std::abs(rect[0] - rect[2]) < 3 && std::abs(rect[1] - rect[3]) < 3;
@@ -64,7 +62,7 @@ bool dpArrowheadCorners(const Pt2i &tail, const Pt2i &head, double position, int
                    RoundScreenPixel(head.y - (head.y - tail.y) * back));
     }
     Pt2d left, right;
-    if (!ArrowBaseCorners(Pt2d(tail.x, tail.y), tip, size, halfWidth, left, right))
+    if (!dpArrowBaseCorners(Pt2d(tail.x, tail.y), tip, size, halfWidth, left, right))
         return false;
     corners = {Pt2i(RoundScreenPixel(tip.x), RoundScreenPixel(tip.y)),
                Pt2i(RoundScreenPixel(left.x), RoundScreenPixel(left.y)),
@@ -74,8 +72,8 @@ bool dpArrowheadCorners(const Pt2i &tail, const Pt2i &head, double position, int
 
 bool dpArcArrowCorners(const Pt2d &midpoint, const Pt2d &tip, std::array<Pt2d, 3> &corners) {
     corners[0] = tip;
-    return ArrowBaseCorners(midpoint, tip, kArcArrowLength, kArcArrowHalfWidth, corners[1],
-                            corners[2]);
+    return dpArrowBaseCorners(midpoint, tip, kArcArrowLength, kArcArrowHalfWidth, corners[1],
+                              corners[2]);
 }
 
 std::array<int, 4> dpTextBoxAround(const Pt2i &point, int width, int height, int descent) {

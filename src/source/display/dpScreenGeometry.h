@@ -14,6 +14,11 @@ void dpDragBoxFrom(const Pt2i &start, Pt2i &corner, Pt2i &end);
 // The same packed as (first corner, second corner).
 void dpDragBoxRect(const Pt2i &start, int rect[4]);
 
+// The two base corners of an arrow whose tip points from the tail: the
+// base `length` back from the tip, `halfWidth` to either side (left first,
+// seen along the arrow with y up). False when tail and tip coincide.
+bool dpArrowBaseCorners(const Pt2d &tail, const Pt2d &tip, double length, double halfWidth,
+                        Pt2d &left, Pt2d &right);
 // The corners (tip, one side, the other) of the filled arrowhead of a line
 // from tail to head, of the size in pixels and half as wide as 0.3 times
 // it, rounded half away from zero. For a position strictly between 0 and 1

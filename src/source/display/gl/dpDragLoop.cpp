@@ -60,5 +60,5 @@ void dpSetDragBandColour(const zyl::displayattribute &attribute, bool erase) {
     if (erase)
         grSetColorIndex(grGetBackgroundColor());
     else
-        grSetColorRGB(zyl::Color4{attribute.color.r, attribute.color.g, attribute.color.b, 0});
+        grSetColorRGB(attribute.color);
 }

@@ -20,6 +20,7 @@
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpMapDisplaySwitches.h"
 #include "source/display/dpScreenGeometry.h"
+#include "source/display/dpScreenLabel.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 
 #include <array>
@@ -60,15 +61,9 @@ template <typename Draw> void ForEachShownArc(bool &abort, Draw draw) {
     }
 }
 
-Pt3d ArcLabelScreenPoint(const farcrec *arc) {
-    double sx = 0, sy = 0;
-    vwWorldToScreen(arc->labelloc, sx, sy);
-    return {sx, sy, 0};
-}
-
 void DrawArcLabelText(const std::string &text, const farcrec *arc) {
     const zyl::Color4 black;
-    grDrawText(text, ArcLabelScreenPoint(arc), 0, &black);
+    grDrawText(text, dpWorldToScreenPoint(arc->labelloc), 0, &black);
 }
 
 } // namespace

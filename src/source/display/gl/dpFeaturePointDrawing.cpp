@@ -9,7 +9,6 @@
 #include "shared/graphics/gl/grColors.h"
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
-#include "shared/view/vwViewTransform.h"
 #include "source/Feature/CoverageAtts.h"
 #include "source/Feature/CoverageType.h"
 #include "source/Feature/DrainageOutlets.h"
@@ -19,6 +18,7 @@
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpPointDrawRules.h"
+#include "source/display/dpScreenLabel.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 
 #include <string>
@@ -106,12 +106,6 @@ void DrawPointsOfType(const zyl::displayattribute &attribute, int pointType) {
                     });
 }
 
-Pt3d PointScreenPosition(const fpointrec *point) {
-    double sx = 0, sy = 0;
-    vwWorldToScreen(point->loc, sx, sy);
-    return {sx, sy, 0};
-}
-
 } // namespace
 
 void dpDrawFeaturePoints(bool &abort) {
@@ -163,7 +157,7 @@ void dpDrawFeaturePointIds() {
         if (!FeaturePointHasAtts(point))
             return;
         dpApplyDisplayAttribute(g_featurepointidatt);
-        grDrawText(std::to_string(point->node->id), PointScreenPosition(point), 0, &black);
+        grDrawText(std::to_string(point->node->id), dpWorldToScreenPoint(point->loc), 0, &black);
     });
 }
 
@@ -199,7 +193,7 @@ void dpDrawSuperJunctionNumbers() {
             !cov::Atts(coverage).GetPtNodeAtt(node->node->id, kJunctionNumberColumn, number))
             continue;
         dpApplyDisplayAttribute(g_SuperJuncNumAtt);
-        grDrawText(std::to_string(number), PointScreenPosition(node), 0, nullptr);
+        grDrawText(std::to_string(number), dpWorldToScreenPoint(node->loc), 0, nullptr);
     }
 }
 

@@ -9,11 +9,11 @@
 #include "shared/graphics/gl/grRasterState.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "shared/graphics/gl/grTessellation.h"
-#include "shared/view/vwViewTransform.h"
 #include "source/Feature/CoverageType.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpPolygonDrawRules.h"
+#include "source/display/dpScreenLabel.h"
 #include "source/display/dpSoilLandMaps.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 
@@ -128,8 +128,7 @@ void dpDrawPolygonLabels() {
         if (!poly->visible || poly->id == 0)
             continue;
         dpApplyDisplayAttribute(g_featurepolyidatt);
-        double sx = 0, sy = 0;
-        vwWorldToScreen(poly->labelloc, sx, sy);
-        grDrawText(dpPolygonLabelText(*poly, type), {sx, sy, 0}, 0, nullptr);
+        grDrawText(dpPolygonLabelText(*poly, type), dpWorldToScreenPoint(poly->labelloc), 0,
+                   nullptr);
     }
 }

@@ -42,9 +42,7 @@ class XorScope {
     XorScope &operator=(const XorScope &) = delete;
 };
 
-void SetXorColour() {
-    grSetColorRGB(zyl::Color4{g_xoratt.color.r, g_xoratt.color.g, g_xoratt.color.b, 0});
-}
+void SetXorColour() { grSetColorRGB(g_xoratt.color); }
 
 zyl::Color4 HighlightBackgroundColour() {
     const std::uint32_t colorRef = grGetBackgroundColor();

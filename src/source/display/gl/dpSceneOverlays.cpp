@@ -45,8 +45,7 @@ void DrawBasinLeaderArrow(const DrainageUnit &basin) {
     Pt3d centroid, label;
     dpBasinScreenPoints(basin, centroid, label);
     const dpLeaderArrow arrow = dpBasinLeaderArrow(centroid, label);
-    const zyl::Color4 &colour = g_basinattributeatt.color;
-    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    grSetColorRGB(g_basinattributeatt.color);
     if (arrow.hasHead) {
         grSetPolygonStipple(false);
         const double corners[3][2] = {{arrow.tip.x, arrow.tip.y},
@@ -139,8 +138,7 @@ void DrawHydrographIconBoxes() {
     GlDrawStateSaver saver;
     saver.Set(2, 1, false);
     const int previous = grSetLogicOp(1);
-    const zyl::Color4 &colour = g_xoratt.color;
-    grSetColorRGB(zyl::Color4{colour.r, colour.g, colour.b, 0});
+    grSetColorRGB(g_xoratt.color);
     for (const dpIconBox &box : boxes)
         grFillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
     grSetPrimitive(0);

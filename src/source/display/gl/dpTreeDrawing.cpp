@@ -22,8 +22,7 @@ namespace {
 constexpr int kMarkedLinkReservedColour = 6;
 
 void SetTreeColour(const zyl::Color4 *colour, const zyl::displayattribute &attribute) {
-    const zyl::Color4 &chosen = colour ? *colour : attribute.color;
-    grSetColorRGB(zyl::Color4{chosen.r, chosen.g, chosen.b, 0});
+    grSetColorRGB(colour ? *colour : attribute.color);
 }
 
 void DrawTreeSymbol(const TreeObject &element, const zyl::displayattribute &attribute) {
@@ -66,7 +65,7 @@ void DrawDragLink(const TreeObject &diversion, dpDiversionLinkKind kind, const z
     if (!link)
         return;
     if (colour)
-        grSetColorRGB(zyl::Color4{colour->r, colour->g, colour->b, 0});
+        grSetColorRGB(*colour);
     for (const auto &[first, second] : link->arrowheads)
         dpDrawConnectionArrowhead(false, first, second);
     if (line)
@@ -100,7 +99,7 @@ void DrawTreeLabels(const std::vector<dpScreenLabel> &labels, const zyl::Color4 
     saver.Set(2, 1, false);
     dpApplyDisplayAttribute(g_hectreenamesatt);
     if (colour)
-        grSetColorRGB(zyl::Color4{colour->r, colour->g, colour->b, 0});
+        grSetColorRGB(*colour);
     const zyl::Color4 black;
     dpDrawScreenLabels(labels, &black);
 }
