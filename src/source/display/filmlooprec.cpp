@@ -152,6 +152,15 @@ void flmCollectDatasets() {
     FilmRebuildDatePickers(film);
 }
 
+void flmSpreadFrameTimes(filmlooprec &film, double step) {
+    film.frameCount =
+        step > 0 ? static_cast<int>(std::trunc((film.endTime - film.startTime) / step + 1.5)) : 1;
+    film.frameTimes.clear();
+    for (int i = 0; i < film.frameCount; ++i)
+        film.frameTimes.push_back(std::min(film.endTime, film.startTime + i * step));
+    film.currentFrame = 0;
+}
+
 int flmGetCurrentFrame() { return flmFilmLoop().currentFrame; }
 
 int flmGetFrameCount() { return flmFilmLoop().frameCount; }

@@ -82,5 +82,10 @@ void flmSetTimeRange(functionrec *scalar, functionrec *vector);
 // The times of day of the steps on the date at the index.
 std::vector<std::string> flmTimesOnDate(int dateIndex);
 
+// Frames from the start time every `step` on, the last at the end time, and
+// the film back at its first frame; a step that is not positive would count
+// no end of frames, so the film is then its first frame.
+void flmSpreadFrameTimes(filmlooprec &film, double step);
+
 int flmGetCurrentFrame();
 int flmGetFrameCount();

@@ -209,13 +209,5 @@ void flmFinishFilm() {
             film.frameCount += view.steps;
         return;
     }
-    // A step that is not positive would count no end of frames: the film is
-    // then its first frame.
-    const double range = film.endTime - film.startTime;
-    film.frameCount =
-        film.stepSize > 0 ? static_cast<int>(std::trunc(range / film.stepSize + 1.5)) : 1;
-    film.frameTimes.clear();
-    for (int i = 0; i < film.frameCount; ++i)
-        film.frameTimes.push_back(std::min(film.endTime, film.startTime + i * film.stepSize));
-    film.currentFrame = 0;
+    flmSpreadFrameTimes(film, film.stepSize);
 }

@@ -240,12 +240,10 @@ bool CDlgContourOptions::OnInitDialog() {
           std::pair{kStepMinId, m_options.tsmin}, std::pair{kStepMaxId, m_options.tsmax}})
         SetDlgItemDouble(this, id, value, -1);
     if (m_restricted) {
-        EnableDlgItem(this, kPopulateValuesId, false);
         EnableDlgItem(this, kMethodId, false);
         EnableDlgItem(this, kIntervalTypeId, false);
     }
     ShowIntervalControls();
-    EnableDlgItem(this, kPopulateValuesId, m_options.intervaltype == 2 && !m_restricted);
     EnableDlgItem(this, kColorRampId, m_options.colortype == 0);
     EnableDlgItem(this, kPopulateColorsId, m_options.colortype != 0);
     static_cast<zyl::CSpinButtonCtrlJUVL *>(GetDlgItem(kCountSpinId))->SetRange(1, 100);
@@ -417,6 +415,7 @@ void CDlgContourOptions::ShowIntervalControls() {
     ShowDlgItem(this, kIntervalId, interval);
     ShowDlgItem(this, kCountId, !interval && !m_restricted);
     ShowDlgItem(this, kCountSpinId, !interval && !m_restricted);
+    EnableDlgItem(this, kPopulateValuesId, m_options.intervaltype == 2 && !m_restricted);
 }
 
 void CDlgContourOptions::OnMethodChange() {
@@ -429,7 +428,6 @@ void CDlgContourOptions::OnMethodChange() {
 void CDlgContourOptions::OnIntervalChange() {
     m_options.intervaltype = ComboIndex(kIntervalTypeId);
     ShowIntervalControls();
-    EnableDlgItem(this, kPopulateValuesId, m_options.intervaltype == 2 && !m_restricted);
     if (m_options.intervaltype == 0)
         Refresh();
     else if (m_options.intervaltype == 1)
@@ -539,19 +537,24 @@ void CDlgContourOptions::DeleteSelectedRows() {
     m_options.intervaltype = 2;
     static_cast<zyl::CComboBoxJUVL *>(GetDlgItem(kIntervalTypeId))->SetCurSel(2);
     ShowIntervalControls();
-    EnableDlgItem(this, kPopulateValuesId, !m_restricted);
     ShowTable(table);
     m_table->ResetSelectedRange();
 }
 
-void CDlgContourOptions::OnColorRamp() {
+bool CDlgContourOptions::EditColorRamp(bool lines) {
     zyl::Color4 colour{m_options.color[0], m_options.color[1], m_options.color[2], 0};
     zyl::CDlgColorOptions dialog(&m_options.ramptype, &colour, &m_options.rampmin,
-                                 &m_options.rampmax, &m_options.datamin, &m_options.datamax,
-                                 m_options.contourmethod == 0, this);
+                                 &m_options.rampmax, &m_options.datamin, &m_options.datamax, lines,
+                                 this);
     if (dialog.DoModal() != zyl::mfc::IDOK)
-        return;
+        return false;
     m_options.color = {colour.r, colour.g, colour.b};
+    return true;
+}
+
+void CDlgContourOptions::OnColorRamp() {
+    if (!EditColorRamp(m_options.contourmethod == 0))
+        return;
     FillColorColumn();
     if (g_flowdistanceatt.on)
         dpSetDisplayFlag(kContourFlowDistanceFlag, true);
@@ -560,12 +563,7 @@ void CDlgContourOptions::OnColorRamp() {
 void CDlgContourOptions::OnPopulateColors() {
     const auto *line = static_cast<zyl::CColorButtonLine *>(GetDlgItem(kLineColorId));
     m_options.color = cnColourOfGrid(line->GetColor());
-    zyl::Color4 colour{m_options.color[0], m_options.color[1], m_options.color[2], 0};
-    zyl::CDlgColorOptions dialog(&m_options.ramptype, &colour, &m_options.rampmin,
-                                 &m_options.rampmax, &m_options.datamin, &m_options.datamax,
-                                 m_options.contourmethod == 2, this);
-    if (dialog.DoModal() == zyl::mfc::IDOK) {
-        m_options.color = {colour.r, colour.g, colour.b};
+    if (EditColorRamp(m_options.contourmethod == 2)) {
         cnBuildContourColors(m_options, false);
         FillColorColumn();
     }

@@ -80,6 +80,9 @@ class CDlgContourOptions : public zyl::CDialogJUVL, public zyl::CGridNotifyTarge
     void ReadColors();
 
     void ApplyMethodStates();
+    // Runs the colour ramp dialog on the record's ramp and base colour; true
+    // and the base colour kept on OK.
+    bool EditColorRamp(bool lines);
     void ShowIntervalControls();
     void OnMethodChange();
     void OnIntervalChange();

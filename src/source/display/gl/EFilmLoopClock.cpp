@@ -41,6 +41,16 @@ void ClockDeviceSize(int &width, int &height) {
 
 namespace zyl {
 
+void ClockIndicatorPicture::SetBoxSize(int size) {
+    width = bartype == EFilmLoopClock::VerticalBar ? kClockBarThickness : size;
+    height = bartype == EFilmLoopClock::HorizontalBar ? kClockBarThickness : size;
+}
+
+std::pair<double, double> ClockIndicatorPicture::HandEnd(double radius, double angle) const {
+    return {centreX + radius * std::sin(angle),
+            centreY + radius * std::cos(angle + std::numbers::pi)};
+}
+
 void DrawClockIndicator(const ClockIndicatorPicture &picture) {
     const zyl::Color4 black;
     const zyl::Color4 white{255, 255, 255, 0};
@@ -88,8 +98,7 @@ void EFilmLoopClock::Layout() {
     m_dialPoints.assign(static_cast<std::size_t>(frameCount), {0.0, 0.0});
 
     m_indicator.bartype = bartype;
-    m_indicator.width = bartype == VerticalBar ? kClockBarThickness : barsize;
-    m_indicator.height = bartype == HorizontalBar ? kClockBarThickness : barsize;
+    m_indicator.SetBoxSize(barsize);
     m_indicator.dialWidth = m_indicator.width * 5.0 / 6.0;
     m_indicator.dialHeight = m_indicator.height * 5.0 / 6.0;
 
@@ -154,8 +163,7 @@ void EFilmLoopClock::Layout() {
     const double radius = std::min(m_indicator.dialWidth / 2, m_indicator.dialHeight / 2);
     const double turn = frameCount > 1 ? 2 * std::numbers::pi / (frameCount - 1) : 0.0;
     for (int i = 0; i < frameCount; ++i)
-        m_dialPoints[i] = {m_indicator.centreX + radius * std::sin(turn * i),
-                           m_indicator.centreY + radius * std::cos(turn * i + std::numbers::pi)};
+        m_dialPoints[i] = m_indicator.HandEnd(radius, turn * i);
     if (frameCount > 1)
         m_dialPoints.back() = m_dialPoints.front();
 }

@@ -27,6 +27,13 @@ struct ClockIndicatorPicture {
     double handY = 0;
     double progress = 0;
     Color4 colour;
+
+    // The box of the bar type: a bar is of a fixed thickness across and
+    // `size` along, a dial `size` square.
+    void SetBoxSize(int size);
+    // The end of a hand from the centre, turned `angle` radians clockwise
+    // from straight up.
+    std::pair<double, double> HandEnd(double radius, double angle) const;
 };
 
 // Draws the dial with its hand, or the bar filled as far as the progress, in

@@ -14,8 +14,6 @@
 #include "source/display/gl/flmMakeFilm.h"
 #include "source/fileimport/KmzFilmLoopExporter.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -47,11 +45,7 @@ void FilmFramesOverAllSteps(filmlooprec &film) {
     if (film.transientDatasets.empty() || film.firstInterval <= 1e-6)
         return;
     film.filmKind = 0;
-    film.frameCount =
-        static_cast<int>(std::trunc((film.endTime - film.startTime) / film.firstInterval + 1.5));
-    for (int i = 0; i < film.frameCount; ++i)
-        film.frameTimes.push_back(std::min(film.endTime, film.startTime + i * film.firstInterval));
-    film.currentFrame = 0;
+    flmSpreadFrameTimes(film, film.firstInterval);
 }
 
 [[maybe_unused]] const bool g_flmCommandLineFilmInstalled = (

@@ -21,13 +21,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 constexpr int kClockOptionsTemplate = 4390;
 constexpr int kClockPreviewMilliseconds = 33;
-constexpr int kClockPreviewThickness = 25;
 // The preview's time text runs over this many units as the phase goes round.
 constexpr double kClockPreviewSpan = 5;
 } // namespace
@@ -115,10 +114,7 @@ void CDlgFilmLoopClock::DrawPreview() {
 
     ClockIndicatorPicture picture;
     picture.bartype = static_cast<CComboBoxJUVL *>(GetDlgItem(kBarTypeId))->GetCurSel();
-    const int size = static_cast<CEditJUVLInt *>(GetDlgItem(kBarSizeId))->GetValue();
-    picture.width = picture.bartype == EFilmLoopClock::VerticalBar ? kClockPreviewThickness : size;
-    picture.height =
-        picture.bartype == EFilmLoopClock::HorizontalBar ? kClockPreviewThickness : size;
+    picture.SetBoxSize(static_cast<CEditJUVLInt *>(GetDlgItem(kBarSizeId))->GetValue());
     picture.left = 3;
     picture.top = picture.bartype == EFilmLoopClock::Dial ? 3 : 5;
     // The preview's dial fills its whole box.
@@ -128,10 +124,8 @@ void CDlgFilmLoopClock::DrawPreview() {
     picture.dialHeight = picture.height;
     picture.centreX = picture.left + picture.width / 2;
     picture.centreY = picture.top + picture.height / 2;
-    const double radius = std::min(picture.width, picture.height) / 2;
-    const double angle = m_phase * 2 * std::numbers::pi;
-    picture.handX = picture.centreX + radius * std::sin(angle);
-    picture.handY = picture.centreY + radius * std::cos(angle + std::numbers::pi);
+    std::tie(picture.handX, picture.handY) = picture.HandEnd(
+        std::min(picture.width, picture.height) / 2, m_phase * 2 * std::numbers::pi);
     picture.progress = m_phase;
     picture.colour =
         Color4::FromColorRef(static_cast<CColorButton *>(GetDlgItem(kColorButtonId))->GetColor());
