@@ -155,7 +155,7 @@ void cnLimitValueTable(cnContourValueTable &table, bool minimum, double limit) {
     if (minimum)
         table.rows.front().start = limit;
     else
-        (table.fill ? table.rows.back().end : table.rows.back().start) = limit;
+        cnEditedCell(table, table.RowCount() - 1) = limit;
 }
 
 std::optional<double> cnFirstTableValue(const cnContourValueTable &table) {

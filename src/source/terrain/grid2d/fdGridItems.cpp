@@ -64,14 +64,6 @@ Pt3d AtElevation(Pt3d point, double z) {
     return point;
 }
 
-// The four corner nodes of a cell centre: NW, NE, SE, SW.
-void CellCorners(const fdgridframe *frame, int r, int c, double z, Pt3d (&corners)[4]) {
-    corners[0] = AtElevation(fdLatticeLocation(frame, r - 1, c - 1), z);
-    corners[1] = AtElevation(fdLatticeLocation(frame, r - 1, c + 1), z);
-    corners[2] = AtElevation(fdLatticeLocation(frame, r + 1, c + 1), z);
-    corners[3] = AtElevation(fdLatticeLocation(frame, r + 1, c - 1), z);
-}
-
 double CentreElevation(const fdgridframe *frame, int r, int c) {
     return fdLatticeLocation(frame, r, c).z;
 }
@@ -84,7 +76,7 @@ void ForEachActiveCellSquare(const fdgridframe *frame, SquareWork work) {
             if (!ItemActive(frame, r, c))
                 continue;
             Pt3d corners[4];
-            CellCorners(frame, r, c, CentreElevation(frame, r, c), corners);
+            fdCellCorners(frame, r, c, CentreElevation(frame, r, c), corners);
             work(r, c, corners);
         }
 }
@@ -130,6 +122,13 @@ fdFlowArrow MakeFlowArrow(const fdgridframe *frame, int tr, int tc, int hr, int 
 }
 
 } // namespace
+
+void fdCellCorners(const fdgridframe *frame, int r, int c, double z, Pt3d (&corners)[4]) {
+    corners[0] = AtElevation(fdLatticeLocation(frame, r - 1, c - 1), z);
+    corners[1] = AtElevation(fdLatticeLocation(frame, r - 1, c + 1), z);
+    corners[2] = AtElevation(fdLatticeLocation(frame, r + 1, c + 1), z);
+    corners[3] = AtElevation(fdLatticeLocation(frame, r + 1, c - 1), z);
+}
 
 int fdLatticeStateDiffers(const fdgridframe *frame, int r1, int c1, int r2, int c2) {
     return fdLatticeIsActive(frame, r1, c1) ^ fdLatticeIsActive(frame, r2, c2);

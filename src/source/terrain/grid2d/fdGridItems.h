@@ -30,6 +30,9 @@ void fdWalkBlockGridLines(const fdgridframe *frame, const fdSegmentSink &sink);
 // Block style: the sides of active cells whose neighbour differs in state.
 void fdWalkBlockBoundary(const fdgridframe *frame, const fdSegmentSink &sink);
 
+// The four corner nodes of a cell centre, NW, NE, SE, SW, at elevation z.
+void fdCellCorners(const fdgridframe *frame, int r, int c, double z, Pt3d (&corners)[4]);
+
 // state(r1, c1) XOR state(r2, c2), a position outside counting as 0.
 int fdLatticeStateDiffers(const fdgridframe *frame, int r1, int c1, int r2, int c2);
 // The same on the centres of 1-based cells.

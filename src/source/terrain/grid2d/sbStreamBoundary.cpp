@@ -4,6 +4,7 @@
 #include "shared/feature/fline.h"
 #include "source/Feature/CoverageAttFunctions.h"
 #include "source/terrain/grid2d/fdGridPoints.h"
+#include "zylng/geometry/geoms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,14 +58,12 @@ simplearcrec &OutwardSide(simplearcrec &arc, const simplenoderec &node, bool lef
     return StartsAt(arc, node) == left ? *arc.leftSide : *arc.rightSide;
 }
 
-double PlanDistance(const Pt3d &a, const Pt3d &b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 // Hides the interior points of the side line no farther from the node than
 // its end point there.
 void sbTrimSideAtNode(simplearcrec &sideLine, const simplearcrec &arc, const simplenoderec &node) {
-    const double reach = PlanDistance(EndSlot(sideLine, arc, node), node.location);
+    const double reach = gmXyDistance(EndSlot(sideLine, arc, node), node.location);
     for (int slot = 1; slot <= sideLine.pointCount; ++slot)
-        if (PlanDistance(sideLine.points[static_cast<std::size_t>(slot)], node.location) <= reach)
+        if (gmXyDistance(sideLine.points[static_cast<std::size_t>(slot)], node.location) <= reach)
             sideLine.visible[static_cast<std::size_t>(slot)] = false;
 }
 
@@ -212,7 +211,7 @@ void sbBuildSides(simplecoveragerec &coverage, const fdgridframe *frame) {
     for (const auto &arc : coverage.arcs) {
         sbMakeSideLines(*arc);
         arc->halfWidth = sbStreamHalfWidth;
-        sbOffsetSideLine(*arc, *arc->leftSide, sbStreamHalfWidth, 1);
+        sbOffsetSideLine(*arc, *arc->leftSide, arc->halfWidth, 1);
         sbOffsetSideLine(*arc, *arc->rightSide, arc->halfWidth, 2);
         sbDrapeSideLine(*arc->leftSide, frame);
         sbDrapeSideLine(*arc->rightSide, frame);

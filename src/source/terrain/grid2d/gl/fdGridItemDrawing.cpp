@@ -29,6 +29,11 @@ void DrawSpaceSegment(const Pt3d &from, const Pt3d &to) {
     grLineTo3DPoint(to);
 }
 
+// The walkers hand over only segments whose ends are both active.
+void DrawWalkedSegment(const fdgridframe *frame, int r1, int c1, int r2, int c2) {
+    DrawSpaceSegment(fdLatticeLocation(frame, r1, c1), fdLatticeLocation(frame, r2, c2));
+}
+
 // Fills every active cell of a GSSHA class, see-through over the surface.
 void DrawCellClass(const fdgridframe *frame, zyl::displayattribute &attribute, double alpha,
                    const std::function<bool(int, int)> &test) {
@@ -73,20 +78,20 @@ void DrawCellLabels(const fdgridframe *frame, zyl::displayattribute &attribute, 
 
 void fdDrawLatticeSegment(const fdgridframe *frame, int r1, int c1, int r2, int c2) {
     if (fdLatticeIsActive(frame, r1, c1) && fdLatticeIsActive(frame, r2, c2))
-        DrawSpaceSegment(fdLatticeLocation(frame, r1, c1), fdLatticeLocation(frame, r2, c2));
+        DrawWalkedSegment(frame, r1, c1, r2, c2);
 }
 
 void fdDrawGridLines(const fdgridframe *frame, bool &abort) {
     fdWalkGridLines(
         frame,
-        [frame](int r1, int c1, int r2, int c2) { fdDrawLatticeSegment(frame, r1, c1, r2, c2); },
+        [frame](int r1, int c1, int r2, int c2) { DrawWalkedSegment(frame, r1, c1, r2, c2); },
         abort);
 }
 
 void fdDrawGridBoundary(const fdgridframe *frame, bool &abort) {
     fdWalkGridBoundary(
         frame,
-        [frame](int r1, int c1, int r2, int c2) { fdDrawLatticeSegment(frame, r1, c1, r2, c2); },
+        [frame](int r1, int c1, int r2, int c2) { DrawWalkedSegment(frame, r1, c1, r2, c2); },
         abort);
 }
 
@@ -138,11 +143,8 @@ void fdDrawInactiveCells(const fdgridframe *frame) {
         for (int c = 1; c < frame->latticeCols - 1; c += 2) {
             if (fdLatticeIsActive(frame, r, c))
                 continue;
-            Pt3d corners[4] = {
-                fdLatticeLocation(frame, r - 1, c - 1), fdLatticeLocation(frame, r - 1, c + 1),
-                fdLatticeLocation(frame, r + 1, c + 1), fdLatticeLocation(frame, r + 1, c - 1)};
-            for (Pt3d &corner : corners)
-                corner.z = z;
+            Pt3d corners[4];
+            fdCellCorners(frame, r, c, z, corners);
             for (int k = 0; k < 4; ++k)
                 DrawSpaceSegment(corners[k], corners[(k + 1) % 4]);
         }
