@@ -15,8 +15,6 @@
 #include "source/terrain/reproject/ReprojectLattice.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
-#include <vector>
-
 namespace {
 
 constexpr const char *kDemReprojectError =
@@ -65,36 +63,23 @@ ReprojectDem(std::shared_ptr<zyl::dem::demrecord> &a_out, const zyl::LaCoordinat
         target.numRows, target.numCols, target.xMax, target.xMin, target.yMax, target.yMin,
         target.dx, target.dy, source.GetName() + " (Converted)", false);
 
-    const double cellCount = static_cast<double>(lattice.numCols) * lattice.numRows;
-    std::vector<Pt3d> points;
-    for (std::int32_t i = 0; i < lattice.numCols; ++i) {
-        for (std::int32_t j = 0; j < lattice.numRows; ++j) {
-            const zyl::dem::demcell &cell = source.cells[i][j];
-            if (cell.IsActive())
-                points.emplace_back(lattice.xMin + i * lattice.dx, lattice.yMin + j * lattice.dy,
-                                    cell.elevation);
-            progress.Update((i * lattice.numRows + j + 1) / cellCount);
-        }
-    }
-    // A batch that fails must not leave a DEM of unconverted points.
-    if (!ConvertReprojectedPoints(points, a_from, a_to)) {
+    // A conversion that fails must not leave a DEM of unconverted points.
+    const bool allConverted = ConvertLatticeCells(
+        lattice, a_from, a_to,
+        [&source](std::int32_t a_col, std::int32_t a_row, double &a_z) {
+            const zyl::dem::demcell &cell = source.cells[a_col][a_row];
+            a_z = cell.elevation;
+            return cell.IsActive();
+        },
+        [&target, &converted](std::int32_t, std::int32_t, const Pt3d &a_point) {
+            std::int32_t col = 0, row = 0;
+            if (target.FindCell(a_point.x, a_point.y, col, row))
+                converted->cells[col][row].SetElevation(static_cast<float>(a_point.z));
+        },
+        [&progress](double a_fraction) { progress.Update(a_fraction); });
+    if (!allConverted) {
         gnShowMessage(gnMessageError, kDemReprojectError, false);
         return a_out;
-    }
-
-    progress.End();
-    progress.Begin("Performing DEM reprojections...", 0.01, 0, 1);
-    auto point = points.cbegin();
-    for (std::int32_t i = 0; i < lattice.numCols; ++i) {
-        for (std::int32_t j = 0; j < lattice.numRows; ++j) {
-            if (source.cells[i][j].IsActive()) {
-                std::int32_t col = 0, row = 0;
-                if (target.FindCell(point->x, point->y, col, row))
-                    converted->cells[col][row].SetElevation(static_cast<float>(point->z));
-                ++point;
-            }
-            progress.Update((i * lattice.numRows + j + 1) / cellCount);
-        }
     }
 
     zyl::dem::AddDem(converted, true);

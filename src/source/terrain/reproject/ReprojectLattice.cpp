@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,8 +36,9 @@ void SpreadLatticeAxis(double a_min, double &a_max, double a_oldSpacing, std::in
         static_cast<std::int32_t>(std::trunc((a_max - a_min) / a_spacing + a_slack)) + a_extra;
 }
 
-// Below this many points a thread costs more than it saves.
-constexpr std::size_t kMinPointsPerConversionThread = 16384;
+// A tile's points and cells stay in the caches while it is converted and
+// put; below two tiles a thread costs more than it saves.
+constexpr std::int32_t kPointsPerLatticeTile = 65536;
 
 bool ConvertPointBlock(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSystem &a_from,
                        const zyl::LaCoordinateSystem &a_to) {
@@ -44,6 +48,51 @@ bool ConvertPointBlock(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSyste
         return false;
     }
 }
+
+// The taken cells of a run of columns, converted.
+struct LatticeTile {
+    std::int32_t firstCol = 0, endCol = 0;
+    std::vector<Pt3d> points;
+    std::vector<std::int32_t> cols, rows;
+    bool converted = false;
+};
+
+class LatticeTileConverter {
+  public:
+    LatticeTileConverter(const GridLattice &a_source, const LatticeCellTaker &a_take)
+        : m_source(a_source), m_take(a_take),
+          m_colsPerTile(std::max<std::int32_t>(
+              1, kPointsPerLatticeTile / std::max<std::int32_t>(1, a_source.numRows))) {}
+
+    std::int32_t TileCount() const {
+        return (m_source.numCols + m_colsPerTile - 1) / m_colsPerTile;
+    }
+
+    void Convert(std::int32_t a_tile, LatticeTile &a_out, const zyl::LaCoordinateSystem &a_from,
+                 const zyl::LaCoordinateSystem &a_to) const {
+        a_out.firstCol = a_tile * m_colsPerTile;
+        a_out.endCol = std::min(m_source.numCols, a_out.firstCol + m_colsPerTile);
+        a_out.points.clear();
+        a_out.cols.clear();
+        a_out.rows.clear();
+        for (std::int32_t col = a_out.firstCol; col < a_out.endCol; ++col)
+            for (std::int32_t row = 0; row < m_source.numRows; ++row) {
+                double z = 0;
+                if (!m_take(col, row, z))
+                    continue;
+                a_out.points.emplace_back(m_source.xMin + col * m_source.dx,
+                                          m_source.yMin + row * m_source.dy, z);
+                a_out.cols.push_back(col);
+                a_out.rows.push_back(row);
+            }
+        a_out.converted = a_out.points.empty() || ConvertPointBlock(a_out.points, a_from, a_to);
+    }
+
+  private:
+    const GridLattice &m_source;
+    const LatticeCellTaker &m_take;
+    std::int32_t m_colsPerTile;
+};
 
 } // namespace
 
@@ -77,36 +126,81 @@ bool ReprojectLatticeCorners(const GridLattice &a_source, double a_countSlack,
     return true;
 }
 
-bool ConvertReprojectedPoints(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSystem &a_from,
-                              const zyl::LaCoordinateSystem &a_to) {
-    const std::size_t threads =
-        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u),
-                              a_points.size() / kMinPointsPerConversionThread);
-    if (threads <= 1)
-        return ConvertPointBlock(a_points, a_from, a_to);
-    // Each thread converts its own copy of a block with its own copies of
-    // the systems; the points change only when every block converted.
-    std::vector<std::vector<Pt3d>> blocks(threads);
-    std::vector<std::pair<zyl::LaCoordinateSystem, zyl::LaCoordinateSystem>> systems(
-        threads, {a_from, a_to});
-    std::vector<char> converted(threads, 0);
-    const std::size_t blockSize = (a_points.size() + threads - 1) / threads;
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t) {
-        const auto begin = a_points.begin() + static_cast<std::ptrdiff_t>(t * blockSize);
-        const auto end = a_points.begin() + static_cast<std::ptrdiff_t>(
-                                                std::min(a_points.size(), (t + 1) * blockSize));
-        blocks[t].assign(begin, end);
-        pool.emplace_back([&blocks, &systems, &converted, t] {
-            converted[t] = ConvertPointBlock(blocks[t], systems[t].first, systems[t].second);
-        });
+bool ConvertLatticeCells(const GridLattice &a_source, const zyl::LaCoordinateSystem &a_from,
+                         const zyl::LaCoordinateSystem &a_to, const LatticeCellTaker &a_take,
+                         const LatticeCellPutter &a_put,
+                         const std::function<void(double a_fraction)> &a_progress) {
+    const LatticeTileConverter converter(a_source, a_take);
+    const std::int32_t tileCount = converter.TileCount();
+    const auto putTile = [&](const LatticeTile &a_tile) {
+        for (std::size_t k = 0; k < a_tile.points.size(); ++k)
+            a_put(a_tile.cols[k], a_tile.rows[k], a_tile.points[k]);
+        a_progress(static_cast<double>(a_tile.endCol) / a_source.numCols);
+    };
+    const std::int32_t threads = std::min<std::int32_t>(
+        static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)),
+        tileCount / 2);
+    if (threads <= 1) {
+        LatticeTile tile;
+        for (std::int32_t t = 0; t < tileCount; ++t) {
+            converter.Convert(t, tile, a_from, a_to);
+            if (!tile.converted)
+                return false;
+            putTile(tile);
+        }
+        return true;
     }
-    for (std::thread &thread : pool)
-        thread.join();
-    if (std::find(converted.begin(), converted.end(), 0) != converted.end())
-        return false;
-    auto out = a_points.begin();
-    for (const std::vector<Pt3d> &block : blocks)
-        out = std::copy(block.begin(), block.end(), out);
-    return true;
+    // The workers keep their threads, and with them the projection engine's
+    // per-thread transformations, for the whole grid; each has its own
+    // copies of the systems. They convert at most two tiles per worker
+    // ahead of the tile being put here.
+    const std::int32_t window = 2 * threads;
+    std::vector<LatticeTile> slots(window);
+    std::vector<char> ready(window, 0);
+    std::int32_t nextTile = 0, putTiles = 0;
+    bool stop = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    const auto work = [&](zyl::LaCoordinateSystem a_from, zyl::LaCoordinateSystem a_to) {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock,
+                         [&] { return stop || nextTile < std::min(tileCount, putTiles + window); });
+            if (stop || nextTile >= tileCount)
+                return;
+            const std::int32_t tile = nextTile++;
+            lock.unlock();
+            converter.Convert(tile, slots[tile % window], a_from, a_to);
+            lock.lock();
+            ready[tile % window] = 1;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::int32_t w = 0; w < threads; ++w)
+        workers.emplace_back(work, a_from, a_to);
+    bool allConverted = true;
+    for (std::int32_t tile = 0; tile < tileCount && allConverted; ++tile) {
+        LatticeTile &slot = slots[tile % window];
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return ready[tile % window] != 0; });
+        }
+        allConverted = slot.converted;
+        if (allConverted)
+            putTile(slot);
+        std::lock_guard lock(mutex);
+        ready[tile % window] = 0;
+        ++putTiles;
+        stop = !allConverted;
+        changed.notify_all();
+    }
+    {
+        std::lock_guard lock(mutex);
+        stop = true;
+        changed.notify_all();
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    return allConverted;
 }

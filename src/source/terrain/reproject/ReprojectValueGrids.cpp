@@ -90,33 +90,24 @@ void ReprojectValueGrid(const ValueGridKind<Grid> &a_kind, const zyl::LaCoordina
         target.numCols, std::vector<typename Grid::Value>(
                             target.numRows, static_cast<typename Grid::Value>(kNoDataValue)));
 
-    std::vector<Pt3d> points;
-    for (std::int32_t i = 0; i < grid.numCols; ++i) {
-        for (std::int32_t j = 0; j < grid.numRows; ++j) {
-            if (grid.values[i][j] >= 0)
-                points.emplace_back(grid.xMin + i * grid.dx, grid.yMin + j * grid.dy, 0);
+    // A conversion that fails must not leave a grid of unconverted points.
+    const bool allConverted = ConvertLatticeCells(
+        lattice, a_from, a_to,
+        [&grid](std::int32_t a_col, std::int32_t a_row, double &) {
+            return grid.values[a_col][a_row] >= 0;
+        },
+        [&](std::int32_t a_col, std::int32_t a_row, const Pt3d &a_point) {
+            std::int32_t col = 0, row = 0;
+            if (target.FindCell(a_point.x, a_point.y, col, row))
+                values[col][row] = grid.values[a_col][a_row];
+        },
+        [&](double a_fraction) {
             if (showProgress)
-                progress.Update((i * grid.numRows + j + 1) / cellCount);
-        }
-    }
-    // A batch that fails must not leave a grid of unconverted points.
-    if (!ConvertReprojectedPoints(points, a_from, a_to)) {
+                progress.Update(a_fraction);
+        });
+    if (!allConverted) {
         gnShowMessage(gnMessageError, a_kind.errorText, false);
         return;
-    }
-
-    auto point = points.cbegin();
-    for (std::int32_t i = 0; i < grid.numCols; ++i) {
-        for (std::int32_t j = 0; j < grid.numRows; ++j) {
-            if (grid.values[i][j] >= 0) {
-                std::int32_t col = 0, row = 0;
-                if (target.FindCell(point->x, point->y, col, row))
-                    values[col][row] = grid.values[i][j];
-                ++point;
-            }
-            if (showProgress)
-                progress.Update((i * grid.numRows + j + 1) / cellCount);
-        }
     }
 
     a_kind.freeGrid();

@@ -3,39 +3,72 @@
 #include "ReprojectFixtures.h"
 #include "support/ProjectionRecords.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// Enough points for every thread a machine may bring.
-std::vector<Pt3d> ManyUtmPoints() {
-    std::vector<Pt3d> points;
-    for (int col = 0; col < 400; ++col)
-        for (int row = 0; row < 400; ++row)
-            points.emplace_back(500000 + col * 100.0, 4000000 + row * 100.0, row);
-    return points;
-}
+// Enough columns for several tiles on every thread a machine may bring.
+const GridLattice kManyUtmCells{
+    500000, 500000 + 999 * 100.0, 4000000, 4000000 + 299 * 100.0, 100, 100, 1000, 300};
 
-TEST(ConvertReprojectedPoints, ABatchInBlocksConvertsAsPointByPoint) {
+struct PutCell {
+    std::int32_t col, row;
+    Pt3d point;
+};
+
+TEST(ConvertLatticeCells, TakenCellsArePutOnceInColumnOrderAsPointByPoint) {
     const zyl::LaCoordinateSystem utm = yvd_test::Global(yvd_test::kUtm12);
     const zyl::LaCoordinateSystem geographic = yvd_test::Geographic();
-    const std::vector<Pt3d> original = ManyUtmPoints();
-    std::vector<Pt3d> points = original;
-    ASSERT_TRUE(ConvertReprojectedPoints(points, utm, geographic));
-    for (std::size_t i = 0; i < points.size(); i += 997) {
-        Pt3d single = original[i];
-        ASSERT_TRUE(LaGetLatlon().ConvertSingleCoord(single, utm, geographic));
-        EXPECT_EQ(points[i].x, single.x) << i;
-        EXPECT_EQ(points[i].y, single.y) << i;
-        EXPECT_EQ(points[i].z, single.z) << i;
-    }
-    // The last point of the last block too.
-    Pt3d last = original.back();
-    ASSERT_TRUE(LaGetLatlon().ConvertSingleCoord(last, utm, geographic));
-    EXPECT_EQ(points.back().x, last.x);
+    // Every seventh cell is left out; the others carry their row as z.
+    const auto take = [](std::int32_t a_col, std::int32_t a_row, double &a_z) {
+        a_z = a_row;
+        return (a_col * kManyUtmCells.numRows + a_row) % 7 != 0;
+    };
+    std::vector<PutCell> put;
+    std::vector<double> progress;
+    ASSERT_TRUE(ConvertLatticeCells(
+        kManyUtmCells, utm, geographic, take,
+        [&put](std::int32_t a_col, std::int32_t a_row, const Pt3d &a_point) {
+            put.push_back({a_col, a_row, a_point});
+        },
+        [&progress](double a_fraction) { progress.push_back(a_fraction); }));
 
-    points = original;
-    EXPECT_FALSE(
-        ConvertReprojectedPoints(points, yvd_test::LocalSystem(GM_PRJ_UNIT_US_FEET), geographic));
-    EXPECT_EQ(points.back().x, original.back().x);
+    std::size_t next = 0;
+    for (std::int32_t col = 0; col < kManyUtmCells.numCols; ++col)
+        for (std::int32_t row = 0; row < kManyUtmCells.numRows; ++row) {
+            double z = 0;
+            if (!take(col, row, z))
+                continue;
+            ASSERT_LT(next, put.size());
+            const PutCell &cell = put[next++];
+            ASSERT_EQ(cell.col, col);
+            ASSERT_EQ(cell.row, row);
+            if (next % 997 != 1 && !(col == kManyUtmCells.numCols - 1 && row == 299))
+                continue;
+            Pt3d single(kManyUtmCells.xMin + col * kManyUtmCells.dx,
+                        kManyUtmCells.yMin + row * kManyUtmCells.dy, row);
+            ASSERT_TRUE(LaGetLatlon().ConvertSingleCoord(single, utm, geographic));
+            EXPECT_EQ(cell.point.x, single.x) << col << "," << row;
+            EXPECT_EQ(cell.point.y, single.y) << col << "," << row;
+            EXPECT_EQ(cell.point.z, single.z) << col << "," << row;
+        }
+    EXPECT_EQ(next, put.size());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
+}
+
+TEST(ConvertLatticeCells, SystemsThatCannotBeCombinedFail) {
+    for (const GridLattice &lattice : {kManyUtmCells, GridLattice{0, 10, 0, 10, 10, 10, 2, 2}}) {
+        bool anyPut = false;
+        EXPECT_FALSE(ConvertLatticeCells(
+            lattice, yvd_test::LocalSystem(GM_PRJ_UNIT_US_FEET), yvd_test::Geographic(),
+            [](std::int32_t, std::int32_t, double &) { return true; },
+            [&anyPut](std::int32_t, std::int32_t, const Pt3d &) { anyPut = true; }, [](double) {}))
+            << lattice.numCols;
+        EXPECT_FALSE(anyPut);
+    }
 }
 
 } // namespace
