@@ -5,6 +5,8 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/se2DGridActivation.h"
+#include "source/display/seDragSelectionBox.h"
+#include "source/display/seGridGageTools.h"
 #include "source/display/seToolSelectCommands.h"
 #include "source/display/seTriangleSelection.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
@@ -289,4 +291,32 @@ TEST_F(GridSelectionTest, EditMenuSelectionsReachTheGridTools) {
     EXPECT_EQ(Selection(), (std::vector<std::string>{"xx.", "xx.", "..."}));
     sePolygonSelectForTool(42, topLeft);
     EXPECT_EQ(Selection(), (std::vector<std::string>{"...", "...", "xx."}));
+}
+
+TEST_F(GridSelectionTest, GridToolsClickDragAndCtrlDragWithShiftKeepingTheSelection) {
+    seDragSelectionBoxHook() = [](const Pt2i &, Pt2i &a_corner1, Pt2i &a_corner2) {
+        a_corner1 = {1, 71};
+        a_corner2 = {29, 79};
+    };
+    seTrackSelectionLineHook() = [](const Pt2i &, Pt2i &a_end) {
+        a_end = {5, 98};
+        return true;
+    };
+    gagerec *dragged = nullptr;
+    struct Case {
+        int tool, keyFlags;
+        bool drag;
+        std::vector<std::string> expected;
+    };
+    Cell(3, 3).selected = true;
+    // The box covers the top row's centres; the line runs down column 1.
+    for (const Case &c : std::vector<Case>{{40, 0, false, {"x..", "...", "..."}},
+                                           {40, 4, true, {"xxx", "...", "..."}},
+                                           {41, 4, true, {"...", "...", "..."}},
+                                           {42, 8, true, {"x..", "x..", "x.."}},
+                                           {41, 4, false, {".xx", "x..", "x.."}}}) {
+        EXPECT_TRUE(seGridGageToolLeftButton(c.tool, {5, 75}, c.keyFlags, c.drag, dragged));
+        EXPECT_EQ(Selection(), c.expected) << c.tool << " " << c.keyFlags << " " << c.drag;
+    }
+    seDragSelectionBoxHook() = nullptr;
 }
