@@ -29,6 +29,26 @@ void seFlip2DGridNodeLine(const fdnoderec *a_node, bool a_column);
 // Selects every element, active or not.
 void seSelectAll2DGridCells();
 
+// The click tools. The cell under the click (an inactive one only while
+// inactive cells are shown), or on a mesh-centred grid the closest corner
+// node of that cell; a miss beeps.
+// The click rule on it; a cell already selected stays as it is.
+void sePick2DGridCell(const Pt2i &a_click, bool a_allowUnselect);
+// Flips its row or column.
+void sePick2DGridRow(const Pt2i &a_click);
+void sePick2DGridColumn(const Pt2i &a_click);
+// The corner node of the cell under the click nearest on the screen, within
+// a squared distance below 150 pixels; the first corner wins a tie.
+bool seFindClosest2DGridNode(const Pt2i &a_click, fdnoderec *&a_node);
+
+// The Ctrl+drag tools: the line tracked from the click (the triangle
+// selection's line hook) flips each element it crosses, or each row or column
+// once, at its first crossing element. A cell crosses by one of its edges, a
+// node by a segment to a neighbouring node.
+void seLineSelect2DGridCells(const Pt2i &a_click);
+void seLineSelect2DGridRows(const Pt2i &a_click);
+void seLineSelect2DGridColumns(const Pt2i &a_click);
+
 // The box of two window corners (as the rubber band gives it) selects the
 // elements whose view-frame positions lie in it, edges included; the rows
 // and columns forms flip each line with an element inside, once. A box of at

@@ -2,6 +2,7 @@
 
 #include "shared/feature/coveragerec.h"
 #include "shared/general/gen_messages.h"
+#include "source/display/se2DGridSelection.h"
 #include "source/display/seArcSelection.h"
 #include "source/display/seDemSelection.h"
 #include "source/display/seFeaturePointSelection.h"
@@ -27,6 +28,9 @@ enum seToolState {
     kSeDemPointTool = 18,
     kSeFeatureObjectsTool = 25,
     kSeStreamBranchTool = 26,
+    kSe2DGridCellTool = 40,
+    kSe2DGridRowTool = 41,
+    kSe2DGridColumnTool = 42,
     kSeObservationGageTool = 45,
     kSeScatterPointTool = 48,
 };
@@ -71,6 +75,11 @@ void seSelectAllForTool(int toolState) {
     case kSeObservationGageTool:
         seSelectAllGages();
         break;
+    case kSe2DGridCellTool:
+    case kSe2DGridRowTool:
+    case kSe2DGridColumnTool:
+        seSelectAll2DGridCells();
+        break;
     case kSeVertexTool:
     case kSeScatterPointTool:
         stWhenThere(seModuleVertexSet() != nullptr, seSelectAllVertices);
@@ -106,6 +115,18 @@ void sePolygonSelectForTool(int toolState, const std::vector<Pt2i> &polygon) {
         break;
     case kSeStreamBranchTool:
         sePolygonSelectStreamBranches(polygon);
+        break;
+    case kSe2DGridCellTool:
+        sePolygonSelect2DGridCells(polygon);
+        break;
+    case kSe2DGridRowTool:
+        sePolygonSelect2DGridRows(polygon);
+        break;
+    case kSe2DGridColumnTool:
+        sePolygonSelect2DGridColumns(polygon);
+        break;
+    case kSeObservationGageTool:
+        sePolygonSelectGages(polygon);
         break;
     case kSeVertexTool:
     case kSeScatterPointTool:

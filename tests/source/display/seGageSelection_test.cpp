@@ -4,6 +4,8 @@
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/seGridGageTools.h"
+#include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +169,30 @@ TEST_F(GageSelectionTest, BoxAndPolygonSelectTheGagesOnTheirPixels) {
     EXPECT_TRUE(inside.selected);
     EXPECT_FALSE(edge.selected) << "a pixel on the polygon's border is not inside";
     EXPECT_FALSE(outside.selected);
+}
+
+TEST_F(GageSelectionTest, TheGageToolClearsUnlessShiftAndLeavesADragFromAGageToTheCaller) {
+    gagerec *dragged = nullptr;
+    EXPECT_FALSE(seGridGageToolLeftButton(3, {100, 100}, 0, false, dragged)) << "not its tool";
+    seSetBeepOnMiss(true);
+    EXPECT_TRUE(seGridGageToolLeftButton(45, {100, 100}, 0, false, dragged));
+    EXPECT_EQ(beeps, 1) << "no gages";
+
+    gagerec &first = Gage("G1", {100, 100});
+    gagerec &second = Gage("G2", {200, 100});
+    seGridGageToolLeftButton(45, {100, 100}, 0, false, dragged);
+    seGridGageToolLeftButton(45, {200, 100}, 4, false, dragged);
+    EXPECT_TRUE(first.selected && second.selected) << "Shift keeps";
+    seGridGageToolLeftButton(45, {200, 100}, 0, true, dragged);
+    EXPECT_EQ(dragged, &second);
+    EXPECT_TRUE(first.selected) << "a drag from a gage keeps the selection";
+    seGridGageToolLeftButton(45, {150, 100}, 0, false, dragged);
+    EXPECT_FALSE(first.selected || second.selected) << "a missed click still clears";
+    EXPECT_EQ(dragged, nullptr);
+
+    gaGages().settings.showGages = gaGages().settings.showVectors = gaGages().settings.showNames =
+        false;
+    seGridGageToolLeftButton(45, {100, 100}, 0, false, dragged);
+    EXPECT_FALSE(first.selected) << "hidden gages are not picked";
+    seSetBeepOnMiss(false);
 }

@@ -16,6 +16,7 @@
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/display/gl/dpTinDrawing.h"
+#include "source/display/se2DGridActivation.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/grid2d/fdGridGeometry.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -52,6 +53,18 @@ zyl::Color4 HighlightBackgroundColour() {
 }
 
 void SetPickedStringPointSize() { grSetPointSize(g_unlockverticesatt.u.symbol.symbolid + 1); }
+
+// An element unselected by activation loses its mark at once: a cell's mark
+// is painted over, a node's exclusive-or highlight drawn again.
+void UnmarkGridElement(const fdgridrecord &a_grid, int a_index) {
+    if (a_grid.type == 1)
+        dpMarkGridCell(a_grid, a_index, true);
+    else
+        dpHighlightGridNode(a_grid, a_index);
+}
+
+[[maybe_unused]] const bool g_dpGridUnmarkInstalled =
+    (seUnmark2DGridElementHook() = &UnmarkGridElement, true);
 
 } // namespace
 
