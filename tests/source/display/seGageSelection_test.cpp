@@ -5,7 +5,6 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/seGridGageTools.h"
-#include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +173,6 @@ TEST_F(GageSelectionTest, BoxAndPolygonSelectTheGagesOnTheirPixels) {
 TEST_F(GageSelectionTest, TheGageToolClearsUnlessShiftAndLeavesADragFromAGageToTheCaller) {
     gagerec *dragged = nullptr;
     EXPECT_FALSE(seGridGageToolLeftButton(3, {100, 100}, 0, false, dragged)) << "not its tool";
-    seSetBeepOnMiss(true);
     EXPECT_TRUE(seGridGageToolLeftButton(45, {100, 100}, 0, false, dragged));
     EXPECT_EQ(beeps, 1) << "no gages";
 
@@ -194,5 +192,5 @@ TEST_F(GageSelectionTest, TheGageToolClearsUnlessShiftAndLeavesADragFromAGageToT
         false;
     seGridGageToolLeftButton(45, {100, 100}, 0, false, dragged);
     EXPECT_FALSE(first.selected) << "hidden gages are not picked";
-    seSetBeepOnMiss(false);
+    EXPECT_EQ(beeps, 3) << "no gages, the missed click, the hidden gages";
 }
