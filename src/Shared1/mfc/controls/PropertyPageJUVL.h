@@ -44,6 +44,9 @@ class CPropertyPageJUVL : public CControlPageJUVL {
     virtual int OnWizardBack() { return 0; }
     // Finish of a wizard; false keeps it open.
     virtual bool OnWizardFinish() { return true; }
+    // The wizard buttons the sheet offers (its PSWIZB_* bits); nothing
+    // outside a sheet.
+    void SetWizardButtons(unsigned buttons);
 
     CPropertySheetJUVL *GetSheet() const { return m_sheet; }
 

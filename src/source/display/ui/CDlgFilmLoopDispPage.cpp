@@ -49,16 +49,12 @@ bool CDlgFilmLoopDispPage::OnSetActive() {
     CPropertyPageJUVL::OnSetActive();
     m_displayOptions->SetBitmaps(kDispPageOptionsBitmap, -1, -1);
     m_memory->SetText(flmMemoryRequired());
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
-                                zyl::CPropertySheetJUVL::PSWIZB_FINISH);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK | zyl::CPropertySheetJUVL::PSWIZB_FINISH);
     return true;
 }
 
 int CDlgFilmLoopDispPage::OnWizardBack() {
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
-                                zyl::CPropertySheetJUVL::PSWIZB_NEXT);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK | zyl::CPropertySheetJUVL::PSWIZB_NEXT);
     return CDlgFilmLoopTSPage::kTemplateId;
 }
 

@@ -130,8 +130,7 @@ bool CDlgFilmLoopGenPage::OnSetActive() {
         OnScalarVectorChosen();
     else
         OnMultipleViewsChosen();
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_NEXT);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_NEXT);
     return true;
 }
 
@@ -189,19 +188,17 @@ int CDlgFilmLoopGenPage::OnWizardNext() {
     if (zyl::CGraphicsWindow *window = zyl::CGraphicsWindow::GetCurrent();
         window && window->Render())
         window->GetDevice().GetClientSize(film.frameWidth, film.frameHeight, false);
-    zyl::CPropertySheetJUVL *sheet = GetSheet();
     if (m_openExisting->isChecked()) {
         dpPlayAviFile(film.aviFolder + film.aviName);
-        if (sheet)
+        if (zyl::CPropertySheetJUVL *sheet = GetSheet())
             sheet->EndDialog(-1);
         return -1;
     }
     kmzGetFilmLoopExporter()->SetExport(m_exportKmz->isChecked() && m_exportKmz->isEnabled());
     const bool views = film.filmKind == 1;
-    if (sheet)
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
-                                (views ? zyl::CPropertySheetJUVL::PSWIZB_FINISH
-                                       : zyl::CPropertySheetJUVL::PSWIZB_NEXT));
+    SetWizardButtons(
+        zyl::CPropertySheetJUVL::PSWIZB_BACK |
+        (views ? zyl::CPropertySheetJUVL::PSWIZB_FINISH : zyl::CPropertySheetJUVL::PSWIZB_NEXT));
     return views ? CDlgFilmLoopViewsPage::kTemplateId : CDlgFilmLoopTSPage::kTemplateId;
 }
 

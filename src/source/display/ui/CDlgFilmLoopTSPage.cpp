@@ -132,9 +132,7 @@ bool CDlgFilmLoopTSPage::OnSetActive() {
     m_vector->setVisible(timeFilm);
     m_vectorName->setVisible(timeFilm);
     RebuildDatasetSheet();
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
-                                zyl::CPropertySheetJUVL::PSWIZB_NEXT);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK | zyl::CPropertySheetJUVL::PSWIZB_NEXT);
     return true;
 }
 
@@ -270,8 +268,6 @@ int CDlgFilmLoopTSPage::OnWizardNext() {
                                   : std::string();
     if (!flmAcceptTimeSteps(m_vector->isChecked()))
         return -1;
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
-                                zyl::CPropertySheetJUVL::PSWIZB_FINISH);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK | zyl::CPropertySheetJUVL::PSWIZB_FINISH);
     return 0;
 }

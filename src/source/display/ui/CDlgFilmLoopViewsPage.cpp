@@ -68,9 +68,7 @@ bool CDlgFilmLoopViewsPage::OnInitDialog() {
 
 bool CDlgFilmLoopViewsPage::OnSetActive() {
     CPropertyPageJUVL::OnSetActive();
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
-                                zyl::CPropertySheetJUVL::PSWIZB_FINISH);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK | zyl::CPropertySheetJUVL::PSWIZB_FINISH);
     return true;
 }
 
@@ -102,8 +100,7 @@ void CDlgFilmLoopViewsPage::OnRemove() {
 }
 
 int CDlgFilmLoopViewsPage::OnWizardBack() {
-    if (zyl::CPropertySheetJUVL *sheet = GetSheet())
-        sheet->SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_NEXT);
+    SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_NEXT);
     return CDlgFilmLoopGenPage::kTemplateId;
 }
 
