@@ -10,8 +10,10 @@
 #include "Shared1/mfc/controls/StaticJUVL.h"
 #include "Shared1/mfc/grid/GridCellBase.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
+#include "Shared1/opengl/View.h"
 #include "fakes/FakeProgram.h"
 #include "source/display/dpPlayAviFile.h"
+#include "source/display/gl/EFilmLoopClock.h"
 #include "source/display/ui/CDlgFilmLoopDispPage.h"
 #include "source/display/ui/CDlgFilmLoopGenPage.h"
 #include "source/display/ui/CDlgFilmLoopTSPage.h"
@@ -77,8 +79,14 @@ class FilmLoopWizard : public FilmLoopState {
                     addView(*view);
                 return;
             }
+            auto *sheet = dynamic_cast<Sheet *>(&dialog);
+            if (!sheet) {
+                otherDialogs.push_back(dialog.windowTitle().toStdString());
+                dialog.reject();
+                return;
+            }
             ASSERT_TRUE(script);
-            script(static_cast<Sheet &>(dialog));
+            script(*sheet);
         };
     }
     void TearDown() override {
@@ -130,6 +138,8 @@ class FilmLoopWizard : public FilmLoopState {
     std::shared_ptr<KmzFilmLoopExporter> savedExporter;
     std::function<void(Sheet &)> script;
     std::function<void(CDlgFilmLoopView &)> addView;
+    // The titles of the other dialogs opened, which are cancelled.
+    std::vector<std::string> otherDialogs;
     CapturedMessages messages;
 };
 
@@ -288,6 +298,38 @@ TEST_F(FilmLoopWizard, AnEndPickedBeforeTheStartRunsTheFilmForwardAndOneStepIsRe
     };
     ASSERT_TRUE(Run());
     EXPECT_EQ(flmFilmLoop().frameTimes, (std::vector<double>{0, 60, 120}));
+
+    // The next wizard starts where the last one did.
+    script = [&](Sheet &sheet) {
+        Press(sheet, Sheet::ID_WIZNEXT);
+        EXPECT_EQ(Item<zyl::CComboBoxJUVL>(sheet, Ts::kStartTimeId)->GetCurSel(), 2);
+        EXPECT_EQ(Item<zyl::CComboBoxJUVL>(sheet, Ts::kEndTimeId)->GetCurSel(), 3);
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+    };
+    Run();
+}
+
+TEST_F(FilmLoopWizard, TheDisplayPageOpensTheDisplayAndClockOptions) {
+    Depth();
+    // The view whose settings the display options show.
+    zyl::opengl::View view;
+    int clockDialogs = 0;
+    zyl::FilmLoopClockDialogHook() = [&](zyl::EFilmLoopClock &clock) {
+        EXPECT_EQ(&clock, flmGetFilmLoopClock().get());
+        ++clockDialogs;
+    };
+    script = [&](Sheet &sheet) {
+        Press(sheet, Sheet::ID_WIZNEXT);
+        Press(sheet, Sheet::ID_WIZNEXT);
+        ASSERT_EQ(sheet.GetActiveIndex(), 2);
+        Press(sheet, CDlgFilmLoopDispPage::kDisplayOptionsId);
+        Press(sheet, CDlgFilmLoopDispPage::kClockOptionsId);
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+    };
+    Run();
+    zyl::FilmLoopClockDialogHook() = nullptr;
+    EXPECT_EQ(otherDialogs, std::vector<std::string>{"Display Options"});
+    EXPECT_EQ(clockDialogs, 1);
 }
 
 TEST_F(FilmLoopWizard, AVectorOnlyObjectStartsWithViewsAndItsTimeFilmNeedsTheVectors) {
