@@ -33,6 +33,7 @@ CDlgFilmLoopDispPage::CDlgFilmLoopDispPage(QWidget *parent)
     optionsLayout->addWidget(new QLabel("Display Options"), 0, 1);
     auto *clock = Control(kClockOptionsId, new zyl::CButtonJUVL("Clock Options..."));
     optionsLayout->addWidget(clock, 1, 0, 1, 2);
+    optionsLayout->setColumnStretch(1, 1);
     layout->addWidget(optionsBox);
     auto *memoryRow = new QHBoxLayout;
     memoryRow->addWidget(new QLabel("Memory Required:"));
