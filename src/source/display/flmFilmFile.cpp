@@ -1,9 +1,13 @@
 #include "source/display/flmFilmFile.h"
 
+#include "Shared1/filesystem/Directories.h"
 #include "Shared1/filesystem/NativePath.h"
 #include "Shared1/filesystem/PathParts.h"
+#include "Shared1/filesystem/TempDirectory.h"
 #include "shared/general/gen_messages.h"
+#include "shared/general/gnUniqueNames.h"
 #include "source/display/filmlooprec.h"
+#include "source/fileimport/KmzFilmLoopExporter.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,4 +78,26 @@ bool flmDeleteTempFilm() {
     std::filesystem::path native;
     std::error_code error;
     return zyl_filesystem::NativePath(path, native) && std::filesystem::remove(native, error);
+}
+
+void flmNameNewFilm(const std::string &fileName) {
+    filmlooprec &film = flmFilmLoop();
+    std::string currentFolder;
+    zyl_filesystem::CurrentDirectoryCString(currentFolder);
+    if (film.aviFolder.empty())
+        film.aviFolder = currentFolder;
+    film.aviName = fileName;
+    gnMakeUniqueFileName(film.aviFolder, film.aviName);
+    KmzFilmLoopExporter &exporter = *kmzGetFilmLoopExporter();
+    std::string kmzName = exporter.GetFileName();
+    gnMakeUniqueFileName(currentFolder, kmzName);
+    exporter.SetPath(currentFolder + kmzName);
+}
+
+bool flmUseTemporaryFilmPath() {
+    std::string temporaryFolder;
+    if (!zyl_filesystem::TempDirectory(temporaryFolder))
+        return false;
+    flmFilmLoop().filmPath = temporaryFolder + flmTempFilmName;
+    return true;
 }

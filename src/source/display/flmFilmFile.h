@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The file name of the film while it is being made; only a film of exactly
 // this name is ever deleted.
 inline constexpr char flmTempFilmName[] = "temp_yvd.avi";
@@ -10,3 +12,11 @@ inline constexpr char flmTempFilmName[] = "temp_yvd.avi";
 bool flmSaveFilm();
 // Deletes the film when it is the temporary film; true when it was deleted.
 bool flmDeleteTempFilm();
+
+// A new film's names: the AVI folder (the current folder when there is none
+// yet) with the file name made unique in it, and a new KMZ document under
+// the exporter's file name made unique in the current folder.
+void flmNameNewFilm(const std::string &fileName);
+// Points the film's path at the temporary film in the program's temporary
+// folder; false when there is no such folder.
+bool flmUseTemporaryFilmPath();

@@ -1,11 +1,13 @@
 #include "source/display/flmFilmLoopWizard.h"
 
 #include "Shared1/util/StringPrintf.h"
+#include "shared/datasets/FunctionList.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/general/gen_messages.h"
 #include "source/Main/frameCurrentModule.h"
 #include "source/display/filmlooprec.h"
+#include "source/scatter/scatterrec.h"
 #include "source/terrain/tin/tinrecord.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace {
@@ -58,6 +61,31 @@ void ShowTimeStepError(const char *text) {
 }
 
 } // namespace
+
+bool flmScalarAnimationAvailable() {
+    const filmlooprec &film = flmFilmLoop();
+    return !film.transientDatasets.empty() ||
+           (film.vectorDataset && film.vectorDataset->GetNumTimeSteps() > 1);
+}
+
+flmScatterKmzChoices flmCollectScatterKmzChoices() {
+    flmScatterKmzChoices choices;
+    bool defaultFound = false;
+    for (const scatterrec *set = scScatterSetList; set; set = set->next)
+        for (const functionrec *dataset = set->vertices.scalarDatasets.GetHead(); dataset;
+             dataset = dataset->next) {
+            if (dataset->GetNumTimeSteps() <= 1)
+                continue;
+            const std::string name = dataset->GetNameStd();
+            if (!defaultFound && strcasecmp(set->name.c_str(), "Link/node") == 0 &&
+                strcasecmp(name.c_str(), "Stream depth") == 0) {
+                choices.defaultIndex = static_cast<int>(choices.names.size());
+                defaultFound = true;
+            }
+            choices.names.push_back(name);
+        }
+    return choices;
+}
 
 flmAnimationSpan flmStartTimeSteps() {
     filmlooprec &film = flmFilmLoop();

@@ -1,12 +1,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct filmloopview;
 
 // What the film loop wizard's pages compute on the film loop state
 // (filmlooprec.h); the pages show the results and hand in the user's
 // choices.
+
+// "Scalar/Vector Animation" can be chosen: there is a transient scalar
+// dataset, or a vector dataset with more than one step.
+bool flmScalarAnimationAvailable();
+
+// The scatter datasets with more than one step that may go to the KMZ, set
+// by set in list order, and the one offered first: "Stream depth" of the
+// "Link/node" set (either case), else the first.
+struct flmScatterKmzChoices {
+    std::vector<std::string> names;
+    int defaultIndex = 0;
+};
+flmScatterKmzChoices flmCollectScatterKmzChoices();
 
 // The span of the animated datasets as the Time Step page keeps it for its
 // memory estimate; negative before the page's start-up.

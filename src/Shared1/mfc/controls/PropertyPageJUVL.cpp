@@ -44,6 +44,11 @@ void CPropertyPageJUVL::OnOK() {
 
 void CPropertyPageJUVL::OnCancel() {}
 
+void CPropertyPageJUVL::SetWizardButtons(unsigned buttons) {
+    if (m_sheet)
+        m_sheet->SetWizardButtons(buttons);
+}
+
 bool CPropertyPageJUVL::OnInitDialog() {
     const bool exchanged = UpdateData(false);
     AdjustStaticTexts();

@@ -38,6 +38,16 @@ class CPropertyPageJUVL : public CControlPageJUVL {
     // A cancelled sheet closes without its pages.
     void OnCancel() override;
 
+    // The wizard's steps from the shown page: the template id of the page to
+    // go to, 0 for the next (or previous) page in order, -1 to stay.
+    virtual int OnWizardNext() { return 0; }
+    virtual int OnWizardBack() { return 0; }
+    // Finish of a wizard; false keeps it open.
+    virtual bool OnWizardFinish() { return true; }
+    // The wizard buttons the sheet offers (its PSWIZB_* bits); nothing
+    // outside a sheet.
+    void SetWizardButtons(unsigned buttons);
+
     CPropertySheetJUVL *GetSheet() const { return m_sheet; }
 
   protected:

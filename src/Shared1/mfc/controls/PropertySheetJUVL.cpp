@@ -70,8 +70,11 @@ QPushButton *CPropertySheetJUVL::AddButton(int id, const char *text) {
     connect(button, &QPushButton::clicked, this, [this, id] {
         switch (id) {
         case mfc::IDOK:
-        case ID_WIZFINISH:
             accept();
+            break;
+        case ID_WIZFINISH:
+            if (CPropertyPageJUVL *page = GetActivePage(); !page || page->OnWizardFinish())
+                accept();
             break;
         case mfc::IDCANCEL:
             reject();
@@ -80,10 +83,10 @@ QPushButton *CPropertySheetJUVL::AddButton(int id, const char *text) {
             ApplyChanges();
             break;
         case ID_WIZBACK:
-            SetActivePage(m_active - 1);
+            StepWizard(false);
             break;
         case ID_WIZNEXT:
-            SetActivePage(m_active + 1);
+            StepWizard(true);
             break;
         case mfc::ID_HELP_BUTTON:
             if (CPropertyPageJUVL *page = GetActivePage())
@@ -146,6 +149,9 @@ void CPropertySheetJUVL::ShowPage(int index) {
         m_tabs->setCurrentIndex(index);
     }
     m_stack->setCurrentIndex(index);
+    // A page is filled before it is activated, also the first one, which is
+    // shown only with the sheet.
+    page->InitialiseOnce();
     page->OnSetActive();
     UpdateWizardButtons();
 }
@@ -154,9 +160,39 @@ void CPropertySheetJUVL::UpdateWizardButtons() {
     if (!m_wizard)
         return;
     if (QWidget *back = mfc::GetDlgItem(this, ID_WIZBACK))
-        back->setEnabled(m_active > 0);
+        back->setEnabled(m_wizardButtons ? (*m_wizardButtons & PSWIZB_BACK) != 0 : m_active > 0);
     if (QWidget *next = mfc::GetDlgItem(this, ID_WIZNEXT))
-        next->setEnabled(m_active < GetPageCount() - 1);
+        next->setEnabled(m_wizardButtons ? (*m_wizardButtons & PSWIZB_NEXT) != 0
+                                         : m_active < GetPageCount() - 1);
+    if (QWidget *finish = mfc::GetDlgItem(this, ID_WIZFINISH))
+        finish->setEnabled(!m_wizardButtons || (*m_wizardButtons & PSWIZB_FINISH) != 0);
+}
+
+void CPropertySheetJUVL::SetWizardButtons(unsigned buttons) {
+    m_wizardButtons = buttons;
+    UpdateWizardButtons();
+}
+
+void CPropertySheetJUVL::EndDialog(int result) {
+    m_endResult = result;
+    QDialog::done(QDialog::Rejected);
+}
+
+int CPropertySheetJUVL::GetPageIndexOfTemplate(int templateId) const {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (GetPage(i) && GetPage(i)->GetTemplateId() == templateId)
+            return i;
+    return -1;
+}
+
+void CPropertySheetJUVL::StepWizard(bool forward) {
+    CPropertyPageJUVL *page = GetActivePage();
+    if (!page)
+        return;
+    const int target = forward ? page->OnWizardNext() : page->OnWizardBack();
+    if (target == -1 || !isVisible())
+        return;
+    SetActivePage(target == 0 ? m_active + (forward ? 1 : -1) : GetPageIndexOfTemplate(target));
 }
 
 bool CPropertySheetJUVL::ApplyChanges() {
@@ -177,8 +213,11 @@ bool CPropertySheetJUVL::ApplyChanges() {
 
 int CPropertySheetJUVL::DoModal() {
     SetFrameStatusText("");
+    m_endResult.reset();
     const int result = mfc::RunModalDialog(*this);
     SetFrameStatusText("");
+    if (m_endResult)
+        return *m_endResult;
     if (result == QDialog::Accepted)
         return m_wizard ? ID_WIZFINISH : mfc::IDOK;
     return mfc::IDCANCEL;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class CPropertySheetJUVL : public QDialog, public mfc::ControlHoverSink {
     static constexpr int ID_WIZBACK = 12323;
     static constexpr int ID_WIZNEXT = 12324;
     static constexpr int ID_WIZFINISH = 12325;
+    static constexpr unsigned PSWIZB_BACK = 0x1;
+    static constexpr unsigned PSWIZB_NEXT = 0x2;
+    static constexpr unsigned PSWIZB_FINISH = 0x4;
 
     CPropertySheetJUVL(const std::string &caption, unsigned options, QWidget *parent = nullptr,
                        int startPage = 0);
@@ -42,14 +46,27 @@ class CPropertySheetJUVL : public QDialog, public mfc::ControlHoverSink {
     // OK and Apply.
     void SetWizardMode();
     bool IsWizard() const { return m_wizard; }
+    // The wizard buttons offered from now on (PSWIZB_* bits); until a page
+    // sets them, Back and Next follow the shown page's place and Finish is
+    // offered.
+    void SetWizardButtons(unsigned buttons);
+    // Closes the sheet at once, without cancelling its pages; DoModal
+    // answers the result.
+    void EndDialog(int result);
 
-    // IDOK, IDCANCEL, or ID_WIZFINISH for a finished wizard.
+    // IDOK, IDCANCEL, ID_WIZFINISH for a finished wizard, or the result
+    // given to EndDialog.
     int DoModal();
 
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     CPropertyPageJUVL *GetPage(int index) const;
     int GetActiveIndex() const { return m_active; }
     CPropertyPageJUVL *GetActivePage() const { return GetPage(m_active); }
+    // The page made from the template; -1 and null when there is none.
+    int GetPageIndexOfTemplate(int templateId) const;
+    CPropertyPageJUVL *FindPageByTemplate(int templateId) const {
+        return GetPage(GetPageIndexOfTemplate(templateId));
+    }
     // False when the index names no page or the shown page refuses to go.
     bool SetActivePage(int index);
     // The page that was shown when the pages were last committed; -1 before.
@@ -71,6 +88,8 @@ class CPropertySheetJUVL : public QDialog, public mfc::ControlHoverSink {
     friend class CPropertyPageJUVL;
     void ShowPage(int index);
     void UpdateWizardButtons();
+    // Back or Next as the shown page decides.
+    void StepWizard(bool forward);
     QPushButton *AddButton(int id, const char *text);
 
     QTabBar *m_tabs;
@@ -83,6 +102,8 @@ class CPropertySheetJUVL : public QDialog, public mfc::ControlHoverSink {
     int m_committedPageIndex = -1;
     bool m_wizard = false;
     bool m_started = false;
+    std::optional<unsigned> m_wizardButtons;
+    std::optional<int> m_endResult;
 };
 
 } // namespace zyl

@@ -232,8 +232,7 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
                     return true;
                 })
             .update(enabled);
-    // The film loop commands of the TIN and the 2-D grid stay disabled until
-    // the wizard that describes the film is installed.
+    // The film loop commands of the TIN and the 2-D grid.
     for (const int id : {32771, 10509})
         router
             .on(id,
@@ -241,11 +240,7 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
                     flmRunCommand();
                     return true;
                 })
-            .update([enabled](int command, zyl::CCmdUI &ui) {
-                enabled(command, ui);
-                if (!flmRunWizardHook())
-                    ui.Enable(false);
-            });
+            .update(enabled);
     RegisterWindowCommands(router, frame);
     RegisterElevationCommands(router);
     RegisterModuleButtons(router, context);

@@ -20,6 +20,7 @@
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/ui/CDlgFilmLoopClock.h"
+#include "source/display/ui/CPshFilmLoop.h"
 #include "source/display/ui/dpInstallDragInput.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
 #include "source/display/ui/seInstallSelectionLineTrack.h"
@@ -115,6 +116,7 @@ bool CMdiApp::InitInstance() {
     InstallGraphicsWindowHooks();
     seInstallSelectionBoxDrag();
     flmInstallFilmLoopClockDialog();
+    flmInstallFilmLoopWizard();
     dpInstallDragInput();
     seInstallSelectionLineTrack();
     opengl::InstallGlBitsClipboard();

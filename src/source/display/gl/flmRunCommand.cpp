@@ -1,9 +1,6 @@
 #include "source/display/gl/flmRunCommand.h"
 
-#include "Shared1/filesystem/Directories.h"
 #include "Shared1/filesystem/NativePath.h"
-#include "Shared1/filesystem/TempDirectory.h"
-#include "shared/general/gnUniqueNames.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/display/dpPlayAviFile.h"
 #include "source/display/filmlooprec.h"
@@ -80,25 +77,14 @@ void flmRunCommand() {
 
 void flmMakeCommandLineFilm(const std::string &fileName) {
     filmlooprec &film = flmFilmLoop();
-    std::string temporaryFolder;
-    if (!zyl_filesystem::TempDirectory(temporaryFolder))
+    if (!flmUseTemporaryFilmPath())
         return;
-    film.filmPath = temporaryFolder + flmTempFilmName;
     film.filmPending = true;
     flmCollectDatasets();
     FilmFramesOverAllSteps(film);
     if (film.frameTimes.empty())
         return;
-    std::string currentFolder;
-    zyl_filesystem::CurrentDirectoryCString(currentFolder);
-    if (film.aviFolder.empty())
-        film.aviFolder = currentFolder;
-    film.aviName = fileName;
-    gnMakeUniqueFileName(film.aviFolder, film.aviName);
-    KmzFilmLoopExporter &exporter = *kmzGetFilmLoopExporter();
-    std::string kmzName = exporter.GetFileName();
-    gnMakeUniqueFileName(currentFolder, kmzName);
-    exporter.SetPath(currentFolder + kmzName);
+    flmNameNewFilm(fileName);
     const bool kmzWritten = FilmMakePendingFilm();
     if (film.filmPending)
         flmSaveFilm();

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A page with one number box (control 3) that logs its commits.
@@ -36,10 +38,14 @@ class NumberPage : public zyl::CPropertyPageJUVL {
         m_log.push_back("commit " + GetTabTitle());
     }
     bool OnKillActive() override { return keepShown ? false : CPropertyPageJUVL::OnKillActive(); }
+    int OnWizardNext() override { return wizardNext ? wizardNext() : 0; }
+    bool OnWizardFinish() override { return finishes; }
 
     zyl::CEditJUVL *edit;
     int value = 7;
     bool keepShown = false;
+    bool finishes = true;
+    std::function<int()> wizardNext;
 
   private:
     std::vector<std::string> &m_log;
@@ -203,6 +209,35 @@ TEST_F(PropertySheetTest, WizardStepsWithBackNextAndFinish) {
     };
     EXPECT_EQ(sheet.DoModal(), zyl::CPropertySheetJUVL::ID_WIZFINISH);
     EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(PropertySheetTest, WizardPagesChooseWhereNextGoesAndWhichButtonsTheyOffer) {
+    zyl::CPropertySheetJUVL sheet("Set-up", 0);
+    AddPages(sheet);
+    sheet.SetWizardMode();
+    first.wizardNext = [] { return 703; };
+    third.wizardNext = [] { return -1; };
+    zyl::mfc::ModalDialogScript() = [&](QDialog &) {
+        QWidget *back = zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_WIZBACK);
+        QWidget *next = zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_WIZNEXT);
+        QWidget *finish = zyl::mfc::GetDlgItem(&sheet, zyl::CPropertySheetJUVL::ID_WIZFINISH);
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(sheet.GetActiveIndex(), 2) << "the first page jumps to the third";
+        sheet.SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_NEXT);
+        EXPECT_FALSE(back->isEnabled());
+        EXPECT_TRUE(next->isEnabled());
+        EXPECT_FALSE(finish->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(sheet.GetActiveIndex(), 2) << "the third page stays";
+        sheet.SetWizardButtons(zyl::CPropertySheetJUVL::PSWIZB_BACK |
+                               zyl::CPropertySheetJUVL::PSWIZB_FINISH);
+        third.finishes = false;
+        QTest::mouseClick(finish, Qt::LeftButton);
+        EXPECT_TRUE(sheet.isVisible()) << "a page may refuse Finish";
+        sheet.EndDialog(-1);
+    };
+    EXPECT_EQ(sheet.DoModal(), -1);
+    EXPECT_TRUE(log.empty()) << "ending the sheet commits no page";
 }
 
 // A page whose static texts record being offered for unit labels.

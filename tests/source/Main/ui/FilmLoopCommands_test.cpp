@@ -1,31 +1,41 @@
+#include "Shared1/mfc/controls/ModalDialog.h"
 #include "source/Main/ui/CommonCommands.h"
+#include "source/display/filmlooprec.h"
 #include "source/display/gl/flmRunCommand.h"
+#include "source/display/ui/CPshFilmLoop.h"
 #include "source/fileimport/KmzFilmLoopExporter.h"
 #include "support/TestFiles.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
-TEST(FilmLoopCommands, TheTinAndGridCommandsRunTheFilmLoopOnceTheWizardIsThere) {
+TEST(FilmLoopCommands, TheTinAndGridCommandsRunTheFilmLoopWizard) {
     yvd_test::ScratchFolder folder;
+    const std::filesystem::path formerFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
     const std::shared_ptr<KmzFilmLoopExporter> saved = kmzGetFilmLoopExporter();
     kmzGetFilmLoopExporter() = std::make_shared<KmzFilmLoopExporter>();
-    kmzGetFilmLoopExporter()->SetPath((folder.Path() / "film.kmz").string());
     zyl::CommandRouter router;
     RegisterCommonCommands(router, std::make_shared<zyl::UpdateRuleContext>(), nullptr);
-
-    for (int id : {32771, 10509})
-        EXPECT_EQ(router.Dispatch(id), zyl::CommandRouter::Outcome::Disabled) << id;
+    flmInstallFilmLoopWizard();
     int wizards = 0;
-    flmRunWizardHook() = [&] {
+    zyl::mfc::ModalDialogScript() = [&](QDialog &dialog) {
         ++wizards;
-        return false;
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Film Loop Options");
+        dialog.reject();
     };
+
     for (int id : {32771, 10509})
         EXPECT_EQ(router.Dispatch(id), zyl::CommandRouter::Outcome::Ran) << id;
     EXPECT_EQ(wizards, 2);
+    EXPECT_FALSE(flmFilmLoop().filmPending);
 
+    zyl::mfc::ModalDialogScript() = nullptr;
     flmRunWizardHook() = nullptr;
+    flmFilmLoop() = filmlooprec();
     kmzGetFilmLoopExporter() = saved;
+    std::filesystem::current_path(formerFolder);
 }
