@@ -10,10 +10,8 @@
 #include "shared/graphics/grReservedColors.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Feature/CoverageType.h"
-#include "source/Hydrology/LsLandTables.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
-#include "source/display/dpSoilLandMaps.h"
 #include "source/display/gl/ESymbolTableLegends.h"
 #include "source/display/ui/CDlgDisplayChoices.h"
 #include "source/display/ui/CDlgGeneralLegend.h"
@@ -253,18 +251,10 @@ void CDlgDispOptsMap::OpenRowDialog(MapCellAction action) {
         break;
     }
     case MapCellAction::EditSoilTypes:
-        dpCollectSoilTypeIds();
-        if (dpSoilTypeMap().empty())
-            zyl::mfc::ShowMessage(0, "There are no soil group attributes to display");
-        else
-            dpRunSoilTypeDispOpts();
+        dpOpenSoilTypeDispOpts();
         break;
     case MapCellAction::EditLandUses:
-        dpCollectLandUseIds();
-        if (LsLandTableCount() == 0 || dpLandUseMap().empty())
-            zyl::mfc::ShowMessage(0, "There are no land use attributes to display");
-        else
-            dpRunLandUseDispOpts();
+        dpOpenLandUseDispOpts();
         break;
     case MapCellAction::None:
         break;

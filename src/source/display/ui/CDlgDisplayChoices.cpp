@@ -5,6 +5,8 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "shared/mfc/ui/AttributeButtons.h"
+#include "source/Hydrology/LsLandTables.h"
+#include "source/display/dpSoilLandMaps.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,4 +153,20 @@ bool dpRunSoilTypeDispOpts() {
 bool dpRunLandUseDispOpts() {
     CDlgLandUseDispOpts dialog;
     return dialog.DoModal() == zyl::mfc::IDOK;
+}
+
+void dpOpenSoilTypeDispOpts() {
+    dpCollectSoilTypeIds();
+    if (dpSoilTypeMap().empty())
+        zyl::mfc::ShowMessage(0, "There are no soil group attributes to display");
+    else
+        dpRunSoilTypeDispOpts();
+}
+
+void dpOpenLandUseDispOpts() {
+    dpCollectLandUseIds();
+    if (LsLandTableCount() == 0 || dpLandUseMap().empty())
+        zyl::mfc::ShowMessage(0, "There are no land use attributes to display");
+    else
+        dpRunLandUseDispOpts();
 }

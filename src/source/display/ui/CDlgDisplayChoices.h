@@ -101,3 +101,8 @@ class CDlgDrainageBasinDisplayOptions : public CDlgDisplayChoices {
 // Run a dialog without a parent; true when it ended with OK.
 bool dpRunSoilTypeDispOpts();
 bool dpRunLandUseDispOpts();
+
+// What the option pages' buttons do: refresh the ids in use, then run the
+// dialog, or say there is nothing to display and open nothing.
+void dpOpenSoilTypeDispOpts();
+void dpOpenLandUseDispOpts();

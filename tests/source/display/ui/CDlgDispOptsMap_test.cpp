@@ -30,6 +30,7 @@ namespace {
 constexpr int kDrainageIndex = 5;
 constexpr int kGsshaIndex = 9;
 constexpr int kKv4Index = 11;
+constexpr int kLandUseIndex = 12;
 constexpr int kSoilTypeIndex = 19;
 constexpr int kStormDrainIndex = 20;
 
@@ -48,7 +49,9 @@ class MapPage : public ::testing::Test {
         g_fillfeaturepolygons = false;
         dpArcStreamArrows(false, true);
         dmSoilTypeGrid() = ClassGrid();
+        dmLandUseGrid() = ClassGrid();
         dpCollectSoilTypeIds();
+        dpCollectLandUseIds();
         tiTreeList().clear();
         dpClearDisplayFlags();
     }
@@ -211,4 +214,11 @@ TEST_F(MapPage, ButtonRowsOpenTheirDialogsOrSayThereIsNothingToSet) {
     EXPECT_EQ(opened, (std::vector<std::string>{"Soil Type Display Options",
                                                 "Drainage Basin Display Options"}));
     EXPECT_EQ(messages.size(), 1u);
+
+    // Land uses in use but no land use table: nothing to display.
+    yvd_test::FillIdGrid(dmLandUseGrid(), {2});
+    ChooseCoverageType(page, kLandUseIndex);
+    PressCell(page, 11, CDlgDispOptsMap::kValueColumn);
+    EXPECT_EQ(messages.back(), "There are no land use attributes to display");
+    EXPECT_EQ(opened.size(), 2u);
 }
