@@ -56,8 +56,8 @@ constexpr CoverageTypeListEntry kCoverageTypeList[] = {{"1D-Hyd Centerline", 20}
                                                        {"Time Computation", 5},
                                                        {"Water Distribution", 29}};
 
-constexpr int kGeneralCoverageType = 17;
-constexpr int kGeneralCoverageTypeIndex = 8;
+constexpr int kCoverageListGeneralType = 17;
+constexpr int kCoverageListGeneralIndex = 8;
 
 } // namespace
 
@@ -68,7 +68,7 @@ void feGetCoverageTypeNames(std::vector<std::string> &a_names) {
 
 int feCoverageTypeFromIndex(int a_index) {
     if (a_index < 0 || a_index >= int(std::size(kCoverageTypeList)))
-        return kGeneralCoverageType;
+        return kCoverageListGeneralType;
     return kCoverageTypeList[a_index].type;
 }
 
@@ -76,7 +76,7 @@ int feCoverageTypeToIndex(int a_type) {
     for (int index = 0; index < int(std::size(kCoverageTypeList)); ++index)
         if (kCoverageTypeList[index].type == a_type)
             return index;
-    return kGeneralCoverageTypeIndex;
+    return kCoverageListGeneralIndex;
 }
 
 int feGetCoverageType(const zyl::coveragerec *a_coverage) {

@@ -6,46 +6,46 @@
 
 namespace {
 
-using Row = MapOptionsRow;
-using S = MapRowSwitch;
-using V = MapRowValue;
-using L = MapCellLook;
+using MapSw = MapRowSwitch;
+using MapVal = MapRowValue;
+using MapLook = MapCellLook;
 
-constexpr const char *kSoilTypeButton = "Soil Type Display Options";
-constexpr const char *kLandUseButton = "Land Use Display Options";
-constexpr const char *kDrainageBasinButton = "Drainage Basin Display Options";
+constexpr const char *kMapSoilTypeButton = "Soil Type Display Options";
+constexpr const char *kMapLandUseButton = "Land Use Display Options";
+constexpr const char *kMapDrainageBasinButton = "Drainage Basin Display Options";
 
-Row MapSection(const char *label, L look = L::Disabled) {
-    return {label, S::None, V::Section, nullptr, look};
+MapOptionsRow MapSection(const char *label, MapLook look = MapLook::Disabled) {
+    return {label, MapSw::None, MapVal::Section, nullptr, look};
 }
-Row MapAttributeRow(const char *label, const char *key) {
-    return {label, S::Display, V::Attribute, key, L::Plain};
+MapOptionsRow MapAttributeRow(const char *label, const char *key) {
+    return {label, MapSw::Display, MapVal::Attribute, key, MapLook::Plain};
 }
 
 // Rows 0 to 9 of the soil type, land use, rain gage, culvert and cross
 // section tables, followed by the table's own rows.
-std::vector<Row> MapCommonRowsAnd(std::vector<Row> own) {
-    std::vector<Row> rows = {MapSection("Points/Nodes"),
-                             MapAttributeRow("ID's", "m_PtID"),
-                             MapAttributeRow("Points/Nodes", "m_PtPoint"),
-                             MapAttributeRow("Vertices", "m_PtVertices"),
-                             MapSection("Polygons"),
-                             MapAttributeRow("ID's", "m_PolyID"),
-                             {"Color Fill Polygons", S::FillPolygons, V::Empty, nullptr, L::Plain},
-                             MapSection("Arcs"),
-                             MapAttributeRow("ID's", "m_ArcID"),
-                             MapAttributeRow("Generic", "m_ArcGeneric")};
+std::vector<MapOptionsRow> MapCommonRowsAnd(std::vector<MapOptionsRow> own) {
+    std::vector<MapOptionsRow> rows = {
+        MapSection("Points/Nodes"),
+        MapAttributeRow("ID's", "m_PtID"),
+        MapAttributeRow("Points/Nodes", "m_PtPoint"),
+        MapAttributeRow("Vertices", "m_PtVertices"),
+        MapSection("Polygons"),
+        MapAttributeRow("ID's", "m_PolyID"),
+        {"Color Fill Polygons", MapSw::FillPolygons, MapVal::Empty, nullptr, MapLook::Plain},
+        MapSection("Arcs"),
+        MapAttributeRow("ID's", "m_ArcID"),
+        MapAttributeRow("Generic", "m_ArcGeneric")};
     rows.insert(rows.end(), own.begin(), own.end());
     return rows;
 }
 
-std::vector<Row> MapButtonTable(const char *section, const char *caption) {
-    return MapCommonRowsAnd(
-        {MapSection(section, L::ReadOnly), {"", S::None, V::Button, caption, L::Plain}});
+std::vector<MapOptionsRow> MapButtonTable(const char *section, const char *caption) {
+    return MapCommonRowsAnd({MapSection(section, MapLook::ReadOnly),
+                             {"", MapSw::None, MapVal::Button, caption, MapLook::Plain}});
 }
 
-const std::vector<Row> &MapDrainageRows() {
-    static const std::vector<Row> rows = {
+const std::vector<MapOptionsRow> &MapDrainageRows() {
+    static const std::vector<MapOptionsRow> rows = {
         MapSection("Points/Nodes"),
         MapAttributeRow("ID's", "m_PtID"),
         MapAttributeRow("Points/Nodes", "m_PtPoint"),
@@ -57,19 +57,20 @@ const std::vector<Row> &MapDrainageRows() {
         MapAttributeRow("Generic", "m_PolyGeneric"),
         MapAttributeRow("Boundary", "m_PolyBoundary"),
         MapAttributeRow("Lake", "m_PolyLake"),
-        {"Color Fill Polygons", S::FillPolygons, V::Button, kDrainageBasinButton, L::Plain},
+        {"Color Fill Polygons", MapSw::FillPolygons, MapVal::Button, kMapDrainageBasinButton,
+         MapLook::Plain},
         MapSection("Arcs"),
         MapAttributeRow("ID's", "m_ArcID"),
         MapAttributeRow("Generic", "m_ArcGeneric"),
         MapAttributeRow("Stream", "m_ArcStream"),
         MapAttributeRow("Lake", "m_ArcLake"),
         MapAttributeRow("Pipe", "m_ArcPipe"),
-        {"Stream Arrows", S::StreamArrows, V::Empty, nullptr, L::Disabled}};
+        {"Stream Arrows", MapSw::StreamArrows, MapVal::Empty, nullptr, MapLook::Disabled}};
     return rows;
 }
 
-const std::vector<Row> &MapGsshaRows() {
-    static const std::vector<Row> rows = {
+const std::vector<MapOptionsRow> &MapGsshaRows() {
+    static const std::vector<MapOptionsRow> rows = {
         MapSection("Points/Nodes"),
         MapAttributeRow("ID's", "m_PtID"),
         MapAttributeRow("Points/Nodes", "m_PtPoint"),
@@ -86,7 +87,7 @@ const std::vector<Row> &MapGsshaRows() {
         MapAttributeRow("Generic", "m_PolyGeneric"),
         MapAttributeRow("Boundary", "m_PolyBoundary"),
         MapAttributeRow("Wetland", "m_PolyLake"),
-        {"Color Fill Polygons", S::FillPolygons, V::Empty, nullptr, L::Disabled},
+        {"Color Fill Polygons", MapSw::FillPolygons, MapVal::Empty, nullptr, MapLook::Disabled},
         MapSection("Arcs"),
         MapAttributeRow("ID's", "m_ArcID"),
         MapAttributeRow("Generic", "m_ArcGeneric"),
@@ -98,12 +99,12 @@ const std::vector<Row> &MapGsshaRows() {
         MapAttributeRow("Stream Link Numbers", "m_ArclinkNum"),
         MapAttributeRow("Pipe Super Link Numbers", "m_ArcSuperLinkNum"),
         MapAttributeRow("Ridge", "m_ArcRidge"),
-        {"Stream Arrows", S::StreamArrows, V::Empty, nullptr, L::Disabled}};
+        {"Stream Arrows", MapSw::StreamArrows, MapVal::Empty, nullptr, MapLook::Disabled}};
     return rows;
 }
 
-const std::vector<Row> &MapStormDrainRows() {
-    static const std::vector<Row> rows = {
+const std::vector<MapOptionsRow> &MapStormDrainRows() {
+    static const std::vector<MapOptionsRow> rows = {
         MapSection("Points/Nodes"),
         MapAttributeRow("ID's", "m_PtID"),
         MapAttributeRow("Points/Nodes", "m_PtPoint"),
@@ -111,17 +112,17 @@ const std::vector<Row> &MapStormDrainRows() {
         MapAttributeRow("SWMM Node", "m_PtSwmmNode"),
         MapSection("Polygons"),
         MapAttributeRow("ID's", "m_PolyID"),
-        {"Color Fill Polygons", S::FillPolygons, V::Empty, nullptr, L::Disabled},
+        {"Color Fill Polygons", MapSw::FillPolygons, MapVal::Empty, nullptr, MapLook::Disabled},
         MapSection("Arcs"),
         MapAttributeRow("ID's", "m_ArcID"),
         MapAttributeRow("Generic", "m_ArcGeneric"),
         // The link attribute's display flag is not the page's to change.
-        {"Links", S::None, V::Attribute, "m_ArcSwmmLink", L::Plain},
-        {"Link Arrows", S::StreamArrows, V::Empty, nullptr, L::Disabled}};
+        {"Links", MapSw::None, MapVal::Attribute, "m_ArcSwmmLink", MapLook::Plain},
+        {"Link Arrows", MapSw::StreamArrows, MapVal::Empty, nullptr, MapLook::Disabled}};
     return rows;
 }
 
-EDispAtt &MapRowAttribute(EDispOptsMap &record, const Row &row) {
+EDispAtt &MapRowAttribute(EDispOptsMap &record, const MapOptionsRow &row) {
     // The tables name only keys of the record.
     return *record.Attribute(row.key);
 }
@@ -155,22 +156,24 @@ MapOptionsTable dpMapOptionsTableOf(int coverageType) {
 }
 
 const std::vector<MapOptionsRow> &dpMapOptionsRows(MapOptionsTable table) {
-    static const std::vector<Row> soilType = MapButtonTable("Soil Type Options", kSoilTypeButton);
-    static const std::vector<Row> landUse = MapButtonTable("Land Use Options", kLandUseButton);
-    static const std::vector<Row> rainGage =
-        MapCommonRowsAnd({MapSection("Rain Gage Options", L::ReadOnly),
+    static const std::vector<MapOptionsRow> soilType =
+        MapButtonTable("Soil Type Options", kMapSoilTypeButton);
+    static const std::vector<MapOptionsRow> landUse =
+        MapButtonTable("Land Use Options", kMapLandUseButton);
+    static const std::vector<MapOptionsRow> rainGage =
+        MapCommonRowsAnd({MapSection("Rain Gage Options", MapLook::ReadOnly),
                           MapAttributeRow("Storm Gages", "m_RainStormGage"),
                           MapAttributeRow("Thiessen Polygons", "m_RainThiessen"),
                           MapAttributeRow("Temporal Distribution", "m_RainTemporalDist")});
-    static const std::vector<Row> culvert =
-        MapCommonRowsAnd({MapSection("KV4 Culvert Options", L::ReadOnly),
-                          MapAttributeRow("KV4 Culvert Centerline", "m_Kv4Culvert"),
-                          MapAttributeRow("KV4 Roadway Centerline", "m_Kv4RoadWay"),
-                          MapAttributeRow("KV4 Tailwater Channel", "m_Kv4TailWater"),
-                          MapAttributeRow("KV4 Upstream Channel", "m_Kv4UpstreamChannel"),
-                          {"KV4 Stream Arrows", S::StreamArrows, V::Empty, nullptr, L::ReadOnly}});
-    static const std::vector<Row> crossSection =
-        MapCommonRowsAnd({MapSection("Cross Section Options", L::ReadOnly),
+    static const std::vector<MapOptionsRow> culvert = MapCommonRowsAnd(
+        {MapSection("KV4 Culvert Options", MapLook::ReadOnly),
+         MapAttributeRow("KV4 Culvert Centerline", "m_Kv4Culvert"),
+         MapAttributeRow("KV4 Roadway Centerline", "m_Kv4RoadWay"),
+         MapAttributeRow("KV4 Tailwater Channel", "m_Kv4TailWater"),
+         MapAttributeRow("KV4 Upstream Channel", "m_Kv4UpstreamChannel"),
+         {"KV4 Stream Arrows", MapSw::StreamArrows, MapVal::Empty, nullptr, MapLook::ReadOnly}});
+    static const std::vector<MapOptionsRow> crossSection =
+        MapCommonRowsAnd({MapSection("Cross Section Options", MapLook::ReadOnly),
                           MapAttributeRow("Cross Section ID's", "m_xsIds")});
     switch (table) {
     case MapOptionsTable::SoilType:
@@ -261,9 +264,9 @@ MapCellAction dpApplyMapValueCell(EDispOptsMap &record, const MapOptionsRow &row
         dpSetMapAttributeValue(MapRowAttribute(record, row), value);
     } else if (row.value == MapRowValue::Button) {
         const std::string_view caption = row.key;
-        if (caption == kSoilTypeButton)
+        if (caption == kMapSoilTypeButton)
             return MapCellAction::EditSoilTypes;
-        if (caption == kLandUseButton)
+        if (caption == kMapLandUseButton)
             return MapCellAction::EditLandUses;
         return MapCellAction::EditDrainageBasins;
     }

@@ -105,6 +105,14 @@ TEST_F(MapPage, ShowsTheProgramValuesAndTheTableOfTheChosenType) {
     EXPECT_FALSE(static_cast<QCheckBox *>(page.GetDlgItem(CDlgDispOptsMap::kTextId))->isChecked());
     EXPECT_TRUE(page.GetDlgItem(CDlgDispOptsMap::kSoilLegendOptionsId)->isEnabled());
     EXPECT_FALSE(page.GetDlgItem(CDlgDispOptsMap::kLandUseLegendOptionsId)->isEnabled());
+    // "Options..." runs the legend's options; unticking the legend disables it.
+    int legendDialogs = 0;
+    zyl::mfc::ModalDialogScript() = [&](QDialog &) { ++legendDialogs; };
+    static_cast<QPushButton *>(page.GetDlgItem(CDlgDispOptsMap::kSoilLegendOptionsId))->click();
+    EXPECT_EQ(legendDialogs, 1);
+    static_cast<QCheckBox *>(page.GetDlgItem(CDlgDispOptsMap::kSoilLegendId))->click();
+    EXPECT_FALSE(page.GetDlgItem(CDlgDispOptsMap::kSoilLegendOptionsId)->isEnabled());
+    EXPECT_TRUE(g_soilgrouplegend) << "only OK applies the switch";
     // No active coverage: "General" and its drainage table.
     EXPECT_EQ(static_cast<zyl::CComboBoxJUVL *>(page.GetDlgItem(CDlgDispOptsMap::kCoverageTypeId))
                   ->GetCurSel(),
