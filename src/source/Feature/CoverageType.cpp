@@ -27,7 +27,57 @@ int NewPointTypeForCoverageType(int a_coverageType) {
     }
 }
 
+struct CoverageTypeListEntry {
+    const char *name;
+    int type;
+};
+
+constexpr CoverageTypeListEntry kCoverageTypeList[] = {{"1D-Hyd Centerline", 20},
+                                                       {"1D-Hyd Cross Section", 21},
+                                                       {"Area Property", 22},
+                                                       {"CE-QUAL-W2 Branch", 15},
+                                                       {"CE-QUAL-W2 Segment", 14},
+                                                       {"Drainage", 0},
+                                                       {"Flood Barrier", 12},
+                                                       {"Flood Extent", 13},
+                                                       {"General", 17},
+                                                       {"GSSHA", 3},
+                                                       {"GSSHA Storm Drain", 28},
+                                                       {"KV-4 Culvert", 25},
+                                                       {"Land Use", 1},
+                                                       {"MODRAT DPA Zone", 7},
+                                                       {"NSS Region", 24},
+                                                       {"Rain Gage", 11},
+                                                       {"Rainfall Zone", 6},
+                                                       {"Runoff Coefficient", 4},
+                                                       {"Sanitary Sewer", 27},
+                                                       {"Soil Type", 2},
+                                                       {"Storm Drain", 26},
+                                                       {"Time Computation", 5},
+                                                       {"Water Distribution", 29}};
+
+constexpr int kCoverageListGeneralType = 17;
+constexpr int kCoverageListGeneralIndex = 8;
+
 } // namespace
+
+void feGetCoverageTypeNames(std::vector<std::string> &a_names) {
+    for (const CoverageTypeListEntry &entry : kCoverageTypeList)
+        a_names.emplace_back(entry.name);
+}
+
+int feCoverageTypeFromIndex(int a_index) {
+    if (a_index < 0 || a_index >= int(std::size(kCoverageTypeList)))
+        return kCoverageListGeneralType;
+    return kCoverageTypeList[a_index].type;
+}
+
+int feCoverageTypeToIndex(int a_type) {
+    for (int index = 0; index < int(std::size(kCoverageTypeList)); ++index)
+        if (kCoverageTypeList[index].type == a_type)
+            return index;
+    return kCoverageListGeneralIndex;
+}
 
 int feGetCoverageType(const zyl::coveragerec *a_coverage) {
     return a_coverage && a_coverage->atts ? a_coverage->atts->GetCoverageType() : -1;

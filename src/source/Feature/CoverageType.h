@@ -1,6 +1,7 @@
 #pragma once
 // The type of a coverage: setting it, finding coverages by it, and the point
 // type it gives the tools for new points.
+#include <string>
 #include <vector>
 
 namespace zyl {
@@ -28,3 +29,11 @@ bool feGetDrainageCoverageContents(const zyl::coveragerec *a_coverage);
 int &feNewPointType();
 // The feature types of new points and arcs from the active coverage's type.
 void feUpdateToolsForCoverageType();
+
+// The coverage type list of the option pages: its 23 names, alphabetical,
+// appended to the array.
+void feGetCoverageTypeNames(std::vector<std::string> &a_names);
+// The type code of a list position; 17 (General) outside the list.
+int feCoverageTypeFromIndex(int a_index);
+// The list position of a type code; 8 (General) for a code not listed.
+int feCoverageTypeToIndex(int a_type);

@@ -35,6 +35,12 @@ void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_object
             a_objects.push_back(basin.get());
 }
 
+void tiCollectAllTreeBasins(std::vector<DrainageUnit *> &a_basins) {
+    a_basins.clear();
+    for (const auto &tree : tiTreeList())
+        tiGetOutlets(tree.get(), a_basins, false);
+}
+
 void GetTreeObjectName(const TreeObject &a_element, std::string &a_name) {
     a_name = a_element.name;
 }

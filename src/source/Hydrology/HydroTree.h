@@ -53,6 +53,8 @@ inline void tiGetBasinColor(const DrainageUnit &basin, zyl::Color4 &colour) {
     colour = basin.color;
 }
 inline int tiGetBasinPattern(const DrainageUnit &basin) { return basin.pattern; }
+inline void tiSetBasinColor(DrainageUnit &basin, zyl::Color4 colour) { basin.color = colour; }
+inline void tiSetBasinPattern(DrainageUnit &basin, int pattern) { basin.pattern = pattern; }
 struct vertexrec;
 
 struct Terminus {
@@ -135,6 +137,9 @@ void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool a_selectItem
 bool tiTreeHasDrainageData(const HydroTree *a_tree);
 // The basins of each outlet, outlet by outlet.
 void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_objects, bool a_clear);
+// The basins of every tree of the program's list, tree by tree; the vector
+// is emptied first.
+void tiCollectAllTreeBasins(std::vector<DrainageUnit *> &a_basins);
 // The name shown for an element.
 void GetTreeObjectName(const TreeObject &a_element, std::string &a_name);
 

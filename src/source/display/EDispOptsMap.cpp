@@ -185,6 +185,15 @@ void EDispOptsMap::Write(zf_hid_t parent, int compression) const {
     zwCloseGroup(group);
 }
 
+EDispAtt *EDispOptsMap::Attribute(std::string_view key) {
+    EDispAtt *found = nullptr;
+    ForEachStoredAttribute(*this, [&](const char *name, EDispAtt &attribute) {
+        if (key == name)
+            found = &attribute;
+    });
+    return found;
+}
+
 void EDispOptsMap::Read(zf_hid_t parent) {
     dpReadOptionsGroup(parent, "Map", [this](zf_hid_t group) { ReadOpenGroup(group); });
 }

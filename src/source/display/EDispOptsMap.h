@@ -3,6 +3,8 @@
 #include "source/display/EDispAtt.h"
 #include "zydf/ZfHid.h"
 
+#include <string_view>
+
 // A copy of the feature display options of coverages for the Map page and
 // for a project saved as a model data file (group "Map"). Fields are named
 // after their keys in the file.
@@ -17,6 +19,8 @@ class EDispOptsMap {
     void Write(zf_hid_t parent, int compression) const;
     // A missing group, property or attribute subgroup leaves its value.
     void Read(zf_hid_t parent);
+    // The attribute stored under the key; null for a key the record lacks.
+    EDispAtt *Attribute(std::string_view key);
 
     int m_pipeselection = 0;
     bool m_PolyColorFill = false;

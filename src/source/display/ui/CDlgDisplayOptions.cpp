@@ -20,6 +20,7 @@
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayOptionsPages.h"
 #include "source/display/ui/CDlgDispOptsDisplayOrder.h"
+#include "source/display/ui/CDlgDispOptsMap.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
@@ -64,6 +65,7 @@ CDlgDisplayOptions::CDlgDisplayOptions(int startModule, QWidget *parent)
     }
     m_displayOrderPage = new CDlgDispOptsDisplayOrder;
     m_pageAreas[3021]->AddPage(m_displayOrderPage);
+    m_pageAreas[3023]->AddPage(new CDlgDispOptsMap);
     layout->addLayout(MakeButtonRow({zyl::mfc::IDOK, zyl::mfc::IDCANCEL, zyl::mfc::ID_HELP_BUTTON}),
                       2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
