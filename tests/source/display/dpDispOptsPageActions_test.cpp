@@ -1,0 +1,125 @@
+#include "shared/contours/ContourListRec.h"
+#include "shared/contours/cnContourOptions.h"
+#include "shared/datasets/FunctionList.h"
+#include "shared/datasets/functionrec.h"
+#include "source/display/dpDispOptsPageActions.h"
+#include "source/terrain/dem/DemEditGrids.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
+#include "source/terrain/tin/DisplayUnits.h"
+#include "source/terrain/tin/tinrecord.h"
+#include "support/TinFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct AccumulationCase {
+    std::array<double, 5> values;
+    int count;
+};
+
+TEST(AccumulationIntervals, CountEveryValueOfMagnitudeAtLeastAMillionth) {
+    const AccumulationCase cases[] = {{{100, 500, 0, 0, 0}, 2},
+                                      {{0, 0, 0, 0, 0}, 0},
+                                      {{0, 100, 0, 7, 0}, 2},
+                                      {{-5, 1e-6, 9e-7, 0, 0}, 2},
+                                      {{1, 2, 3, 4, 5}, 5}};
+    for (const AccumulationCase &c : cases)
+        EXPECT_EQ(dpCountAccumulationIntervals(c.values), c.count) << c.values[0];
+}
+
+TEST(DrainageAreaUnits, TheLabelBracketsTheUnitText) {
+    const int before = displayAreaUnits;
+    displayAreaUnits = 2;
+    EXPECT_EQ(dpDrainageAreaUnitsLabel(), "[acres]");
+    displayAreaUnits = 1;
+    EXPECT_EQ(dpDrainageAreaUnitsLabel(), "[km^2]");
+    displayAreaUnits = before;
+}
+
+class ContourOptionButtons : public ::testing::Test {
+  protected:
+    ~ContourOptionButtons() override {
+        tnDeleteAllTins(tnTinList());
+        zyl::dem::DeleteAllDems();
+        cnSetGeneralContourOptions(generalBefore);
+    }
+    dpRunContourOptions Recording(bool confirm) {
+        return [this, confirm](cnContourOptions &options) {
+            shownTitles.push_back(options.title);
+            return confirm;
+        };
+    }
+
+    cnContourOptions generalBefore = *cnGetGeneralContourOptions();
+    std::vector<std::string> shownTitles;
+};
+
+TEST_F(ContourOptionButtons, WithoutTheirObjectTheyOnlyAnswerAMessage) {
+    EXPECT_EQ(dpEditTinContourOptions(Recording(true)),
+              "You nust define a TIN before setting its contour options");
+    EXPECT_EQ(dpEditDemContourOptions(Recording(true)),
+              "You must define a DEM before setting its contour options");
+    EXPECT_TRUE(shownTitles.empty());
+}
+
+TEST_F(ContourOptionButtons, TheTinDatasetsOwnOptionsAreEditedAndBecomeTheGeneralOnes) {
+    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    yvd_test::AddTinLattice(*tin, 3, [](int i, int) { return i; });
+    functionrec *dataset = tin->vertices.scalarDatasets.GetActiveFunction();
+    ASSERT_NE(dataset, nullptr);
+
+    // A dataset without options of its own: nothing opens.
+    dataset->contourOptions.reset();
+    EXPECT_EQ(dpEditTinContourOptions(Recording(true)), "");
+    EXPECT_TRUE(shownTitles.empty());
+
+    dataset->contourOptions = std::make_unique<cnContourOptions>();
+    dataset->contourOptions->contourmethod = 1;
+    EXPECT_EQ(dpEditTinContourOptions(Recording(false)), "");
+    ASSERT_EQ(shownTitles.size(), 1u);
+    EXPECT_EQ(shownTitles[0], dataset->GetNameStd() + " Contour Options");
+    EXPECT_EQ(cnGetGeneralContourOptions()->contourmethod, generalBefore.contourmethod);
+
+    EXPECT_EQ(dpEditTinContourOptions(Recording(true)), "");
+    EXPECT_EQ(cnGetGeneralContourOptions()->contourmethod, 1);
+}
+
+TEST_F(ContourOptionButtons, TheDemRecordIsNamedAfterTheActiveDem) {
+    auto dem = zyl::dem::AddDem(dem_edit_test::GridDem({"1 2", "3 4"}), false);
+    zyl::dem::SetActiveDem(dem);
+    EXPECT_EQ(dpEditDemContourOptions(Recording(true)), "");
+    ASSERT_EQ(shownTitles.size(), 1u);
+    EXPECT_EQ(shownTitles[0], dem->GetName() + " Contour Options");
+    EXPECT_EQ(cnGetGlobalContourOptions()->name, dem->GetName());
+}
+
+TEST_F(ContourOptionButtons, FreeingTheActiveDemsContoursLeavesTheOtherDems) {
+    auto first = zyl::dem::AddDem(dem_edit_test::GridDem({"1 2", "3 4"}), false);
+    auto second = zyl::dem::AddDem(dem_edit_test::GridDem({"1 2", "3 4"}), false);
+    first->contours = std::make_unique<ContourListRec>();
+    second->contours = std::make_unique<ContourListRec>();
+    zyl::dem::SetActiveDem(first);
+    dpFreeActiveDemContours();
+    EXPECT_EQ(first->contours, nullptr);
+    EXPECT_NE(second->contours, nullptr);
+}
+
+TEST(SoilAndLandUseButtons, WithoutEntriesTheyAnswerTheirMessagesAndOpenNothing) {
+    int runs = 0;
+    dpRunSoilTypeDispOptsHook() = [&runs] { return ++runs > 0; };
+    dpRunLandUseDispOptsHook() = [&runs] { return ++runs > 0; };
+    EXPECT_EQ(dpEditSoilTypeDisplay(), "There are no soil group attributes to display");
+    EXPECT_EQ(dpEditLandUseDisplay(), "There are no land use attributes to display");
+    EXPECT_EQ(runs, 0);
+    dpRunSoilTypeDispOptsHook() = nullptr;
+    dpRunLandUseDispOptsHook() = nullptr;
+}
+
+} // namespace
