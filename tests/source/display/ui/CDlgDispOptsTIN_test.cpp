@@ -16,6 +16,8 @@
 #include "support/DialogScript.h"
 #include "support/SavedDisplayAttributes.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <string>
