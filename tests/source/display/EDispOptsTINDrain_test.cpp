@@ -1,10 +1,10 @@
 #include "source/display/EDispOptsTINDrain.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
-#include "support/SavedDisplayAttributes.h"
 #include "support/TestFiles.h"
 
 #include "DispOptsRecordValues.h"
+#include "SavedTinDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,7 @@ std::vector<std::pair<std::string, EDispAtt *>> TinDrainAttributes(EDispOptsTIND
 
 class TinDrainRecord : public ::testing::Test {
   protected:
-    ~TinDrainRecord() override {
-        g_numflowtris = flowTriangles;
-        g_displaydembasinpatterns = demPatterns;
-    }
-
-    yvd_test::SavedDisplayAttributes saved{
-        &g_terminiatt,     &g_channelnetworkatt,    &g_drainageunitsatt,
-        &g_termininameatt, &g_filldrainageunitsatt, &g_pipeatt,
-        &g_downoveratt,    &g_downchannelatt,       &g_upoveratt,
-        &g_upchannelatt};
-    int flowTriangles = g_numflowtris;
-    bool demPatterns = g_displaydembasinpatterns;
+    yvd_test::SavedTinDrainDisplayOptions saved;
     yvd_test::ScratchFolder folder;
     std::string path = (folder.Path() / "project.h5").string();
 };

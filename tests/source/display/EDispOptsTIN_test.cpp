@@ -2,11 +2,11 @@
 #include "source/display/EDispOptsTIN.h"
 #include "source/display/dpSoilLandMaps.h"
 #include "source/display/dpTinDisplayAttributes.h"
-#include "support/SavedDisplayAttributes.h"
 #include "support/TestFiles.h"
 #include "zydf/ZyWrapGroups.h"
 
 #include "DispOptsRecordValues.h"
+#include "SavedTinDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -37,32 +37,7 @@ std::vector<std::pair<std::string, EDispAtt *>> TinStoredAttributes(EDispOptsTIN
 
 class TinRecord : public ::testing::Test {
   protected:
-    ~TinRecord() override {
-        *g_elevationsatt.m_font = elevationFont;
-        cnGetGeneralContourOptions()->display = contoursShown;
-    }
-
-    yvd_test::SavedDisplayAttributes saved{&g_soilgroupatt,
-                                           &g_landuseatt,
-                                           &g_unlockverticesatt,
-                                           &g_lockverticesatt,
-                                           &g_pitsatt,
-                                           &g_splitflowatt,
-                                           &g_trianglesatt,
-                                           &g_boundariesatt,
-                                           &g_circumcirclesatt,
-                                           &g_flatridgeedgesatt,
-                                           &g_ridgeedgesatt,
-                                           &g_channeledgesatt,
-                                           &g_flatchanneledgesatt,
-                                           &g_tinvectorsatt,
-                                           &g_flattrianglesatt,
-                                           &g_tintexturemap,
-                                           &g_elevationsatt,
-                                           &g_tinvertexnumberdisplayatt,
-                                           &g_tintrianglenumberdisplayatt};
-    zyl::Font elevationFont = *g_elevationsatt.m_font;
-    bool contoursShown = cnGetGeneralContourOptions()->display;
+    yvd_test::SavedTinDisplayOptions saved;
     yvd_test::ScratchFolder folder;
     std::string path = (folder.Path() / "project.h5").string();
 };

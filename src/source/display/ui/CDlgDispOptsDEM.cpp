@@ -3,8 +3,6 @@
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
-#include "Shared1/mfc/controls/MessageIds.h"
-#include "shared/contours/ui/CDlgContourOptions.h"
 #include "shared/etree/ETreeItem.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "source/Hydrology/ValueGrids.h"
@@ -89,11 +87,8 @@ CDlgDispOptsDEM::CDlgDispOptsDEM(QWidget *parent) : CPropertyPageJUVL(kTemplateI
         CDlgDEMAccumulationOpts dialog;
         dialog.DoModal();
     });
-    onClick(kContourOptionsId, [] {
-        dpShowPageMessage(dpEditDemContourOptions([](cnContourOptions &options) {
-            return cnEditContourOptions(options, false) == zyl::mfc::IDOK;
-        }));
-    });
+    onClick(kContourOptionsId,
+            [] { dpShowPageMessage(dpEditDemContourOptions(dpRunContourOptionsDialog)); });
     onClick(kAllOffId, [this] { dpSetPageCheckBoxes(*this, kDemPageCheckIds, false); });
     onClick(kAllOnId, [this] { dpSetPageCheckBoxes(*this, kDemPageCheckIds, true); });
 }

@@ -3,8 +3,6 @@
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
-#include "Shared1/mfc/controls/MessageIds.h"
-#include "shared/contours/ui/CDlgContourOptions.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "shared/mfc/ui/ColorButtonText.h"
 #include "source/Main/FrameSenders.h"
@@ -74,11 +72,8 @@ CDlgDispOptsTIN::CDlgDispOptsTIN(QWidget *parent) : CPropertyPageJUVL(kTemplateI
     grid->addWidget(allOn, row, 1);
 
     connect(contours, &QCheckBox::clicked, this, [this] { EnableContourOptions(); });
-    connect(contourOptions, &QPushButton::clicked, this, [] {
-        dpShowPageMessage(dpEditTinContourOptions([](cnContourOptions &options) {
-            return cnEditContourOptions(options, false) == zyl::mfc::IDOK;
-        }));
-    });
+    connect(contourOptions, &QPushButton::clicked, this,
+            [] { dpShowPageMessage(dpEditTinContourOptions(dpRunContourOptionsDialog)); });
     connect(soilOptions, &QPushButton::clicked, this,
             [] { dpShowPageMessage(dpEditSoilTypeDisplay()); });
     connect(landOptions, &QPushButton::clicked, this,

@@ -1,11 +1,11 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "shared/mfc/ui/AttributeButtons.h"
+#include "source/display/SavedTinDisplayOptions.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/ui/CDlgDispOptsTINDrain.h"
 #include "support/DialogScript.h"
-#include "support/SavedDisplayAttributes.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,24 +17,12 @@ const int kTinDrainCheckIds[] = {1038, 1040, 1041, 1052, 1054, 1055};
 
 class TinDrainPage : public ::testing::Test {
   protected:
-    ~TinDrainPage() override {
-        g_numflowtris = flowTriangles;
-        g_displaytinbasinpatterns = tinPatterns;
-        g_displaydembasinpatterns = demPatterns;
-        dpClearDisplayFlags();
-    }
+    ~TinDrainPage() override { dpClearDisplayFlags(); }
     static QCheckBox *Check(QWidget &page, int id) {
         return yvd_test::DialogItem<QCheckBox>(page, id);
     }
 
-    yvd_test::SavedDisplayAttributes saved{
-        &g_terminiatt,     &g_channelnetworkatt,    &g_drainageunitsatt,
-        &g_termininameatt, &g_filldrainageunitsatt, &g_pipeatt,
-        &g_downoveratt,    &g_downchannelatt,       &g_upoveratt,
-        &g_upchannelatt};
-    int flowTriangles = g_numflowtris;
-    bool tinPatterns = g_displaytinbasinpatterns;
-    bool demPatterns = g_displaydembasinpatterns;
+    yvd_test::SavedTinDrainDisplayOptions saved;
 };
 
 TEST_F(TinDrainPage, ShowsTheValuesWithAtLeastOneTriangleAndOkAppliesThem) {

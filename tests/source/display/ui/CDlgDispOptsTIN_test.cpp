@@ -7,6 +7,7 @@
 #include "shared/contours/cnContourOptions.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "shared/mfc/ui/ColorButtonText.h"
+#include "source/display/SavedTinDisplayOptions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpSoilLandMaps.h"
 #include "source/display/dpTinDisplayAttributes.h"
@@ -14,7 +15,6 @@
 #include "source/display/ui/CDlgDisplayOptions.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/DialogScript.h"
-#include "support/SavedDisplayAttributes.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -40,7 +40,6 @@ class TinPage : public ::testing::Test {
         zyl::mfc::MessageBoxFunctionSlot() = nullptr;
         zyl::mfc::ModalDialogScript() = nullptr;
         tnDeleteAllTins(tnTinList());
-        cnGetGeneralContourOptions()->display = contoursShown;
         dpClearDisplayFlags();
     }
 
@@ -51,26 +50,7 @@ class TinPage : public ::testing::Test {
         yvd_test::DialogItem<QCheckBox>(page, id)->setChecked(on);
     }
 
-    yvd_test::SavedDisplayAttributes saved{&g_soilgroupatt,
-                                           &g_landuseatt,
-                                           &g_unlockverticesatt,
-                                           &g_lockverticesatt,
-                                           &g_pitsatt,
-                                           &g_splitflowatt,
-                                           &g_trianglesatt,
-                                           &g_boundariesatt,
-                                           &g_circumcirclesatt,
-                                           &g_flatridgeedgesatt,
-                                           &g_ridgeedgesatt,
-                                           &g_channeledgesatt,
-                                           &g_flatchanneledgesatt,
-                                           &g_tinvectorsatt,
-                                           &g_flattrianglesatt,
-                                           &g_tintexturemap,
-                                           &g_elevationsatt,
-                                           &g_tinvertexnumberdisplayatt,
-                                           &g_tintrianglenumberdisplayatt};
-    bool contoursShown = cnGetGeneralContourOptions()->display;
+    yvd_test::SavedTinDisplayOptions saved;
     std::vector<std::string> messages;
     // The view whose settings the whole dialog shows.
     zyl::opengl::View view;
