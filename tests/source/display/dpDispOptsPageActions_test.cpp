@@ -2,12 +2,16 @@
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/FunctionList.h"
 #include "shared/datasets/functionrec.h"
+#include "source/Hydrology/LsLandTables.h"
+#include "source/Hydrology/ValueGrids.h"
 #include "source/display/dpDispOptsPageActions.h"
+#include "source/display/dpSoilLandMaps.h"
 #include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "source/terrain/tin/tinrecord.h"
+#include "support/IdGridFixtures.h"
 #include "support/TinFixtures.h"
 
 #include <gtest/gtest.h>
@@ -111,15 +115,41 @@ TEST_F(ContourOptionButtons, FreeingTheActiveDemsContoursLeavesTheOtherDems) {
     EXPECT_NE(second->contours, nullptr);
 }
 
-TEST(SoilAndLandUseButtons, WithoutEntriesTheyAnswerTheirMessagesAndOpenNothing) {
-    int runs = 0;
-    dpRunSoilTypeDispOptsHook() = [&runs] { return ++runs > 0; };
-    dpRunLandUseDispOptsHook() = [&runs] { return ++runs > 0; };
+class SoilAndLandUseButtons : public ::testing::Test {
+  protected:
+    SoilAndLandUseButtons() {
+        dpRunSoilTypeDispOptsHook() = [this] { return ++soilRuns > 0; };
+        dpRunLandUseDispOptsHook() = [this] { return ++landRuns > 0; };
+    }
+    ~SoilAndLandUseButtons() override {
+        dpRunSoilTypeDispOptsHook() = nullptr;
+        dpRunLandUseDispOptsHook() = nullptr;
+        dmSoilTypeGrid() = ClassGrid();
+        dmLandUseGrid() = ClassGrid();
+        LsLandTable().clear();
+        dpCollectSoilTypeIds();
+        dpCollectLandUseIds();
+    }
+    int soilRuns = 0;
+    int landRuns = 0;
+};
+
+TEST_F(SoilAndLandUseButtons, WithoutEntriesTheyAnswerTheirMessagesAndOpenNothing) {
     EXPECT_EQ(dpEditSoilTypeDisplay(), "There are no soil group attributes to display");
     EXPECT_EQ(dpEditLandUseDisplay(), "There are no land use attributes to display");
-    EXPECT_EQ(runs, 0);
-    dpRunSoilTypeDispOptsHook() = nullptr;
-    dpRunLandUseDispOptsHook() = nullptr;
+    EXPECT_EQ(soilRuns + landRuns, 0);
+}
+
+TEST_F(SoilAndLandUseButtons, IdsInUseOpenTheDialogsAndLandUsesNeedTheirTableToo) {
+    yvd_test::FillIdGrid(dmSoilTypeGrid(), {3, 4});
+    yvd_test::FillIdGrid(dmLandUseGrid(), {7});
+    EXPECT_EQ(dpEditSoilTypeDisplay(), "");
+    EXPECT_EQ(soilRuns, 1);
+    EXPECT_EQ(dpEditLandUseDisplay(), "There are no land use attributes to display");
+    EXPECT_EQ(landRuns, 0);
+    LsLandTable()[7] = std::make_shared<LsLandUse>();
+    EXPECT_EQ(dpEditLandUseDisplay(), "");
+    EXPECT_EQ(landRuns, 1);
 }
 
 } // namespace
