@@ -36,8 +36,9 @@ inline void ExpectSameStoredValues(const EDispAtt &expected, const EDispAtt &act
     EXPECT_EQ(actual.GetColor().r, expected.GetColor().r);
     EXPECT_EQ(actual.GetColor().g, expected.GetColor().g);
     EXPECT_EQ(actual.GetColor().b, expected.GetColor().b);
-    if (auto *point = dynamic_cast<const EDispAttPoint *>(&expected))
+    if (auto *point = dynamic_cast<const EDispAttPoint *>(&expected)) {
         EXPECT_EQ(dynamic_cast<const EDispAttPoint &>(actual).radius, point->radius);
+    }
     if (auto *line = dynamic_cast<const EDispAttLine *>(&expected)) {
         EXPECT_EQ(dynamic_cast<const EDispAttLine &>(actual).width, line->width);
         EXPECT_EQ(dynamic_cast<const EDispAttLine &>(actual).style, line->style);
@@ -46,8 +47,9 @@ inline void ExpectSameStoredValues(const EDispAtt &expected, const EDispAtt &act
         EXPECT_EQ(dynamic_cast<const EDispAttSymbol &>(actual).size, symbol->size);
         EXPECT_EQ(dynamic_cast<const EDispAttSymbol &>(actual).symbolId, symbol->symbolId);
     }
-    if (auto *fill = dynamic_cast<const EDispAttFill *>(&expected))
+    if (auto *fill = dynamic_cast<const EDispAttFill *>(&expected)) {
         EXPECT_EQ(dynamic_cast<const EDispAttFill &>(actual).pattern, fill->pattern);
+    }
 }
 
 // Writes the record into a new model data file at the path.
