@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace yvd_test {
 
@@ -28,15 +30,16 @@ inline void SetDistinctValues(EDispAtt &attribute, int seed) {
         fill->pattern = seed + 3;
 }
 
-// Display, red, green, blue and the kind's stored values.
+// Display, red, green, blue and the kind's stored values. Point radii and
+// symbol sizes can be left out: without OpenGL the buttons clamp them.
 inline void ExpectSameStoredValues(const EDispAtt &expected, const EDispAtt &actual,
-                                   const std::string &name) {
+                                   const std::string &name, bool withPointSizes = true) {
     SCOPED_TRACE(name);
     EXPECT_EQ(actual.GetDisplay(), expected.GetDisplay());
     EXPECT_EQ(actual.GetColor().r, expected.GetColor().r);
     EXPECT_EQ(actual.GetColor().g, expected.GetColor().g);
     EXPECT_EQ(actual.GetColor().b, expected.GetColor().b);
-    if (auto *point = dynamic_cast<const EDispAttPoint *>(&expected)) {
+    if (auto *point = dynamic_cast<const EDispAttPoint *>(&expected); point && withPointSizes) {
         EXPECT_EQ(dynamic_cast<const EDispAttPoint &>(actual).radius, point->radius);
     }
     if (auto *line = dynamic_cast<const EDispAttLine *>(&expected)) {
@@ -44,12 +47,24 @@ inline void ExpectSameStoredValues(const EDispAtt &expected, const EDispAtt &act
         EXPECT_EQ(dynamic_cast<const EDispAttLine &>(actual).style, line->style);
     }
     if (auto *symbol = dynamic_cast<const EDispAttSymbol *>(&expected)) {
-        EXPECT_EQ(dynamic_cast<const EDispAttSymbol &>(actual).size, symbol->size);
+        if (withPointSizes) {
+            EXPECT_EQ(dynamic_cast<const EDispAttSymbol &>(actual).size, symbol->size);
+        }
         EXPECT_EQ(dynamic_cast<const EDispAttSymbol &>(actual).symbolId, symbol->symbolId);
     }
     if (auto *fill = dynamic_cast<const EDispAttFill *>(&expected)) {
         EXPECT_EQ(dynamic_cast<const EDispAttFill &>(actual).pattern, fill->pattern);
     }
+}
+
+// The attributes of two lists of the same record, pairwise.
+inline void ExpectSameStoredValues(const std::vector<std::pair<std::string, EDispAtt *>> &expected,
+                                   const std::vector<std::pair<std::string, EDispAtt *>> &actual,
+                                   bool withPointSizes = true) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ExpectSameStoredValues(*expected[i].second, *actual[i].second, expected[i].first,
+                               withPointSizes);
 }
 
 // Writes the record into a new model data file at the path.

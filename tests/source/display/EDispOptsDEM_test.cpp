@@ -2,10 +2,11 @@
 #include "source/display/EDispOptsDEM.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/terrain/dem/DemImportState.h"
-#include "support/SavedDisplayAttributes.h"
 #include "support/TestFiles.h"
 
+#include "DispOptsRecordMembers.h"
 #include "DispOptsRecordValues.h"
+#include "SavedDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,38 +15,9 @@
 
 namespace {
 
-std::vector<std::pair<std::string, EDispAtt *>> DemAttributes(EDispOptsDEM &record) {
-    return {{"m_dempointatt", &record.m_dempointatt},
-            {"m_demstreamatt", &record.m_demstreamatt},
-            {"m_demwatershedatt", &record.m_demwatershedatt},
-            {"m_demflowdirectionatt", &record.m_demflowdirectionatt},
-            {"m_demflowaccumulationatt", &record.m_demflowaccumulationatt},
-            {"m_demflatcellatt", &record.m_demflatcellatt},
-            {"m_demnodatacellatt", &record.m_demnodatacellatt},
-            {"m_demdepressioncellatt", &record.m_demdepressioncellatt}};
-}
-
 class DemRecord : public ::testing::Test {
   protected:
-    ~DemRecord() override {
-        dmDisplayStep() = step;
-        g_demminaccumdisplay = minimum;
-        g_displaydembasinpatterns = patterns;
-        g_demcolorfillbasinsatt = fill;
-        g_demfillbasinboundaryonlyatt = boundaryOnly;
-        cnGetGlobalContourOptions()->display = contours;
-    }
-
-    yvd_test::SavedDisplayAttributes saved{
-        &g_dempointatt,         &g_demstreamatt,           &g_demwatershedatt,
-        &g_demflowdirectionatt, &g_demflowaccumulationatt, &g_demflatcellatt,
-        &g_demnodatacellatt,    &g_demdepressioncellatt};
-    std::int32_t step = dmDisplayStep();
-    double minimum = g_demminaccumdisplay;
-    bool patterns = g_displaydembasinpatterns;
-    bool fill = g_demcolorfillbasinsatt;
-    bool boundaryOnly = g_demfillbasinboundaryonlyatt;
-    bool contours = cnGetGlobalContourOptions()->display;
+    yvd_test::SavedDemDisplayOptions saved;
     yvd_test::ScratchFolder folder;
     std::string path = (folder.Path() / "project.h5").string();
 };
@@ -80,7 +52,7 @@ TEST_F(DemRecord, CopiesTheProgramWideValuesAndAppliesThemBack) {
 TEST_F(DemRecord, RoundTripsEveryStoredValueButNotTheContoursSwitch) {
     EDispOptsDEM written;
     int seed = 30;
-    for (auto &[key, attribute] : DemAttributes(written))
+    for (auto &[key, attribute] : yvd_test::DemAttributes(written))
         yvd_test::SetDistinctValues(*attribute, seed += 3);
     written.m_demdisplaystep = 6;
     written.m_demminaccumdisplay = 12.125;
@@ -94,10 +66,8 @@ TEST_F(DemRecord, RoundTripsEveryStoredValueButNotTheContoursSwitch) {
     read.m_displaydembasinpatterns = read.m_demcolorfillbasinsatt = false;
     read.m_demfillbasinboundaryonlyatt = read.m_demcontours = false;
     yvd_test::ReadRecordFile(read, path);
-    const auto expected = DemAttributes(written);
-    const auto actual = DemAttributes(read);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        yvd_test::ExpectSameStoredValues(*expected[i].second, *actual[i].second, expected[i].first);
+    yvd_test::ExpectSameStoredValues(yvd_test::DemAttributes(written),
+                                     yvd_test::DemAttributes(read));
     EXPECT_EQ(read.m_demdisplaystep, 6);
     EXPECT_DOUBLE_EQ(read.m_demminaccumdisplay, 12.125);
     EXPECT_TRUE(read.m_displaydembasinpatterns);

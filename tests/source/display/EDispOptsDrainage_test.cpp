@@ -2,10 +2,11 @@
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/dpTreeDisplayAttributes.h"
-#include "support/SavedDisplayAttributes.h"
 #include "support/TestFiles.h"
 
+#include "DispOptsRecordMembers.h"
 #include "DispOptsRecordValues.h"
+#include "SavedDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,48 +15,9 @@
 
 namespace {
 
-// Every stored attribute with its key, in the file's order.
-std::vector<std::pair<std::string, EDispAtt *>> DrainageAttributes(EDispOptsDrainage &r) {
-    return {{"m_basinidsatt", &r.m_basinidsatt},
-            {"m_basinnameatt", &r.m_basinnameatt},
-            {"m_cnatt", &r.m_cnatt},
-            {"m_showunitsatt", &r.m_showunitsatt},
-            {"m_basinareasatt", &r.m_basinareasatt},
-            {"m_basinslopesatt", &r.m_basinslopesatt},
-            {"m_overlanddistancesatt", &r.m_overlanddistancesatt},
-            {"m_basinaspectatt", &r.m_basinaspectatt},
-            {"m_basinlengthsatt", &r.m_basinlengthsatt},
-            {"m_basinperimtersatt", &r.m_basinperimtersatt},
-            {"m_basinshapesatt", &r.m_basinshapesatt},
-            {"m_basinsinuosityatt", &r.m_basinsinuosityatt},
-            {"m_basinelevationatt", &r.m_basinelevationatt},
-            {"m_maxflowdistanceatt", &r.m_maxflowdistanceatt},
-            {"m_maxflowslopeatt", &r.m_maxflowslopeatt},
-            {"m_maxstreamlengthatt", &r.m_maxstreamlengthatt},
-            {"m_maxstreamslopeatt", &r.m_maxstreamslopeatt},
-            {"m_centroidtomfdistanceatt", &r.m_centroidtomfdistanceatt},
-            {"m_centroidslopemfdsdatt", &r.m_centroidslopemfdsdatt},
-            {"m_centroidmfdstreamdistanceatt", &r.m_centroidmfdstreamdistanceatt},
-            {"m_streamlengthsatt", &r.m_streamlengthsatt},
-            {"m_streamslopesatt", &r.m_streamslopesatt},
-            {"m_flowdistanceatt", &r.m_flowdistanceatt},
-            {"m_colorfillbasinatt", &r.m_colorfillbasinatt},
-            {"m_basincentroidatt", &r.m_basincentroidatt},
-            {"m_basinattributeatt", &r.m_basinattributeatt}};
-}
-
 class DrainageRecord : public ::testing::Test {
   protected:
-    ~DrainageRecord() override {
-        g_displayflowpatterns = flowPatterns;
-        *g_basinattributeatt.m_font = textFont;
-    }
-
-    yvd_test::SavedDisplayAttributes saved{&g_basinidsatt,           &g_averageprecipatt,
-                                           &g_centroidslopemfdsdatt, &g_colorfillbasinatt,
-                                           &g_basincentroidatt,      &g_basinattributeatt};
-    bool flowPatterns = g_displayflowpatterns;
-    zyl::Font textFont = *g_basinattributeatt.m_font;
+    yvd_test::SavedDrainageDisplayOptions saved;
     yvd_test::ScratchFolder folder;
     std::string path = (folder.Path() / "project.h5").string();
 };
@@ -86,7 +48,7 @@ TEST_F(DrainageRecord, CopiesOnlyTheDisplayFlagsOfTheBasinDataSwitches) {
 TEST_F(DrainageRecord, RoundTripsEveryStoredValueAndNotTheAveragePrecipitation) {
     EDispOptsDrainage written;
     int seed = 40;
-    for (auto &[key, attribute] : DrainageAttributes(written))
+    for (auto &[key, attribute] : yvd_test::DrainageAttributes(written))
         yvd_test::SetDistinctValues(*attribute, seed += 3);
     written.m_averageprecipatt.SetDisplay(true);
     written.m_displayflowpatterns = true;
@@ -96,10 +58,8 @@ TEST_F(DrainageRecord, RoundTripsEveryStoredValueAndNotTheAveragePrecipitation) 
     read.m_averageprecipatt.SetDisplay(false);
     read.m_displayflowpatterns = false;
     yvd_test::ReadRecordFile(read, path);
-    const auto expected = DrainageAttributes(written);
-    const auto actual = DrainageAttributes(read);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        yvd_test::ExpectSameStoredValues(*expected[i].second, *actual[i].second, expected[i].first);
+    yvd_test::ExpectSameStoredValues(yvd_test::DrainageAttributes(written),
+                                     yvd_test::DrainageAttributes(read));
     EXPECT_FALSE(read.m_averageprecipatt.GetDisplay());
     EXPECT_TRUE(read.m_displayflowpatterns);
 }

@@ -3,8 +3,9 @@
 #include "source/display/dpTinDisplayAttributes.h"
 #include "support/TestFiles.h"
 
+#include "DispOptsRecordMembers.h"
 #include "DispOptsRecordValues.h"
-#include "SavedTinDisplayOptions.h"
+#include "SavedDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::pair<std::string, EDispAtt *>> TinDrainAttributes(EDispOptsTINDrain &record) {
-    return {{"m_terminiatt", &record.m_terminiatt},
-            {"m_channelnetworkatt", &record.m_channelnetworkatt},
-            {"m_drainageunitsatt", &record.m_drainageunitsatt},
-            {"m_termininameatt", &record.m_termininameatt},
-            {"m_filldrainageunitsatt", &record.m_filldrainageunitsatt},
-            {"m_displaydembasinpatterns", &record.m_displaydembasinpatterns},
-            {"m_pipeatt", &record.m_pipeatt},
-            {"m_downoveratt", &record.m_downoveratt},
-            {"m_downchannelatt", &record.m_downchannelatt},
-            {"m_upoveratt", &record.m_upoveratt},
-            {"m_upchannelatt", &record.m_upchannelatt}};
-}
 
 class TinDrainRecord : public ::testing::Test {
   protected:
@@ -67,7 +54,7 @@ TEST_F(TinDrainRecord, FlowPathWidthsPassThroughAndLabelColoursStayInTheRecord) 
 TEST_F(TinDrainRecord, RoundTripsEveryAttributeUnderItsOwnKeyAndTheTriangleCount) {
     EDispOptsTINDrain written;
     int seed = 20;
-    for (auto &[key, attribute] : TinDrainAttributes(written))
+    for (auto &[key, attribute] : yvd_test::TinDrainAttributes(written))
         yvd_test::SetDistinctValues(*attribute, seed += 5);
     written.m_numflowtris = 42;
     yvd_test::WriteRecordFile(written, path);
@@ -75,10 +62,8 @@ TEST_F(TinDrainRecord, RoundTripsEveryAttributeUnderItsOwnKeyAndTheTriangleCount
     EDispOptsTINDrain read;
     read.m_numflowtris = 1;
     yvd_test::ReadRecordFile(read, path);
-    const auto expected = TinDrainAttributes(written);
-    const auto actual = TinDrainAttributes(read);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        yvd_test::ExpectSameStoredValues(*expected[i].second, *actual[i].second, expected[i].first);
+    yvd_test::ExpectSameStoredValues(yvd_test::TinDrainAttributes(written),
+                                     yvd_test::TinDrainAttributes(read));
     EXPECT_EQ(read.m_numflowtris, 42);
     // Outlets and their names are separate members.
     EXPECT_NE(read.m_terminiatt.GetColor(), read.m_termininameatt.GetColor());

@@ -5,8 +5,9 @@
 #include "support/TestFiles.h"
 #include "zydf/ZyWrapGroups.h"
 
+#include "DispOptsRecordMembers.h"
 #include "DispOptsRecordValues.h"
-#include "SavedTinDisplayOptions.h"
+#include "SavedDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::pair<std::string, EDispAtt *>> TinStoredAttributes(EDispOptsTIN &record) {
-    return {{"m_unlockedvertatt", &record.m_unlockedvertatt},
-            {"m_lockedvertatt", &record.m_lockedvertatt},
-            {"m_pitsatt", &record.m_pitsatt},
-            {"m_splitflow", &record.m_splitflow},
-            {"m_trianglesatt", &record.m_trianglesatt},
-            {"m_boundariesatt", &record.m_boundariesatt},
-            {"m_circumcirclesatt", &record.m_circumcirclesatt},
-            {"m_tinvectorsatt", &record.m_tinvectorsatt},
-            {"m_flattrianglesatt", &record.m_flattrianglesatt},
-            {"m_flatridgeedgesatt", &record.m_flatridgeedgesatt},
-            {"m_ridgesatt", &record.m_ridgesatt},
-            {"m_channeledgesatt", &record.m_channeledgesatt},
-            {"m_flatchanneledgesatt", &record.m_flatchanneledgesatt},
-            {"m_texturemap", &record.m_texturemap},
-            {"m_elevationsatt", &record.m_elevationsatt},
-            {"m_tinvertexnumbersatt", &record.m_tinvertexnumbersatt},
-            {"m_tintrianglenumberdisplayatt", &record.m_tintrianglenumberdisplayatt}};
-}
 
 class TinRecord : public ::testing::Test {
   protected:
@@ -86,7 +67,7 @@ TEST_F(TinRecord, CopiesTheProgramWideValuesAndAppliesThemBack) {
 TEST_F(TinRecord, RoundTripsTheStoredAttributesAndNotTheFlags) {
     EDispOptsTIN written;
     int seed = 11;
-    for (auto &[key, attribute] : TinStoredAttributes(written))
+    for (auto &[key, attribute] : yvd_test::TinStoredAttributes(written))
         yvd_test::SetDistinctValues(*attribute, seed += 7);
     written.m_soilgroup = written.m_landuse = written.m_tincontours = true;
     yvd_test::WriteRecordFile(written, path);
@@ -94,10 +75,8 @@ TEST_F(TinRecord, RoundTripsTheStoredAttributesAndNotTheFlags) {
     EDispOptsTIN read;
     read.m_soilgroup = read.m_landuse = read.m_tincontours = false;
     yvd_test::ReadRecordFile(read, path);
-    const auto expected = TinStoredAttributes(written);
-    const auto actual = TinStoredAttributes(read);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        yvd_test::ExpectSameStoredValues(*expected[i].second, *actual[i].second, expected[i].first);
+    yvd_test::ExpectSameStoredValues(yvd_test::TinStoredAttributes(written),
+                                     yvd_test::TinStoredAttributes(read));
     EXPECT_FALSE(read.m_soilgroup);
     EXPECT_FALSE(read.m_landuse);
     EXPECT_FALSE(read.m_tincontours);

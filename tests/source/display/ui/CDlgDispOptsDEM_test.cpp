@@ -8,6 +8,9 @@
 #include "shared/etree/ETreeItem.h"
 #include "shared/mfc/ui/ColorButton.h"
 #include "source/Hydrology/ValueGrids.h"
+#include "source/display/DispOptsRecordMembers.h"
+#include "source/display/DispOptsRecordValues.h"
+#include "source/display/SavedDisplayOptions.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/CDlgDispOptsDEM.h"
@@ -17,7 +20,6 @@
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "support/DialogScript.h"
-#include "support/SavedDisplayAttributes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,11 +48,6 @@ class DemPage : public ::testing::Test {
         zyl::mfc::ModalDialogScript() = nullptr;
         zyl::dem::DeleteAllDems();
         daRainGridItem() = nullptr;
-        dmDisplayStep() = step;
-        g_demminaccumdisplay = minimum;
-        g_displaydemrainfallgrids = rainfall;
-        g_displaydemlandusegrids = landUse;
-        g_demcolorfillbasinsatt = fill;
         displayAreaUnits = areaUnits;
         dpClearDisplayFlags();
     }
@@ -69,12 +66,7 @@ class DemPage : public ::testing::Test {
         return dem;
     }
 
-    yvd_test::SavedDisplayAttributes saved{&g_demwatershedatt, &g_demstreamatt, &g_dempointatt};
-    std::int32_t step = dmDisplayStep();
-    double minimum = g_demminaccumdisplay;
-    bool rainfall = g_displaydemrainfallgrids;
-    bool landUse = g_displaydemlandusegrids;
-    bool fill = g_demcolorfillbasinsatt;
+    yvd_test::SavedDemDisplayOptions saved;
     int areaUnits = displayAreaUnits;
     std::vector<std::string> messages;
     zyl::opengl::View view;
@@ -178,6 +170,33 @@ TEST_F(DemPage, TheDialogsCancelChangesNothing) {
     dpOpenDisplayOptions(0);
     EXPECT_TRUE(g_demstreamatt.on);
     EXPECT_DOUBLE_EQ(g_demminaccumdisplay, 1.0);
+}
+
+// Distinct values in every member reach the controls and come back
+// unchanged through OK.
+TEST_F(DemPage, OkWithoutEditsPassesEveryMemberThrough) {
+    EDispOptsDEM distinct;
+    int seed = 3;
+    for (auto &[key, attribute] : yvd_test::DemAttributes(distinct))
+        yvd_test::SetDistinctValues(*attribute, seed += 4);
+    distinct.m_demdisplaystep = 5;
+    distinct.m_demminaccumdisplay = 3.25;
+    distinct.m_demcolorfillbasinsatt = true;
+    distinct.m_demfillbasinboundaryonlyatt = true;
+    distinct.m_displaydembasinpatterns = false;
+    distinct.Apply();
+    EDispOptsDEM before;
+    CDlgDispOptsDEM page;
+    ASSERT_TRUE(page.Create(nullptr));
+    page.OnOK();
+    EDispOptsDEM after;
+    yvd_test::ExpectSameStoredValues(yvd_test::DemAttributes(before),
+                                     yvd_test::DemAttributes(after), false);
+    EXPECT_EQ(after.m_demdisplaystep, 5);
+    EXPECT_DOUBLE_EQ(after.m_demminaccumdisplay, 3.25);
+    EXPECT_TRUE(after.m_demcolorfillbasinsatt);
+    EXPECT_TRUE(after.m_demfillbasinboundaryonlyatt);
+    EXPECT_FALSE(after.m_displaydembasinpatterns);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
+#include "source/display/DispOptsRecordMembers.h"
+#include "source/display/DispOptsRecordValues.h"
+#include "source/display/SavedDisplayOptions.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/dpTreeDisplayAttributes.h"
 #include "source/display/ui/CDlgDispOptsDrainage.h"
 #include "support/DialogScript.h"
-#include "support/SavedDisplayAttributes.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,21 +20,12 @@ const int kDrainageCheckIds[] = {1072, 1074, 1075, 1699, 1077, 1078, 1079, 1080,
 
 class DrainagePage : public ::testing::Test {
   protected:
-    ~DrainagePage() override {
-        g_showbasinrunoffcoefficients = runoff;
-        g_displayflowpatterns = flowPatterns;
-        dpClearDisplayFlags();
-    }
+    ~DrainagePage() override { dpClearDisplayFlags(); }
     static QCheckBox *Check(QWidget &page, int id) {
         return yvd_test::DialogItem<QCheckBox>(page, id);
     }
 
-    yvd_test::SavedDisplayAttributes saved{
-        &g_basinidsatt,       &g_centroidslopemfdsdatt, &g_centroidmfdstreamdistanceatt,
-        &g_colorfillbasinatt, &g_basincentroidatt,      &g_flowdistanceatt,
-        &g_basinattributeatt};
-    bool runoff = g_showbasinrunoffcoefficients;
-    bool flowPatterns = g_displayflowpatterns;
+    yvd_test::SavedDrainageDisplayOptions saved;
 };
 
 TEST_F(DrainagePage, AllOnAndAllOffReachEveryBoxWithTheRunoffAndFillBoxes) {
@@ -87,6 +80,27 @@ TEST_F(DrainagePage, APageClosedWithoutOkChangesNothing) {
     }
     EXPECT_TRUE(g_basinidsatt.on);
     EXPECT_FALSE(g_showbasinrunoffcoefficients);
+}
+
+// Distinct values in every member reach the controls and come back
+// unchanged through OK.
+TEST_F(DrainagePage, OkWithoutEditsPassesEveryMemberThrough) {
+    EDispOptsDrainage distinct;
+    int seed = 3;
+    for (auto &[key, attribute] : yvd_test::DrainageAttributes(distinct))
+        yvd_test::SetDistinctValues(*attribute, seed += 4);
+    distinct.m_averageprecipatt.SetDisplay(true);
+    distinct.m_displayflowpatterns = true;
+    distinct.Apply();
+    EDispOptsDrainage before;
+    CDlgDispOptsDrainage page;
+    ASSERT_TRUE(page.Create(nullptr));
+    page.OnOK();
+    EDispOptsDrainage after;
+    yvd_test::ExpectSameStoredValues(yvd_test::DrainageAttributes(before),
+                                     yvd_test::DrainageAttributes(after), false);
+    EXPECT_TRUE(after.m_averageprecipatt.GetDisplay());
+    EXPECT_TRUE(after.m_displayflowpatterns);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "shared/mfc/ui/AttributeButtons.h"
-#include "source/display/SavedTinDisplayOptions.h"
+#include "source/display/DispOptsRecordMembers.h"
+#include "source/display/DispOptsRecordValues.h"
+#include "source/display/SavedDisplayOptions.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTinDisplayAttributes.h"
@@ -86,6 +88,27 @@ TEST_F(TinDrainPage, APageClosedWithoutOkChangesNothing) {
     }
     EXPECT_TRUE(g_terminiatt.on);
     EXPECT_EQ(g_numflowtris, 12);
+}
+
+// Distinct values in every member reach the controls and come back
+// unchanged through OK.
+TEST_F(TinDrainPage, OkWithoutEditsPassesEveryMemberThrough) {
+    EDispOptsTINDrain distinct;
+    int seed = 3;
+    for (auto &[key, attribute] : yvd_test::TinDrainAttributes(distinct))
+        yvd_test::SetDistinctValues(*attribute, seed += 4);
+    distinct.m_numflowtris = 17;
+    g_displaytinbasinpatterns = true;
+    distinct.Apply();
+    EDispOptsTINDrain before;
+    CDlgDispOptsTINDrain page;
+    ASSERT_TRUE(page.Create(nullptr));
+    page.OnOK();
+    EDispOptsTINDrain after;
+    yvd_test::ExpectSameStoredValues(yvd_test::TinDrainAttributes(before),
+                                     yvd_test::TinDrainAttributes(after), false);
+    EXPECT_EQ(after.m_numflowtris, 17);
+    EXPECT_TRUE(g_displaytinbasinpatterns);
 }
 
 } // namespace

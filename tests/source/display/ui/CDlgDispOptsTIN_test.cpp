@@ -7,7 +7,9 @@
 #include "shared/contours/cnContourOptions.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "shared/mfc/ui/ColorButtonText.h"
-#include "source/display/SavedTinDisplayOptions.h"
+#include "source/display/DispOptsRecordMembers.h"
+#include "source/display/DispOptsRecordValues.h"
+#include "source/display/SavedDisplayOptions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpSoilLandMaps.h"
 #include "source/display/dpTinDisplayAttributes.h"
@@ -152,6 +154,29 @@ TEST_F(TinPage, TheDialogsCancelChangesNothingAndItsOkApplies) {
         EXPECT_EQ(g_tinvectorsatt.color,
                   confirm ? (zyl::Color4{0x11, 0x22, 0x33, 0}) : (zyl::Color4{1, 2, 3, 0}));
     }
+}
+
+// Distinct values in every member reach the controls and come back
+// unchanged through OK.
+TEST_F(TinPage, OkWithoutEditsPassesEveryMemberThrough) {
+    EDispOptsTIN distinct;
+    int seed = 3;
+    for (auto &[key, attribute] : yvd_test::TinStoredAttributes(distinct))
+        yvd_test::SetDistinctValues(*attribute, seed += 4);
+    distinct.m_soilgroup = true;
+    distinct.m_landuse = false;
+    distinct.m_tincontours = false;
+    distinct.Apply();
+    EDispOptsTIN before;
+    CDlgDispOptsTIN page;
+    ASSERT_TRUE(page.Create(nullptr));
+    page.OnOK();
+    EDispOptsTIN after;
+    yvd_test::ExpectSameStoredValues(yvd_test::TinStoredAttributes(before),
+                                     yvd_test::TinStoredAttributes(after), false);
+    EXPECT_TRUE(after.m_soilgroup);
+    EXPECT_FALSE(after.m_landuse);
+    EXPECT_FALSE(after.m_tincontours);
 }
 
 } // namespace
