@@ -8,6 +8,7 @@
 #include "shared/etree/ETreeItem.h"
 #include "shared/mfc/ui/ColorButton.h"
 #include "source/Hydrology/ValueGrids.h"
+#include "source/Hydrology/flDrainUnits.h"
 #include "source/display/DispOptsRecordMembers.h"
 #include "source/display/DispOptsRecordValues.h"
 #include "source/display/SavedDisplayOptions.h"
@@ -48,6 +49,7 @@ class DemPage : public ::testing::Test {
         zyl::mfc::ModalDialogScript() = nullptr;
         zyl::dem::DeleteAllDems();
         daRainGridItem() = nullptr;
+        flEditDrainUnitsHook() = nullptr;
         displayAreaUnits = areaUnits;
         dpClearDisplayFlags();
     }
@@ -127,6 +129,23 @@ TEST_F(DemPage, OnlyAChangedDisplayStepFreesTheActiveDemsContours) {
     StepEdit(page)->SetValue(StepEdit(page)->GetValue() + 2);
     page.OnOK();
     EXPECT_EQ(dem->contours, nullptr);
+}
+
+TEST_F(DemPage, ChangeUnitsShowsTheNewUnitAndTheConvertedMinimum) {
+    displayAreaUnits = 0;
+    g_demminaccumdisplay = 1.0;
+    CDlgDispOptsDEM page;
+    ASSERT_TRUE(page.Create(nullptr));
+    auto *minimum =
+        yvd_test::DialogItem<zyl::CEditJUVLFloat>(page, CDlgDispOptsDEM::kMinAccumulationId);
+    flEditDrainUnitsHook() = [] {
+        displayAreaUnits = 3;
+        g_demminaccumdisplay = 258.99881;
+        return true;
+    };
+    yvd_test::DialogItem<QPushButton>(page, CDlgDispOptsDEM::kChangeUnitsId)->click();
+    EXPECT_EQ(yvd_test::DialogItem<QLabel>(page, CDlgDispOptsDEM::kUnitsLabelId)->text(), "[ha]");
+    EXPECT_EQ(minimum->text(), "258.9988");
 }
 
 TEST_F(DemPage, AllOffAndAllOnSetTheFifteenBoxes) {
