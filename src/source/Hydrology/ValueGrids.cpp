@@ -70,6 +70,21 @@ ClassGrid &dmLandUseGrid() {
     return grid;
 }
 
+zyl::ETreeItem *&daRainGridItem() {
+    static zyl::ETreeItem *item = nullptr;
+    return item;
+}
+
+zyl::ETreeItem *&daLandUseGridItem() {
+    static zyl::ETreeItem *item = nullptr;
+    return item;
+}
+
+zyl::ETreeItem *&daSoilGridItem() {
+    static zyl::ETreeItem *item = nullptr;
+    return item;
+}
+
 void dmFreeFlowGrids() { dmRainfallGrid() = {}; }
 void dmFreeSoilTypeGrid() { dmSoilTypeGrid() = {}; }
 void dmFreeLandUseGrid() { dmLandUseGrid() = {}; }

@@ -33,9 +33,19 @@ template <class T> struct ValueGridOf : ValueGrid {
 using RainfallGrid = ValueGridOf<double>;
 using ClassGrid = ValueGridOf<std::int32_t>;
 
+namespace zyl {
+class ETreeItem;
+}
+
 RainfallGrid &dmRainfallGrid();
 ClassGrid &dmSoilTypeGrid();
 ClassGrid &dmLandUseGrid();
+
+// The explorer items of the rainfall, land use and soil type grids, set
+// when such a grid is read or made; null while there is none.
+zyl::ETreeItem *&daRainGridItem();
+zyl::ETreeItem *&daLandUseGridItem();
+zyl::ETreeItem *&daSoilGridItem();
 
 // Drop a grid's values and reset its counts, extents and spacing.
 void dmFreeFlowGrids();

@@ -32,3 +32,4 @@ zyl::displayattribute g_basinattributeatt = [] {
     return attribute;
 }();
 bool g_showbasinrunoffcoefficients = false;
+bool g_displayflowpatterns = false;

@@ -37,3 +37,5 @@ extern zyl::displayattribute g_basinattributeatt;
 // The "Basin RC's (runoff coefficents)" check box, set once runoff
 // coefficients are computed; no settings key.
 extern bool g_showbasinrunoffcoefficients;
+// Whether the drainage flow patterns are drawn.
+extern bool g_displayflowpatterns;

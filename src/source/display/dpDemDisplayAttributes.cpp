@@ -13,3 +13,13 @@ bool g_displaydemrainfallgrids = true;
 bool g_displaydemlandusegrids = true;
 bool g_displaydemsoiltypegrids = true;
 bool g_displaydembasinpatterns = false;
+
+zyl::displayattribute g_demflowdirectionatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_demflowaccumulationatt = dpHiddenDisplayAttribute();
+double g_demminaccumdisplay = 0.0;
+bool g_demcolorfillbasinsatt = false;
+bool g_demfillbasinboundaryonlyatt = false;
+
+std::array<zyl::displayattribute, 5> g_accumatt;
+std::array<double, 5> g_accumintervals{};
+int g_accumintervalcount = 0;

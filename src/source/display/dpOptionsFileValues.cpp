@@ -23,10 +23,34 @@ void dpWriteOptionInt(zf_hid_t group, const char *key, int value, int compressio
     zwWritePropertyInt(group, key, 1, &value, compression);
 }
 
-bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+namespace {
+
+bool dpOptionPropertyExists(zf_hid_t group, const char *key) {
     bool exists = false;
     zwPropertyExists(group, key, &exists);
+    return exists;
+}
+
+} // namespace
+
+bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+    const bool exists = dpOptionPropertyExists(group, key);
     if (exists)
         zwReadPropertyInt(group, key, 1, value);
     return exists;
+}
+
+void dpReadOptionFlag(zf_hid_t group, const char *key, bool &flag) {
+    int value = flag ? 1 : 0;
+    dpReadOptionInt(group, key, value);
+    flag = value != 0;
+}
+
+void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int compression) {
+    zwWritePropertyDouble(group, key, 1, &value, compression);
+}
+
+void dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
+    if (dpOptionPropertyExists(group, key))
+        zwReadPropertyDouble(group, key, 1, &value);
 }

@@ -28,6 +28,17 @@ zyl::displayattribute g_elevationsatt = [] {
     attribute.type = zyl::TEXT_ATT;
     return attribute;
 }();
+zyl::displayattribute g_tinvectorsatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_tintexturemap = dpHiddenDisplayAttribute();
+zyl::displayattribute g_termininameatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_filldrainageunitsatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_pipeatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_downoveratt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_downchannelatt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_upoveratt = dpHiddenDisplayAttribute();
+zyl::displayattribute g_upchannelatt = dpHiddenDisplayAttribute();
+int g_numflowtris = 0;
+bool g_displaytinbasinpatterns = false;
 
 // Before the first framing of the view.
 double dpElevationTolerance = 0.001;

@@ -35,6 +35,24 @@ extern zyl::displayattribute g_circumcirclesatt;
 // a page show them.
 extern zyl::displayattribute g_elevationsatt;
 
+// TIN vectors and the texture map; no settings key yet.
+extern zyl::displayattribute g_tinvectorsatt;
+extern zyl::displayattribute g_tintexturemap;
+
+// TIN drainage display without settings keys, set by the display options
+// pages: outlet names, basin fills, pipes, the four traced flow paths (line
+// attributes) and the number of triangles a flow path is traced through.
+extern zyl::displayattribute g_termininameatt;
+extern zyl::displayattribute g_filldrainageunitsatt;
+extern zyl::displayattribute g_pipeatt;
+extern zyl::displayattribute g_downoveratt;
+extern zyl::displayattribute g_downchannelatt;
+extern zyl::displayattribute g_upoveratt;
+extern zyl::displayattribute g_upchannelatt;
+extern int g_numflowtris;
+// Whether TIN drainage basins are filled with their own patterns.
+extern bool g_displaytinbasinpatterns;
+
 // How close two elevations are to count as flat: a billionth of the data's
 // elevation range, at least 1e-6, set by the framing of the view.
 extern double dpElevationTolerance;

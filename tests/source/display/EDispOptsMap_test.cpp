@@ -22,6 +22,8 @@ class MapRecord : public ::testing::Test {
     ~MapRecord() override {
         g_featurepointatt = pointAtt;
         g_xsIdsAtt = idsAtt;
+        // Apply writes the font into the record the attribute shares.
+        *g_xsIdsAtt.m_font = idsFont;
         g_kv4Culvert = culvertAtt;
         g_featureterminusatt = outletAtt;
         SwmmNodeAttClasses::ESwmmNodeAtt::DisplayAtt() = node;
@@ -39,6 +41,7 @@ class MapRecord : public ::testing::Test {
     EDispAttSymbol node;
     EDispAttLine link;
     bool fill, oval, arrows;
+    zyl::Font idsFont = *g_xsIdsAtt.m_font;
 };
 
 TEST_F(MapRecord, CopiesTheProgramWideValuesAndAppliesThemBack) {

@@ -2,14 +2,22 @@
 
 #include "Shared1/opengl/View.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/EDispOptsDEM.h"
 #include "source/display/EDispOptsDisplayOrder.h"
+#include "source/display/EDispOptsDrainage.h"
 #include "source/display/EDispOptsMap.h"
+#include "source/display/EDispOptsTIN.h"
+#include "source/display/EDispOptsTINDrain.h"
 #include "source/display/dpOptionsFileValues.h"
 #include "source/display/gl/EDispOptsSettings.h"
 #include "zydf/ZyWrapGroups.h"
 
 // In table order.
 struct EDispOptsSet::Records {
+    EDispOptsTIN tin;
+    EDispOptsTINDrain tinDrain;
+    EDispOptsDEM dem;
+    EDispOptsDrainage drainage;
     EDispOptsDisplayOrder displayOrder;
     EDispOptsMap map;
     EDispOptsSettings settings;
@@ -22,6 +30,10 @@ EDispOptsSet::~EDispOptsSet() = default;
 EDispOptsSettings &EDispOptsSet::Settings() { return m_records->settings; }
 
 void EDispOptsSet::Apply() const {
+    m_records->tin.Apply();
+    m_records->tinDrain.Apply();
+    m_records->dem.Apply();
+    m_records->drainage.Apply();
     m_records->displayOrder.Apply();
     m_records->map.Apply();
 }
@@ -29,6 +41,10 @@ void EDispOptsSet::Apply() const {
 void EDispOptsSet::Write(zf_hid_t file, int compression) const {
     zf_hid_t group = 0;
     zwCreateGenericGroup(file, "Display Options", &group);
+    m_records->tin.Write(group, compression);
+    m_records->tinDrain.Write(group, compression);
+    m_records->dem.Write(group, compression);
+    m_records->drainage.Write(group, compression);
     m_records->displayOrder.Write(group, compression);
     m_records->map.Write(group, compression);
     m_records->settings.Write(group, compression);
@@ -37,6 +53,10 @@ void EDispOptsSet::Write(zf_hid_t file, int compression) const {
 
 void EDispOptsSet::Read(zf_hid_t file) {
     dpReadOptionsGroup(file, "Display Options", [this](zf_hid_t group) {
+        m_records->tin.Read(group);
+        m_records->tinDrain.Read(group);
+        m_records->dem.Read(group);
+        m_records->drainage.Read(group);
         m_records->displayOrder.Read(group);
         m_records->map.Read(group);
         m_records->settings.Read(group);

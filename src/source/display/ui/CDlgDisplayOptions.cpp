@@ -19,8 +19,12 @@
 #include "source/Preferences/stZMagnificationPref.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayOptionsPages.h"
+#include "source/display/ui/CDlgDispOptsDEM.h"
 #include "source/display/ui/CDlgDispOptsDisplayOrder.h"
+#include "source/display/ui/CDlgDispOptsDrainage.h"
 #include "source/display/ui/CDlgDispOptsMap.h"
+#include "source/display/ui/CDlgDispOptsTIN.h"
+#include "source/display/ui/CDlgDispOptsTINDrain.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
@@ -63,6 +67,10 @@ CDlgDisplayOptions::CDlgDisplayOptions(int startModule, QWidget *parent)
         layout->addWidget(area, 0, 1, 2, 1);
         m_pageAreas[id] = area;
     }
+    m_pageAreas[kTinPageAreaId]->AddPage(new CDlgDispOptsTIN);
+    m_pageAreas[kTinPageAreaId]->AddPage(new CDlgDispOptsTINDrain);
+    m_pageAreas[3016]->AddPage(new CDlgDispOptsDEM);
+    m_pageAreas[3015]->AddPage(new CDlgDispOptsDrainage);
     m_displayOrderPage = new CDlgDispOptsDisplayOrder;
     m_pageAreas[3021]->AddPage(m_displayOrderPage);
     m_pageAreas[3023]->AddPage(new CDlgDispOptsMap);

@@ -2,10 +2,15 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Preferences/stZMagnificationPref.h"
 #include "source/display/EDispOptsDisplayOrder.h"
+#include "source/display/EDispOptsTIN.h"
+#include "source/display/dpBasinLabelAttributes.h"
+#include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayOrder.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/EDispOptsSet.h"
 #include "support/GlCanvasTest.h"
+#include "support/SavedDisplayAttributes.h"
 #include "support/TestFiles.h"
 #include "zydf/H5ToolOutput.h"
 #include "zydf/ZyWrapFiles.h"
@@ -15,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -158,6 +164,64 @@ TEST_F(DisplayOptionsSet, AReadErrorInSettingsChangesNoOption) {
     const DisplayOptionsState before;
     EXPECT_ANY_THROW(Read());
     EXPECT_TRUE(DisplayOptionsState() == before);
+}
+
+// The terrain and drainage records: written, restored on reading, and left
+// alone when a later record fails to read.
+class TerrainDisplayOptionsSet : public DisplayOptionsSet {
+  protected:
+    ~TerrainDisplayOptionsSet() override {
+        g_numflowtris = flowTriangles;
+        g_demminaccumdisplay = minimumAccumulation;
+    }
+    static void ChangeTerrainOptions() {
+        g_trianglesatt.on = !g_trianglesatt.on;
+        g_numflowtris += 7;
+        g_demminaccumdisplay += 3.5;
+        g_basinidsatt.on = !g_basinidsatt.on;
+    }
+    static std::tuple<bool, int, double, bool> TerrainOptions() {
+        return {g_trianglesatt.on, g_numflowtris, g_demminaccumdisplay, g_basinidsatt.on};
+    }
+
+    yvd_test::SavedDisplayAttributes saved{&g_trianglesatt, &g_basinidsatt};
+    int flowTriangles = g_numflowtris;
+    double minimumAccumulation = g_demminaccumdisplay;
+};
+
+TEST_F(TerrainDisplayOptionsSet, TheirGroupsAreWrittenAndTheirValuesReturn) {
+    const auto written = TerrainOptions();
+    zf_hid_t file = -1;
+    zwCreateFile(path, &file, true);
+    dpWriteDisplayOptions(file, -1);
+    zwCloseFile(file);
+    // The file does not track creation order, so h5dump lists groups by name.
+    const std::string dump = yvd_test::H5ToolOutput({"h5dump", "-n", path});
+    for (const char *group : {"TIN", "TIN Drainage", "DEM", "Drainage"}) {
+        std::string line = "/Display Options/";
+        line += group;
+        line += "\n";
+        EXPECT_NE(dump.find(line), std::string::npos) << group << dump;
+    }
+
+    ChangeTerrainOptions();
+    Read();
+    EXPECT_EQ(TerrainOptions(), written);
+}
+
+TEST_F(TerrainDisplayOptionsSet, AReadErrorInSettingsLeavesThemAsTheyWere) {
+    WriteOptionsGroup([](zf_hid_t options) {
+        EDispOptsTIN tin;
+        tin.m_trianglesatt.SetDisplay(!g_trianglesatt.on);
+        tin.Write(options, -1);
+        zf_hid_t group = -1;
+        zwCreateGenericGroup(options, "Settings", &group);
+        zwWritePropertyString(group, std::string("m_zmag"), std::string("not a number"));
+        zwCloseGroup(group);
+    });
+    const auto before = TerrainOptions();
+    EXPECT_ANY_THROW(Read());
+    EXPECT_EQ(TerrainOptions(), before);
 }
 
 } // namespace
