@@ -19,6 +19,7 @@
 #include "Shared1/util/Random15.h"
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
+#include "source/display/ui/CDlgDisplayChoices.h"
 #include "source/display/ui/CDlgFilmLoopClock.h"
 #include "source/display/ui/CPshFilmLoop.h"
 #include "source/display/ui/dpInstallDragInput.h"
@@ -117,6 +118,7 @@ bool CMdiApp::InitInstance() {
     seInstallSelectionBoxDrag();
     flmInstallFilmLoopClockDialog();
     flmInstallFilmLoopWizard();
+    dpInstallSoilLandUseDispOpts();
     dpInstallDragInput();
     seInstallSelectionLineTrack();
     opengl::InstallGlBitsClipboard();

@@ -10,11 +10,13 @@
 #include "shared/graphics/grReservedColors.h"
 #include "shared/mfc/RequestGraphicsRefresh.h"
 #include "source/Feature/CoverageType.h"
+#include "source/display/dpDispOptsPageActions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/gl/ESymbolTableLegends.h"
 #include "source/display/ui/CDlgDisplayChoices.h"
 #include "source/display/ui/CDlgGeneralLegend.h"
+#include "source/display/ui/dpDispOptsPageControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -251,10 +253,10 @@ void CDlgDispOptsMap::OpenRowDialog(MapCellAction action) {
         break;
     }
     case MapCellAction::EditSoilTypes:
-        dpOpenSoilTypeDispOpts();
+        dpShowPageMessage(dpEditSoilTypeDisplay());
         break;
     case MapCellAction::EditLandUses:
-        dpOpenLandUseDispOpts();
+        dpShowPageMessage(dpEditLandUseDisplay());
         break;
     case MapCellAction::None:
         break;

@@ -5,7 +5,7 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "shared/mfc/ui/AttributeButtons.h"
-#include "source/Hydrology/LsLandTables.h"
+#include "source/display/dpDispOptsPageActions.h"
 #include "source/display/dpSoilLandMaps.h"
 
 #include <QGridLayout>
@@ -155,18 +155,7 @@ bool dpRunLandUseDispOpts() {
     return dialog.DoModal() == zyl::mfc::IDOK;
 }
 
-void dpOpenSoilTypeDispOpts() {
-    dpCollectSoilTypeIds();
-    if (dpSoilTypeMap().empty())
-        zyl::mfc::ShowMessage(0, "There are no soil group attributes to display");
-    else
-        dpRunSoilTypeDispOpts();
-}
-
-void dpOpenLandUseDispOpts() {
-    dpCollectLandUseIds();
-    if (LsLandTableCount() == 0 || dpLandUseMap().empty())
-        zyl::mfc::ShowMessage(0, "There are no land use attributes to display");
-    else
-        dpRunLandUseDispOpts();
+void dpInstallSoilLandUseDispOpts() {
+    dpRunSoilTypeDispOptsHook() = dpRunSoilTypeDispOpts;
+    dpRunLandUseDispOptsHook() = dpRunLandUseDispOpts;
 }

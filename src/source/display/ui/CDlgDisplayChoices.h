@@ -102,7 +102,5 @@ class CDlgDrainageBasinDisplayOptions : public CDlgDisplayChoices {
 bool dpRunSoilTypeDispOpts();
 bool dpRunLandUseDispOpts();
 
-// What the option pages' buttons do: refresh the ids in use, then run the
-// dialog, or say there is nothing to display and open nothing.
-void dpOpenSoilTypeDispOpts();
-void dpOpenLandUseDispOpts();
+// Makes the two dialogs the ones the option pages' buttons run.
+void dpInstallSoilLandUseDispOpts();
