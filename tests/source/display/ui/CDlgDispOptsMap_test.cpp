@@ -37,6 +37,8 @@ constexpr int kStormDrainIndex = 20;
 class MapPage : public ::testing::Test {
   protected:
     MapPage() {
+        // As the program does at start.
+        dpInstallSoilLandUseDispOpts();
         zyl::mfc::MessageBoxFunctionSlot() = [this](zyl::mfc::MessageBoxRequest &request) {
             messages.push_back(request.text);
             return 1;
