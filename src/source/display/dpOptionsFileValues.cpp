@@ -30,3 +30,15 @@ bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
         zwReadPropertyInt(group, key, 1, value);
     return exists;
 }
+
+void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int compression) {
+    zwWritePropertyDouble(group, key, 1, &value, compression);
+}
+
+bool dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
+    bool exists = false;
+    zwPropertyExists(group, key, &exists);
+    if (exists)
+        zwReadPropertyDouble(group, key, 1, &value);
+    return exists;
+}

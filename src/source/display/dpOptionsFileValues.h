@@ -14,3 +14,7 @@ bool dpReadOptionsGroup(zf_hid_t parent, const char *name,
 void dpWriteOptionInt(zf_hid_t group, const char *key, int value, int compression);
 // Leaves the value when the property is missing; true when it was read.
 bool dpReadOptionInt(zf_hid_t group, const char *key, int &value);
+// A one-value double property.
+void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int compression);
+// Leaves the value when the property is missing; true when it was read.
+bool dpReadOptionDouble(zf_hid_t group, const char *key, double &value);

@@ -2,8 +2,11 @@
 
 #include "Shared1/opengl/View.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/EDispOpts2DGrid.h"
 #include "source/display/EDispOptsDisplayOrder.h"
+#include "source/display/EDispOptsGIS.h"
 #include "source/display/EDispOptsMap.h"
+#include "source/display/EDispOptsScatter.h"
 #include "source/display/dpOptionsFileValues.h"
 #include "source/display/gl/EDispOptsSettings.h"
 #include "zydf/ZyWrapGroups.h"
@@ -11,7 +14,10 @@
 // In table order.
 struct EDispOptsSet::Records {
     EDispOptsDisplayOrder displayOrder;
+    EDispOpts2DGrid grid2D;
+    EDispOptsScatter scatter;
     EDispOptsMap map;
+    EDispOptsGIS gis;
     EDispOptsSettings settings;
 };
 
@@ -23,14 +29,20 @@ EDispOptsSettings &EDispOptsSet::Settings() { return m_records->settings; }
 
 void EDispOptsSet::Apply() const {
     m_records->displayOrder.Apply();
+    m_records->grid2D.Apply();
+    m_records->scatter.Apply();
     m_records->map.Apply();
+    m_records->gis.Apply();
 }
 
 void EDispOptsSet::Write(zf_hid_t file, int compression) const {
     zf_hid_t group = 0;
     zwCreateGenericGroup(file, "Display Options", &group);
     m_records->displayOrder.Write(group, compression);
+    m_records->grid2D.Write(group, compression);
+    m_records->scatter.Write(group, compression);
     m_records->map.Write(group, compression);
+    m_records->gis.Write(group, compression);
     m_records->settings.Write(group, compression);
     zwCloseGroup(group);
 }
@@ -38,7 +50,10 @@ void EDispOptsSet::Write(zf_hid_t file, int compression) const {
 void EDispOptsSet::Read(zf_hid_t file) {
     dpReadOptionsGroup(file, "Display Options", [this](zf_hid_t group) {
         m_records->displayOrder.Read(group);
+        m_records->grid2D.Read(group);
+        m_records->scatter.Read(group);
         m_records->map.Read(group);
+        m_records->gis.Read(group);
         m_records->settings.Read(group);
     });
 }

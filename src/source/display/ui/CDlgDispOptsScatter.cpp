@@ -1,0 +1,109 @@
+#include "source/display/ui/CDlgDispOptsScatter.h"
+
+#include "Shared1/mfc/controls/ButtonJUVL.h"
+#include "Shared1/mfc/controls/EditJUVL.h"
+#include "Shared1/mfc/controls/MessageRoutines.h"
+#include "Shared1/mfc/controls/SpinButtonCtrlJUVL.h"
+#include "shared/general/gen_messages.h"
+#include "shared/mfc/ui/ColorButtonText.h"
+#include "source/display/dpDisplayFlags.h"
+#include "source/display/ui/DDX_DispAtt.h"
+#include "source/display/ui/dpDispOptsPageControls.h"
+#include "source/display/ui/dpEditDatasetContourOptions.h"
+#include "source/properties/dispRefreshAll.h"
+#include "source/scatter/scContourSettings.h"
+#include "source/scatter/scatterrec.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+CDlgDispOptsScatter::CDlgDispOptsScatter(QWidget *parent)
+    : CPropertyPageJUVL("Scatter Point", parent) {
+    auto *layout = new QGridLayout(this);
+    int row = 0;
+    dpAddCheckRow(*this, *layout, row++, kSymbolsId, "Symbols");
+    dpAddCheckRow(*this, *layout, row++, kNumbersId, "Numbers", 1201, new zyl::CColorButtonText);
+    dpAddCheckRow(*this, *layout, row++, kValuesId, "Data Set Values", 1203,
+                  new zyl::CColorButtonText);
+    dpAddCheckRow(*this, *layout, row++, kContoursId, "Contours", kOptionsId,
+                  new zyl::CButtonJUVL("Options..."));
+    auto *radius = new QHBoxLayout;
+    radius->addWidget(Control(kRadiusLabelId, new QLabel("Radius:")));
+    radius->addWidget(Control(kRadiusId, new zyl::CEditJUVLInt));
+    auto *spin = Control(kRadiusSpinId, new zyl::CSpinButtonCtrlJUVL);
+    radius->addWidget(spin);
+    layout->addLayout(radius, row++, 0, 1, 2);
+    auto *zMagnification = new QHBoxLayout;
+    zMagnification->addWidget(Control(kZMagLabelId, new QLabel("Z magnification:")));
+    zMagnification->addWidget(Control(kZMagId, new zyl::CEditJUVLFloat));
+    layout->addLayout(zMagnification, row++, 0, 1, 2);
+    auto *allButtons = new QHBoxLayout;
+    auto *allOff = Control(kAllOffId, new zyl::CButtonJUVL("All off"));
+    auto *allOn = Control(kAllOnId, new zyl::CButtonJUVL("All on"));
+    allButtons->addWidget(allOff);
+    allButtons->addWidget(allOn);
+    layout->addLayout(allButtons, row, 0, 1, 2);
+    spin->SetBuddy(kRadiusId);
+
+    // "All on" and "All off" leave the enabling of the contour controls.
+    connect(allOff, &QPushButton::clicked, this, [this] {
+        dpSetCheckBoxes(*this, {kSymbolsId, kNumbersId, kValuesId, kContoursId}, false);
+    });
+    connect(allOn, &QPushButton::clicked, this, [this] {
+        dpSetCheckBoxes(*this, {kSymbolsId, kNumbersId, kValuesId, kContoursId}, true);
+    });
+    connect(static_cast<QAbstractButton *>(GetDlgItem(kContoursId)), &QAbstractButton::clicked,
+            this, [this] { EnableContourControls(); });
+    connect(static_cast<QAbstractButton *>(GetDlgItem(kOptionsId)), &QAbstractButton::clicked, this,
+            [this] { OnOptions(); });
+}
+
+void CDlgDispOptsScatter::DoDataExchange(CDataExchange *pDX) {
+    CPropertyPageJUVL::DoDataExchange(pDX);
+    DDX_Check(pDX, kSymbolsId, m_record.m_display2Ddatasymbol);
+    DDX_DispAttFont(pDX, 1201, kNumbersId, m_record.m_2Dscattereddatanumberatt);
+    DDX_DispAttFont(pDX, 1203, kValuesId, m_record.m_2Dscattereddatavaluesatt);
+}
+
+bool CDlgDispOptsScatter::OnInitDialog() {
+    CPropertyPageJUVL::OnInitDialog();
+    const scScatterContourSettings &contours = scContourSettings();
+    dpSetCheckBoxes(*this, {kContoursId}, contours.showContours);
+    EnableContourControls();
+    auto *spin = static_cast<zyl::CSpinButtonCtrlJUVL *>(GetDlgItem(kRadiusSpinId));
+    spin->SetRange(1, 500);
+    spin->SetPos(contours.radius);
+    static_cast<zyl::CEditJUVLInt *>(GetDlgItem(kRadiusId))->SetValue(contours.radius);
+    static_cast<zyl::CEditJUVLFloat *>(GetDlgItem(kZMagId))->SetValue(contours.zMagnification, -1);
+    return true;
+}
+
+void CDlgDispOptsScatter::EnableContourControls() {
+    const bool shown = dpIsCheckBoxChecked(*this, kContoursId);
+    for (const int id :
+         {kOptionsId, kRadiusLabelId, kRadiusId, kRadiusSpinId, kZMagLabelId, kZMagId})
+        GetDlgItem(id)->setEnabled(shown);
+}
+
+void CDlgDispOptsScatter::OnOptions() {
+    if (!scActiveScatterSet) {
+        zyl::mfc::ShowMessage(gnMessageInformation,
+                              "You nust define a scatter set before setting its contour options.");
+        return;
+    }
+    dpEditDatasetContourOptions(scActiveScatterSet->vertices.scalarDatasets.GetActiveFunction(),
+                                false);
+}
+
+void CDlgDispOptsScatter::OnOK() {
+    UpdateData(true);
+    m_record.Apply();
+    scScatterContourSettings &contours = scContourSettings();
+    contours.showContours = dpIsCheckBoxChecked(*this, kContoursId);
+    contours.radius = static_cast<zyl::CSpinButtonCtrlJUVL *>(GetDlgItem(kRadiusSpinId))->GetPos();
+    contours.zMagnification = static_cast<zyl::CEditJUVLFloat *>(GetDlgItem(kZMagId))->GetValue();
+    dispRefreshAll();
+    dpSetDisplayFlag(0, true);
+    CPropertyPageJUVL::OnOK();
+}
