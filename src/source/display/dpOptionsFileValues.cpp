@@ -23,12 +23,21 @@ void dpWriteOptionInt(zf_hid_t group, const char *key, int value, int compressio
     zwWritePropertyInt(group, key, 1, &value, compression);
 }
 
-bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+namespace {
+
+bool OptionPropertyExists(zf_hid_t group, const char *key) {
     bool exists = false;
     zwPropertyExists(group, key, &exists);
-    if (exists)
-        zwReadPropertyInt(group, key, 1, value);
     return exists;
+}
+
+} // namespace
+
+bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+    if (!OptionPropertyExists(group, key))
+        return false;
+    zwReadPropertyInt(group, key, 1, value);
+    return true;
 }
 
 void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int compression) {
@@ -36,9 +45,8 @@ void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int comp
 }
 
 bool dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
-    bool exists = false;
-    zwPropertyExists(group, key, &exists);
-    if (exists)
-        zwReadPropertyDouble(group, key, 1, &value);
-    return exists;
+    if (!OptionPropertyExists(group, key))
+        return false;
+    zwReadPropertyDouble(group, key, 1, &value);
+    return true;
 }
