@@ -5,7 +5,7 @@
 #include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItem.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
-#include "source/display/dpCopyDispAtt.h"
+#include "source/display/dpDispAttCopy.h"
 #include "source/display/dpOptionsFileValues.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/grid2d/fdGridFrames.h"
@@ -86,7 +86,7 @@ template <class Self, class Visit> void EDispOpts2DGrid::ForEachAttribute(Self &
 EDispOpts2DGrid::EDispOpts2DGrid() : m_2Dgridplotzscale(g_2Dgridplotzscale) {
     ForEachAttribute(*this,
                      [](const char *, auto &attribute, const zyl::displayattribute &programWide) {
-                         dpCopyDispAtt(programWide, attribute);
+                         dpCopyToDispAtt(programWide, attribute);
                      });
     if (const functionrec *dataset = dp2DGridShownContourDataset())
         if (dataset->contourOptions)
@@ -96,7 +96,7 @@ EDispOpts2DGrid::EDispOpts2DGrid() : m_2Dgridplotzscale(g_2Dgridplotzscale) {
 void EDispOpts2DGrid::Apply() const {
     ForEachAttribute(*this,
                      [](const char *, const auto &attribute, zyl::displayattribute &programWide) {
-                         dpCopyDispAtt(attribute, programWide);
+                         dpCopyFromDispAtt(attribute, programWide);
                      });
     g_2Dgridplotzscale = m_2Dgridplotzscale;
     for (functionrec *dataset : dp2DGridContourDatasetsToSet())

@@ -1,6 +1,6 @@
 #include "source/display/EDispOptsScatter.h"
 
-#include "source/display/dpCopyDispAtt.h"
+#include "source/display/dpDispAttCopy.h"
 #include "source/display/dpOptionsFileValues.h"
 #include "source/scatter/scDisplaySwitches.h"
 #include "zydf/ZyWrapBlocks.h"
@@ -11,15 +11,15 @@
 
 EDispOptsScatter::EDispOptsScatter()
     : m_display2Ddatasymbol(scGetDisplaySwitches().pointSymbols ? 1 : 0) {
-    dpCopyDispAtt(scGetDisplaySwitches().pointNumbers, m_2Dscattereddatanumberatt);
-    dpCopyDispAtt(scGetDisplaySwitches().pointValues, m_2Dscattereddatavaluesatt);
+    dpCopyToDispAtt(scGetDisplaySwitches().pointNumbers, m_2Dscattereddatanumberatt);
+    dpCopyToDispAtt(scGetDisplaySwitches().pointValues, m_2Dscattereddatavaluesatt);
 }
 
 void EDispOptsScatter::Apply() const {
     scDisplaySwitches &switches = scGetDisplaySwitches();
     switches.pointSymbols = m_display2Ddatasymbol != 0;
-    dpCopyDispAtt(m_2Dscattereddatanumberatt, switches.pointNumbers);
-    dpCopyDispAtt(m_2Dscattereddatavaluesatt, switches.pointValues);
+    dpCopyFromDispAtt(m_2Dscattereddatanumberatt, switches.pointNumbers);
+    dpCopyFromDispAtt(m_2Dscattereddatavaluesatt, switches.pointValues);
 }
 
 void EDispOptsScatter::Write(zf_hid_t parent, int compression) const {

@@ -3,11 +3,11 @@
 #include "source/display/dpDisplayAttributes.h"
 
 double g_gridspacing = 10.0;
-zyl::Color4 g_gridcolor;
-bool g_displaygridlines = false;
 int g_gridlinespacing = 5;
-bool g_displaygridpoints = false;
 int g_gridpointspacing = 1;
+bool g_displaygridlines = false;
+bool g_displaygridpoints = false;
+zyl::Color4 g_gridcolor{};
 zyl::displayattribute g_xgridlinetextatt = dpHiddenGridAttribute(zyl::TEXT_ATT, 1, 0, 0);
 zyl::displayattribute g_ygridlinetextatt = dpHiddenGridAttribute(zyl::TEXT_ATT, 1, 0, 0);
 int g_xgridsteptext = 1;
@@ -16,6 +16,4 @@ bool g_displaygridaxis = false;
 int g_gridaxisspacing = 5;
 bool g_displaygrid = false;
 
-void dpUpdateDisplayGridFlag() {
-    g_displaygrid = g_displaygridlines || g_displaygridpoints || g_displaygridaxis;
-}
+bool dpDrawingGridShown(bool lines, bool points, bool axis) { return lines || points || axis; }

@@ -3,33 +3,28 @@
 #include "Shared1/fonts/Color4.h"
 #include "Shared1/graphics/displayattribute.h"
 
-// The drawing grid of the plan view: lines, points and coordinate texts
-// every so many grid spacings, and the X-Y axis. Settings section "Display
-// Grid" keeps all but the axis values; snapping to the grid is
-// `g_snaptogrid` (dpDisplayAttributes.h).
+// The drawing grid of the plan view (settings section "Display Grid", where
+// a key names the value), with the initial values the settings reader keeps
+// when a key is missing. Snapping to it is `g_snaptogrid`.
 
-// The base spacing in world units.
+// World units between grid positions.
 extern double g_gridspacing;
-// The colour of the lines, points and axis.
-extern zyl::Color4 g_gridcolor;
-extern bool g_displaygridlines;
-// Lines every so many base spacings.
+// Grid lines and points every so many grid positions.
 extern int g_gridlinespacing;
-extern bool g_displaygridpoints;
 extern int g_gridpointspacing;
-// The labels of the vertical (x) and horizontal (y) lines: text attributes,
-// hidden and black at start.
+extern bool g_displaygridlines;
+extern bool g_displaygridpoints;
+extern zyl::Color4 g_gridcolor;
+// The coordinate texts of the grid lines, every so many lines.
 extern zyl::displayattribute g_xgridlinetextatt;
 extern zyl::displayattribute g_ygridlinetextatt;
-// Every so many lines get a label.
 extern int g_xgridsteptext;
 extern int g_ygridsteptext;
-// The X-Y axis and its tick spacing in base spacings; not kept in the
-// settings file.
+// The X-Y axis and its line increment; no settings keys.
 extern bool g_displaygridaxis;
 extern int g_gridaxisspacing;
-// The grid is drawn at all.
+// Any part of the grid is drawn: lines, points or the axis.
 extern bool g_displaygrid;
 
-// The grid is drawn when its lines, its points or the axis are.
-void dpUpdateDisplayGridFlag();
+// What `g_displaygrid` follows.
+bool dpDrawingGridShown(bool lines, bool points, bool axis);

@@ -25,7 +25,7 @@ void dpWriteOptionInt(zf_hid_t group, const char *key, int value, int compressio
 
 namespace {
 
-bool OptionPropertyExists(zf_hid_t group, const char *key) {
+bool dpOptionPropertyExists(zf_hid_t group, const char *key) {
     bool exists = false;
     zwPropertyExists(group, key, &exists);
     return exists;
@@ -34,19 +34,23 @@ bool OptionPropertyExists(zf_hid_t group, const char *key) {
 } // namespace
 
 bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
-    if (!OptionPropertyExists(group, key))
-        return false;
-    zwReadPropertyInt(group, key, 1, value);
-    return true;
+    const bool exists = dpOptionPropertyExists(group, key);
+    if (exists)
+        zwReadPropertyInt(group, key, 1, value);
+    return exists;
+}
+
+void dpReadOptionFlag(zf_hid_t group, const char *key, bool &flag) {
+    int value = flag ? 1 : 0;
+    dpReadOptionInt(group, key, value);
+    flag = value != 0;
 }
 
 void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int compression) {
     zwWritePropertyDouble(group, key, 1, &value, compression);
 }
 
-bool dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
-    if (!OptionPropertyExists(group, key))
-        return false;
-    zwReadPropertyDouble(group, key, 1, &value);
-    return true;
+void dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
+    if (dpOptionPropertyExists(group, key))
+        zwReadPropertyDouble(group, key, 1, &value);
 }

@@ -21,34 +21,37 @@
 
 CDlgDispOpts2DGrid::CDlgDispOpts2DGrid(QWidget *parent) : CPropertyPageJUVL("2D Grid", parent) {
     auto *layout = new QGridLayout(this);
-    int row = 0;
-    dpAddCheckRow(*this, *layout, row++, 1171, "Nodes", 1172, new zyl::CColorButtonPoint);
-    dpAddCheckRow(*this, *layout, row++, 1173, "Cells", 1038, new zyl::CColorButtonLine);
-    auto *style = new QHBoxLayout;
-    style->addWidget(Control(kSmoothedId, new zyl::CRadioButtonJUVL("Smoothed")));
-    style->addWidget(Control(kBlockedId, new zyl::CRadioButtonJUVL("Blocked")));
-    layout->addLayout(style, row++, 0, 1, 2);
-    dpAddCheckRow(*this, *layout, row++, 1174, "Grid Boundary", 1175, new zyl::CColorButtonLine);
-    dpAddCheckRow(*this, *layout, row++, 1181, "Embankment Edges", 1179, new zyl::CColorButtonLine);
-    dpAddCheckRow(*this, *layout, row++, 1177, "Inactive Cells", 1178, new zyl::CColorButtonLine);
-    dpAddCheckRow(*this, *layout, row++, 1176, "IJ Indices", 106, new zyl::CColorButtonText);
-    dpAddCheckRow(*this, *layout, row++, 1013, "Elevations", 1014, new zyl::CColorButtonText);
-    dpAddCheckRow(*this, *layout, row++, 1017, "Active Scalars", 1015, new zyl::CColorButtonText);
-    row = 0;
     auto *right = new QGridLayout;
-    dpAddCheckRow(*this, *right, row++, 1182, "Wetland Cells", 1185, new zyl::CColorButton);
-    dpAddCheckRow(*this, *right, row++, 1193, "Depression Mask Cells", 1191, new zyl::CColorButton);
-    dpAddCheckRow(*this, *right, row++, 1183, "Lake Cells, Minimum Area", 1184,
-                  new zyl::CColorButton);
-    dpAddCheckRow(*this, *right, row++, 1187, "Lake Cells, Initial Area", 1186,
-                  new zyl::CColorButton);
-    dpAddCheckRow(*this, *right, row++, 1190, "Lake Cells, Maximum Area", 1189,
-                  new zyl::CColorButton);
-    dpAddCheckRow(*this, *right, row++, 1699, "Flow Vectors", 1188, new zyl::CColorButtonLine);
-    dpAddCheckRow(*this, *right, row++, 2016, "Digital Dams", 1180, new zyl::CColorButtonPoint);
-    dpAddCheckRow(*this, *right, row++, 1700, "Stream Boundaries", 1192, new zyl::CColorButtonLine);
-    dpAddCheckRow(*this, *right, row, kContoursId, "Contours", kOptionsId,
-                  new zyl::CButtonJUVL("Options..."));
+    const auto addRow = [this](QGridLayout &grid, int row, int checkId, const char *text,
+                               int colourId, zyl::CColorButton *button) {
+        dpAddPageCheckBox(*this, grid, row, 0, checkId, text);
+        dpAddPageColourButton(*this, grid, row, 1, colourId, button);
+    };
+    addRow(*layout, 0, 1171, "Nodes", 1172, new zyl::CColorButtonPoint);
+    addRow(*layout, 1, 1173, "Cells", 1038, new zyl::CColorButtonLine);
+    auto *style = new QHBoxLayout;
+    m_smoothed = Control(kSmoothedId, new zyl::CRadioButtonJUVL("Smoothed"));
+    m_blocked = Control(kBlockedId, new zyl::CRadioButtonJUVL("Blocked"));
+    style->addWidget(m_smoothed);
+    style->addWidget(m_blocked);
+    layout->addLayout(style, 2, 0, 1, 2);
+    addRow(*layout, 3, 1174, "Grid Boundary", 1175, new zyl::CColorButtonLine);
+    addRow(*layout, 4, 1181, "Embankment Edges", 1179, new zyl::CColorButtonLine);
+    addRow(*layout, 5, 1177, "Inactive Cells", 1178, new zyl::CColorButtonLine);
+    addRow(*layout, 6, 1176, "IJ Indices", 106, new zyl::CColorButtonText);
+    addRow(*layout, 7, 1013, "Elevations", 1014, new zyl::CColorButtonText);
+    addRow(*layout, 8, 1017, "Active Scalars", 1015, new zyl::CColorButtonText);
+    addRow(*right, 0, 1182, "Wetland Cells", 1185, new zyl::CColorButton);
+    addRow(*right, 1, 1193, "Depression Mask Cells", 1191, new zyl::CColorButton);
+    addRow(*right, 2, 1183, "Lake Cells, Minimum Area", 1184, new zyl::CColorButton);
+    addRow(*right, 3, 1187, "Lake Cells, Initial Area", 1186, new zyl::CColorButton);
+    addRow(*right, 4, 1190, "Lake Cells, Maximum Area", 1189, new zyl::CColorButton);
+    addRow(*right, 5, 1699, "Flow Vectors", 1188, new zyl::CColorButtonLine);
+    addRow(*right, 6, 2016, "Digital Dams", 1180, new zyl::CColorButtonPoint);
+    addRow(*right, 7, 1700, "Stream Boundaries", 1192, new zyl::CColorButtonLine);
+    m_contours = dpAddPageCheckBox(*this, *right, 8, 0, kContoursId, "Contours");
+    m_options = Control(kOptionsId, new zyl::CButtonJUVL("Options..."));
+    right->addWidget(m_options, 8, 1);
     layout->addLayout(right, 0, 2, 9, 2);
 
     auto *zScale = new QHBoxLayout;
@@ -64,10 +67,8 @@ CDlgDispOpts2DGrid::CDlgDispOpts2DGrid(QWidget *parent) : CPropertyPageJUVL("2D 
 
     connect(allOff, &QPushButton::clicked, this, [this] { SetAllCheckBoxes(false); });
     connect(allOn, &QPushButton::clicked, this, [this] { SetAllCheckBoxes(true); });
-    connect(static_cast<QAbstractButton *>(GetDlgItem(kContoursId)), &QAbstractButton::clicked,
-            this, [this] { EnableOptionsButton(); });
-    connect(static_cast<QAbstractButton *>(GetDlgItem(kOptionsId)), &QAbstractButton::clicked, this,
-            [this] { OnOptions(); });
+    connect(m_contours, &QAbstractButton::clicked, this, [this] { EnableOptionsButton(); });
+    connect(m_options, &QAbstractButton::clicked, this, [this] { OnOptions(); });
 }
 
 void CDlgDispOpts2DGrid::DoDataExchange(CDataExchange *pDX) {
@@ -94,8 +95,8 @@ void CDlgDispOpts2DGrid::DoDataExchange(CDataExchange *pDX) {
 
 bool CDlgDispOpts2DGrid::OnInitDialog() {
     CPropertyPageJUVL::OnInitDialog();
-    dpSetCheckBoxes(*this, {kBlockedId}, g_2Dgridblockstyle != 0);
-    dpSetCheckBoxes(*this, {kSmoothedId}, g_2Dgridblockstyle == 0);
+    m_blocked->setChecked(g_2Dgridblockstyle != 0);
+    m_smoothed->setChecked(g_2Dgridblockstyle == 0);
     EnableOptionsButton();
     const bool ceQualW2 = w2IsCeQualW2GridActive();
     GetDlgItem(kZScaleId)->setEnabled(ceQualW2);
@@ -105,16 +106,14 @@ bool CDlgDispOpts2DGrid::OnInitDialog() {
 
 void CDlgDispOpts2DGrid::SetAllCheckBoxes(bool checked) {
     // The sixteen attributes and "Contours"; not the cell style.
-    dpSetCheckBoxes(*this,
-                    {1171, 1173, 1174, 1181, 1177, 1176, 1013, 1017, 1182, 1193, 1183, 1187, 1190,
-                     1699, 2016, 1700, kContoursId},
-                    checked);
+    dpSetPageCheckBoxes(*this,
+                        {1171, 1173, 1174, 1181, 1177, 1176, 1013, 1017, 1182, 1193, 1183, 1187,
+                         1190, 1699, 2016, 1700, kContoursId},
+                        checked);
     EnableOptionsButton();
 }
 
-void CDlgDispOpts2DGrid::EnableOptionsButton() {
-    GetDlgItem(kOptionsId)->setEnabled(dpIsCheckBoxChecked(*this, kContoursId));
-}
+void CDlgDispOpts2DGrid::EnableOptionsButton() { m_options->setEnabled(m_contours->isChecked()); }
 
 void CDlgDispOpts2DGrid::OnOptions() {
     functionrec *dataset = dp2DGridOptionsDataset();
@@ -125,7 +124,7 @@ void CDlgDispOpts2DGrid::OnOptions() {
 }
 
 void CDlgDispOpts2DGrid::OnOK() {
-    g_2Dgridblockstyle = dpIsCheckBoxChecked(*this, kBlockedId) ? 1 : 0;
+    g_2Dgridblockstyle = m_blocked->isChecked() ? 1 : 0;
     UpdateData(true);
     m_record.Apply();
     dispRefreshAll();

@@ -3,6 +3,12 @@
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
 #include "source/display/EDispOpts2DGrid.h"
 
+namespace zyl {
+class CButtonJUVL;
+class CRadioButtonJUVL;
+class CToggleBoxJUVL;
+} // namespace zyl
+
 // The "2D Grid" page: how 2-D grids are drawn. The page edits its own copy
 // of the options; OK makes it the program's, with the cell style.
 class CDlgDispOpts2DGrid : public zyl::CPropertyPageJUVL {
@@ -32,4 +38,8 @@ class CDlgDispOpts2DGrid : public zyl::CPropertyPageJUVL {
     void OnOptions();
 
     EDispOpts2DGrid m_record;
+    zyl::CRadioButtonJUVL *m_smoothed;
+    zyl::CRadioButtonJUVL *m_blocked;
+    zyl::CToggleBoxJUVL *m_contours;
+    zyl::CButtonJUVL *m_options;
 };

@@ -14,15 +14,18 @@
 
 CDlgDispOptsGIS::CDlgDispOptsGIS(QWidget *parent) : CPropertyPageJUVL("Shape Files", parent) {
     auto *layout = new QGridLayout(this);
-    dpAddCheckRow(*this, *layout, 0, 1123, "Points:", 2842, new zyl::CColorButtonPoint);
-    dpAddCheckRow(*this, *layout, 1, 21, "Lines:", 2843, new zyl::CColorButtonLine);
-    dpAddCheckRow(*this, *layout, 2, 18, "Polygons:", 2844, new zyl::CColorButtonLine);
+    dpAddPageCheckBox(*this, *layout, 0, 0, 1123, "Points:");
+    dpAddPageColourButton(*this, *layout, 0, 1, 2842, new zyl::CColorButtonPoint);
+    dpAddPageCheckBox(*this, *layout, 1, 0, 21, "Lines:");
+    dpAddPageColourButton(*this, *layout, 1, 1, 2843, new zyl::CColorButtonLine);
+    dpAddPageCheckBox(*this, *layout, 2, 0, 18, "Polygons:");
+    dpAddPageColourButton(*this, *layout, 2, 1, 2844, new zyl::CColorButtonLine);
     layout->addWidget(new QLabel("Selection color:"), 3, 0);
     layout->addWidget(Control(2845, new zyl::CColorButton), 3, 1);
     auto *rasters = new QGroupBox("Rasters");
     auto *rasterLayout = new QGridLayout(rasters);
-    rasterLayout->addWidget(Control(kHillShadingId, new zyl::CToggleBoxJUVL("Enable hill shading")),
-                            0, 0, 1, 2);
+    m_hillShading = Control(kHillShadingId, new zyl::CToggleBoxJUVL("Enable hill shading"));
+    rasterLayout->addWidget(m_hillShading, 0, 0, 1, 2);
     rasterLayout->addWidget(new QLabel("Shader:"), 1, 0);
     rasterLayout->addWidget(Control(kShaderId, new zyl::CComboBoxJUVL), 1, 1);
     layout->addWidget(rasters, 4, 0, 1, 2);
@@ -43,7 +46,7 @@ bool CDlgDispOptsGIS::OnInitDialog() {
         shaders->AddString(name);
     const GM_VerticalDisplayOptions_t options = GM_GetVerticalDisplayOptions();
     shaders->SetCurSel(shaders->findText(QString::fromStdString(options.mShaderName)));
-    dpSetCheckBoxes(*this, {kHillShadingId}, options.mHillShading != 0);
+    m_hillShading->setChecked(options.mHillShading != 0);
     return true;
 }
 
@@ -51,7 +54,7 @@ void CDlgDispOptsGIS::OnOK() {
     CPropertyPageJUVL::OnOK();
     UpdateData(true);
     GM_VerticalDisplayOptions_t options = GM_GetVerticalDisplayOptions();
-    options.mHillShading = dpIsCheckBoxChecked(*this, kHillShadingId) ? 1 : 0;
+    options.mHillShading = m_hillShading->isChecked() ? 1 : 0;
     GM_SetVerticalDisplayOptions(options);
     const auto *shaders = static_cast<zyl::CComboBoxJUVL *>(GetDlgItem(kShaderId));
     if (shaders->GetCurSel() >= 0) {

@@ -3,6 +3,10 @@
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
 #include "source/display/EDispOptsGIS.h"
 
+namespace zyl {
+class CToggleBoxJUVL;
+}
+
 // The "Shape Files" page: how the GIS module draws vector layers, and the
 // GIS engine's hill shading and elevation shader. The page edits its own
 // copy of the vector options; OK applies it and sets the raster options.
@@ -23,4 +27,5 @@ class CDlgDispOptsGIS : public zyl::CPropertyPageJUVL {
 
   private:
     EDispOptsGIS m_record;
+    zyl::CToggleBoxJUVL *m_hillShading;
 };

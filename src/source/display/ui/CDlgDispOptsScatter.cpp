@@ -1,6 +1,7 @@
 #include "source/display/ui/CDlgDispOptsScatter.h"
 
 #include "Shared1/mfc/controls/ButtonJUVL.h"
+#include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/SpinButtonCtrlJUVL.h"
@@ -22,12 +23,14 @@ CDlgDispOptsScatter::CDlgDispOptsScatter(QWidget *parent)
     : CPropertyPageJUVL("Scatter Point", parent) {
     auto *layout = new QGridLayout(this);
     int row = 0;
-    dpAddCheckRow(*this, *layout, row++, kSymbolsId, "Symbols");
-    dpAddCheckRow(*this, *layout, row++, kNumbersId, "Numbers", 1201, new zyl::CColorButtonText);
-    dpAddCheckRow(*this, *layout, row++, kValuesId, "Data Set Values", 1203,
-                  new zyl::CColorButtonText);
-    dpAddCheckRow(*this, *layout, row++, kContoursId, "Contours", kOptionsId,
-                  new zyl::CButtonJUVL("Options..."));
+    dpAddPageCheckBox(*this, *layout, row++, 0, kSymbolsId, "Symbols");
+    dpAddPageCheckBox(*this, *layout, row, 0, kNumbersId, "Numbers");
+    dpAddPageColourButton(*this, *layout, row++, 1, 1201, new zyl::CColorButtonText);
+    dpAddPageCheckBox(*this, *layout, row, 0, kValuesId, "Data Set Values");
+    dpAddPageColourButton(*this, *layout, row++, 1, 1203, new zyl::CColorButtonText);
+    m_contours = dpAddPageCheckBox(*this, *layout, row, 0, kContoursId, "Contours");
+    auto *options = Control(kOptionsId, new zyl::CButtonJUVL("Options..."));
+    layout->addWidget(options, row++, 1);
     auto *radius = new QHBoxLayout;
     radius->addWidget(Control(kRadiusLabelId, new QLabel("Radius:")));
     radius->addWidget(Control(kRadiusId, new zyl::CEditJUVLInt));
@@ -48,10 +51,10 @@ CDlgDispOptsScatter::CDlgDispOptsScatter(QWidget *parent)
 
     // "All on" and "All off" leave the enabling of the contour controls.
     connect(allOff, &QPushButton::clicked, this, [this] {
-        dpSetCheckBoxes(*this, {kSymbolsId, kNumbersId, kValuesId, kContoursId}, false);
+        dpSetPageCheckBoxes(*this, {kSymbolsId, kNumbersId, kValuesId, kContoursId}, false);
     });
     connect(allOn, &QPushButton::clicked, this, [this] {
-        dpSetCheckBoxes(*this, {kSymbolsId, kNumbersId, kValuesId, kContoursId}, true);
+        dpSetPageCheckBoxes(*this, {kSymbolsId, kNumbersId, kValuesId, kContoursId}, true);
     });
     connect(static_cast<QAbstractButton *>(GetDlgItem(kContoursId)), &QAbstractButton::clicked,
             this, [this] { EnableContourControls(); });
@@ -69,7 +72,7 @@ void CDlgDispOptsScatter::DoDataExchange(CDataExchange *pDX) {
 bool CDlgDispOptsScatter::OnInitDialog() {
     CPropertyPageJUVL::OnInitDialog();
     const scScatterContourSettings &contours = scContourSettings();
-    dpSetCheckBoxes(*this, {kContoursId}, contours.showContours);
+    m_contours->setChecked(contours.showContours);
     EnableContourControls();
     auto *spin = static_cast<zyl::CSpinButtonCtrlJUVL *>(GetDlgItem(kRadiusSpinId));
     spin->SetRange(1, 500);
@@ -80,7 +83,7 @@ bool CDlgDispOptsScatter::OnInitDialog() {
 }
 
 void CDlgDispOptsScatter::EnableContourControls() {
-    const bool shown = dpIsCheckBoxChecked(*this, kContoursId);
+    const bool shown = m_contours->isChecked();
     for (const int id :
          {kOptionsId, kRadiusLabelId, kRadiusId, kRadiusSpinId, kZMagLabelId, kZMagId})
         GetDlgItem(id)->setEnabled(shown);
@@ -100,7 +103,7 @@ void CDlgDispOptsScatter::OnOK() {
     UpdateData(true);
     m_record.Apply();
     scScatterContourSettings &contours = scContourSettings();
-    contours.showContours = dpIsCheckBoxChecked(*this, kContoursId);
+    contours.showContours = m_contours->isChecked();
     contours.radius = static_cast<zyl::CSpinButtonCtrlJUVL *>(GetDlgItem(kRadiusSpinId))->GetPos();
     contours.zMagnification = static_cast<zyl::CEditJUVLFloat *>(GetDlgItem(kZMagId))->GetValue();
     dispRefreshAll();

@@ -3,6 +3,10 @@
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
 #include "source/display/EDispOptsScatter.h"
 
+namespace zyl {
+class CToggleBoxJUVL;
+}
+
 // The "Scatter Point" page: how scatter sets are drawn. The page edits its
 // own copy of the options; the contour settings of scatter sets it sets
 // directly on OK.
@@ -36,4 +40,5 @@ class CDlgDispOptsScatter : public zyl::CPropertyPageJUVL {
     void OnOptions();
 
     EDispOptsScatter m_record;
+    zyl::CToggleBoxJUVL *m_contours;
 };

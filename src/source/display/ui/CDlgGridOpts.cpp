@@ -84,5 +84,5 @@ void dpEditGridOptions() {
     dialog.DoModal();
     if (vwHasCurrentView())
         vwSetSnapToGrid(g_snaptogrid, g_gridspacing);
-    dpUpdateDisplayGridFlag();
+    g_displaygrid = dpDrawingGridShown(g_displaygridlines, g_displaygridpoints, g_displaygridaxis);
 }

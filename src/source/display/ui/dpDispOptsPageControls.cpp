@@ -1,22 +1,40 @@
 #include "source/display/ui/dpDispOptsPageControls.h"
 
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
+#include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/DialogJUVL.h"
+#include "Shared1/mfc/controls/MessageIds.h"
+#include "Shared1/mfc/controls/MessageRoutines.h"
+#include "shared/contours/ui/CDlgContourOptions.h"
+#include "shared/general/gen_messages.h"
+#include "shared/mfc/ui/ColorButton.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 
-void dpAddCheckRow(zyl::CDialogJUVL &page, QGridLayout &layout, int row, int checkId,
-                   const char *text, int buttonId, QWidget *button) {
-    layout.addWidget(page.Control(checkId, new zyl::CToggleBoxJUVL(text)), row, 0);
-    if (button)
-        layout.addWidget(page.Control(buttonId, button), row, 1);
+zyl::CToggleBoxJUVL *dpAddPageCheckBox(zyl::CDialogJUVL &page, QGridLayout &grid, int row,
+                                       int column, int checkId, const char *text) {
+    auto *check = page.Control(checkId, new zyl::CToggleBoxJUVL(text));
+    grid.addWidget(check, row, column);
+    return check;
 }
 
-void dpSetCheckBoxes(const zyl::CDialogJUVL &page, std::initializer_list<int> ids, bool checked) {
-    for (const int id : ids)
-        static_cast<QAbstractButton *>(page.GetDlgItem(id))->setChecked(checked);
+void dpAddPageColourButton(zyl::CDialogJUVL &page, QGridLayout &grid, int row, int column,
+                           int colourId, zyl::CColorButton *button) {
+    grid.addWidget(page.Control(colourId, button), row, column);
 }
 
-bool dpIsCheckBoxChecked(const zyl::CDialogJUVL &page, int id) {
-    return static_cast<QAbstractButton *>(page.GetDlgItem(id))->isChecked();
+void dpSetPageCheckBoxes(QWidget &page, std::initializer_list<int> checkIds, bool on) {
+    for (int id : checkIds)
+        if (auto *check = dynamic_cast<QCheckBox *>(zyl::mfc::GetDlgItem(&page, id)))
+            check->setChecked(on);
+}
+
+void dpShowPageMessage(const std::string &message) {
+    if (!message.empty())
+        zyl::mfc::ShowMessage(gnMessageInformation, message);
+}
+
+bool dpRunContourOptionsDialog(cnContourOptions &options) {
+    return cnEditContourOptions(options, false) == zyl::mfc::IDOK;
 }

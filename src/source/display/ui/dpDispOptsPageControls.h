@@ -1,20 +1,28 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
+struct cnContourOptions;
 class QGridLayout;
 class QWidget;
 namespace zyl {
+class CColorButton;
 class CDialogJUVL;
-}
+class CToggleBoxJUVL;
+} // namespace zyl
 
-// The rows of check boxes and colour buttons that the display options pages
-// are made of.
+// The controls the display options pages share.
 
-// A check box with the text in column 0 of the row and, when given, its
-// colour button in column 1, both registered with the page under their ids.
-void dpAddCheckRow(zyl::CDialogJUVL &page, QGridLayout &layout, int row, int checkId,
-                   const char *text, int buttonId = -1, QWidget *button = nullptr);
-// "All on" and "All off": checks or clears the boxes with these ids.
-void dpSetCheckBoxes(const zyl::CDialogJUVL &page, std::initializer_list<int> ids, bool checked);
-bool dpIsCheckBoxChecked(const zyl::CDialogJUVL &page, int id);
+// A check box at the row and column of the grid, registered under its id.
+zyl::CToggleBoxJUVL *dpAddPageCheckBox(zyl::CDialogJUVL &page, QGridLayout &grid, int row,
+                                       int column, int checkId, const char *text);
+// A colour button beside it, in the next column.
+void dpAddPageColourButton(zyl::CDialogJUVL &page, QGridLayout &grid, int row, int column,
+                           int colourId, zyl::CColorButton *button);
+// "All off" and "All on": checks or clears the boxes with these ids.
+void dpSetPageCheckBoxes(QWidget &page, std::initializer_list<int> checkIds, bool on);
+// An information box with the message; nothing for an empty one.
+void dpShowPageMessage(const std::string &message);
+// The contour options dialog, not restricted; true on OK.
+bool dpRunContourOptionsDialog(cnContourOptions &options);
