@@ -3,16 +3,15 @@
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
-#include "shared/datasets/functionrec.h"
-#include "shared/etree/ETreeItem.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "shared/mfc/ui/ColorButtonText.h"
 #include "source/CeQualW2/w2IsCeQualW2GridActive.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
+#include "source/display/dpDatasetContourOptions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
-#include "source/display/ui/dpEditDatasetContourOptions.h"
+#include "source/display/ui/dpRunDatasetContourOptionsDialog.h"
 #include "source/properties/dispRefreshAll.h"
 
 #include <QGridLayout>
@@ -116,11 +115,7 @@ void CDlgDispOpts2DGrid::SetAllCheckBoxes(bool checked) {
 void CDlgDispOpts2DGrid::EnableOptionsButton() { m_options->setEnabled(m_contours->isChecked()); }
 
 void CDlgDispOpts2DGrid::OnOptions() {
-    functionrec *dataset = dp2DGridOptionsDataset();
-    // Index maps edit their contours restricted.
-    const bool indexMap =
-        dataset && dataset->treeItem && dataset->treeItem->GetKind() == zyl::ETreeItem::TIINDEXMAP;
-    dpEditDatasetContourOptions(dataset, indexMap);
+    dpEdit2DGridContourOptions(dpRunDatasetContourOptionsDialog);
 }
 
 void CDlgDispOpts2DGrid::OnOK() {

@@ -3,17 +3,15 @@
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/EditJUVL.h"
-#include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/SpinButtonCtrlJUVL.h"
-#include "shared/general/gen_messages.h"
 #include "shared/mfc/ui/ColorButtonText.h"
+#include "source/display/dpDatasetContourOptions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
-#include "source/display/ui/dpEditDatasetContourOptions.h"
+#include "source/display/ui/dpRunDatasetContourOptionsDialog.h"
 #include "source/properties/dispRefreshAll.h"
 #include "source/scatter/scContourSettings.h"
-#include "source/scatter/scatterrec.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,13 +88,7 @@ void CDlgDispOptsScatter::EnableContourControls() {
 }
 
 void CDlgDispOptsScatter::OnOptions() {
-    if (!scActiveScatterSet) {
-        zyl::mfc::ShowMessage(gnMessageInformation,
-                              "You nust define a scatter set before setting its contour options.");
-        return;
-    }
-    dpEditDatasetContourOptions(scActiveScatterSet->vertices.scalarDatasets.GetActiveFunction(),
-                                false);
+    dpShowPageMessage(dpEditScatterContourOptions(dpRunDatasetContourOptionsDialog));
 }
 
 void CDlgDispOptsScatter::OnOK() {
