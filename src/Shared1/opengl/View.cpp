@@ -783,8 +783,6 @@ bool vwGetAutoZMagnification() { return TheCurrentView().GetAutoZMagnification()
 void vwSetSnapIncrement(bool fixedSnap, double increment) {
     TheCurrentView().SetSnapIncrement(fixedSnap, increment);
 }
-
-void vwSetSnapToGrid(bool on, double spacing) { vwSetSnapIncrement(on, spacing); }
 double vwGetRotation() { return TheCurrentView().GetRotation(); }
 double vwGetTilt() { return TheCurrentView().GetTilt(); }
 

@@ -200,8 +200,6 @@ double vwGetPixelSizeX();
 void vwSetAutoZMagnification(bool on);
 bool vwGetAutoZMagnification();
 void vwSetSnapIncrement(bool fixedSnap, double increment);
-// Snapping to the drawing grid: on snaps to multiples of the spacing.
-void vwSetSnapToGrid(bool on, double spacing);
 double vwGetRotation();
 double vwGetTilt();
 double vwWorldToScreenX(double x);

@@ -4,6 +4,7 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/opengl/vwSetSnapToGrid.h"
 #include "shared/mfc/ui/ColorButton.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDrawingGrid.h"

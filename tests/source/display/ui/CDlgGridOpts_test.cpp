@@ -1,6 +1,7 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/opengl/View.h"
+#include "Shared1/opengl/vwSetSnapToGrid.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 #include "shared/mfc/ui/ColorButton.h"
 #include "source/Main/ui/CommonCommands.h"
