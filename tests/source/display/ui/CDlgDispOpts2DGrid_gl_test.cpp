@@ -1,9 +1,11 @@
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "Shared1/opengl/View.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/CDlgDispOpts2DGrid.h"
 #include "support/DialogScript.h"
+#include "support/DisplayOptionsPage.h"
 #include "support/SavedDisplayAttributes.h"
 #include "support/SurfacelessGlTest.h"
 
@@ -90,6 +92,19 @@ TEST_F(GridPage, OkAppliesEveryOptionAndTheZScaleTravelsThoughDisabled) {
     EXPECT_DOUBLE_EQ(g_2Dgridplotzscale, 2.5);
     EXPECT_EQ(page.Record().m_display2Dgridcontours, 1);
     EXPECT_TRUE(dpIsRebuildAll());
+}
+
+TEST_F(GridPage, CancelOfTheDialogChangesNothing) {
+    zyl::opengl::View view;
+    yvd_test::OnDisplayOptionsPage(
+        " 2D Grid Data", 3020, [](CDlgDisplayOptions &dialog, QWidget &page) {
+            DialogItem<QAbstractButton>(page, CDlgDispOpts2DGrid::kAllOnId)->click();
+            DialogItem<QAbstractButton>(page, CDlgDispOpts2DGrid::kBlockedId)->click();
+            dialog.reject();
+        });
+    EXPECT_FALSE(g_2Dgridnodeatt.on);
+    EXPECT_EQ(g_2Dgridblockstyle, 0);
+    EXPECT_FALSE(dpIsRebuildAll());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "Shared1/latlon/GisSdkVerticalDisplay.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
+#include "Shared1/opengl/View.h"
 #include "shared/arcgis/giDrawingSettings.h"
 #include "shared/mfc/EGraphicsWindowRefreshPauser.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "source/display/ui/CDlgDispOptsGIS.h"
 #include "source/terrain/tin/DisplayUnits.h"
 #include "support/DialogScript.h"
+#include "support/DisplayOptionsPage.h"
 #include "support/SurfacelessGlTest.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,22 @@ TEST_F(GisPage, AnUnknownShaderStaysButHillShadingIsStillWritten) {
     EXPECT_EQ(GM_GetVerticalDisplayOptions().mShaderName, "Slope Shader");
     EXPECT_EQ(GM_GetVerticalDisplayOptions().mHillShading, 0);
     EXPECT_EQ(GetProjectModifiedFlag(1), 2) << "OK marks the project even when nothing changed";
+}
+
+TEST_F(GisPage, CancelOfTheDialogChangesNothing) {
+    zyl::opengl::View view;
+    GM_SetVerticalDisplayOptions({"Atlas Shader", 1});
+    yvd_test::OnDisplayOptionsPage(
+        " GIS Data", 3024, [](CDlgDisplayOptions &dialog, QWidget &page) {
+            DialogItem<QAbstractButton>(page, 1123)->click();
+            DialogItem<QAbstractButton>(page, CDlgDispOptsGIS::kHillShadingId)->click();
+            DialogItem<zyl::CComboBoxJUVL>(page, CDlgDispOptsGIS::kShaderId)->SetCurSel(2);
+            dialog.reject();
+        });
+    EXPECT_TRUE(giGetDrawingSettings().pointDisplay);
+    EXPECT_EQ(GM_GetVerticalDisplayOptions().mShaderName, "Atlas Shader");
+    EXPECT_EQ(GM_GetVerticalDisplayOptions().mHillShading, 1);
+    EXPECT_EQ(GetProjectModifiedFlag(1), 0);
 }
 
 } // namespace

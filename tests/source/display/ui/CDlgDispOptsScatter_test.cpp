@@ -1,18 +1,16 @@
-#include "Shared1/mfc/controls/ListCtrlJUVL.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
 #include "Shared1/mfc/controls/SpinButtonCtrlJUVL.h"
-#include "Shared1/mfc/controls/TabDialogJUVL.h"
 #include "Shared1/opengl/View.h"
 #include "shared/mfc/ui/ColorButtonText.h"
 #include "source/display/dpDisplayFlags.h"
-#include "source/display/dpDisplayOptionsPages.h"
 #include "source/display/ui/CDlgDispOptsScatter.h"
 #include "source/display/ui/CDlgDisplayOptions.h"
 #include "source/scatter/scContourSettings.h"
 #include "source/scatter/scDisplaySwitches.h"
 #include "support/DialogScript.h"
+#include "support/DisplayOptionsPage.h"
 #include "support/PressOk.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +36,6 @@ class ScatterPage : public ::testing::Test {
         zyl::mfc::ModalDialogScript() = nullptr;
         scGetDisplaySwitches() = savedSwitches;
         scContourSettings() = savedContours;
-        dpShowExistingDataPagesOnly() = true;
         dpClearDisplayFlags();
     }
 
@@ -53,24 +50,6 @@ class ScatterPage : public ::testing::Test {
             if (IsDialogItemEnabled(page, id))
                 enabled.push_back(id);
         return enabled;
-    }
-
-    // Opens the Display Options dialog on its scatter page and lets the
-    // script play the user's part there.
-    void OnScatterPage(const std::function<void(CDlgDisplayOptions &, QWidget &)> &script) {
-        dpShowExistingDataPagesOnly() = false;
-        bool ran = false;
-        zyl::mfc::ModalDialogScript() = [&](QDialog &shown) {
-            auto &dialog = static_cast<CDlgDisplayOptions &>(shown);
-            auto *list = DialogItem<zyl::CListCtrlJUVL>(dialog, CDlgDisplayOptions::kPageListId);
-            for (int row = 0; row < list->count(); ++row)
-                if (list->item(row)->text() == " 2D Scatter Data")
-                    list->SelectItem(row, true);
-            ran = true;
-            script(dialog, *dialog.PageArea(3019)->GetCurrentPage());
-        };
-        dpOpenDisplayOptions(0);
-        EXPECT_TRUE(ran);
     }
 
     zyl::opengl::View view;
@@ -122,19 +101,21 @@ TEST_F(ScatterPage, OkAppliesThePageAndCancelChangesNothing) {
         DialogItem<zyl::CSpinButtonCtrlJUVL>(page, CDlgDispOptsScatter::kRadiusSpinId)->SetPos(40);
         DialogItem<zyl::CColorButtonText>(page, 1201)->SetColor(0x0000FFu);
     };
-    OnScatterPage([&](CDlgDisplayOptions &dialog, QWidget &page) {
-        change(page);
-        dialog.reject();
-    });
+    yvd_test::OnDisplayOptionsPage(" 2D Scatter Data", 3019,
+                                   [&](CDlgDisplayOptions &dialog, QWidget &page) {
+                                       change(page);
+                                       dialog.reject();
+                                   });
     EXPECT_FALSE(scGetDisplaySwitches().pointNumbers.on);
     EXPECT_FALSE(scContourSettings().showContours);
     EXPECT_EQ(scContourSettings().radius, 3);
     EXPECT_FALSE(dpIsRebuildAll());
 
-    OnScatterPage([&](CDlgDisplayOptions &dialog, QWidget &page) {
-        change(page);
-        yvd_test::PressOk(dialog);
-    });
+    yvd_test::OnDisplayOptionsPage(" 2D Scatter Data", 3019,
+                                   [&](CDlgDisplayOptions &dialog, QWidget &page) {
+                                       change(page);
+                                       yvd_test::PressOk(dialog);
+                                   });
     EXPECT_TRUE(scGetDisplaySwitches().pointSymbols);
     EXPECT_TRUE(scGetDisplaySwitches().pointNumbers.on);
     EXPECT_TRUE(scGetDisplaySwitches().pointValues.on);
