@@ -5,8 +5,8 @@
 // The scatter sets' display switches of the settings section "2D Scatter
 // Point Sets Display Options": "Display Point Symbols" (on at start), and
 // the text attributes of the point numbers ("Display Point Numbers", "Point
-// Number Color") and of the dataset values at the points ("Display Point
-// Values", "Point Values Color"), hidden and black at start.
+// Number Color") and of the point values ("Display Point Values", "Point
+// Values Color"), hidden and black at start.
 struct scDisplaySwitches {
     scDisplaySwitches();
 
