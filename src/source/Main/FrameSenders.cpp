@@ -43,6 +43,11 @@ void frameRequestModelIndex(int index) {
     appSendFrameMessage(frame_messages::kRequestModelIndex, index);
 }
 
+void dispRefreshAll() {
+    frameRequestModelCombo();
+    frameRefreshUnitsLabels();
+}
+
 std::pair<std::string, std::string> frameUnitsLabelTexts(int horizontalUnits, int verticalUnits) {
     return {std::string("XY Units: ") + UnitWord(horizontalUnits),
             std::string("Z Units: ") + UnitWord(verticalUnits)};

@@ -27,6 +27,8 @@ void frameRefreshTimeSteps();
 void frameRefreshUnitsLabels();
 void frameRequestModelCombo();
 void frameRequestModelIndex(int index);
+// Rebuilds the frame's data selector and refreshes its units labels.
+void dispRefreshAll();
 
 // The texts of the Units bar for horizontal and vertical unit codes:
 // "XY Units: " and "Z Units: " followed by "Feet" (1, 5) or "Meters" (2).

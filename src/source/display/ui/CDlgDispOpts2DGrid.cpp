@@ -6,13 +6,13 @@
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "shared/mfc/ui/ColorButtonText.h"
 #include "source/CeQualW2/w2IsCeQualW2GridActive.h"
+#include "source/Main/FrameSenders.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDatasetContourOptions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
 #include "source/display/ui/dpRunDatasetContourOptionsDialog.h"
-#include "source/properties/dispRefreshAll.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,12 +5,12 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "Shared1/mfc/controls/SpinButtonCtrlJUVL.h"
 #include "shared/mfc/ui/ColorButtonText.h"
+#include "source/Main/FrameSenders.h"
 #include "source/display/dpDatasetContourOptions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
 #include "source/display/ui/dpRunDatasetContourOptionsDialog.h"
-#include "source/properties/dispRefreshAll.h"
 #include "source/scatter/scContourSettings.h"
 
 #include <QGridLayout>
