@@ -21,3 +21,5 @@ zyl::displayattribute g_2Dgridorientationindicesatt =
     dpHiddenGridAttribute(zyl::TEXT_ATT, 15, 0, 0);
 
 int g_2Dgridblockstyle = 0;
+
+double g_2Dgridplotzscale = 1.0;

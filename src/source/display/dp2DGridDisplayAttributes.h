@@ -29,3 +29,6 @@ extern zyl::displayattribute g_2Dgridorientationindicesatt;
 // The "Cells" style of the 2-D grid display ("g_2Dgridblockstyle"):
 // 0 "Smoothed", 1 "Blocked".
 extern int g_2Dgridblockstyle;
+
+// The vertical scale of CE-QUAL-W2 grids ("g_2Dgridplotzscale").
+extern double g_2Dgridplotzscale;

@@ -17,6 +17,7 @@
 #include "source/display/dpFrameImage.h"
 #include "source/display/gl/flmRunCommand.h"
 #include "source/display/ui/CDlgDisplayOptions.h"
+#include "source/display/ui/CDlgGridOpts.h"
 #include "source/terrain/reproject/ReprojectProjectData.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
@@ -53,7 +54,7 @@ const CommonCommandOwner kCommonCommandsToCome[] = {
     {"Main frame: dock panes and digitize mode", {40785, 41235}},
     {"Cross sections", {10556}},
     {"Project explorer", {41012, 10297, 40762}},
-    {"Drawing, zooming, animation and selection", {10566, 40137, 40758, 40759, 40760, 40761}},
+    {"Drawing, zooming, animation and selection", {40137, 40758, 40759, 40760, 40761}},
     {"Properties pane and metadata", {40135, 40229}},
     {"Plots and palettes", {40271, 40169, 40369}},
     {"OpenGL display layer", {38064, 40099, 40478}},
@@ -232,6 +233,14 @@ void RegisterCommonCommands(zyl::CommandRouter &router,
                     return true;
                 })
             .update(enabled);
+    router
+        .on(10566,
+            [](int) {
+                dpEditGridOptions();
+                return true;
+            })
+        .update(enabled)
+        .tail({kTailRedraw, kTailModified});
     // The film loop commands of the TIN and the 2-D grid.
     for (const int id : {32771, 10509})
         router

@@ -2,10 +2,13 @@
 
 #include "Shared1/opengl/View.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/EDispOpts2DGrid.h"
 #include "source/display/EDispOptsDEM.h"
 #include "source/display/EDispOptsDisplayOrder.h"
 #include "source/display/EDispOptsDrainage.h"
+#include "source/display/EDispOptsGIS.h"
 #include "source/display/EDispOptsMap.h"
+#include "source/display/EDispOptsScatter.h"
 #include "source/display/EDispOptsTIN.h"
 #include "source/display/EDispOptsTINDrain.h"
 #include "source/display/dpOptionsFileValues.h"
@@ -19,7 +22,10 @@ struct EDispOptsSet::Records {
     EDispOptsDEM dem;
     EDispOptsDrainage drainage;
     EDispOptsDisplayOrder displayOrder;
+    EDispOpts2DGrid grid2D;
+    EDispOptsScatter scatter;
     EDispOptsMap map;
+    EDispOptsGIS gis;
     EDispOptsSettings settings;
 };
 
@@ -35,7 +41,10 @@ void EDispOptsSet::Apply() const {
     m_records->dem.Apply();
     m_records->drainage.Apply();
     m_records->displayOrder.Apply();
+    m_records->grid2D.Apply();
+    m_records->scatter.Apply();
     m_records->map.Apply();
+    m_records->gis.Apply();
 }
 
 void EDispOptsSet::Write(zf_hid_t file, int compression) const {
@@ -46,7 +55,10 @@ void EDispOptsSet::Write(zf_hid_t file, int compression) const {
     m_records->dem.Write(group, compression);
     m_records->drainage.Write(group, compression);
     m_records->displayOrder.Write(group, compression);
+    m_records->grid2D.Write(group, compression);
+    m_records->scatter.Write(group, compression);
     m_records->map.Write(group, compression);
+    m_records->gis.Write(group, compression);
     m_records->settings.Write(group, compression);
     zwCloseGroup(group);
 }
@@ -58,7 +70,10 @@ void EDispOptsSet::Read(zf_hid_t file) {
         m_records->dem.Read(group);
         m_records->drainage.Read(group);
         m_records->displayOrder.Read(group);
+        m_records->grid2D.Read(group);
+        m_records->scatter.Read(group);
         m_records->map.Read(group);
+        m_records->gis.Read(group);
         m_records->settings.Read(group);
     });
 }

@@ -19,10 +19,13 @@
 #include "source/Preferences/stZMagnificationPref.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayOptionsPages.h"
+#include "source/display/ui/CDlgDispOpts2DGrid.h"
 #include "source/display/ui/CDlgDispOptsDEM.h"
 #include "source/display/ui/CDlgDispOptsDisplayOrder.h"
 #include "source/display/ui/CDlgDispOptsDrainage.h"
+#include "source/display/ui/CDlgDispOptsGIS.h"
 #include "source/display/ui/CDlgDispOptsMap.h"
+#include "source/display/ui/CDlgDispOptsScatter.h"
 #include "source/display/ui/CDlgDispOptsTIN.h"
 #include "source/display/ui/CDlgDispOptsTINDrain.h"
 #include "source/display/ui/DDX_DispAtt.h"
@@ -74,6 +77,9 @@ CDlgDisplayOptions::CDlgDisplayOptions(int startModule, QWidget *parent)
     m_displayOrderPage = new CDlgDispOptsDisplayOrder;
     m_pageAreas[3021]->AddPage(m_displayOrderPage);
     m_pageAreas[3023]->AddPage(new CDlgDispOptsMap);
+    m_pageAreas[3019]->AddPage(new CDlgDispOptsScatter);
+    m_pageAreas[3020]->AddPage(new CDlgDispOpts2DGrid);
+    m_pageAreas[3024]->AddPage(new CDlgDispOptsGIS);
     layout->addLayout(MakeButtonRow({zyl::mfc::IDOK, zyl::mfc::IDCANCEL, zyl::mfc::ID_HELP_BUTTON}),
                       2, 0, 1, 2);
     layout->setColumnStretch(1, 1);

@@ -1,14 +1,17 @@
 #include "Shared1/opengl/View.h"
+#include "shared/arcgis/giDrawingSettings.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/Preferences/stZMagnificationPref.h"
 #include "source/display/EDispOptsDisplayOrder.h"
 #include "source/display/EDispOptsTIN.h"
+#include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayOrder.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/EDispOptsSet.h"
+#include "source/scatter/scDisplaySwitches.h"
 #include "support/GlCanvasTest.h"
 #include "support/SavedDisplayAttributes.h"
 #include "support/TestFiles.h"
@@ -222,6 +225,42 @@ TEST_F(TerrainDisplayOptionsSet, AReadErrorInSettingsLeavesThemAsTheyWere) {
     const auto before = TerrainOptions();
     EXPECT_ANY_THROW(Read());
     EXPECT_EQ(TerrainOptions(), before);
+}
+
+TEST_F(DisplayOptionsSet, TheGridScatterAndGisRecordsTakeTheirPlacesAndComeBack) {
+    yvd_test::SavedDisplayAttributes savedGrid{&g_2DgridDepressionMaskCellsAtt};
+    const scDisplaySwitches savedScatter = scGetDisplaySwitches();
+    const GiDrawingSettings savedGis = giGetDrawingSettings();
+    g_2DgridDepressionMaskCellsAtt.on = true;
+    g_2Dgridplotzscale = 4.0;
+    scGetDisplaySwitches().pointValues.on = true;
+    giGetDrawingSettings().lineWidth = 7;
+    zf_hid_t file = -1;
+    zwCreateFile(path, &file, true);
+    dpWriteDisplayOptions(file, -1);
+    zwCloseFile(file);
+
+    const std::string dump = yvd_test::H5ToolOutput({"h5dump", "-n", path});
+    // The file keeps no creation order, so h5dump lists the groups by name.
+    for (const char *group : {"2D Grid", "Scatter", "GIS"})
+        EXPECT_NE(dump.find(std::string("/Display Options/") + group + "\n"), std::string::npos)
+            << group;
+    EXPECT_NE(dump.find("/Display Options/2D Grid/m_2DgridDepressionMaskCellsAttt\n"),
+              std::string::npos);
+
+    g_2DgridDepressionMaskCellsAtt.on = false;
+    g_2Dgridplotzscale = 1.0;
+    scGetDisplaySwitches().pointValues.on = false;
+    giGetDrawingSettings().lineWidth = 2;
+    Read();
+    EXPECT_TRUE(g_2DgridDepressionMaskCellsAtt.on);
+    EXPECT_DOUBLE_EQ(g_2Dgridplotzscale, 4.0);
+    EXPECT_TRUE(scGetDisplaySwitches().pointValues.on);
+    EXPECT_EQ(giGetDrawingSettings().lineWidth, 7);
+
+    g_2Dgridplotzscale = 1.0;
+    scGetDisplaySwitches() = savedScatter;
+    giGetDrawingSettings() = savedGis;
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+#include "shared/arcgis/giDrawingSettings.h"
+
+GiDrawingSettings &giGetDrawingSettings() {
+    static GiDrawingSettings settings;
+    return settings;
+}
