@@ -2,58 +2,11 @@
 
 #include "source/Hydraulics/UrbanStormDrain/SwmmLinkAttClasses.h"
 #include "source/Hydraulics/UrbanStormDrain/SwmmNodeAttClasses.h"
+#include "source/display/dpDispAttCopy.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpMapDisplaySwitches.h"
 #include "source/display/dpOptionsFileValues.h"
 #include "zydf/ZyWrapGroups.h"
-
-#include <memory>
-
-namespace {
-
-void CopyMapAttribute(const zyl::displayattribute &from, EDispAttPoint &to) {
-    to.SetAll(from.on, from.color, from.u.point.radius);
-}
-void CopyMapAttribute(const zyl::displayattribute &from, EDispAttSymbol &to) {
-    to.SetAll(from.on, from.color, from.u.symbol.size, from.u.symbol.symbolid);
-}
-void CopyMapAttribute(const zyl::displayattribute &from, EDispAttLine &to) {
-    to.SetAll(from.on, from.color, from.u.line.width, from.u.line.style);
-}
-void CopyMapAttribute(const zyl::displayattribute &from, EDispAttFont &to) {
-    to.SetAll(from.on, from.color, from.m_font);
-}
-
-void CopyMapAttribute(const EDispAttPoint &from, zyl::displayattribute &to) {
-    to.on = from.GetDisplay();
-    to.color = from.GetColor();
-    to.u.point.radius = from.radius;
-}
-void CopyMapAttribute(const EDispAttSymbol &from, zyl::displayattribute &to) {
-    to.on = from.GetDisplay();
-    to.color = from.GetColor();
-    to.u.symbol.size = from.size;
-    to.u.symbol.symbolid = from.symbolId;
-}
-void CopyMapAttribute(const EDispAttLine &from, zyl::displayattribute &to) {
-    to.on = from.GetDisplay();
-    to.color = from.GetColor();
-    to.u.line.width = from.width;
-    to.u.line.style = from.style;
-}
-void CopyMapAttribute(const EDispAttFont &from, zyl::displayattribute &to) {
-    to.on = from.GetDisplay();
-    to.color = from.GetColor();
-    to.m_font = std::make_shared<zyl::Font>(from.font);
-}
-
-void ReadMapFlag(zf_hid_t group, const char *key, bool &flag) {
-    int value = flag ? 1 : 0;
-    dpReadOptionInt(group, key, value);
-    flag = value != 0;
-}
-
-} // namespace
 
 template <class Self, class Visit>
 void EDispOptsMap::ForEachMirroredAttribute(Self &self, Visit visit) {
@@ -143,7 +96,7 @@ EDispOptsMap::EDispOptsMap()
       m_displaymapline(g_displaymapline), m_displaymaprect(g_displaymaprect),
       m_displaymapoval(g_displaymapoval), m_arcStreamArrows(dpArcStreamArrows(false, false)) {
     ForEachMirroredAttribute(*this, [](auto &attribute, const zyl::displayattribute &programWide) {
-        CopyMapAttribute(programWide, attribute);
+        dpCopyToDispAtt(programWide, attribute);
     });
     const EDispAttSymbol &node = SwmmNodeAttClasses::ESwmmNodeAtt::DisplayAtt();
     m_PtSwmmNode.SetAll(node.GetDisplay(), node.GetColor(), node.size, node.symbolId);
@@ -153,7 +106,7 @@ EDispOptsMap::EDispOptsMap()
 
 void EDispOptsMap::Apply() const {
     ForEachMirroredAttribute(*this, [](const auto &attribute, zyl::displayattribute &programWide) {
-        CopyMapAttribute(attribute, programWide);
+        dpCopyFromDispAtt(attribute, programWide);
     });
     SwmmNodeAttClasses::ESwmmNodeAtt::DisplayAtt().SetAll(m_PtSwmmNode.GetDisplay(),
                                                           m_PtSwmmNode.GetColor(),
@@ -191,12 +144,12 @@ void EDispOptsMap::Read(zf_hid_t parent) {
 
 void EDispOptsMap::ReadOpenGroup(zf_hid_t group) {
     dpReadOptionInt(group, "m_pipeselection", m_pipeselection);
-    ReadMapFlag(group, "m_PolyColorFill", m_PolyColorFill);
-    ReadMapFlag(group, "m_arcStreamArrows", m_arcStreamArrows);
-    ReadMapFlag(group, "m_displaymaptext", m_displaymaptext);
-    ReadMapFlag(group, "m_displaymapline", m_displaymapline);
-    ReadMapFlag(group, "m_displaymaprect", m_displaymaprect);
-    ReadMapFlag(group, "m_displaymapoval", m_displaymapoval);
+    dpReadOptionFlag(group, "m_PolyColorFill", m_PolyColorFill);
+    dpReadOptionFlag(group, "m_arcStreamArrows", m_arcStreamArrows);
+    dpReadOptionFlag(group, "m_displaymaptext", m_displaymaptext);
+    dpReadOptionFlag(group, "m_displaymapline", m_displaymapline);
+    dpReadOptionFlag(group, "m_displaymaprect", m_displaymaprect);
+    dpReadOptionFlag(group, "m_displaymapoval", m_displaymapoval);
     ForEachStoredAttribute(
         *this, [&](const char *key, EDispAtt &attribute) { attribute.ReadFromFile(group, key); });
 }

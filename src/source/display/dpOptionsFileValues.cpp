@@ -30,3 +30,20 @@ bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
         zwReadPropertyInt(group, key, 1, value);
     return exists;
 }
+
+void dpReadOptionFlag(zf_hid_t group, const char *key, bool &flag) {
+    int value = flag ? 1 : 0;
+    dpReadOptionInt(group, key, value);
+    flag = value != 0;
+}
+
+void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int compression) {
+    zwWritePropertyDouble(group, key, 1, &value, compression);
+}
+
+void dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
+    bool exists = false;
+    zwPropertyExists(group, key, &exists);
+    if (exists)
+        zwReadPropertyDouble(group, key, 1, &value);
+}
