@@ -3,13 +3,17 @@
 #include "Shared1/opengl/View.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/EDispOptsDisplayOrder.h"
+#include "source/display/EDispOptsHydro.h"
 #include "source/display/EDispOptsMap.h"
+#include "source/display/EDispOptsRiver.h"
 #include "source/display/dpOptionsFileValues.h"
 #include "source/display/gl/EDispOptsSettings.h"
 #include "zydf/ZyWrapGroups.h"
 
 // In table order.
 struct EDispOptsSet::Records {
+    EDispOptsHydro hydro;
+    EDispOptsRiver river;
     EDispOptsDisplayOrder displayOrder;
     EDispOptsMap map;
     EDispOptsSettings settings;
@@ -22,13 +26,18 @@ EDispOptsSet::~EDispOptsSet() = default;
 EDispOptsSettings &EDispOptsSet::Settings() { return m_records->settings; }
 
 void EDispOptsSet::Apply() const {
+    m_records->hydro.Apply();
+    m_records->river.Apply();
     m_records->displayOrder.Apply();
     m_records->map.Apply();
+    m_records->settings.Apply();
 }
 
 void EDispOptsSet::Write(zf_hid_t file, int compression) const {
     zf_hid_t group = 0;
     zwCreateGenericGroup(file, "Display Options", &group);
+    m_records->hydro.Write(group, compression);
+    m_records->river.Write(group, compression);
     m_records->displayOrder.Write(group, compression);
     m_records->map.Write(group, compression);
     m_records->settings.Write(group, compression);
@@ -37,6 +46,8 @@ void EDispOptsSet::Write(zf_hid_t file, int compression) const {
 
 void EDispOptsSet::Read(zf_hid_t file) {
     dpReadOptionsGroup(file, "Display Options", [this](zf_hid_t group) {
+        m_records->hydro.Read(group);
+        m_records->river.Read(group);
         m_records->displayOrder.Read(group);
         m_records->map.Read(group);
         m_records->settings.Read(group);
