@@ -23,9 +23,18 @@ void dpWriteOptionInt(zf_hid_t group, const char *key, int value, int compressio
     zwWritePropertyInt(group, key, 1, &value, compression);
 }
 
-bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+namespace {
+
+bool dpOptionPropertyExists(zf_hid_t group, const char *key) {
     bool exists = false;
     zwPropertyExists(group, key, &exists);
+    return exists;
+}
+
+} // namespace
+
+bool dpReadOptionInt(zf_hid_t group, const char *key, int &value) {
+    const bool exists = dpOptionPropertyExists(group, key);
     if (exists)
         zwReadPropertyInt(group, key, 1, value);
     return exists;
@@ -42,8 +51,6 @@ void dpWriteOptionDouble(zf_hid_t group, const char *key, double value, int comp
 }
 
 void dpReadOptionDouble(zf_hid_t group, const char *key, double &value) {
-    bool exists = false;
-    zwPropertyExists(group, key, &exists);
-    if (exists)
+    if (dpOptionPropertyExists(group, key))
         zwReadPropertyDouble(group, key, 1, &value);
 }
