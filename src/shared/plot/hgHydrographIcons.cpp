@@ -1,3 +1,4 @@
 #include "shared/plot/hgHydrographIcons.h"
 
 int HydrographIconWidth = 22;
+int HydrographIconHeight = 22;

@@ -4,3 +4,5 @@
 // right of the hydrologic tree's outlets while `g_displayhydroicons` shows
 // them.
 extern int HydrographIconWidth;
+// Their height in pixels, 22 at start.
+extern int HydrographIconHeight;

@@ -12,6 +12,10 @@ zyl::displayattribute g_rivhydxsecnameatt;
 zyl::displayattribute g_rivhydbcatt;
 zyl::displayattribute g_rivhydiconatt;
 zyl::displayattribute g_rivhydgeolineatt;
+zyl::displayattribute g_rivhydxsecicon = dpShownReservedAttribute(zyl::SYMBOL_ATT, 12, 0, 10);
+zyl::displayattribute g_rivhydreachicon = dpShownReservedAttribute(zyl::SYMBOL_ATT, 4, 2, 10);
+zyl::displayattribute g_rivhydlinkicon = dpShownReservedAttribute(zyl::SYMBOL_ATT, 16, 3, 10);
+zyl::displayattribute g_rivhydnodeicon = dpShownReservedAttribute(zyl::SYMBOL_ATT, 6, 1, 10);
 
 zyl::displayattribute dpHiddenDisplayAttribute() {
     zyl::displayattribute attribute;
@@ -22,7 +26,13 @@ zyl::displayattribute g_xoratt;
 zyl::displayattribute g_inactivecoverageatt;
 
 zyl::displayattribute dpHiddenGridAttribute(int type, int reservedColour, int a, int b) {
-    zyl::displayattribute attribute = dpHiddenDisplayAttribute();
+    zyl::displayattribute attribute = dpShownReservedAttribute(type, reservedColour, a, b);
+    attribute.on = false;
+    return attribute;
+}
+
+zyl::displayattribute dpShownReservedAttribute(int type, int reservedColour, int a, int b) {
+    zyl::displayattribute attribute;
     const zyl::Color4 colour = grReservedColorRGB(reservedColour);
     dpInitDisplayAttribute(attribute, type, colour.r, colour.g, colour.b, 0, a, b);
     return attribute;

@@ -17,6 +17,11 @@ extern zyl::displayattribute g_rivhydxsecnameatt;
 extern zyl::displayattribute g_rivhydbcatt;
 extern zyl::displayattribute g_rivhydiconatt;
 extern zyl::displayattribute g_rivhydgeolineatt;
+// The river schematic's symbols of cross sections, reaches, links and nodes.
+extern zyl::displayattribute g_rivhydxsecicon;
+extern zyl::displayattribute g_rivhydreachicon;
+extern zyl::displayattribute g_rivhydlinkicon;
+extern zyl::displayattribute g_rivhydnodeicon;
 
 // The constructor's defaults, not shown: the start of the attributes whose
 // elements stay off until the settings or a display options page show them.
@@ -24,6 +29,8 @@ zyl::displayattribute dpHiddenDisplayAttribute();
 // A hidden attribute of a kind in one of the reserved colours, with its
 // kind's two numbers (radius, width and style, ...).
 zyl::displayattribute dpHiddenGridAttribute(int type, int reservedColour, int a, int b);
+// The same, shown.
+zyl::displayattribute dpShownReservedAttribute(int type, int reservedColour, int a, int b);
 
 // Fills a temporary attribute: type and colour bytes, then by type a point's
 // radius (b), a line's style (a) and width (b) or a symbol (a) and its size

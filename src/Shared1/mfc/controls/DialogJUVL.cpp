@@ -18,6 +18,8 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace zyl {
 
 // The help handler of dialogs; none until the main frame installs one.
@@ -77,8 +79,9 @@ bool CDialogJUVL::UpdateData(bool saveAndValidate) {
 
 void CDialogJUVL::SetPositionMode(int mode) { m_position->m_mode = mode; }
 
+// A page registered again keeps its first place.
 void CDialogJUVL::RegisterPage(DialogPage *page) {
-    if (page)
+    if (page && std::find(m_pages.begin(), m_pages.end(), page) == m_pages.end())
         m_pages.push_back(page);
 }
 

@@ -7,7 +7,9 @@
 #include "source/display/EDispOptsDisplayOrder.h"
 #include "source/display/EDispOptsDrainage.h"
 #include "source/display/EDispOptsGIS.h"
+#include "source/display/EDispOptsHydro.h"
 #include "source/display/EDispOptsMap.h"
+#include "source/display/EDispOptsRiver.h"
 #include "source/display/EDispOptsScatter.h"
 #include "source/display/EDispOptsTIN.h"
 #include "source/display/EDispOptsTINDrain.h"
@@ -21,6 +23,8 @@ struct EDispOptsSet::Records {
     EDispOptsTINDrain tinDrain;
     EDispOptsDEM dem;
     EDispOptsDrainage drainage;
+    EDispOptsHydro hydro;
+    EDispOptsRiver river;
     EDispOptsDisplayOrder displayOrder;
     EDispOpts2DGrid grid2D;
     EDispOptsScatter scatter;
@@ -40,11 +44,14 @@ void EDispOptsSet::Apply() const {
     m_records->tinDrain.Apply();
     m_records->dem.Apply();
     m_records->drainage.Apply();
+    m_records->hydro.Apply();
+    m_records->river.Apply();
     m_records->displayOrder.Apply();
     m_records->grid2D.Apply();
     m_records->scatter.Apply();
     m_records->map.Apply();
     m_records->gis.Apply();
+    m_records->settings.Apply();
 }
 
 void EDispOptsSet::Write(zf_hid_t file, int compression) const {
@@ -54,6 +61,8 @@ void EDispOptsSet::Write(zf_hid_t file, int compression) const {
     m_records->tinDrain.Write(group, compression);
     m_records->dem.Write(group, compression);
     m_records->drainage.Write(group, compression);
+    m_records->hydro.Write(group, compression);
+    m_records->river.Write(group, compression);
     m_records->displayOrder.Write(group, compression);
     m_records->grid2D.Write(group, compression);
     m_records->scatter.Write(group, compression);
@@ -69,6 +78,8 @@ void EDispOptsSet::Read(zf_hid_t file) {
         m_records->tinDrain.Read(group);
         m_records->dem.Read(group);
         m_records->drainage.Read(group);
+        m_records->hydro.Read(group);
+        m_records->river.Read(group);
         m_records->displayOrder.Read(group);
         m_records->grid2D.Read(group);
         m_records->scatter.Read(group);

@@ -23,8 +23,12 @@
 #include "source/display/ui/CDlgDispOptsDEM.h"
 #include "source/display/ui/CDlgDispOptsDisplayOrder.h"
 #include "source/display/ui/CDlgDispOptsDrainage.h"
+#include "source/display/ui/CDlgDispOptsDrawingGrid.h"
 #include "source/display/ui/CDlgDispOptsGIS.h"
+#include "source/display/ui/CDlgDispOptsHydro.h"
+#include "source/display/ui/CDlgDispOptsLightingOpts.h"
 #include "source/display/ui/CDlgDispOptsMap.h"
+#include "source/display/ui/CDlgDispOptsRiver.h"
 #include "source/display/ui/CDlgDispOptsScatter.h"
 #include "source/display/ui/CDlgDispOptsTIN.h"
 #include "source/display/ui/CDlgDispOptsTINDrain.h"
@@ -80,6 +84,18 @@ CDlgDisplayOptions::CDlgDisplayOptions(int startModule, QWidget *parent)
     m_pageAreas[3019]->AddPage(new CDlgDispOptsScatter);
     m_pageAreas[3020]->AddPage(new CDlgDispOpts2DGrid);
     m_pageAreas[3024]->AddPage(new CDlgDispOptsGIS);
+    m_riverPage = new CDlgDispOptsRiver;
+    m_pageAreas[3017]->AddPage(m_riverPage);
+    m_hydroPage = new CDlgDispOptsHydro;
+    m_pageAreas[3018]->AddPage(m_hydroPage);
+    m_lightingPage = new CDlgDispOptsLightingOpts;
+    m_pageAreas[3025]->AddPage(m_lightingPage);
+    m_drawingGridPage = new CDlgDispOptsDrawingGrid;
+    m_pageAreas[3026]->AddPage(m_drawingGridPage);
+    // OK validates and applies the areas in this order, whichever was shown
+    // first: the grid page's settings copy after the lighting page's.
+    for (int id : {3014, 3016, 3015, 3017, 3018, 3021, 3019, 3020, 3023, 3024, 3025, 3026})
+        RegisterPage(m_pageAreas[id]);
     layout->addLayout(MakeButtonRow({zyl::mfc::IDOK, zyl::mfc::IDCANCEL, zyl::mfc::ID_HELP_BUTTON}),
                       2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
@@ -187,12 +203,11 @@ void dpOpenDisplayOptions(int startModule) {
     RenderCurrentGraphicsWindow();
     if (!confirmed)
         return;
-    // The lighting page is still to come: the current lighting is passed on.
-    bool on = false, smooth = false, specular = false;
-    double ambient = 0.0, diffuse = 0.0, exponent = 0.0;
-    zyl::opengl::LightingModel::DiscPosition position{};
-    grGetLight(on, smooth, ambient, diffuse, position, specular, exponent, 0, nullptr);
-    grSetLights(on, smooth, ambient, diffuse, position, false, 0.0, 0, true, 0, nullptr);
+    // The grid page applied a whole settings copy after the lighting page.
+    const EDispOptsSettings &lighting = dialog.LightingPage().Record();
+    grSetLights(lighting.m_light != 0, lighting.m_smooth != 0, lighting.m_ambient,
+                lighting.m_diffuse, {lighting.m_ptLightPos.x, lighting.m_ptLightPos.y}, false, 0.0,
+                0, true, 0, nullptr);
     SetProjectModifiedFlag(1, true);
     RequestGraphicsRefresh();
 }

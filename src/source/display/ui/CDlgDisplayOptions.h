@@ -6,6 +6,10 @@
 #include <map>
 
 class CDlgDispOptsDisplayOrder;
+class CDlgDispOptsDrawingGrid;
+class CDlgDispOptsHydro;
+class CDlgDispOptsLightingOpts;
+class CDlgDispOptsRiver;
 namespace zyl {
 class CEditJUVLFloat;
 class CListCtrlJUVL;
@@ -35,6 +39,8 @@ class CDlgDisplayOptions : public zyl::CDialogJUVL {
     explicit CDlgDisplayOptions(int startModule, QWidget *parent = nullptr);
 
     zyl::CTabDialogJUVL *PageArea(int id) const;
+    // Its lighting is set once more after every page applied.
+    const CDlgDispOptsLightingOpts &LightingPage() const { return *m_lightingPage; }
 
   protected:
     bool OnInitDialog() override;
@@ -55,6 +61,10 @@ class CDlgDisplayOptions : public zyl::CDialogJUVL {
     zyl::CToggleBoxJUVL *m_existingDataOnly;
     std::map<int, zyl::CTabDialogJUVL *> m_pageAreas;
     CDlgDispOptsDisplayOrder *m_displayOrderPage;
+    CDlgDispOptsRiver *m_riverPage;
+    CDlgDispOptsHydro *m_hydroPage;
+    CDlgDispOptsLightingOpts *m_lightingPage;
+    CDlgDispOptsDrawingGrid *m_drawingGridPage;
 };
 
 // Runs the dialog for a start module (0 to 7); OK applies the pages and the

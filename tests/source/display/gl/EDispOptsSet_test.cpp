@@ -1,5 +1,6 @@
 #include "Shared1/opengl/View.h"
 #include "shared/arcgis/giDrawingSettings.h"
+#include "shared/graphics/gl/grLighting.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/Preferences/stZMagnificationPref.h"
 #include "source/display/EDispOptsDisplayOrder.h"
@@ -7,10 +8,14 @@
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpDemDisplayAttributes.h"
+#include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayOrder.h"
+#include "source/display/dpDrawingGrid.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 #include "source/display/gl/EDispOptsSet.h"
+#include "source/display/gl/EDispOptsSettings.h"
 #include "source/scatter/scDisplaySwitches.h"
 #include "support/GlCanvasTest.h"
 #include "support/SavedDisplayAttributes.h"
@@ -35,16 +40,26 @@ struct DisplayOptionsState {
     bool pointShown = g_featurepointatt.on;
     double zMagnification = vwGetZMagnification();
     bool autoZ = vwGetAutoZMagnification();
+    int treeMode = g_displaytree;
+    int reachIconSize = g_rivhydreachicon.u.symbol.size;
+    double gridSpacing = g_gridspacing;
+    bool gridLines = g_displaygridlines;
+    zyl::Color4 gridColour = g_gridcolor;
+    bool snap = g_snaptogrid;
+    bool lightOn = grIsLightingOn();
     bool operator==(const DisplayOptionsState &) const = default;
 };
 
 class DisplayOptionsSet : public yvd_test::GlCanvasTest {
   protected:
-    DisplayOptionsSet() : savedPoint(g_featurepointatt) {
+    DisplayOptionsSet() : savedPoint(g_featurepointatt), savedReach(g_rivhydreachicon) {
         dpResetDisplayOrder();
         g_usedisporder = true;
     }
     ~DisplayOptionsSet() override {
+        savedSettings.Apply();
+        g_displaytree = 0;
+        g_rivhydreachicon = savedReach;
         g_featurepointatt = savedPoint;
         g_usedisporder = true;
         dpDisplayOrderNumbers().clear();
@@ -59,6 +74,26 @@ class DisplayOptionsSet : public yvd_test::GlCanvasTest {
         g_featurepointatt.on = false;
         vwSetZMagnification(4.0);
         vwSetAutoZMagnification(true);
+        g_displaytree = 2;
+        g_rivhydreachicon.u.symbol.size = 30;
+        EDispOptsSettings settings;
+        settings.m_gridspacing = 2.5;
+        settings.m_displaygridlines = !settings.m_displaygridlines;
+        settings.m_snap.Set(true, zyl::Color4{9, 9, 9, 0});
+        settings.m_light = settings.m_light ? 0 : 1;
+        settings.Apply();
+    }
+
+    // The grid increments, and with `spacing` the grid spacing, that every
+    // "Settings" group must hold.
+    static void WriteGridKeys(zf_hid_t group, bool spacing) {
+        const int one = 1;
+        for (const char *key :
+             {"m_ystep", "m_axisspacing", "m_xstep", "m_gridpointspacing", "m_gridlinespacing"})
+            zwWritePropertyInt(group, key, 1, &one, -1);
+        const double tenUnits = 10.0;
+        if (spacing)
+            zwWritePropertyDouble(group, "m_gridspacing", 1, &tenUnits, -1);
     }
 
     // A file whose group "Display Options" the function fills.
@@ -87,7 +122,8 @@ class DisplayOptionsSet : public yvd_test::GlCanvasTest {
     std::string path = (folder.Path() / "project.h5").string();
 
   private:
-    zyl::displayattribute savedPoint;
+    zyl::displayattribute savedPoint, savedReach;
+    EDispOptsSettings savedSettings;
 };
 
 TEST_F(DisplayOptionsSet, AProjectFileRestoresTheOptionsSavedInIt) {
@@ -99,12 +135,11 @@ TEST_F(DisplayOptionsSet, AProjectFileRestoresTheOptionsSavedInIt) {
     zwCloseFile(file);
 
     const std::string dump = yvd_test::H5ToolOutput({"h5dump", "-n", path});
-    const std::size_t order = dump.find("/Display Options/Display Order\n");
-    const std::size_t map = dump.find("/Display Options/Map\n");
-    const std::size_t settings = dump.find("/Display Options/Settings\n");
-    ASSERT_NE(settings, std::string::npos) << dump;
-    EXPECT_LT(order, map);
-    EXPECT_LT(map, settings);
+    // h5dump lists the groups by name, not in the order they were written.
+    for (const char *group : {"Hydro", "River", "Display Order", "Map", "Settings"})
+        EXPECT_NE(dump.find(std::string("/Display Options/") + group + "\n"), std::string::npos)
+            << group << "\n"
+            << dump;
 
     ChangeEverything();
     ASSERT_FALSE(DisplayOptionsState() == saved);
@@ -139,18 +174,67 @@ TEST_F(DisplayOptionsSet, WhatTheFileLacksKeepsTheOptionsInForce) {
     EXPECT_DOUBLE_EQ(vwGetZMagnification(), 4.0);
 }
 
-TEST_F(DisplayOptionsSet, AZMagnificationOutsideItsRangeIsIgnored) {
-    for (const double stored : {0.0, -2.0, 1000000.0}) {
-        WriteOptionsGroup([stored](zf_hid_t options) {
+TEST_F(DisplayOptionsSet, AZMagnificationInsideItsRangeTakesEffectEvenWhenTheReadFails) {
+    struct Case {
+        double stored;
+        bool whole;
+        double expected;
+    };
+    for (const Case &c : {Case{0.0, true, 3.0}, Case{-2.0, true, 3.0}, Case{1000000.0, true, 3.0},
+                          Case{2.5, true, 2.5}, Case{0.5, false, 0.5}}) {
+        WriteOptionsGroup([&c](zf_hid_t options) {
             zf_hid_t group = -1;
             zwCreateGenericGroup(options, "Settings", &group);
-            zwWritePropertyDouble(group, "m_zmag", 1, &stored, -1);
+            zwWritePropertyDouble(group, "m_zmag", 1, &c.stored, -1);
+            // Without the grid spacing the read fails after the z
+            // magnification.
+            WriteGridKeys(group, c.whole);
             zwCloseGroup(group);
         });
         vwSetZMagnification(3.0);
-        Read();
-        EXPECT_DOUBLE_EQ(vwGetZMagnification(), 3.0) << stored;
+        if (c.whole)
+            Read();
+        else
+            EXPECT_ANY_THROW(Read()) << "a group without m_gridspacing is broken";
+        EXPECT_DOUBLE_EQ(vwGetZMagnification(), c.expected) << c.stored;
     }
+}
+
+TEST_F(DisplayOptionsSet, SettingsWithoutGridFlagsKeepThem) {
+    EDispOptsSettings written;
+    EXPECT_TRUE(written.m_bkgrdcolor.GetDisplay());
+    EXPECT_EQ(written.m_bkgrdcolor.GetColor(), zyl::Color4{}) << "always shown and black";
+    written.m_bkgrdcolor.Set(true, zyl::Color4{200, 100, 50, 0});
+    written.m_ptLightDisplay = {12.5f, 40.0f};
+    written.m_ambient = 0.3;
+    zf_hid_t file = -1;
+    zwCreateFile(path, &file, true);
+    written.Write(file, -1);
+    zwCloseFile(file);
+
+    EDispOptsSettings read;
+    read.m_displaygridlines = true;
+    read.m_displaygridpoints = true;
+    zwOpenFile(path.c_str(), &file, true);
+    read.Read(file);
+    zwCloseFile(file);
+    EXPECT_FALSE(read.m_displaygridlines) << "m_bools was written";
+    EXPECT_EQ(read.m_bkgrdcolor.GetColor(), (zyl::Color4{200, 100, 50, 0}));
+    EXPECT_FLOAT_EQ(read.m_ptLightDisplay.x, 12.5f);
+    EXPECT_DOUBLE_EQ(read.m_ambient, 0.3);
+
+    // Without "m_bools" the three grid flags stay.
+    WriteOptionsGroup([](zf_hid_t options) {
+        zf_hid_t group = -1;
+        zwCreateGenericGroup(options, "Settings", &group);
+        WriteGridKeys(group, true);
+        zwCloseGroup(group);
+    });
+    g_displaygridlines = true;
+    g_displaygridpoints = true;
+    Read();
+    EXPECT_TRUE(g_displaygridlines);
+    EXPECT_TRUE(g_displaygridpoints);
 }
 
 TEST_F(DisplayOptionsSet, AReadErrorInSettingsChangesNoOption) {

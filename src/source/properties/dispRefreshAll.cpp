@@ -1,0 +1,8 @@
+#include "source/properties/dispRefreshAll.h"
+
+#include "source/Main/FrameSenders.h"
+
+void dispRefreshAll() {
+    frameRequestModelCombo();
+    frameRefreshUnitsLabels();
+}
