@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kGsshaStormDrainCoverage = 28;
-constexpr int kGsshaPointCoverage = 3;
+constexpr int kGsshaElevationCoverage = 3;
 constexpr int kInletTypeColumn = 4;
 
 bool IsInletCode(int code) { return code >= 1 && code <= 9; }
@@ -81,7 +81,7 @@ bool dpIsStormDrainInlet(const fpointrec *point) {
 
 zyl::displayattribute *dpGsshaElevationSymbol(const fpointrec *point) {
     const fdgridrecord *grid = fdCurrentGrid;
-    if (!point->coverage || feGetCoverageType(point->coverage) != kGsshaPointCoverage || !grid)
+    if (!point->coverage || feGetCoverageType(point->coverage) != kGsshaElevationCoverage || !grid)
         return nullptr;
     const functionrec *dataset = nullptr;
     zyl::displayattribute *symbol = nullptr;

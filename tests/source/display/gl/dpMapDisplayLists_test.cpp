@@ -26,8 +26,8 @@ using yvd_test::ProgramCoverages;
 const zyl::Color4 kMapRed{255, 0, 0, 0};
 const zyl::Color4 kMapBlue{0, 0, 255, 0};
 
-// A white 100 x 100 canvas showing the plan box (0, 0) to (100, 100); every
-// display list dirty and the rebuild-all mark set.
+// A white 100 x 100 canvas showing the plan box (0, 0) to (100, 100), the
+// rebuild-all mark set.
 class MapDisplayListTest : public yvd_test::GlCanvasTest {
   protected:
     MapDisplayListTest() : GlCanvasTest(100, 100) {
