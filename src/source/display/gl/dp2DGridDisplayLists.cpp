@@ -1,8 +1,10 @@
 #include "source/display/gl/dp2DGridDisplayLists.h"
 
 #include "shared/contours/cnContourOptions.h"
+#include "shared/contours/gl/cnFillIndexMapCells.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
+#include "shared/etree/ETreeItem.h"
 #include "shared/feature/coveragerec.h"
 #include "source/Feature/GsshaModelControl.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
@@ -121,7 +123,13 @@ bool dpGridContoursShown(const fdgridframe *frame) {
     return options && options->contoursatt.on;
 }
 
-// The active grid's contours, then each listed grid's drawn while it is
+bool dpGridDatasetIsIndexMap(const fdgridframe *frame) {
+    const functionrec *dataset = frame->grid->scalarlist.GetActiveFunction();
+    return dynamic_cast<const zyl::ETreeItemIndexMap *>(dataset->treeItem) != nullptr;
+}
+
+// The active grid's contours (an index map's cells filled in its colours),
+// then each listed grid's drawn while it is
 // made the active grid.
 int dpGridContoursCallback(long) {
     fdgridframe *current = fdSetCurrentGridFrame(nullptr);
@@ -132,7 +140,9 @@ int dpGridContoursCallback(long) {
             listed.push_back(frame);
     bool aborted = false;
     dpRunNamedList("2Dgridcontours", activeQualifies || !listed.empty(), [&] {
-        if (activeQualifies)
+        if (activeQualifies && dpGridDatasetIsIndexMap(current))
+            cnFillIndexMapCells();
+        else if (activeQualifies)
             fdDrawGridContours(current, aborted);
         fdgridrecord *previousGrid = fdCurrentGrid;
         for (fdgridframe *frame : listed) {

@@ -1,3 +1,4 @@
+#include "shared/contours/cnContourOptions.h"
 #include "shared/feature/PolygonBuilding.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
@@ -44,6 +45,8 @@ class GridDisplayListTest : public yvd_test::GlCanvasTest {
         fdSetCurrentGridFrame(savedFrame);
         fdCurrentGrid = savedGrid;
         fdResetGridFrame(&frame);
+        // The grid's datasets, whose contour options were current, go with it.
+        cnSetCurrentContourOptions(cnGetGeneralContourOptions());
         dpClearDisplayFlags();
     }
 
@@ -106,4 +109,21 @@ TEST_F(GridDisplayListTest, LakeCellsNeedAnActiveCoverageWithPolygons) {
     g_2Dgridlakecellsattminarea.on = false;
     dpUpdateDisplay();
     EXPECT_FALSE(IsShown("2Dgridlakecellsminarea"));
+}
+
+TEST_F(GridDisplayListTest, ContoursFollowTheActiveDatasetsContourAttribute) {
+    fdAttachGridFrame(&frame, grid.get(), 3);
+    cnContourOptions &options = *grid->scalarlist.GetActiveFunction()->contourOptions;
+    for (const bool on : {false, true, false}) {
+        options.contoursatt.on = on;
+        dpSetDisplayFlag(50, true);
+        dpUpdateDisplay();
+        EXPECT_EQ(IsShown("2Dgridcontours"), on);
+    }
+    // Without its geometry the grid shows no contours.
+    options.contoursatt.on = true;
+    fdResetGridFrame(&frame);
+    frame.grid = grid.get();
+    dpUpdateDisplay();
+    EXPECT_FALSE(IsShown("2Dgridcontours"));
 }
