@@ -6,7 +6,6 @@
 #include "shared/feature/coveragerec.h"
 #include "shared/gis/gisLayers.h"
 #include "shared/graphics/gl/grRasterState.h"
-#include "shared/graphics/gl/grSymbolsAndText.h"
 #include "source/Feature/CoverageType.h"
 #include "source/Hydraulics/UrbanStormDrain/SwmmNodeAttClasses.h"
 #include "source/Hydrology/HydroTree.h"
@@ -24,6 +23,7 @@
 #include "source/display/gl/dpFeaturePolygonDrawing.h"
 #include "source/display/gl/dpScreenDrawing.h"
 #include "source/display/gl/dpThiessenPolygons.h"
+#include "source/display/gl/dpTreeDrawing.h"
 #include "source/gssha/gl/gsWeirPoints.h"
 
 #include <functional>
@@ -88,8 +88,7 @@ void dpDrawCoverageBasinCentroids() {
     for (const fpolyrec *polygon = coverage->polylist.list; polygon; polygon = polygon->next)
         if (polygon->atts)
             if (const std::shared_ptr<DrainageUnit> basin = polygon->atts->basin.lock())
-                grDrawPointSymbol(basin->iconPos, g_basincentroidatt.u.symbol.symbolid,
-                                  g_basincentroidatt.u.symbol.size);
+                dpDrawBasinCentroid(*basin);
 }
 
 // Begun visible as a category list, emptied for the GIS layers' shapes.
