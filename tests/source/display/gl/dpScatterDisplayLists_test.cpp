@@ -1,3 +1,8 @@
+#include "shared/contours/cnContourOptions.h"
+#include "shared/contours/gl/cnContourColorWalk.h"
+#include "shared/datasets/DatasetOperations.h"
+#include "shared/datasets/functionrec.h"
+#include "shared/graphics/gl/grColorRamp.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/gl/dpSceneDraw.h"
@@ -42,6 +47,16 @@ class ScatterDisplayListTest : public yvd_test::GlCanvasTest {
 
     bool IsShown(const std::string &name) { return yvd_test::NamedListShown(canvas.device, name); }
 
+    static std::array<unsigned char, 3> Rgb(const zyl::Color4 &colour) {
+        return {colour.r, colour.g, colour.b};
+    }
+    static std::array<unsigned char, 3> PixelAt(const Pt3d &at) {
+        double sx = 0, sy = 0;
+        vwWorldToScreen(at, sx, sy);
+        const auto pixel = yvd_test::GlPixel(static_cast<int>(std::floor(sx)),
+                                             100 - 1 - static_cast<int>(std::floor(sy)));
+        return {pixel[0], pixel[1], pixel[2]};
+    }
     static std::array<unsigned char, 3> CentrePixel() {
         const auto pixel = yvd_test::GlPixel(50, 49);
         return {pixel[0], pixel[1], pixel[2]};
@@ -104,4 +119,35 @@ TEST_F(ScatterDisplayListTest, ListsFollowTheirSwitchesAndNeedScatterSets) {
     set.visible = false;
     dpUpdateDisplay();
     EXPECT_FALSE(IsShown("ScatterContours"));
+}
+
+TEST_F(ScatterDisplayListTest, ContoursColourTheActiveSetsPointsThroughItsDatasetsRamp) {
+    vertexrec high{};
+    high.x = 20;
+    high.y = 50;
+    high.activeValue = 10;
+    point.next = &high;
+    set.vertices.count = 2;
+    functionrec *dataset = fnNewFunction(&set.vertices.scalarDatasets, 109, nullptr, 0);
+    set.vertices.scalarDatasets.SetActiveFunction(dataset);
+    dataset->SetMin(0);
+    dataset->SetMax(10);
+    scActiveScatterSet = &set;
+    scContourSettings().showContours = true;
+    scGetDisplaySwitches().pointSymbols = false;
+
+    dpUpdateDisplay();
+    EXPECT_TRUE(IsShown("ScatterContours"));
+    // The ramp of the dataset's own contour options, current after the draw.
+    cnSetContourRamp();
+    zyl::Color4 lowColour, highColour;
+    grRampColor4(0, lowColour);
+    grRampColor4(1, highColour);
+    EXPECT_NE(Rgb(lowColour), Rgb(highColour));
+    EXPECT_EQ(PixelAt({50, 50, 0}), Rgb(lowColour));
+    EXPECT_EQ(PixelAt({20, 50, 0}), Rgb(highColour));
+
+    point.next = nullptr;
+    fnDeleteAllFunctions(&set.vertices.scalarDatasets);
+    cnSetCurrentContourOptions(cnGetGeneralContourOptions());
 }
