@@ -10,9 +10,13 @@ class coveragerec;
 class ETreeItem;
 } // namespace zyl
 
+class functionrec;
+
 struct gsshajobcontrolrecord {
     bool soilErosion = false;
     bool groundwater = false;
+    // The job's groundwater elevation dataset on the 2-D grid, or none.
+    functionrec *groundwaterElevation = nullptr;
 };
 
 namespace gssha {

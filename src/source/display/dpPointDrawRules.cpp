@@ -1,14 +1,21 @@
 #include "source/display/dpPointDrawRules.h"
 
+#include "shared/datasets/fdgridrecord.h"
+#include "shared/datasets/functionrec.h"
 #include "shared/feature/FeatureAttributes.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/feature/flineutl.h"
 #include "source/Feature/CoverageAtts.h"
 #include "source/Feature/CoverageType.h"
+#include "source/Feature/GsshaModelControl.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/grid2d/fdGridGeometry.h"
 
 namespace {
 
 constexpr int kGsshaStormDrainCoverage = 28;
+constexpr int kGsshaElevationCoverage = 3;
 constexpr int kInletTypeColumn = 4;
 
 bool IsInletCode(int code) { return code >= 1 && code <= 9; }
@@ -28,6 +35,22 @@ bool VertexInletCode(const fpointrec *vertex, int &code) {
         return true;
     }
     return false;
+}
+
+// The dataset's value in its active step at the grid cell under (x, y);
+// false outside the grid or when the step cannot be read.
+bool GridDatasetValueUnder(const fdgridrecord &grid, const functionrec &dataset, const Pt3d &at,
+                           double &value) {
+    const fdcellrec *cell = fdFindCell(&grid, at.x, at.y);
+    const int count = static_cast<int>(grid.cells.size());
+    if (!cell || cell->id < 1 || cell->id > count)
+        return false;
+    const timesteprec *step = dataset.activeStep ? dataset.activeStep : dataset.StepAt(0);
+    const std::unique_ptr<float[]> values = fnReadStepValues(&dataset, step, count, count, nullptr);
+    if (!values)
+        return false;
+    value = values[static_cast<std::size_t>(cell->id - 1)];
+    return true;
 }
 
 } // namespace
@@ -54,4 +77,24 @@ bool dpIsStormDrainInlet(const fpointrec *point) {
     if (point->node)
         return false;
     return VertexInletCode(point, code) && IsInletCode(code);
+}
+
+zyl::displayattribute *dpGsshaElevationSymbol(const fpointrec *point) {
+    const fdgridrecord *grid = fdCurrentGrid;
+    if (!point->coverage || feGetCoverageType(point->coverage) != kGsshaElevationCoverage || !grid)
+        return nullptr;
+    const functionrec *dataset = nullptr;
+    zyl::displayattribute *symbol = nullptr;
+    if (g_gridelevatt.on) {
+        dataset = grid->scalarlist.GetDisplayedFunction();
+        symbol = &g_gridelevatt;
+    } else if (g_gwelevatt.on && gssha::EModelControl::GetActiveJobControl()) {
+        dataset = gssha::EModelControl::GetActiveJobControl()->groundwaterElevation;
+        symbol = &g_gwelevatt;
+    }
+    double value = 0;
+    if (!dataset || !GridDatasetValueUnder(*grid, *dataset, point->loc, value) ||
+        !(value < point->loc.z))
+        return nullptr;
+    return symbol;
 }

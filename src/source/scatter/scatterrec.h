@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared1/fonts/Color4.h"
 #include "source/terrain/tin/vertexset.h"
 
 #include <memory>
@@ -16,12 +17,17 @@ struct ScatterSurface {
     std::shared_ptr<ScatterCoordSys> coordSys;
 };
 
-// A 2-D scatter set. Holds only what the datasets and the conversions use so
-// far: its id, name, item, points, surface and the next set of the
-// project's list.
+// A 2-D scatter set. Holds only what the datasets, the conversions and the
+// drawing use so far: its id, name, item, whether it is shown, the symbol,
+// size and colour of its points, its points, surface and the next set of
+// the project's list.
 struct scatterrec {
     int id = 0;
     std::string name;
+    bool visible = true;
+    int symbol = 0;
+    int size = 5;
+    zyl::Color4 color;
     zyl::ETreeItem *treeitem = nullptr;
     vertexset vertices;
     ScatterSurface surface;

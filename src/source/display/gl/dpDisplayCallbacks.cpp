@@ -3,7 +3,10 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/gl/dp2DGridDisplayLists.h"
 #include "source/display/gl/dpAlwaysRunLists.h"
+#include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/display/gl/dpDemDisplayLists.h"
+#include "source/display/gl/dpMapDisplayLists.h"
+#include "source/display/gl/dpScatterDisplayLists.h"
 #include "source/display/gl/dpTinDisplayLists.h"
 
 #include <map>
@@ -48,7 +51,8 @@ grDisplayCallback &dpDisplayCallbackSlot(const std::string &listName) {
     static std::map<std::string, grDisplayCallback> callbacks = [] {
         std::map<std::string, grDisplayCallback> lists;
         for (const auto &table : {&dpTinDisplayCallbacks(), &dpDemDisplayCallbacks(),
-                                  &dp2DGridDisplayCallbacks(), &dpAlwaysRunDisplayCallbacks()})
+                                  &dp2DGridDisplayCallbacks(), &dpMapDisplayCallbacks(),
+                                  &dpScatterDisplayCallbacks(), &dpAlwaysRunDisplayCallbacks()})
             for (const auto &[name, callback] : *table)
                 lists[name] = callback;
         return lists;
@@ -77,4 +81,13 @@ void dpRunNamedList(const std::string &listName, bool shown, const std::function
         grEndNamedList();
     }
     grShowNamedList(listName.c_str(), true);
+}
+
+grDisplayCallback dpWithAttributeFirst(zyl::displayattribute &attribute,
+                                       const grDisplayCallback &callback) {
+    return [&attribute, callback](long userData) {
+        if (attribute.on)
+            dpApplyDisplayAttribute(attribute);
+        return callback(userData);
+    };
 }

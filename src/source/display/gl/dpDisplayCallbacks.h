@@ -28,3 +28,11 @@ void dpRunListCallback(const std::string &listName);
 // rebuild it when the rebuild-all mark or its own mark is set (the drawing
 // recorded into it, then the mark cleared); then show it on top of the order.
 void dpRunNamedList(const std::string &listName, bool shown, const std::function<void()> &draw);
+
+namespace zyl {
+struct displayattribute;
+}
+// The callback with the attribute applied first while it is on, so that
+// its font or colour is current before the list begins.
+grDisplayCallback dpWithAttributeFirst(zyl::displayattribute &attribute,
+                                       const grDisplayCallback &callback);

@@ -139,10 +139,13 @@ void dpDrawFeaturePoint(const fpointrec *point, bool inactive) {
 }
 
 bool dpDrawSpecialPointSymbol(const fpointrec *point) {
-    if (!dpIsStormDrainInlet(point))
+    zyl::displayattribute *symbol = dpGsshaElevationSymbol(point);
+    if (!symbol && dpIsStormDrainInlet(point))
+        symbol = &g_inletsatt;
+    if (!symbol)
         return false;
-    dpApplyDisplayAttribute(g_inletsatt);
-    grDrawPointSymbol(point->loc, g_inletsatt.u.symbol.symbolid, g_inletsatt.u.symbol.size);
+    dpApplyDisplayAttribute(*symbol);
+    grDrawPointSymbol(point->loc, symbol->u.symbol.symbolid, symbol->u.symbol.size);
     return true;
 }
 

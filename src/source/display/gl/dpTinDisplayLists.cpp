@@ -316,11 +316,7 @@ grDisplayCallback dpTinNumbersList(const std::string &name, zyl::displayattribut
             drawNumbers(tin);
             return false;
         });
-    return [numbers, &attribute](long userData) {
-        if (attribute.on)
-            dpApplyDisplayAttribute(attribute);
-        return numbers(userData);
-    };
+    return dpWithAttributeFirst(attribute, numbers);
 }
 
 // Drawn only while an active TIN or an active DEM exists.

@@ -8,6 +8,7 @@
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/display/dpDisplayFlags.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/gl/dpFlowDistanceDrawing.h"
 #include "source/display/gl/dpSceneDraw.h"
@@ -16,6 +17,7 @@
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/GlCanvasTest.h"
+#include "support/SavedDisplayAttributes.h"
 #include "support/TinFixtures.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,11 @@ class FlowDistanceTest : public yvd_test::GlCanvasTest {
         g_trianglesatt.on = g_boundariesatt.on = false;
         g_unlockverticesatt.on = g_lockverticesatt.on = false;
         g_flowdistanceatt.on = true;
+        // The drainage coverage's own features stay hidden.
+        for (zyl::displayattribute *feature :
+             {&g_genericpolyatt, &g_boundaryfeatureatt, &g_genericarcatt, &g_featurepointatt,
+              &g_featurearcpointatt})
+            feature->on = false;
         vwFitViewToBox(1, true, 95, 195, -10, 135, 235, 10, false);
         dpClearDisplayFlags();
         dpSetDisplayFlag(0, true);
@@ -98,6 +105,10 @@ class FlowDistanceTest : public yvd_test::GlCanvasTest {
         square->next = coverage->polylist.tail = other;
         ++coverage->polylist.numfpolys;
     }
+
+    yvd_test::SavedDisplayAttributes savedFeatures{&g_genericpolyatt, &g_boundaryfeatureatt,
+                                                   &g_genericarcatt, &g_featurepointatt,
+                                                   &g_featurearcpointatt};
 
     static FlowPixel CellPixel(int c, int r) { return yvd_test::GlPixel(10 + 20 * c, 10 + 20 * r); }
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// The weir points of the GSSHA structures, with their display attribute.
+void gsDrawWeirPoints();
