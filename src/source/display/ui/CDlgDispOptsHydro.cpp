@@ -5,11 +5,11 @@
 #include "Shared1/mfc/controls/EditJUVL.h"
 #include "shared/mfc/ui/AttributeButtons.h"
 #include "shared/mfc/ui/ColorButtonText.h"
+#include "source/Main/FrameSenders.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpHydroPageRules.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpPageControlsWidgets.h"
-#include "source/properties/dispRefreshAll.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,0 @@
-#include "source/properties/dispRefreshAll.h"
-
-#include "source/Main/FrameSenders.h"
-
-void dispRefreshAll() {
-    frameRequestModelCombo();
-    frameRefreshUnitsLabels();
-}
