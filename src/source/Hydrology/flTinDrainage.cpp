@@ -17,7 +17,17 @@ std::vector<vertexrec *> flGetVertexDrainageLinks(const vertexrec &) { return {}
 
 bool flGetVertexTerminusName(const vertexrec &, std::string &) { return false; }
 
-bool flGetTriangleBasinId(const trianglerec &, std::int32_t &) { return false; }
+bool flGetTriangleBasinId(const trianglerec &triangle, std::int32_t &basinId) {
+    const flTinDrainageData *drainage = flTinDrainage().get();
+    if (!drainage)
+        return false;
+    for (const flTinDrainageTriangle &entry : drainage->triangles)
+        if (entry.triangle == &triangle && entry.basin < drainage->basins.size()) {
+            basinId = drainage->basins[entry.basin].id;
+            return true;
+        }
+    return false;
+}
 
 bool trGetSoilLandIds(const trianglerec &, std::int32_t &, std::int32_t &) { return false; }
 

@@ -21,7 +21,7 @@ bool flClassifyEdge(const trianglerec *neighbour, const trianglerec *triangle,
                     const vertexrec *vertex, int orientation, int ridge);
 
 // The basin (drainage unit) that the triangle's drainage data names; false
-// when it names none.
+// when it names none or the TIN has no drainage data.
 bool flGetTriangleBasinId(const trianglerec &triangle, std::int32_t &basinId);
 // The soil type and land use ids of the triangle's soil and land-use record,
 // which comes with the drainage data; false when it has none.
@@ -66,6 +66,8 @@ bool flGetVertexTerminusName(const vertexrec &vertex, std::string &name);
 // drainage triangles with their basin (an index into the basins) and flow
 // distance. Absent until drainage is computed on a TIN.
 struct flTinDrainageBasin {
+    // The basin number, as the hydrologic tree's basins are numbered.
+    std::int32_t id = 0;
     double maxFlowDistance = 0;
 };
 struct flTinDrainageTriangle {

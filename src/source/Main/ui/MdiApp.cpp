@@ -20,6 +20,7 @@
 #include "shared/mfc/AppServices.h"
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/ui/CDlgFilmLoopClock.h"
+#include "source/display/ui/CDlgSelectEnclosingFeaturePolygons.h"
 #include "source/display/ui/dpInstallDragInput.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
 #include "source/display/ui/seInstallSelectionLineTrack.h"
@@ -114,6 +115,7 @@ bool CMdiApp::InitInstance() {
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
     seInstallSelectionBoxDrag();
+    seInstallEnclosingPolygonsChooser();
     flmInstallFilmLoopClockDialog();
     dpInstallDragInput();
     seInstallSelectionLineTrack();
