@@ -17,10 +17,6 @@ bool CDlgSelectEnclosingFeaturePolygons::OnInitDialog() {
     return zyl::CDlgComboBox::OnInitDialog();
 }
 
-void CDlgSelectEnclosingFeaturePolygons::DoDataExchange(zyl::CDataExchange *pDX) {
-    zyl::CDlgComboBox::DoDataExchange(pDX);
-}
-
 void CDlgSelectEnclosingFeaturePolygons::OnSelChangeCandidates() {
     m_choice.Highlight(m_combo->GetCurSel());
 }

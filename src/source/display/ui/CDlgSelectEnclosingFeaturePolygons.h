@@ -14,7 +14,6 @@ class CDlgSelectEnclosingFeaturePolygons : public zyl::CDlgComboBox {
 
   protected:
     bool OnInitDialog() override;
-    void DoDataExchange(zyl::CDataExchange *pDX) override;
     void OnOK() override;
     void OnCancel() override;
 
