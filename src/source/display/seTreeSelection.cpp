@@ -1,5 +1,7 @@
 #include "source/display/seTreeSelection.h"
 
+#include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/coveragerec.h"
 #include "shared/view/vwProjectionKind.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/HydroTree.h"
@@ -7,6 +9,8 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpTreeDisplayAttributes.h"
 #include "source/display/seClearAllSelections.h"
+#include "source/display/seFeaturePointSelection.h"
+#include "source/display/sePolygonSelection.h"
 #include "source/display/seScreenGeometry.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
@@ -75,25 +79,67 @@ trianglerec *StTriangleAt(tinrecord &a_tin, const Pt3d &a_point) {
     return triangle;
 }
 
+constexpr int kStDrainageBoundaryPolygon = 1;
+constexpr int kStLakePolygon = 2;
+
+// The outlet and its vertex enter the lists; the drainage coverage follows.
+void StSelectOutlet(Terminus *a_outlet) {
+    g_seloutletlist.Append(a_outlet);
+    seSyncOutletPoints(a_outlet, false);
+    if (a_outlet->vertex)
+        g_selvertexlist.Append(a_outlet->vertex);
+}
+
 } // namespace
+
+void seSyncOutletPoints(const Terminus *a_outlet, bool a_remove) {
+    const zyl::coveragerec *coverage = feGetActiveCoverage();
+    if (!coverage)
+        return;
+    for (fpointrec *first : {coverage->pointlist.list, coverage->nodelist.list})
+        for (fpointrec *point = first; point; point = point->next) {
+            if (seOutletOfPoint(point) != a_outlet)
+                continue;
+            if (!point->selected)
+                point->Select(true);
+            else if (a_remove)
+                point->Select(false);
+            return;
+        }
+}
+
+void seSyncBasinPolygons(const DrainageUnit *a_basin, bool a_remove) {
+    const zyl::coveragerec *coverage = feGetActiveCoverage();
+    if (!coverage || !coverage->polylist.list)
+        return;
+    for (fpolyrec *polygon = coverage->polylist.list->next; polygon; polygon = polygon->next) {
+        const int kind = polygon->atts ? polygon->atts->kind : 0;
+        if ((kind != kStDrainageBoundaryPolygon && kind != kStLakePolygon) ||
+            seBasinOfPolygon(polygon) != a_basin || !polygon->visible)
+            continue;
+        if (!polygon->selected)
+            polygon->SetSelected(1);
+        else if (a_remove)
+            polygon->SetSelected(0);
+    }
+}
 
 void seSelectAllOutlets() {
     HydroTree *tree = tiGetActiveTree();
     if (!tree)
         return;
-    for (const auto &outlet : tree->outlets) {
-        g_seloutletlist.Append(outlet.get());
-        if (outlet->vertex)
-            g_selvertexlist.Append(outlet->vertex);
-    }
+    for (const auto &outlet : tree->outlets)
+        StSelectOutlet(outlet.get());
     dpSetRedrawNeeded();
 }
 
 int seSelectAllBasins() {
     std::vector<DrainageUnit *> basins;
     tiGetOutlets(tiGetActiveTree(), basins, true);
-    for (DrainageUnit *basin : basins)
+    for (DrainageUnit *basin : basins) {
         g_selbasinlist.Append(basin);
+        seSyncBasinPolygons(basin, false);
+    }
     dpSetRedrawNeeded();
     return static_cast<int>(basins.size());
 }
@@ -105,6 +151,7 @@ void seSetNodeOutletSelection(vertexrec *a_vertex, bool a_remove) {
     for (const auto &outlet : tree->outlets)
         if (outlet->vertex == a_vertex) {
             seToggleSelectedOutlet(outlet.get(), a_remove);
+            seSyncOutletPoints(outlet.get(), a_remove);
             return;
         }
 }
@@ -128,6 +175,7 @@ bool sePickTreeOutlet(Terminus *&a_outlet, const Pt2i &a_click, bool a_remove) {
         return false;
     a_outlet = accepted;
     seToggleSelectedOutlet(accepted, a_remove);
+    seSyncOutletPoints(accepted, a_remove);
     if (accepted->vertex)
         seToggleSelectedNode(accepted->vertex, a_remove);
     dpSetRedrawNeeded();
@@ -146,6 +194,7 @@ bool sePickTreeBasin(DrainageUnit *&a_basin, const Pt2i &a_click, bool a_remove)
         return false;
     a_basin = found;
     seToggleSelectedBasin(found, a_remove);
+    seSyncBasinPolygons(found, a_remove);
     dpSetRedrawNeeded();
     return true;
 }
@@ -174,12 +223,14 @@ void sePickBasinAtTriangle(const Pt2i &a_click, bool a_add) {
     if (seIsBasinSelected(basin)) {
         if (a_add) {
             seToggleSelectedBasin(basin, true);
+            seSyncBasinPolygons(basin, true);
             dpSetRedrawNeeded();
         }
         return;
     }
     if (basin->id != 0) {
         seToggleSelectedBasin(basin, false);
+        seSyncBasinPolygons(basin, false);
         dpSetRedrawNeeded();
     }
 }

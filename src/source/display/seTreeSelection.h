@@ -10,6 +10,14 @@ struct DrainageUnit;
 struct Terminus;
 struct vertexrec;
 
+// Bring the drainage coverage (the active coverage) in step with a toggled
+// outlet or basin: the first outlet point of the outlet (points before
+// nodes) is selected, or unselected when selected and `a_remove` is set;
+// each visible basin polygon of the basin is selected, or unselected when
+// selected and `a_remove` is set.
+void seSyncOutletPoints(const Terminus *a_outlet, bool a_remove);
+void seSyncBasinPolygons(const DrainageUnit *a_basin, bool a_remove);
+
 void seSelectAllOutlets();
 // The number of basins of the active tree goes back.
 int seSelectAllBasins();

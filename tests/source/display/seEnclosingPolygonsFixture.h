@@ -2,7 +2,6 @@
 // Two polygons of the active coverage, one filling the other's hole, in the
 // selection tests' plan view of 10 pixels per world unit.
 #include "seFeatureSelectionFixture.h"
-#include "shared/feature/PolygonBuilding.h"
 #include "shared/view/vwProjectionKind.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/display/seEnclosingPolygons.h"
@@ -19,15 +18,9 @@ class EnclosingPolygons : public FeatureSelection {
         coverage.Joined(corner, corner, {{0, 10, 0}, {10, 10, 0}, {10, 0, 0}});
         fpointrec *holeCorner = coverage.Node({3, 3, 0});
         coverage.Joined(holeCorner, holeCorner, {{3, 7, 0}, {7, 7, 0}, {7, 3, 0}});
-        ASSERT_TRUE(feBuildPolysFromSelectedArcs(true, coverage.get()));
-        const auto polys = coverage.Polys();
-        ASSERT_EQ(polys.size(), 3u);
-        for (fpolyrec *poly : {polys[1], polys[2]}) {
-            Pt3d min, max;
-            poly->GetOuterExtents(min, max);
-            (min.x < 1 ? outer : inner) = poly;
-        }
-        ASSERT_TRUE(outer && inner);
+        BuildTwoPolygons(outer, inner);
+        if (HasFatalFailure())
+            return;
         outer->atts->basin = basin;
     }
     void TearDown() override {

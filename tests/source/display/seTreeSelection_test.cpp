@@ -1,5 +1,7 @@
 #include "source/display/seTreeSelection.h"
 
+#include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/PolygonBuilding.h"
 #include "shared/view/vwProjectionKind.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/flTinDrainage.h"
@@ -9,6 +11,7 @@
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/CapturedMessages.h"
+#include "support/FeatureCoverage.h"
 #include "support/HydroTreeFixture.h"
 #include "support/SavedDisplayAttributes.h"
 #include "support/TinFixtures.h"
@@ -124,6 +127,45 @@ TEST_F(TreeSelection, BasinIconsAndSelectAll) {
     vertexrec other = {};
     seSetNodeOutletSelection(&other, true);
     EXPECT_EQ(seCountSelectedOutlets(), 1) << "a vertex of no outlet is ignored";
+}
+
+TEST_F(TreeSelection, PicksAndSelectAllBringTheDrainageCoverageInStep) {
+    yvd_test::FeatureCoverage coverage;
+    fpointrec *corner = coverage.Node({0, 0, 0});
+    coverage.Joined(corner, corner, {{0, 4, 0}, {4, 4, 0}, {4, 0, 0}});
+    ASSERT_TRUE(feBuildPolysFromSelectedArcs(true, coverage.get()));
+    fpolyrec *polygon = coverage.Polys().at(1);
+    fpointrec *outletPoint = coverage.Node({9, 9, 0});
+    feSetActiveCoverage(coverage.get(), false);
+
+    Terminus *outlet = tree.OutletAt(Pt3d(9, 9, 0));
+    DrainageUnit *basin = tree.Basin(outlet, 1);
+    basin->iconPos = Pt3d(2, 2, 0);
+    outletPoint->node->atts = std::make_shared<fnodeattrec>();
+    outletPoint->node->atts->type = 5;
+    outletPoint->node->atts->outlet = tree.tree->outlets.back();
+    polygon->atts->kind = 1;
+    polygon->atts->basin = outlet->basins.back();
+
+    Terminus *pickedOutlet = nullptr;
+    DrainageUnit *pickedBasin = nullptr;
+    ASSERT_TRUE(sePickTreeOutlet(pickedOutlet, Pt2i(90, 90), true));
+    EXPECT_TRUE(outletPoint->selected);
+    ASSERT_TRUE(sePickTreeBasin(pickedBasin, Pt2i(20, 20), true));
+    EXPECT_TRUE(polygon->selected);
+    sePickTreeOutlet(pickedOutlet, Pt2i(90, 90), true);
+    sePickTreeBasin(pickedBasin, Pt2i(20, 20), true);
+    EXPECT_FALSE(outletPoint->selected);
+    EXPECT_FALSE(polygon->selected);
+
+    seSelectAllOutlets();
+    seSelectAllBasins();
+    EXPECT_TRUE(outletPoint->selected);
+    EXPECT_TRUE(polygon->selected);
+    polygon->atts->kind = 0;
+    seSyncBasinPolygons(basin, true);
+    EXPECT_TRUE(polygon->selected) << "only drainage boundary and lake polygons follow";
+    feSetActiveCoverage(nullptr, false);
 }
 
 TEST_F(TreeSelection, SelectedBasinSetHoldsTheListedBasins) {
