@@ -71,6 +71,16 @@ TreeNode *FindTreeNode(TreeNode *a_root, const TreeObject *a_element) {
     });
 }
 
+TreeNode *FindTreeNode(TreeNode *a_root, const Terminus *a_outlet) {
+    if (!a_root || !a_outlet)
+        return nullptr;
+    if (a_root->outlet == a_outlet)
+        return a_root;
+    return FindTreeNodeWhere(a_root->firstChild.get(), [a_outlet](const TreeNode &a_node) {
+        return a_node.outlet == a_outlet;
+    });
+}
+
 TreeNode *FindBasinOutletNode(TreeNode *a_root, const TreeObject *a_basin) {
     if (!a_root || !a_basin)
         return nullptr;

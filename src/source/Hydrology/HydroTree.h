@@ -10,8 +10,22 @@
 #include <string>
 #include <vector>
 
-// A basin: its id, which the DEM cells it drains name, its largest flow
-// distance and where its icon (and label) are drawn.
+struct DrainageUnit;
+struct Terminus;
+
+// A diversion: flow taken away by a rating table (diverted flows against
+// inflows, two XY series), drawn at its icon position. An arriving diversion
+// names where its water comes from: a basin or an outlet.
+struct diversionrec {
+    int inflowSeries = -1;
+    int divertedSeries = -1;
+    Pt3d iconPos;
+    DrainageUnit *sourceBasin = nullptr;
+    Terminus *sourceOutlet = nullptr;
+};
+
+// A basin: its id (the basin number), which the DEM cells it drains name,
+// its largest flow distance and where its icon (and label) are drawn.
 struct DrainageUnit {
     std::int32_t id = 0;
     double maxFlowDistance = 0;
@@ -47,6 +61,13 @@ struct DrainageUnit {
     // The basin's own display colour and fill pattern.
     zyl::Color4 color;
     int pattern = 0;
+    // The diversions that take water from the basin.
+    std::vector<std::shared_ptr<diversionrec>> diversions;
+    // The model parameters that the sums weight by area: two at fixed
+    // places, and one of five chosen by the method selector (0 to 4).
+    double weightedParameters[2] = {0, 0};
+    int methodSelector = 0;
+    double methodParameters[5] = {0, 0, 0, 0, 0};
 };
 
 inline void tiGetBasinColor(const DrainageUnit &basin, zyl::Color4 &colour) {
@@ -59,9 +80,19 @@ struct vertexrec;
 
 struct Terminus {
     Pt3d iconPos;
+    // The icon is placed (iconPos holds its position).
+    bool hasIconPos = false;
     // The TIN vertex at the outlet; null when it has none.
     vertexrec *vertex = nullptr;
     std::vector<std::shared_ptr<DrainageUnit>> basins;
+    // An outlet with reservoir data is drawn and picked as a reservoir.
+    bool hasReservoir = false;
+    std::vector<std::shared_ptr<diversionrec>> leavingDiversions;
+    std::vector<std::shared_ptr<diversionrec>> arrivingDiversions;
+    // The last subtotal of the tree sums at the outlet's node.
+    double nodeTotal = 0;
+    // The contributing drainage area once computed; 0 until then.
+    double contributingArea = 0;
 };
 
 // A thing of the tree that can be shown at a place: a node's object, an
@@ -108,6 +139,9 @@ struct TreeObject : TreeItem {
 struct TreeNode {
     bool visible = true;
     std::shared_ptr<TreeObject> object;
+    // The outlet record the node stands for; null for the root and for
+    // nodes of other elements.
+    Terminus *outlet = nullptr;
     std::shared_ptr<TreeNode> firstChild;
     std::shared_ptr<TreeNode> nextSibling;
     // The node its object is linked with on the right-hand side, if any.
@@ -147,6 +181,9 @@ namespace tree {
 // The node holding the element below (or at) the node, depth first; null
 // when none does.
 TreeNode *FindTreeNode(TreeNode *a_root, const TreeObject *a_element);
+// The node that stands for the outlet, below (or at) the node; null when
+// none does.
+TreeNode *FindTreeNode(TreeNode *a_root, const Terminus *a_outlet);
 // The node whose element lists the basin among its members; null when none.
 TreeNode *FindBasinOutletNode(TreeNode *a_root, const TreeObject *a_basin);
 } // namespace tree

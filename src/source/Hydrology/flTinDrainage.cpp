@@ -1,6 +1,7 @@
 #include "source/Hydrology/flTinDrainage.h"
 
 #include "source/terrain/tin/tinrecord.h"
+#include "source/terrain/tin/tnAdjacency.h"
 
 bool flHasDrainageData(const tinrecord &tin) { return tin.drainage != nullptr; }
 
@@ -17,7 +18,34 @@ std::vector<vertexrec *> flGetVertexDrainageLinks(const vertexrec &) { return {}
 
 bool flGetVertexTerminusName(const vertexrec &, std::string &) { return false; }
 
-bool flGetTriangleBasinId(const trianglerec &, std::int32_t &) { return false; }
+bool flGetTriangleBasinId(const trianglerec &triangle, std::int32_t &basinId) {
+    const flTinDrainageData *drainage = flTinDrainage().get();
+    if (!drainage)
+        return false;
+    for (const flTinDrainageTriangle &entry : drainage->triangles)
+        if (entry.triangle == &triangle && entry.basin < drainage->basins.size()) {
+            basinId = drainage->basins[entry.basin].id;
+            return true;
+        }
+    return false;
+}
+
+void flVisitBasinBoundaryEdges(
+    const tinrecord &tin, const std::function<bool(std::int32_t)> &wantedBasin,
+    const std::function<void(const vertexrec *, const vertexrec *)> &visit) {
+    for (trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next) {
+        std::int32_t unit = 0;
+        if (!flGetTriangleBasinId(*triangle, unit) || !wantedBasin(unit))
+            continue;
+        for (int edge = 0; edge < 3; ++edge) {
+            const trianglerec *across = trGetNeighbour(triangle, edge);
+            std::int32_t acrossUnit = 0;
+            if (across && flGetTriangleBasinId(*across, acrossUnit) && acrossUnit == unit)
+                continue;
+            visit(trCorner(triangle, edge), trCorner(triangle, (edge + 1) % 3));
+        }
+    }
+}
 
 bool trGetSoilLandIds(const trianglerec &, std::int32_t &, std::int32_t &) { return false; }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,13 @@ bool flClassifyEdge(const trianglerec *neighbour, const trianglerec *triangle,
                     const vertexrec *vertex, int orientation, int ridge);
 
 // The basin (drainage unit) that the triangle's drainage data names; false
-// when it names none.
+// when it names none or the TIN has no drainage data.
 bool flGetTriangleBasinId(const trianglerec &triangle, std::int32_t &basinId);
+// Each edge of a triangle of a wanted basin that lies on the TIN's boundary
+// or next to a triangle of another (or no) basin, by its two corners.
+void flVisitBasinBoundaryEdges(
+    const tinrecord &tin, const std::function<bool(std::int32_t)> &wantedBasin,
+    const std::function<void(const vertexrec *, const vertexrec *)> &visit);
 // The soil type and land use ids of the triangle's soil and land-use record,
 // which comes with the drainage data; false when it has none.
 bool trGetSoilLandIds(const trianglerec &triangle, std::int32_t &soilId, std::int32_t &landId);
@@ -67,6 +73,8 @@ bool flGetVertexTerminusName(const vertexrec &vertex, std::string &name);
 // distance. Absent until drainage is computed on a TIN.
 struct flTinDrainageBasin {
     double maxFlowDistance = 0;
+    // The basin number, as the hydrologic tree's basins are numbered.
+    std::int32_t id = 0;
 };
 struct flTinDrainageTriangle {
     const trianglerec *triangle = nullptr;

@@ -2,6 +2,7 @@
 // An active coverage of the test's own in a plan view of 10 pixels per world
 // unit (window y along world y), with beeps and messages recorded.
 #include "shared/feature/FeatureAttributes.h"
+#include "shared/feature/PolygonBuilding.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/seClearAllSelections.h"
 #include "source/display/seDragSelectionBox.h"
@@ -38,6 +39,20 @@ class FeatureSelection : public ::testing::Test {
         arc->atts = std::make_shared<farcattrec>();
         arc->atts->type = type;
         return arc;
+    }
+
+    // Builds the polygons of the coverage's arcs and sorts the two besides
+    // the universal one by whether their outline starts left of x = 1.
+    void BuildTwoPolygons(fpolyrec *&leftOfOne, fpolyrec *&other) {
+        ASSERT_TRUE(feBuildPolysFromSelectedArcs(true, coverage.get()));
+        const auto polys = coverage.Polys();
+        ASSERT_EQ(polys.size(), 3u);
+        for (fpolyrec *poly : {polys[1], polys[2]}) {
+            Pt3d min, max;
+            poly->GetOuterExtents(min, max);
+            (min.x < 1 ? leftOfOne : other) = poly;
+        }
+        ASSERT_TRUE(leftOfOne && other);
     }
 
     yvd_test::CapturedMessages messages;

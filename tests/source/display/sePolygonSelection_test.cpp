@@ -1,5 +1,4 @@
 #include "seFeatureSelectionFixture.h"
-#include "shared/feature/PolygonBuilding.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/display/sePolygonSelection.h"
 #include "source/display/seSelectionLists.h"
@@ -17,14 +16,9 @@ class PolygonSelection : public se_test::FeatureSelection {
         coverage.Joined(bottom, top, {{0, 0, 0}, {0, 2, 0}});
         coverage.Joined(top, bottom, {{4, 2, 0}, {4, 0, 0}});
         coverage.Joined(bottom, top, {});
-        ASSERT_TRUE(feBuildPolysFromSelectedArcs(true, coverage.get()));
-        const auto polys = coverage.Polys();
-        ASSERT_EQ(polys.size(), 3u);
-        for (fpolyrec *poly : {polys[1], polys[2]}) {
-            Pt3d min, max;
-            poly->GetOuterExtents(min, max);
-            (min.x < 1 ? left : right) = poly;
-        }
+        BuildTwoPolygons(left, right);
+        if (HasFatalFailure())
+            return;
         left->atts->basin = basin;
     }
 

@@ -21,6 +21,7 @@
 #include "source/Main/ui/MainYVDFrame.h"
 #include "source/display/ui/CDlgDisplayChoices.h"
 #include "source/display/ui/CDlgFilmLoopClock.h"
+#include "source/display/ui/CDlgSelectEnclosingFeaturePolygons.h"
 #include "source/display/ui/CPshFilmLoop.h"
 #include "source/display/ui/dpInstallDragInput.h"
 #include "source/display/ui/seInstallSelectionBoxDrag.h"
@@ -116,6 +117,7 @@ bool CMdiApp::InitInstance() {
     InstallKeyStateHooks();
     InstallGraphicsWindowHooks();
     seInstallSelectionBoxDrag();
+    seInstallEnclosingPolygonsChooser();
     flmInstallFilmLoopClockDialog();
     flmInstallFilmLoopWizard();
     dpInstallSoilLandUseDispOpts();

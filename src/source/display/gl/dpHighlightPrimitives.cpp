@@ -10,10 +10,15 @@
 #include "shared/graphics/gl/grPen.h"
 #include "shared/graphics/gl/grRasterState.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
+#include "shared/view/vwViewTransform.h"
+#include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flTinDrainage.h"
+#include "source/display/MapDrawObject.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
 #include "source/display/gl/dpTinDrawing.h"
 #include "source/display/se2DGridActivation.h"
@@ -150,6 +155,61 @@ void dpHighlightArc(const farcrec *arc) {
     grMoveTo3DPoint(points.front()->location);
     for (std::size_t i = 1; i < points.size(); ++i)
         grLineTo3DPoint(points[i]->location);
+}
+
+void dpHighlightTreeSymbol(const zyl::displayattribute &attribute, const Pt3d &location) {
+    SetXorColour();
+    const XorScope xorMode;
+    // A plain point takes the pen's point size, which other highlights
+    // change: without setting it a second pass would not cover the first.
+    grSetPointSize(attribute.u.symbol.size);
+    grDrawPointSymbol(location, attribute.u.symbol.symbolid, attribute.u.symbol.size);
+}
+
+const zyl::displayattribute &dpOutletTreeAttribute(const Terminus &outlet, int outletKind) {
+    constexpr int kSinkOutlet = 2;
+    constexpr int kSourceOutlet = 3;
+    if (outlet.hasReservoir)
+        return g_reservoirtreeatt;
+    if (outletKind == kSinkOutlet)
+        return g_sinktreeatt;
+    if (outletKind == kSourceOutlet)
+        return g_sourcetreeatt;
+    return g_outlettreeatt;
+}
+
+void dpHighlightBasinOutline(const DrainageUnit &basin) {
+    const tinrecord *tin = tnGetActiveTin();
+    if (!tin)
+        return;
+    SetXorColour();
+    const XorScope xorMode;
+    grSetLineStyle(g_drainageunitsatt.u.line.style, g_drainageunitsatt.u.line.width + 2);
+    flVisitBasinBoundaryEdges(
+        *tin, [&basin](std::int32_t unit) { return unit == basin.id; },
+        [](const vertexrec *from, const vertexrec *to) { dpDrawSegment3D(from, to); });
+}
+
+void dpHighlightDrawingObjectHandles(const MapDrawObject &object) {
+    const Pt3d *corner = object.corners;
+    for (int i = 0; i < 4; ++i)
+        dpHighlightPoint(corner[i], kHighlightPointSize);
+    for (int i = 0; i < 4; ++i)
+        dpHighlightPoint((corner[i] + corner[(i + 1) % 4]) * 0.5, kHighlightPointSize);
+}
+
+void dpHighlightDrawingObjectText(const MapDrawObject &text) {
+    GlDrawStateSaver saver;
+    saver.Set(2, 1, false);
+    grSetFont(text.font, nullptr);
+    grSetColorRGB(text.colour);
+    float width = 0, height = 0, descent = 0;
+    grGetTextExtent(text.text, &width, &height, &descent, false);
+    double x = 0, y = 0;
+    vwWorldToScreen(text.location, x, y);
+    const XorScope xorMode;
+    grDrawColoredText(text.text, Pt3d(x - width / 2, y + (height + descent) / 2, 0),
+                      g_xoratt.color);
 }
 
 void dpHighlightGridNode(const fdgridrecord &grid, int node) {

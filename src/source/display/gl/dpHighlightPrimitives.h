@@ -5,6 +5,9 @@
 #include <list>
 
 class fdgridrecord;
+struct DrainageUnit;
+struct MapDrawObject;
+struct Terminus;
 struct farcrec;
 struct fpointrec;
 struct fpolyrec;
@@ -37,6 +40,21 @@ void dpHighlightPolygon(const fpolyrec *polygon);
 void dpHighlightArc(const farcrec *arc);
 // The line attribute of the arc's type.
 const zyl::displayattribute &dpArcTypeAttribute(const farcrec *arc);
+// A hydrologic tree element's symbol (the attribute's symbol and size) at
+// the location.
+void dpHighlightTreeSymbol(const zyl::displayattribute &attribute, const Pt3d &location);
+// The symbol attribute of an outlet: reservoir, sink (kind 2), source (kind
+// 3) or plain outlet.
+const zyl::displayattribute &dpOutletTreeAttribute(const Terminus &outlet, int outletKind);
+// While there is an active TIN: the edges of the basin's triangles that lie
+// on the TIN's boundary or next to another basin, in the XOR colour and the
+// drainage units' line style, 2 pixels wider.
+void dpHighlightBasinOutline(const DrainageUnit &basin);
+// A rectangle's or oval's handles: its four corners, then the midpoints of
+// its sides 1-2, 2-3, 3-4 and 4-1.
+void dpHighlightDrawingObjectHandles(const MapDrawObject &object);
+// The text once more in its font, in the XOR colour, over the text as drawn.
+void dpHighlightDrawingObjectText(const MapDrawObject &text);
 // Nodes and cells by number, from 1.
 void dpHighlightGridNode(const fdgridrecord &grid, int node);
 // A small red mark at the cell centre (white on a red-like background);

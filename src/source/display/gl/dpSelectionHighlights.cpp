@@ -5,18 +5,26 @@
 #include "shared/feature/coveragerec.h"
 #include "shared/feature/fline.h"
 #include "shared/graphics/gl/grRasterState.h"
+#include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flTinDrainage.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/MapDrawObject.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 #include "source/display/gl/dpHighlightPrimitives.h"
 #include "source/display/seSelectionLists.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/tin/tinrecord.h"
 
 #include <cstddef>
 
 namespace {
 
 constexpr int kTwoDGridModule = 6;
+// The point highlight of a drawing object's handle.
+constexpr int kHandleHighlightSize = 7;
 
 void HighlightSelectedTinElements() {
     for (int i = 0; i < seCountSelectedNodes(); ++i)
@@ -58,6 +66,58 @@ void HighlightSelectedGridNode() {
         }
 }
 
+// Outlets whose icon is placed, with the symbol of their element's kind.
+void HighlightSelectedOutlets() {
+    HydroTree *tree = tiGetActiveTree();
+    for (const Terminus *outlet : g_seloutletlist.Items()) {
+        if (!outlet->hasIconPos)
+            continue;
+        const TreeNode *node = tree ? tree::FindTreeNode(&tree->root, outlet) : nullptr;
+        const int kind = node && node->object ? node->object->outletKind : 0;
+        dpHighlightTreeSymbol(dpOutletTreeAttribute(*outlet, kind), outlet->iconPos);
+    }
+}
+
+// The basin outlines only while the active TIN with its drainage is shown.
+void HighlightSelectedBasins() {
+    const tinrecord *tin = tnGetActiveTin();
+    const bool outlines = tin && tin->visible && flHasDrainageData(*tin);
+    for (const DrainageUnit *basin : g_selbasinlist.Items()) {
+        dpHighlightTreeSymbol(g_basintreeatt, basin->iconPos);
+        if (outlines)
+            dpHighlightBasinOutline(*basin);
+    }
+}
+
+void HighlightSelectedDiversions() {
+    for (const diversionrec *diversion : g_seldiversionlist.Items())
+        dpHighlightTreeSymbol(g_diversiontreeatt, diversion->iconPos);
+}
+
+void HighlightSelectedLineVertices(const MapDrawObject &line) {
+    for (const MapLineVertex *vertex = line.vertices; vertex; vertex = vertex->next)
+        if (line.selected || vertex->selected)
+            dpHighlightPoint(Pt3d(vertex->x, vertex->y, vertex->z), kHandleHighlightSize);
+}
+
+// Everything waits on the map-line switch; rectangles, ovals and texts also
+// on their own.
+void HighlightSelectedDrawingObjects() {
+    if (!g_displaymapline)
+        return;
+    for (const MapDrawObject *line = g_maplines; line; line = line->next)
+        HighlightSelectedLineVertices(*line);
+    for (const MapDrawObject *shape = g_maprects; shape; shape = shape->next) {
+        const bool shown = shape->kind == MapDrawObject::Oval ? g_displaymapoval : g_displaymaprect;
+        if (shape->selected && shown)
+            dpHighlightDrawingObjectHandles(*shape);
+    }
+    if (g_displaymaptext)
+        for (const MapDrawObject *text = g_maptexts; text; text = text->next)
+            if (text->selected)
+                dpHighlightDrawingObjectText(*text);
+}
+
 } // namespace
 
 void dpHighlightSelectedFeaturePoints(const zyl::coveragerec &coverage) {
@@ -72,6 +132,9 @@ void dpBuildSelectionList() {
     HighlightSelectedTinElements();
     for (const auto &string : seVertexStrings())
         dpDrawVertexString(string);
+    HighlightSelectedOutlets();
+    HighlightSelectedBasins();
+    HighlightSelectedDiversions();
     if (const zyl::coveragerec *coverage = feGetActiveCoverage())
         HighlightCoverageSelections(*coverage);
     if (frameGetCurrentModule() == kTwoDGridModule)
@@ -80,6 +143,7 @@ void dpBuildSelectionList() {
     for (const gagerec &gage : gaGages().gages)
         if (gage.selected)
             dpHighlightGage(gage);
+    HighlightSelectedDrawingObjects();
     grSetDepthWrite(depthWritesWereOff);
 }
 

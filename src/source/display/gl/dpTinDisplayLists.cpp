@@ -268,18 +268,9 @@ bool dpDrawTinPits(tinrecord &tin) {
 // Only the edges between different units (or on the boundary) appear.
 bool dpDrawDrainageUnitBoundaries(tinrecord &tin) {
     dpApplyDisplayAttribute(g_drainageunitsatt);
-    for (trianglerec *triangle = tin.triangles.head; triangle; triangle = triangle->next) {
-        std::int32_t unit = 0;
-        if (!flGetTriangleBasinId(*triangle, unit))
-            continue;
-        for (int edge = 0; edge < 3; ++edge) {
-            const trianglerec *across = trGetNeighbour(triangle, edge);
-            std::int32_t acrossUnit = 0;
-            if (across && flGetTriangleBasinId(*across, acrossUnit) && acrossUnit == unit)
-                continue;
-            dpDrawSegment3D(trCorner(triangle, edge), trCorner(triangle, (edge + 1) % 3));
-        }
-    }
+    flVisitBasinBoundaryEdges(
+        tin, [](std::int32_t) { return true; },
+        [](const vertexrec *from, const vertexrec *to) { dpDrawSegment3D(from, to); });
     return false;
 }
 

@@ -7,10 +7,14 @@
 #include "shared/graphics/gl/grDrawBuffer.h"
 #include "shared/view/grClearScreen.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/Hydrology/flTinDrainage.h"
 #include "source/Main/frameCurrentModule.h"
+#include "source/display/MapDrawObject.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
+#include "source/display/dpTreeDisplayAttributes.h"
 #include "source/display/gl/dpTinDrawing.h"
 #include "source/display/seClearAllSelections.h"
 #include "source/display/seSelectionLists.h"
@@ -18,6 +22,8 @@
 #include "source/terrain/grid2d/fdGridGeometry.h"
 #include "support/FeatureCoverage.h"
 #include "support/GlCanvasTest.h"
+#include "support/HydroTreeFixture.h"
+#include "support/SavedDisplayAttributes.h"
 #include "support/TinFixtures.h"
 #include "support/ViewportPicture.h"
 
@@ -154,6 +160,115 @@ TEST_F(SelectionHighlightTest, SelectedInactiveCellsAreMarkedOnlyWhileInactiveCe
     dpBuildSelectionList();
     EXPECT_EQ(BackPicture().At(activeCell.x, activeCell.y),
               (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
+}
+
+// Tree icons in a plain symbol, a drained TIN of two triangles forming one
+// basin, and drawing objects.
+class TreeAndDrawingObjectHighlightTest : public SelectionHighlightTest {
+  protected:
+    TreeAndDrawingObjectHighlightTest() {
+        for (zyl::displayattribute *attribute :
+             {&g_outlettreeatt, &g_basintreeatt, &g_diversiontreeatt}) {
+            attribute->u.symbol.symbolid = kSquareSymbol;
+            attribute->u.symbol.size = 9;
+        }
+        g_outlettreeatt.u.symbol.symbolid = kPlainPointSymbol;
+        g_drainageunitsatt.u.line.width = 1;
+        g_drainageunitsatt.u.line.style = 0;
+        g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = true;
+    }
+    ~TreeAndDrawingObjectHighlightTest() override {
+        flTinDrainage().reset();
+        g_maplines = g_maprects = g_maptexts = nullptr;
+        g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = false;
+    }
+    static constexpr int kSquareSymbol = 1;
+    static constexpr int kPlainPointSymbol = 15;
+
+    yvd_test::SavedDisplayAttributes saved{&g_outlettreeatt, &g_basintreeatt, &g_diversiontreeatt,
+                                           &g_drainageunitsatt};
+    yvd_test::HydroTreeFixture tree;
+};
+
+TEST_F(TreeAndDrawingObjectHighlightTest, HighlightsOfTreeElementsAndDrawingObjectsToggle) {
+    Terminus *outlet = tree.OutletAt(Pt3d(30, 30, 0));
+    DrainageUnit *basin = tree.Basin(outlet, 1, 3);
+    basin->iconPos = Pt3d(60, 30, 0);
+    tree.OutletAt(Pt3d(30, 50, 0));
+    auto diversion = std::make_shared<diversionrec>();
+    diversion->iconPos = Pt3d(30, 70, 0);
+    seToggleSelectedOutlet(outlet, true);
+    seToggleSelectedBasin(basin, true);
+    seToggleSelectedItem(diversion.get(), true);
+
+    tinrecord *tin = tnNewTin(tnTinList(), false, nullptr);
+    tnSetActiveTin(tin, tnTinList());
+    auto v =
+        yvd_test::AddTinVertices(*tin, {{100, 20, 0}, {100, 60, 0}, {140, 20, 0}, {140, 60, 0}});
+    auto triangles = yvd_test::AddTinTriangles(*tin, v, {{0, 1, 2}, {1, 3, 2}});
+    int drainageMark = 0;
+    tin->drainage = &drainageMark;
+    tin->visible = 1;
+    auto drainage = std::make_unique<flTinDrainageData>();
+    drainage->basins.resize(1);
+    drainage->basins[0].id = 3;
+    drainage->triangles = {{triangles[0], 0, 0}, {triangles[1], 0, 0}};
+    flTinDrainage() = std::move(drainage);
+
+    MapLineVertex first{160, 10, 0}, second{190, 10, 0};
+    first.next = &second;
+    second.selected = 1;
+    MapDrawObject line;
+    line.vertices = &first;
+    MapDrawObject rectangle;
+    rectangle.kind = MapDrawObject::Rectangle;
+    rectangle.selected = 1;
+    rectangle.corners[0] = Pt3d(150, 60, 0);
+    rectangle.corners[1] = Pt3d(150, 90, 0);
+    rectangle.corners[2] = Pt3d(190, 90, 0);
+    rectangle.corners[3] = Pt3d(190, 60, 0);
+    MapDrawObject text;
+    text.kind = MapDrawObject::Text;
+    text.selected = 1;
+    text.location = Pt3d(100, 85, 0);
+    text.text = "text";
+    g_maplines = &line;
+    g_maprects = &rectangle;
+    g_maptexts = &text;
+
+    const yvd_test::ViewportPicture before = BackPicture();
+    dpBuildSelectionList();
+    const yvd_test::ViewportPicture once = BackPicture();
+    // Outlet, basin and diversion symbols; the basin's outline on the TIN's
+    // boundary; the selected line vertex; a corner and a side midpoint of
+    // the rectangle.
+    for (const Pt3d &at :
+         {Pt3d(30, 30, 0), Pt3d(60, 30, 0), Pt3d(30, 70, 0), Pt3d(120, 20, 0), Pt3d(100, 40, 0),
+          Pt3d(190, 10, 0), Pt3d(150, 60, 0), Pt3d(170, 90, 0), Pt3d(190, 75, 0)}) {
+        const Pt2i pixel = yvd_test::WindowPixelOf(at);
+        EXPECT_NE(once.At(pixel.x, pixel.y), before.At(pixel.x, pixel.y)) << at.x << " " << at.y;
+    }
+    // Not selected: the other outlet and line vertex; inside the basin the
+    // shared diagonal is no boundary.
+    for (const Pt3d &at : {Pt3d(30, 50, 0), Pt3d(160, 10, 0), Pt3d(120, 40, 0)}) {
+        const Pt2i pixel = yvd_test::WindowPixelOf(at);
+        EXPECT_EQ(once.At(pixel.x, pixel.y), before.At(pixel.x, pixel.y)) << at.x << " " << at.y;
+    }
+    dpBuildSelectionList();
+    EXPECT_EQ(BackPicture().DifferentPixels(before), 0);
+
+    // The text alone.
+    seClearAllSelections();
+    line.selected = second.selected = rectangle.selected = 0;
+    dpBuildSelectionList();
+    EXPECT_GT(BackPicture().DifferentPixels(before), 0);
+    dpBuildSelectionList();
+    EXPECT_EQ(BackPicture().DifferentPixels(before), 0);
+
+    // The drawing objects wait on the map-line switch.
+    g_displaymapline = false;
+    dpBuildSelectionList();
+    EXPECT_EQ(BackPicture().DifferentPixels(before), 0);
 }
 
 } // namespace
