@@ -55,18 +55,6 @@ std::function<void(fdgridframe *, bool &)> dpUnstoppable(void (*draw)(const fdgr
     return [draw](fdgridframe *frame, bool &) { draw(frame); };
 }
 
-// The cells' lines, with the elevation and value labels that have no list
-// of their own.
-void dpDrawGridCellsAndLabels(fdgridframe *frame, bool &aborted) {
-    fdDrawGridCellsItem(frame, aborted);
-    if (aborted)
-        return;
-    if (g_2Dgridnodalelevationsatt.on)
-        fdDrawElevationLabels(frame);
-    if (g_2Dgridscalarsatt.on)
-        fdDrawValueLabels(frame);
-}
-
 int dpGridContoursCallback(long) {
     fdgridframe *frame = fdSetCurrentGridFrame(nullptr);
     const functionrec *dataset =
@@ -98,7 +86,7 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dp2DGridDisplayCal
     static const std::vector<std::pair<std::string, grDisplayCallback>> callbacks = {
         {"2Dgridcontours", dpGridContoursCallback},
         {"2DGridDisplayCells",
-         dpGridList("2DGridDisplayCells", g_2Dgridcellatt, true, dpDrawGridCellsAndLabels)},
+         dpGridList("2DGridDisplayCells", g_2Dgridcellatt, true, fdDrawGridCellsItem)},
         {"2DGridBoundary", dpGridList("2DGridBoundary", g_2Dgridboundaryatt, true,
                                       [](fdgridframe *frame, bool &aborted) {
                                           fdDrawGridBoundaryItem(frame, aborted);

@@ -22,10 +22,14 @@
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpBasinLabels.h"
 #include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpHydrographIconBoxes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/display/dpTinElevationLabels.h"
 #include "source/display/gl/dpApplyDisplayAttribute.h"
+#include "source/display/gl/dpFeatureArcDrawing.h"
+#include "source/display/gl/dpFeaturePointDrawing.h"
+#include "source/display/gl/dpFeaturePolygonDrawing.h"
 #include "source/display/gl/dpGridOrientationIndices.h"
 #include "source/display/gl/dpScreenLabels.h"
 #include "source/display/gl/dpTinDrawing.h"
@@ -33,6 +37,8 @@
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
+#include "source/terrain/grid2d/gl/fdGridItemDrawing.h"
 #include "source/terrain/tin/tinrecord.h"
 
 #include <vector>
@@ -121,6 +127,61 @@ void DrawDemContourLabels(bool &abort) {
     cnDrawLabels(*dem->contourLabels, abort);
 }
 
+void DrawGridContourLabels(bool &abort) {
+    const fdgridrecord *grid = fdGetActiveGrid();
+    const functionrec *dataset = grid ? grid->scalarlist.GetActiveFunction() : nullptr;
+    cnContourOptions *options = dataset ? dataset->contourOptions.get() : nullptr;
+    fdgridframe *frame = fdSetCurrentGridFrame(nullptr);
+    if (abort || !options || !options->contoursatt.on || !frame->contourLabels)
+        return;
+    cnSetCurrentContourOptions(options);
+    cnDrawLabels(*frame->contourLabels, abort);
+}
+
+// The labels of the current frame while its grid is the active grid with
+// cells, then of every further frame whose grid has cells.
+void DrawGridFrameLabels(const zyl::displayattribute &attribute,
+                         void (*draw)(const fdgridframe *)) {
+    if (!attribute.on)
+        return;
+    const fdgridframe *current = fdSetCurrentGridFrame(nullptr);
+    const fdgridrecord *active = fdGetActiveGrid();
+    if (active && current->grid == active && !active->cells.empty())
+        draw(current);
+    for (const fdgridframe *frame : fdGridFrameList())
+        if (frame != current && frame->grid && !frame->grid->cells.empty())
+            draw(frame);
+    grSetPrimitive(0);
+}
+
+constexpr int kOverlayCrossSectionCoverage = 21;
+constexpr int kOverlayStormDrainCoverage = 28;
+
+// The ids of the feature points, arcs and polygons, and the super-junction
+// numbers of a storm-drain coverage, each in its own font.
+void DrawFeatureIds() {
+    if (!feCoverageList().list)
+        return;
+    if (g_featurepointidatt.on) {
+        dpApplyDisplayAttribute(g_featurepointidatt);
+        dpDrawFeaturePointIds();
+    }
+    const int activeType = feGetCoverageType(feGetActiveCoverage());
+    const bool crossSectionIds = activeType == kOverlayCrossSectionCoverage && g_xsIdsAtt.on;
+    if (crossSectionIds || g_featurearcidatt.on) {
+        dpApplyDisplayAttribute(crossSectionIds ? g_xsIdsAtt : g_featurearcidatt);
+        dpDrawArcLabels();
+    }
+    if (g_featurepolyidatt.on) {
+        dpApplyDisplayAttribute(g_featurepolyidatt);
+        dpDrawPolygonLabels();
+    }
+    if (activeType == kOverlayStormDrainCoverage && g_SuperJuncNumAtt.on) {
+        dpApplyDisplayAttribute(g_SuperJuncNumAtt);
+        dpDrawSuperJunctionNumbers();
+    }
+}
+
 void DrawGridOrientationIndexOverlay() {
     const fdgridrecord *grid = fdGetActiveGrid();
     if (!g_2Dgridorientationindicesatt.on || !grid || grid->cells.empty())
@@ -162,6 +223,10 @@ void dpDrawSceneOverlays() {
     bool abort = false;
     DrawTinContourLabels(abort);
     DrawDemContourLabels(abort);
+    DrawGridContourLabels(abort);
+    DrawGridFrameLabels(g_2Dgridnodalelevationsatt, fdDrawElevationLabels);
+    DrawGridFrameLabels(g_2Dgridscalarsatt, fdDrawValueLabels);
+    DrawFeatureIds();
     DrawTinVertexElevations();
     DrawDrainageCoverageBasinLabels();
     DrawGridOrientationIndexOverlay();

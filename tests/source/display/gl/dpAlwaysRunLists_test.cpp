@@ -6,6 +6,7 @@
 #include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flTinDrainage.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
@@ -101,4 +102,30 @@ TEST_F(AlwaysRunListsTest, TheSymbolAndFlowLegendsShowWithTheirSwitchesAndData) 
     g_flowdistanceatt.on = false;
     g_landuselegend = false;
     feDeleteAllCoverages(&feCoverageList());
+}
+
+TEST_F(AlwaysRunListsTest, TheDrawingObjectListsShowWhileTheyHoldObjectsOfASwitchedOnKind) {
+    dpUpdateDisplay();
+    for (const char *name : {"MapLines", "MapRects", "MapText"})
+        EXPECT_FALSE(ListShown(name)) << name << " without objects";
+    g_maplines.emplace_back();
+    g_maprects.emplace_back();
+    g_maptexts.emplace_back();
+    struct Case {
+        bool lines, rects, ovals, texts;
+    };
+    for (const Case c : {Case{true, true, false, true}, Case{false, false, true, false},
+                         Case{false, false, false, false}}) {
+        g_displaymapline = c.lines;
+        g_displaymaprect = c.rects;
+        g_displaymapoval = c.ovals;
+        g_displaymaptext = c.texts;
+        dpSetDisplayFlag(0, true);
+        dpUpdateDisplay();
+        EXPECT_EQ(ListShown("MapLines"), c.lines);
+        EXPECT_EQ(ListShown("MapRects"), c.rects || c.ovals);
+        EXPECT_EQ(ListShown("MapText"), c.texts);
+    }
+    g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = true;
+    mwFreeAllMapObjects();
 }

@@ -15,7 +15,11 @@
 #include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
+#include "source/terrain/grid2d/fdActiveGrid.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "support/GlCanvasTest.h"
+
+#include "../../terrain/grid2d/GridFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +194,49 @@ TEST_F(DemLabelOverlayTest, TheShownActiveDemsLabelsAreDrawnOverTheScene) {
     dpDrawSceneOverlays();
     const auto hidden = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
     EXPECT_GT(hidden[0], hidden[2]) << "a hidden DEM's labels are not";
+}
+
+namespace {
+
+// The active 2-D grid's current frame keeps one contour label at (100, 50);
+// the active dataset's record draws it white.
+class GridLabelOverlayTest : public yvd_test::GlCanvasTest {
+  protected:
+    GridLabelOverlayTest() : GlCanvasTest(kOverlayWidth, kOverlayHeight) {
+        fdgridrecord *grid = fdSetActiveGrid(yvd_test::PlanGrid(2, 2, 1, 1));
+        functionrec *dataset = yvd_test::AddGridDataset(*grid, {1, 2, 3, 4});
+        dataset->contourOptions = std::make_unique<cnContourOptions>();
+        options = dataset->contourOptions.get();
+        options->contoursatt.on = true;
+        options->contourlabelopts.LBDefaultCLR = 1;
+        options->contourlabelopts.labelatt.color = zyl::Color4{255, 255, 255, 0};
+        frame = fdSetCurrentGridFrame(nullptr);
+        frame->contourLabels = std::make_unique<cnContourLabelList>();
+        frame->contourLabels->labels.push_back({Pt3d(100, 50, 0), 0, 2.5});
+    }
+    ~GridLabelOverlayTest() override {
+        frame->contourLabels.reset();
+        cnSetCurrentContourOptions(nullptr);
+        daDelete2DGrid();
+    }
+    cnContourOptions *options = nullptr;
+    fdgridframe *frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(GridLabelOverlayTest, TheGridFramesLabelsShowWhileItsDatasetShowsContours) {
+    yvd_test::StartInkPicture();
+    dpDrawSceneOverlays();
+    const auto ink = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    ASSERT_LE(ink[0], ink[2]) << "the label is drawn";
+    double sx = 0, sy = 0;
+    vwWorldToScreen({100, 50, 0}, sx, sy);
+    EXPECT_NEAR((ink[0] + ink[2]) / 2.0, sx, 8) << "centred on its place";
+
+    options->contoursatt.on = false;
+    yvd_test::StartInkPicture();
+    dpDrawSceneOverlays();
+    const auto hidden = yvd_test::GlInkBox(kOverlayWidth, kOverlayHeight);
+    EXPECT_GT(hidden[0], hidden[2]) << "not without the contours";
 }
