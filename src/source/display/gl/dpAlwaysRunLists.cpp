@@ -12,6 +12,7 @@
 #include "source/Hydrology/ValueGrids.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Hydrology/gl/tiDrawTree.h"
+#include "source/Hydrology/tiRebuildTree.h"
 #include "source/display/MapDrawObjects.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
@@ -31,9 +32,16 @@ namespace {
 
 constexpr int kTinLegendModule = 0;
 
+constexpr int kTreeFromDrainageRecords = 1;
+
+// A re-layout request is taken by the rebuild that draws the tree.
 int dpHecTreeCallback(long) {
-    const HydroTree *tree = tiGetActiveTree();
-    dpRunNamedList("HecTree", tree && tree->root.firstChild, [tree] { tiDrawTree(*tree); });
+    HydroTree *tree = tiGetActiveTree();
+    dpRunNamedList("HecTree", tree && tree->root.firstChild, [tree] {
+        if (dpTakeTreeRelayoutRequest())
+            tiRebuildTree(*tree, kTreeFromDrainageRecords);
+        tiDrawTree(*tree);
+    });
     return 0;
 }
 
