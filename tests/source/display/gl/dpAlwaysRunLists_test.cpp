@@ -129,3 +129,24 @@ TEST_F(AlwaysRunListsTest, TheDrawingObjectListsShowWhileTheyHoldObjectsOfASwitc
     g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = true;
     mwFreeAllMapObjects();
 }
+
+TEST_F(AlwaysRunListsTest, ARelayoutRequestLaysTheTreeOutAgainWhenItsListIsRebuilt) {
+    auto tree = std::make_shared<HydroTree>();
+    auto outlet = std::make_shared<Terminus>();
+    outlet->iconPos = Pt3d(7, 8, 0);
+    tree->outlets.push_back(outlet);
+    auto drawn = std::make_shared<TreeNode>();
+    drawn->object = std::make_shared<TreeObject>();
+    drawn->downstream = &tree->root;
+    tree->root.firstChild = drawn;
+    tiSetActiveTree(tree, false);
+    dpUpdateDisplay();
+    EXPECT_EQ(tree->root.firstChild, drawn) << "no request, no re-layout";
+
+    dpSetDisplayFlag(93, true);
+    dpSetDisplayFlag(101, true);
+    dpUpdateDisplay();
+    ASSERT_NE(tree->root.firstChild, drawn);
+    EXPECT_EQ(tree->root.firstChild->object->location, Pt3d(7, 8, 0));
+    EXPECT_FALSE(dpTakeTreeRelayoutRequest()) << "the request was taken";
+}

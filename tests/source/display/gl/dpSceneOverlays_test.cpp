@@ -35,6 +35,15 @@
 
 namespace {
 
+// An Arial font the given number of pixels high.
+std::shared_ptr<zyl::Font> ArialFont(int height) {
+    zyl::Font font;
+    font.kind = zyl::Font::CUSTOM;
+    std::strcpy(font.description.lfFaceName, "Arial");
+    font.description.lfHeight = -height;
+    return std::make_shared<zyl::Font>(font);
+}
+
 constexpr int kOverlayWidth = 200;
 constexpr int kOverlayHeight = 100;
 
@@ -55,12 +64,8 @@ class BasinOverlayTest : public yvd_test::GlCanvasTest {
         coverage->polylist.list = coverage->polylist.tail = polygon;
         coverage->polylist.numfpolys = 1;
         feSetActiveCoverage(coverage, false);
-        zyl::Font font;
-        font.kind = zyl::Font::CUSTOM;
-        std::strcpy(font.description.lfFaceName, "Arial");
-        font.description.lfHeight = -20;
         g_basinattributeatt.color = zyl::Color4{255, 255, 255, 0};
-        g_basinattributeatt.m_font = std::make_shared<zyl::Font>(font);
+        g_basinattributeatt.m_font = ArialFont(20);
     }
     ~BasinOverlayTest() override {
         feDeleteAllCoverages(&feCoverageList());
@@ -250,13 +255,9 @@ TEST_F(GridLabelOverlayTest, TheGridFramesLabelsShowWhileItsDatasetShowsContours
 TEST_F(GridLabelOverlayTest, TheNodalElevationsOfTheActiveGridAreDrawnOverTheScene) {
     frame->contourLabels.reset();
     fdAttachGridFrame(frame, fdGetActiveGrid(), 2);
-    zyl::Font font;
-    font.kind = zyl::Font::CUSTOM;
-    std::strcpy(font.description.lfFaceName, "Arial");
-    font.description.lfHeight = -12;
     const zyl::displayattribute saved = g_2Dgridnodalelevationsatt;
     g_2Dgridnodalelevationsatt.type = zyl::TEXT_ATT;
-    g_2Dgridnodalelevationsatt.m_font = std::make_shared<zyl::Font>(font);
+    g_2Dgridnodalelevationsatt.m_font = ArialFont(12);
     g_2Dgridnodalelevationsatt.color = zyl::Color4{255, 255, 255, 0};
     yvd_test::StartInkPicture();
     dpDrawSceneOverlays();
@@ -380,11 +381,7 @@ class TinBasinOverlayTest : public yvd_test::GlCanvasTest {
         tiSetActiveTree(tree, false);
         g_basinidsatt.on = true;
         g_basinattributeatt.color = zyl::Color4{255, 255, 255, 0};
-        zyl::Font font;
-        font.kind = zyl::Font::CUSTOM;
-        std::strcpy(font.description.lfFaceName, "Arial");
-        font.description.lfHeight = -20;
-        g_basinattributeatt.m_font = std::make_shared<zyl::Font>(font);
+        g_basinattributeatt.m_font = ArialFont(20);
     }
     ~TinBasinOverlayTest() override {
         tin->drainage = nullptr;
