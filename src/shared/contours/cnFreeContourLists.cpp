@@ -22,6 +22,12 @@ constexpr int kDemLegendFlag = 85;
 constexpr int kGridLegendFlag = 86;
 constexpr int kScatterLegendFlag = 87;
 
+constexpr int kGridLabelKind = 6;
+
+std::unique_ptr<cnContourLabelList> &cnCurrentGridFrameLabels() {
+    return fdSetCurrentGridFrame(nullptr)->contourLabels;
+}
+
 void cnInvalidateTinContourLabels() {
     for (tinrecord *tin = tnTinList().head; tin; tin = tin->next) {
         tin->contourLabelsValid = false;
@@ -64,6 +70,8 @@ void cnFreeContoursOfChangedOptions() {
 }
 
 void cnClearContourLabels(int kind) {
+    if (kind == kGridLabelKind)
+        cnCurrentGridFrameLabels().reset();
     if (kind < 0 || kind > 2)
         return;
     if (!tnTinList().head) {
@@ -84,13 +92,14 @@ bool cnContourLabelListsExist() {
         if (tin->contourLabels)
             return true;
     const auto dem = zyl::dem::GetActiveDem();
-    return dem && dem->contourLabels;
+    return (dem && dem->contourLabels) || cnCurrentGridFrameLabels();
 }
 
-void cnClearTinAndDemContourLabels() {
+void cnClearTinDemAndGridContourLabels() {
     cnClearTinContourLabels();
     if (const auto dem = zyl::dem::GetActiveDem())
         dem->contourLabels.reset();
+    cnCurrentGridFrameLabels().reset();
 }
 
 void cnClearAllContourLabels() {

@@ -8,14 +8,16 @@ void cnFreeAllContourLists();
 // and sets the display flags of their contours and legends.
 void cnFreeContoursOfChangedOptions();
 // Frees the label lists of one kind of object: 0 to 2 every TIN's (the
-// active DEM's when there is no TIN).
+// active DEM's when there is no TIN), 6 the current 2-D grid frame's.
 void cnClearContourLabels(int kind);
 void cnClearTinContourLabels();
-// Whether any TIN or the active DEM keeps a list of contour labels.
+// Whether any TIN, the active DEM or the current 2-D grid frame keeps a list
+// of contour labels.
 bool cnContourLabelListsExist();
-// Frees the label lists of every TIN and of the active DEM, as the label
-// options do when labels are erased or automatic labels switched.
-void cnClearTinAndDemContourLabels();
+// Frees the label lists of every TIN, of the active DEM and of the current
+// 2-D grid frame, as the label options do when labels are erased or
+// automatic labels switched.
+void cnClearTinDemAndGridContourLabels();
 // Frees the contour labels of every TIN and every DEM (a new project).
 void cnClearAllContourLabels();
 // Frees every TIN's contour list, so that the next drawing builds it again.

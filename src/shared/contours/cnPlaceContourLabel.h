@@ -10,6 +10,10 @@ struct cnContourLabelList;
 // On the active TIN, snapped to the current record's levels; true when a
 // label was added.
 bool cnPlaceContourLabel(int screenX, int screenY, cnContourLabelList &labels);
+// On an active cell of the current 2-D grid frame, snapped to the current
+// record's levels within 1e-6; true unless the point is on no active cell or
+// the grid has no active dataset (a duplicate is dropped, yet true).
+bool cnPlaceGridContourLabel(int screenX, int screenY, cnContourLabelList &labels);
 // On the active DEM, snapped to the DEM contours' record; true when a label
 // was added.
 bool cnPlaceDEMContourLabel(int screenX, int screenY, cnContourLabelList &labels);

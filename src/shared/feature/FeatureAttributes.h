@@ -20,6 +20,7 @@ class EGuidHolder;
 class HydroTree;
 struct DrainageUnit;
 struct Terminus;
+struct flStreamSegment;
 
 struct EPointCalcGuids;
 struct EArcCalcGuids;
@@ -49,6 +50,8 @@ struct farcattrec {
     std::optional<int> centerlineFlag;
     // A GSSHA storm-drain arc's inlet code per interior vertex, in order.
     std::vector<int> stormDrainInlets;
+    // A stream arc's data from the drainage computation; none before it.
+    std::shared_ptr<flStreamSegment> streamSegment;
 };
 
 struct fpolyattrec {

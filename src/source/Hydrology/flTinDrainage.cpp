@@ -1,5 +1,7 @@
 #include "source/Hydrology/flTinDrainage.h"
 
+#include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flStreamSegment.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "source/terrain/tin/tnAdjacency.h"
 
@@ -50,6 +52,21 @@ void flVisitBasinBoundaryEdges(
 bool trGetSoilLandIds(const trianglerec &, std::int32_t &, std::int32_t &) { return false; }
 
 bool flIsChannelVertex(const vertexrec &) { return false; }
+
+std::vector<flStreamSegment> flGetVertexStreamSegments(const vertexrec &) { return {}; }
+
+bool flIsStreamEnd(const vertexrec &) { return false; }
+
+std::vector<const Terminus *> flGetTinDrainageOutlets(const tinrecord &tin) {
+    std::vector<const Terminus *> outlets;
+    const HydroTree *tree = tiGetActiveTree();
+    if (!tree || !flHasDrainageData(tin))
+        return outlets;
+    for (const auto &outlet : tree->outlets)
+        if (outlet && outlet->vertex)
+            outlets.push_back(outlet.get());
+    return outlets;
+}
 
 bool trIsDesignatedFlat(const trianglerec *) { return false; }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct flStreamSegment;
+struct Terminus;
 struct tinrecord;
 struct trianglerec;
 struct vertexrec;
@@ -32,6 +34,14 @@ void flVisitBasinBoundaryEdges(
 // The soil type and land use ids of the triangle's soil and land-use record,
 // which comes with the drainage data; false when it has none.
 bool trGetSoilLandIds(const trianglerec &triangle, std::int32_t &soilId, std::int32_t &landId);
+
+// The stream segments of the vertex's stream record; none without one.
+std::vector<flStreamSegment> flGetVertexStreamSegments(const vertexrec &vertex);
+// Whether a stream ends at the vertex.
+bool flIsStreamEnd(const vertexrec &vertex);
+// The outlets of the TIN's drainage: the active tree's outlets at a vertex,
+// while the TIN has drainage data.
+std::vector<const Terminus *> flGetTinDrainageOutlets(const tinrecord &tin);
 
 // Whether the vertex's drainage data marks it as a channel vertex.
 bool flIsChannelVertex(const vertexrec &vertex);

@@ -2,6 +2,7 @@
 
 #include "Shared1/util/StringPrintf.h"
 #include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flStreamSegment.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/display/dpScreenGeometry.h"
 #include "source/terrain/tin/DisplayUnits.h"
@@ -125,6 +126,22 @@ std::vector<dpScreenLabel> dpBasinLabelBlock(const DrainageUnit &basin, bool bas
         down += lineHeight;
     }
     return block;
+}
+
+std::vector<dpScreenLabel> dpStreamLabel(const flStreamSegment &segment, float lineHeight) {
+    std::vector<dpScreenLabel> lines;
+    const Pt3d anchor = dpWorldToScreenPoint(segment.labelPos);
+    if (g_streamlengthsatt.on)
+        lines.push_back(
+            {BasinValueLine(" SL=%1.2f ", segment.length, dpLabelUnit::Distance), anchor});
+    if (g_streamslopesatt.on) {
+        dpScreenLabel slope{BasinValueLine(" SS=%1.4f ", segment.slope, dpLabelUnit::Slope),
+                            anchor};
+        if (!lines.empty())
+            slope.dy = -static_cast<int>(std::lround(lineHeight));
+        lines.push_back(std::move(slope));
+    }
+    return lines;
 }
 
 dpLeaderArrow dpBasinLeaderArrow(const Pt3d &centroid, const Pt3d &label) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct DrainageUnit;
+struct flStreamSegment;
 
 // The label block of a drainage basin: one line per switched-on value, in
 // a fixed order, stacked down from the basin's label position; and the
@@ -34,6 +35,11 @@ std::vector<std::string> dpBasinLabelLines(const DrainageUnit &basin, bool basin
 // first line half a line height down, each next one a line height lower.
 std::vector<dpScreenLabel> dpBasinLabelBlock(const DrainageUnit &basin, bool basinDataMark,
                                              float dummyWidth, float lineHeight);
+
+// The stream label of a segment at the screen point of its label position:
+// its length and, one line height lower when the length is shown, its
+// slope, each while its switch is on, with units as for basins.
+std::vector<dpScreenLabel> dpStreamLabel(const flStreamSegment &segment, float lineHeight);
 
 // The leader from the centroid's screen point to the label's: a line, and
 // more than 25 pixels apart a filled head at the centroid, its base 25

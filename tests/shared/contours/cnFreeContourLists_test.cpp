@@ -6,6 +6,7 @@
 #include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +60,28 @@ TEST_F(ContourCaches, FreeingTinListsLeavesTheirLabelsAndTheDems) {
         EXPECT_NE(dem->contours, nullptr);
 }
 
+TEST_F(ContourCaches, TheCurrentGridFramesLabelsCountAndAreErasedWithTheOthers) {
+    tnDeleteAllTins(tnTinList());
+    zyl::dem::DeleteAllDems();
+    fdgridframe *frame = fdSetCurrentGridFrame(nullptr);
+    EXPECT_FALSE(cnContourLabelListsExist());
+    frame->contourLabels = std::make_unique<cnContourLabelList>();
+    EXPECT_TRUE(cnContourLabelListsExist());
+    cnClearContourLabels(0);
+    EXPECT_NE(frame->contourLabels, nullptr) << "the TIN kinds leave the grid's labels";
+    cnClearContourLabels(6);
+    EXPECT_EQ(frame->contourLabels, nullptr);
+    frame->contourLabels = std::make_unique<cnContourLabelList>();
+    cnClearTinDemAndGridContourLabels();
+    EXPECT_EQ(frame->contourLabels, nullptr);
+    EXPECT_FALSE(cnContourLabelListsExist());
+}
+
 TEST_F(ContourCaches, TheLabelOptionsEraseTheTinsAndTheActiveDemsLabelsOnly) {
     const auto dems = zyl::dem::GetAllDems();
     zyl::dem::SetActiveDem(dems.front());
     EXPECT_TRUE(cnContourLabelListsExist());
-    cnClearTinAndDemContourLabels();
+    cnClearTinDemAndGridContourLabels();
     EXPECT_FALSE(cnContourLabelListsExist());
     for (const tinrecord *tin = tnTinList().head; tin; tin = tin->next)
         EXPECT_EQ(tin->contourLabels, nullptr);

@@ -2,12 +2,16 @@
 
 #include "shared/contours/cnContourLabels.h"
 #include "shared/contours/cnContourOptions.h"
+#include "shared/datasets/fdgridrecord.h"
 #include "shared/general/gen_messages.h"
 #include "shared/view/vwWindowToWorld.h"
 #include "source/terrain/dem/DemEditGrids.h"
 #include "source/terrain/dem/DemList.h"
+#include "source/terrain/grid2d/fdGridFrames.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/TinFixtures.h"
+
+#include "../../source/terrain/grid2d/GridFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,62 @@ TEST_F(ClickedLabels, ADemClickSnapsToTheDemRecordsLevels) {
     // Outside the DEM.
     EXPECT_FALSE(cnPlaceDEMContourLabel(0, 0, labels));
     EXPECT_EQ(beeps, 1);
+}
+
+// A 2 x 2 grid of cells 1 wide whose values are the cells' numbers 1 to 4
+// (rows from the top), bound to the current frame; the last cell inactive.
+class ClickedGridLabels : public ClickedLabels {
+  protected:
+    ClickedGridLabels() : bound(2, 2, {1, 2, 3, 4}, {}, 1, 1) {
+        saved = fdSetCurrentGridFrame(nullptr);
+        fdSetCurrentGridFrame(&bound.frame);
+        fdCurrentGrid = bound.grid.get();
+    }
+    ~ClickedGridLabels() override {
+        fdCurrentGrid = nullptr;
+        fdSetCurrentGridFrame(saved);
+    }
+    yvd_test::BoundGridFrame bound;
+    fdgridframe *saved = nullptr;
+};
+
+TEST_F(ClickedGridLabels, AGridClickSnapsWithinTheToleranceAndKeepsOneLabelAPlace) {
+    options.values = {1, 2, 3};
+    // The centre of the top-left cell holds 1 exactly; a hair above a level
+    // still counts as that level.
+    EXPECT_TRUE(cnPlaceGridContourLabel(50, 150, labels));
+    ASSERT_EQ(labels.labels.size(), 1u);
+    EXPECT_NEAR(labels.labels[0].position.z, 1, 1e-6);
+    EXPECT_EQ(labels.labels[0].value, 1);
+    EXPECT_DOUBLE_EQ(labels.labels[0].position.x, 0.5);
+    EXPECT_DOUBLE_EQ(labels.labels[0].position.y, 1.5);
+    // A second click on the same place adds nothing, yet is no failure.
+    EXPECT_TRUE(cnPlaceGridContourLabel(50, 150, labels));
+    EXPECT_EQ(labels.labels.size(), 1u);
+    EXPECT_EQ(beeps, 0);
+    // The top-right cell's centre holds 2.
+    EXPECT_TRUE(cnPlaceGridContourLabel(150, 150, labels));
+    EXPECT_EQ(labels.labels[0].value, 2);
+}
+
+TEST_F(ClickedGridLabels, AGridClickOffTheActiveCellsOrWithoutADatasetBeeps) {
+    options.values = {1, 2, 3};
+    fdGetCell(bound.grid.get(), 2, 2)->active = false;
+    struct Case {
+        const char *what;
+        int x, y;
+    };
+    for (const Case c : {Case{"outside the grid", 500, 50}, Case{"an inactive cell", 150, 50}}) {
+        const int before = beeps;
+        EXPECT_FALSE(cnPlaceGridContourLabel(c.x, c.y, labels)) << c.what;
+        EXPECT_EQ(beeps, before + 1) << c.what;
+    }
+    bound.grid->scalarlist.SetActiveFunction(nullptr);
+    EXPECT_FALSE(cnPlaceGridContourLabel(50, 150, labels));
+    fdCurrentGrid = nullptr;
+    EXPECT_FALSE(cnPlaceGridContourLabel(50, 150, labels));
+    EXPECT_EQ(beeps, 4);
+    EXPECT_TRUE(labels.labels.empty());
 }
 
 } // namespace

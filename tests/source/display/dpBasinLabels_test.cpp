@@ -2,6 +2,7 @@
 
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/HydroTree.h"
+#include "source/Hydrology/flStreamSegment.h"
 #include "source/display/dpBasinLabelAttributes.h"
 #include "source/terrain/tin/DisplayUnits.h"
 
@@ -35,8 +36,9 @@ class BasinLabelsTest : public ::testing::Test {
         tiSetActiveTree(nullptr, false);
     }
     static constexpr zyl::displayattribute *kSwitches[] = {
-        &g_basinidsatt,   &g_basinnameatt,   &g_cnatt,           &g_showunitsatt,
-        &g_basinareasatt, &g_basinslopesatt, &g_averageprecipatt};
+        &g_basinidsatt,      &g_basinnameatt,     &g_cnatt,
+        &g_showunitsatt,     &g_basinareasatt,    &g_basinslopesatt,
+        &g_averageprecipatt, &g_streamlengthsatt, &g_streamslopesatt};
     int savedDistance = 0;
     int savedArea = 0;
     DrainageUnit basin;
@@ -105,6 +107,30 @@ TEST_F(BasinLabelsTest, TheBlockStacksDownFromTheLabelPosition) {
         EXPECT_EQ(block[n].dx, -20);
         EXPECT_EQ(block[n].dy, -7 - 14 * static_cast<int>(n));
     }
+}
+
+TEST_F(BasinLabelsTest, AStreamLabelPutsTheSlopeBelowTheLengthOnlyWhenBothShow) {
+    flStreamSegment segment;
+    segment.length = 123.456;
+    segment.slope = 0.012345;
+    segment.labelPos = Pt3d(30, 20, 0);
+    EXPECT_TRUE(dpStreamLabel(segment, 14).empty());
+    g_streamslopesatt.on = true;
+    g_showunitsatt.on = true;
+    displayDistanceUnits = 2;
+    auto label = dpStreamLabel(segment, 14);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_EQ(label[0].text, " SS=0.0123 m/m ");
+    EXPECT_EQ(label[0].dy, 0) << "alone it stands at the label position";
+    g_streamlengthsatt.on = true;
+    label = dpStreamLabel(segment, 14);
+    ASSERT_EQ(label.size(), 2u);
+    EXPECT_EQ(label[0].text, " SL=123.46 km ");
+    EXPECT_EQ(label[1].dy, -14);
+    double sx = 0, sy = 0;
+    vwWorldToScreen(segment.labelPos, sx, sy);
+    EXPECT_EQ(label[1].anchor, Pt3d(sx, sy, 0));
+    EXPECT_EQ(label[0].dx, 0);
 }
 
 TEST(BasinLeaderArrow, AHeadOnlyBeyondTwentyFivePixels) {

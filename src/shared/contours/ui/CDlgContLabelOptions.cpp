@@ -126,7 +126,7 @@ void CDlgContLabelOptions::EraseAllLabels() {
                           "Are you sure you want to clear all existing contour labels?", erase);
     if (!erase)
         return;
-    cnClearTinAndDemContourLabels();
+    cnClearTinDemAndGridContourLabels();
     EnableDlgItem(this, kEraseAllId, false);
     static_cast<QCheckBox *>(GetDlgItem(kLabelEveryId))->setChecked(false);
     UpdateAutomaticBoxes();
@@ -151,6 +151,6 @@ void CDlgContLabelOptions::OnOK() {
     m_options.labelatt.m_font = std::make_shared<zyl::Font>(font->GetFontRecord());
     m_options.labelatt.color.SetColorRef(font->GetColor());
     if (static_cast<QCheckBox *>(GetDlgItem(kLabelEveryId))->isChecked() != m_automaticAtStart)
-        cnClearTinAndDemContourLabels();
+        cnClearTinDemAndGridContourLabels();
     CDialogJUVL::OnOK();
 }

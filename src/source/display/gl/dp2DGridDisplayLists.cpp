@@ -100,18 +100,6 @@ std::function<void(fdgridframe *, bool &)> dpUnstoppable(void (*draw)(const fdgr
     return [draw](fdgridframe *frame, bool &) { draw(frame); };
 }
 
-// The cells' lines, with the elevation and value labels that have no list
-// of their own.
-void dpDrawGridCellsAndLabels(fdgridframe *frame, bool &aborted) {
-    fdDrawGridCellsItem(frame, aborted);
-    if (aborted)
-        return;
-    if (g_2Dgridnodalelevationsatt.on)
-        fdDrawElevationLabels(frame);
-    if (g_2Dgridscalarsatt.on)
-        fdDrawValueLabels(frame);
-}
-
 // The grid's active dataset has contour options (its own, else the general
 // record) whose contours are shown.
 bool dpGridContoursShown(const fdgridframe *frame) {
@@ -179,7 +167,7 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dp2DGridDisplayCal
     static const std::vector<std::pair<std::string, grDisplayCallback>> callbacks = {
         {"2Dgridcontours", dpGridContoursCallback},
         {"2DGridDisplayCells",
-         dpEveryGridList("2DGridDisplayCells", g_2Dgridcellatt, dpDrawGridCellsAndLabels)},
+         dpEveryGridList("2DGridDisplayCells", g_2Dgridcellatt, fdDrawGridCellsItem)},
         {"2DGridBoundary", dpEveryGridList("2DGridBoundary", g_2Dgridboundaryatt,
                                            [](fdgridframe *frame, bool &aborted) {
                                                fdDrawGridBoundaryItem(frame, aborted);

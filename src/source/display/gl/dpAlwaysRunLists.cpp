@@ -5,12 +5,15 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/datasets/functionrec.h"
 #include "shared/feature/coveragerec.h"
+#include "shared/graphics/gl/grRasterState.h"
 #include "shared/graphics/gl/grSymbolsAndText.h"
 #include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/ValueGrids.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Hydrology/gl/tiDrawTree.h"
+#include "source/Hydrology/tiRebuildTree.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
@@ -18,6 +21,7 @@
 #include "source/display/gl/EFlowDistanceLegend.h"
 #include "source/display/gl/ESymbolTableLegends.h"
 #include "source/display/gl/dpDisplayCallbacks.h"
+#include "source/display/gl/mwDrawMapObjects.h"
 #include "source/scatter/scatterrec.h"
 #include "source/terrain/dem/DemList.h"
 #include "source/terrain/dem/demrecord.h"
@@ -28,9 +32,16 @@ namespace {
 
 constexpr int kTinLegendModule = 0;
 
+constexpr int kTreeFromDrainageRecords = 1;
+
+// A re-layout request is taken by the rebuild that draws the tree.
 int dpHecTreeCallback(long) {
-    const HydroTree *tree = tiGetActiveTree();
-    dpRunNamedList("HecTree", tree && tree->root.firstChild, [tree] { tiDrawTree(*tree); });
+    HydroTree *tree = tiGetActiveTree();
+    dpRunNamedList("HecTree", tree && tree->root.firstChild, [tree] {
+        if (dpTakeTreeRelayoutRequest())
+            tiRebuildTree(*tree, kTreeFromDrainageRecords);
+        tiDrawTree(*tree);
+    });
     return 0;
 }
 
@@ -130,6 +141,24 @@ int dpSoilGroupLegendCallback(long) {
     return 0;
 }
 
+int dpMapLinesCallback(long) {
+    dpRunNamedList("MapLines", !g_maplines.empty() && g_displaymapline, mwDrawMapLines);
+    return 0;
+}
+
+int dpMapRectsCallback(long) {
+    dpRunNamedList("MapRects", !g_maprects.empty() && (g_displaymaprect || g_displaymapoval), [] {
+        grSetDepthWrite(false);
+        mwDrawMapRects();
+    });
+    return 0;
+}
+
+int dpMapTextCallback(long) {
+    dpRunNamedList("MapText", !g_maptexts.empty() && g_displaymaptext, mwDrawMapTexts);
+    return 0;
+}
+
 } // namespace
 
 const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplayCallbacks() {
@@ -142,6 +171,9 @@ const std::vector<std::pair<std::string, grDisplayCallback>> &dpAlwaysRunDisplay
         {"FlowDistanceLegend", dpFlowDistanceLegendCallback},
         {"LandUseLegend", dpLandUseLegendCallback},
         {"SoilGroupLegend", dpSoilGroupLegendCallback},
+        {"MapLines", dpMapLinesCallback},
+        {"MapRects", dpMapRectsCallback},
+        {"MapText", dpMapTextCallback},
     };
     return callbacks;
 }

@@ -45,9 +45,10 @@ struct fdgridframe {
     // The range of the active cell values.
     double rangeMax = -FLT_MAX;
     double rangeMin = FLT_MAX;
-    // The contour lines traced through the cells, and their labels.
+    // The contour lines traced through the cells, and their labels (none
+    // until the contours are drawn or a label is clicked on).
     std::unique_ptr<ContourListRec> contourList;
-    cnContourLabelList contourNodes;
+    std::unique_ptr<cnContourLabelList> contourLabels;
     // The cells' fans of eight triangles and their range splits.
     fdCellFanStore cellFans;
     // Set by every load; cleared when the cell drawing has been rebuilt.

@@ -173,7 +173,7 @@ void fdResetGridFrame(fdgridframe *frame) {
                   fdCellFanStore::NoFan);
         frame->streamBoundary.reset();
         frame->contourList.reset();
-        frame->contourNodes.labels.clear();
+        frame->contourLabels.reset();
         frame->needsRebuild = true;
         frame->builtBlockStyle = -1;
     }

@@ -6,6 +6,7 @@
 #include "source/Feature/CoverageType.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flTinDrainage.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
@@ -101,4 +102,51 @@ TEST_F(AlwaysRunListsTest, TheSymbolAndFlowLegendsShowWithTheirSwitchesAndData) 
     g_flowdistanceatt.on = false;
     g_landuselegend = false;
     feDeleteAllCoverages(&feCoverageList());
+}
+
+TEST_F(AlwaysRunListsTest, TheDrawingObjectListsShowWhileTheyHoldObjectsOfASwitchedOnKind) {
+    dpUpdateDisplay();
+    for (const char *name : {"MapLines", "MapRects", "MapText"})
+        EXPECT_FALSE(ListShown(name)) << name << " without objects";
+    g_maplines.emplace_back();
+    g_maprects.emplace_back();
+    g_maptexts.emplace_back();
+    struct Case {
+        bool lines, rects, ovals, texts;
+    };
+    for (const Case c : {Case{true, true, false, true}, Case{false, false, true, false},
+                         Case{false, false, false, false}}) {
+        g_displaymapline = c.lines;
+        g_displaymaprect = c.rects;
+        g_displaymapoval = c.ovals;
+        g_displaymaptext = c.texts;
+        dpSetDisplayFlag(0, true);
+        dpUpdateDisplay();
+        EXPECT_EQ(ListShown("MapLines"), c.lines);
+        EXPECT_EQ(ListShown("MapRects"), c.rects || c.ovals);
+        EXPECT_EQ(ListShown("MapText"), c.texts);
+    }
+    g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = true;
+    mwFreeAllMapObjects();
+}
+
+TEST_F(AlwaysRunListsTest, ARelayoutRequestLaysTheTreeOutAgainWhenItsListIsRebuilt) {
+    auto tree = std::make_shared<HydroTree>();
+    auto outlet = std::make_shared<Terminus>();
+    outlet->iconPos = Pt3d(7, 8, 0);
+    tree->outlets.push_back(outlet);
+    auto drawn = std::make_shared<TreeNode>();
+    drawn->object = std::make_shared<TreeObject>();
+    drawn->downstream = &tree->root;
+    tree->root.firstChild = drawn;
+    tiSetActiveTree(tree, false);
+    dpUpdateDisplay();
+    EXPECT_EQ(tree->root.firstChild, drawn) << "no request, no re-layout";
+
+    dpSetDisplayFlag(93, true);
+    dpSetDisplayFlag(101, true);
+    dpUpdateDisplay();
+    ASSERT_NE(tree->root.firstChild, drawn);
+    EXPECT_EQ(tree->root.firstChild->object->location, Pt3d(7, 8, 0));
+    EXPECT_FALSE(dpTakeTreeRelayoutRequest()) << "the request was taken";
 }

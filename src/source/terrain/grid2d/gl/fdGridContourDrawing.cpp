@@ -103,7 +103,9 @@ void fdDrawGridContours(fdgridframe *frame, bool &abort) {
         if (!abort) {
             if (options.contourlabelopts.labelatt.on)
                 cnSortContours(*frame->contourList, kGridContourJoinTolerance);
-            cnDrawContourList(*frame->contourList, frame->contourNodes);
+            if (!frame->contourLabels)
+                frame->contourLabels = std::make_unique<cnContourLabelList>();
+            cnDrawContourList(*frame->contourList, *frame->contourLabels);
         }
     }
     EScatterContourSync().Synchronize(dataset);
