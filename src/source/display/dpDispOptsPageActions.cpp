@@ -14,39 +14,24 @@
 
 #include <cmath>
 
-namespace {
-
-void NameContourOptions(cnContourOptions &options, const std::string &name) {
-    options.name = name;
-    options.title = name + " Contour Options";
-}
-
-} // namespace
-
-std::string dpEditTinContourOptions(const dpRunContourOptions &runDialog) {
+std::string dpEditTinContourOptions(const dpRunDatasetContourOptions &runDialog) {
     tinrecord *tin = tnGetActiveTin();
     if (!tin)
         return "You nust define a TIN before setting its contour options";
-    functionrec *dataset = tin->vertices.scalarDatasets.GetActiveFunction();
-    if (!dataset || !dataset->contourOptions)
-        return {};
-    cnContourOptions &options = *dataset->contourOptions;
-    cnUpdateContourIntervals(&options);
-    NameContourOptions(options, dataset->GetNameStd());
-    if (runDialog(options))
-        cnSetGeneralContourOptions(options);
+    dpEditDatasetContourOptions(tin->vertices.scalarDatasets.GetActiveFunction(), false, runDialog);
     return {};
 }
 
-std::string dpEditDemContourOptions(const dpRunContourOptions &runDialog) {
+std::string dpEditDemContourOptions(const dpRunDatasetContourOptions &runDialog) {
     const auto dem = zyl::dem::GetActiveDem();
     if (!dem)
         return "You must define a DEM before setting its contour options";
     cnContourOptions &options = *cnGetGlobalContourOptions();
     cnUpdateContourIntervals(&options);
-    NameContourOptions(options, dem->GetName());
+    options.name = dem->GetName();
+    options.title = options.name + " Contour Options";
     // The dialog edits the DEM record itself, so OK leaves it in place.
-    runDialog(options);
+    runDialog(options, false);
     return {};
 }
 

@@ -1,24 +1,21 @@
 #pragma once
 
+#include "source/display/dpDatasetContourOptions.h"
+
 #include <array>
 #include <functional>
 #include <string>
-
-struct cnContourOptions;
 
 // What the buttons of the TIN and DEM display options pages do to the data,
 // without a window. Each answers the information message the page shows,
 // empty when there is none.
 
-// Runs a contour options dialog on a record; true on OK.
-using dpRunContourOptions = std::function<bool(cnContourOptions &)>;
-
 // The contour options of the active TIN's active dataset, named after the
 // dataset; on OK they also become the general contour options. Nothing
 // happens without a dataset or without options of its own.
-std::string dpEditTinContourOptions(const dpRunContourOptions &runDialog);
+std::string dpEditTinContourOptions(const dpRunDatasetContourOptions &runDialog);
 // The DEM contour options, named after the active DEM.
-std::string dpEditDemContourOptions(const dpRunContourOptions &runDialog);
+std::string dpEditDemContourOptions(const dpRunDatasetContourOptions &runDialog);
 
 // The soil type and land use display options dialogs, installed by the
 // windows that own them; true on OK.

@@ -53,8 +53,8 @@ class ContourOptionButtons : public ::testing::Test {
         zyl::dem::DeleteAllDems();
         cnSetGeneralContourOptions(generalBefore);
     }
-    dpRunContourOptions Recording(bool confirm) {
-        return [this, confirm](cnContourOptions &options) {
+    dpRunDatasetContourOptions Recording(bool confirm) {
+        return [this, confirm](cnContourOptions &options, bool) {
             shownTitles.push_back(options.title);
             return confirm;
         };

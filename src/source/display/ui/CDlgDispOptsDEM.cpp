@@ -14,6 +14,7 @@
 #include "source/display/ui/CDlgDEMAccumulationOpts.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
+#include "source/display/ui/dpRunDatasetContourOptionsDialog.h"
 #include "source/terrain/dem/DemList.h"
 
 #include <QGridLayout>
@@ -88,7 +89,7 @@ CDlgDispOptsDEM::CDlgDispOptsDEM(QWidget *parent) : CPropertyPageJUVL(kTemplateI
         dialog.DoModal();
     });
     onClick(kContourOptionsId,
-            [] { dpShowPageMessage(dpEditDemContourOptions(dpRunContourOptionsDialog)); });
+            [] { dpShowPageMessage(dpEditDemContourOptions(dpRunDatasetContourOptionsDialog)); });
     onClick(kAllOffId, [this] { dpSetPageCheckBoxes(*this, kDemPageCheckIds, false); });
     onClick(kAllOnId, [this] { dpSetPageCheckBoxes(*this, kDemPageCheckIds, true); });
 }

@@ -10,6 +10,7 @@
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/ui/DDX_DispAtt.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
+#include "source/display/ui/dpRunDatasetContourOptionsDialog.h"
 
 #include <QGridLayout>
 
@@ -73,7 +74,7 @@ CDlgDispOptsTIN::CDlgDispOptsTIN(QWidget *parent) : CPropertyPageJUVL(kTemplateI
 
     connect(contours, &QCheckBox::clicked, this, [this] { EnableContourOptions(); });
     connect(contourOptions, &QPushButton::clicked, this,
-            [] { dpShowPageMessage(dpEditTinContourOptions(dpRunContourOptionsDialog)); });
+            [] { dpShowPageMessage(dpEditTinContourOptions(dpRunDatasetContourOptionsDialog)); });
     connect(soilOptions, &QPushButton::clicked, this,
             [] { dpShowPageMessage(dpEditSoilTypeDisplay()); });
     connect(landOptions, &QPushButton::clicked, this,

@@ -3,9 +3,7 @@
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/ControlIds.h"
 #include "Shared1/mfc/controls/DialogJUVL.h"
-#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
-#include "shared/contours/ui/CDlgContourOptions.h"
 #include "shared/general/gen_messages.h"
 #include "shared/mfc/ui/ColorButton.h"
 
@@ -33,8 +31,4 @@ void dpSetPageCheckBoxes(QWidget &page, std::initializer_list<int> checkIds, boo
 void dpShowPageMessage(const std::string &message) {
     if (!message.empty())
         zyl::mfc::ShowMessage(gnMessageInformation, message);
-}
-
-bool dpRunContourOptionsDialog(cnContourOptions &options) {
-    return cnEditContourOptions(options, false) == zyl::mfc::IDOK;
 }

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 
-struct cnContourOptions;
 class QGridLayout;
 class QWidget;
 namespace zyl {
@@ -24,5 +23,3 @@ void dpAddPageColourButton(zyl::CDialogJUVL &page, QGridLayout &grid, int row, i
 void dpSetPageCheckBoxes(QWidget &page, std::initializer_list<int> checkIds, bool on);
 // An information box with the message; nothing for an empty one.
 void dpShowPageMessage(const std::string &message);
-// The contour options dialog, not restricted; true on OK.
-bool dpRunContourOptionsDialog(cnContourOptions &options);
