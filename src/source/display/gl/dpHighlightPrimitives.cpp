@@ -13,7 +13,7 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flTinDrainage.h"
-#include "source/display/MapDrawObject.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
@@ -191,7 +191,7 @@ void dpHighlightBasinOutline(const DrainageUnit &basin) {
 }
 
 void dpHighlightDrawingObjectHandles(const MapDrawObject &object) {
-    const Pt3d *corner = object.corners;
+    const auto &corner = object.corners;
     for (int i = 0; i < 4; ++i)
         dpHighlightPoint(corner[i], kHighlightPointSize);
     for (int i = 0; i < 4; ++i)
@@ -201,8 +201,9 @@ void dpHighlightDrawingObjectHandles(const MapDrawObject &object) {
 void dpHighlightDrawingObjectText(const MapDrawObject &text) {
     GlDrawStateSaver saver;
     saver.Set(2, 1, false);
-    grSetFont(text.font, nullptr);
-    grSetColorRGB(text.colour);
+    if (text.font)
+        grSetFont(*text.font, nullptr);
+    grSetColorRGB(text.color);
     float width = 0, height = 0, descent = 0;
     grGetTextExtent(text.text, &width, &height, &descent, false);
     double x = 0, y = 0;

@@ -8,7 +8,7 @@
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Main/frameCurrentModule.h"
-#include "source/display/MapDrawObject.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
@@ -95,9 +95,9 @@ void HighlightSelectedDiversions() {
 }
 
 void HighlightSelectedLineVertices(const MapDrawObject &line) {
-    for (const MapLineVertex *vertex = line.vertices; vertex; vertex = vertex->next)
-        if (line.selected || vertex->selected)
-            dpHighlightPoint(Pt3d(vertex->x, vertex->y, vertex->z), kHandleHighlightSize);
+    for (const MapLineVertex &vertex : line.vertices)
+        if (line.selected || vertex.selected)
+            dpHighlightPoint(vertex.location, kHandleHighlightSize);
 }
 
 // Everything waits on the map-line switch; rectangles, ovals and texts also
@@ -105,17 +105,17 @@ void HighlightSelectedLineVertices(const MapDrawObject &line) {
 void HighlightSelectedDrawingObjects() {
     if (!g_displaymapline)
         return;
-    for (const MapDrawObject *line = g_maplines; line; line = line->next)
-        HighlightSelectedLineVertices(*line);
-    for (const MapDrawObject *shape = g_maprects; shape; shape = shape->next) {
-        const bool shown = shape->kind == MapDrawObject::Oval ? g_displaymapoval : g_displaymaprect;
-        if (shape->selected && shown)
-            dpHighlightDrawingObjectHandles(*shape);
+    for (const MapDrawObject &line : g_maplines)
+        HighlightSelectedLineVertices(line);
+    for (const MapDrawObject &shape : g_maprects) {
+        const bool shown = shape.kind == MapOvalKind ? g_displaymapoval : g_displaymaprect;
+        if (shape.selected && shown)
+            dpHighlightDrawingObjectHandles(shape);
     }
     if (g_displaymaptext)
-        for (const MapDrawObject *text = g_maptexts; text; text = text->next)
-            if (text->selected)
-                dpHighlightDrawingObjectText(*text);
+        for (const MapDrawObject &text : g_maptexts)
+            if (text.selected)
+                dpHighlightDrawingObjectText(text);
 }
 
 } // namespace

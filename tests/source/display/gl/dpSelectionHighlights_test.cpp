@@ -9,7 +9,7 @@
 #include "shared/view/vwViewTransform.h"
 #include "source/Hydrology/flTinDrainage.h"
 #include "source/Main/frameCurrentModule.h"
-#include "source/display/MapDrawObject.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
@@ -179,7 +179,7 @@ class TreeAndDrawingObjectHighlightTest : public SelectionHighlightTest {
     }
     ~TreeAndDrawingObjectHighlightTest() override {
         flTinDrainage().reset();
-        g_maplines = g_maprects = g_maptexts = nullptr;
+        mwFreeAllMapObjects();
         g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = false;
     }
     static constexpr int kSquareSymbol = 1;
@@ -215,26 +215,17 @@ TEST_F(TreeAndDrawingObjectHighlightTest, HighlightsOfTreeElementsAndDrawingObje
     drainage->triangles = {{triangles[0], 0, 0}, {triangles[1], 0, 0}};
     flTinDrainage() = std::move(drainage);
 
-    MapLineVertex first{160, 10, 0}, second{190, 10, 0};
-    first.next = &second;
-    second.selected = 1;
-    MapDrawObject line;
-    line.vertices = &first;
-    MapDrawObject rectangle;
-    rectangle.kind = MapDrawObject::Rectangle;
-    rectangle.selected = 1;
-    rectangle.corners[0] = Pt3d(150, 60, 0);
-    rectangle.corners[1] = Pt3d(150, 90, 0);
-    rectangle.corners[2] = Pt3d(190, 90, 0);
-    rectangle.corners[3] = Pt3d(190, 60, 0);
-    MapDrawObject text;
-    text.kind = MapDrawObject::Text;
-    text.selected = 1;
+    MapDrawObject &line = g_maplines.emplace_back();
+    line.vertices = {{Pt3d(160, 10, 0), false}, {Pt3d(190, 10, 0), true}};
+    MapDrawObject &rectangle = g_maprects.emplace_back();
+    rectangle.kind = MapRectKind;
+    rectangle.selected = true;
+    rectangle.corners = {Pt3d(150, 60, 0), Pt3d(150, 90, 0), Pt3d(190, 90, 0), Pt3d(190, 60, 0)};
+    MapDrawObject &text = g_maptexts.emplace_back();
+    text.kind = MapTextKind;
+    text.selected = true;
     text.location = Pt3d(100, 85, 0);
     text.text = "text";
-    g_maplines = &line;
-    g_maprects = &rectangle;
-    g_maptexts = &text;
 
     const yvd_test::ViewportPicture before = BackPicture();
     dpBuildSelectionList();
@@ -259,7 +250,7 @@ TEST_F(TreeAndDrawingObjectHighlightTest, HighlightsOfTreeElementsAndDrawingObje
 
     // The text alone.
     seClearAllSelections();
-    line.selected = second.selected = rectangle.selected = 0;
+    line.selected = line.vertices[1].selected = rectangle.selected = false;
     dpBuildSelectionList();
     EXPECT_GT(BackPicture().DifferentPixels(before), 0);
     dpBuildSelectionList();
