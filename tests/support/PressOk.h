@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared1/mfc/controls/ControlIds.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 
 #include <QTest>
 

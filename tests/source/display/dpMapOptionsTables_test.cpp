@@ -80,9 +80,11 @@ TEST(MapOptionsTables, TablesHaveTheirRowsAndEveryKeyIsTheRecords) {
     for (const auto &[table, size] : sizes) {
         const std::vector<MapOptionsRow> &rows = dpMapOptionsRows(table);
         EXPECT_EQ(rows.size(), size);
-        for (const MapOptionsRow &row : rows)
-            if (row.value == MapRowValue::Attribute || row.toggle == MapRowSwitch::Display)
+        for (const MapOptionsRow &row : rows) {
+            if (row.value == MapRowValue::Attribute || row.toggle == MapRowSwitch::Display) {
                 EXPECT_NE(record.Attribute(row.key), nullptr) << row.key;
+            }
+        }
     }
     // The extended tables' own section is read-only, the common ones disabled.
     EXPECT_EQ(dpMapOptionsRows(T::SoilType)[10].look, MapCellLook::ReadOnly);

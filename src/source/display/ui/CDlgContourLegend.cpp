@@ -1,6 +1,7 @@
 #include "source/display/ui/CDlgContourLegend.h"
 
 #include "Shared1/mfc/controls/ButtonJUVL.h"
+#include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/DialogItemFunctions.h"
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/util/StringPrintf.h"
