@@ -1,5 +1,6 @@
 #include "source/display/gl/dpSelectionHighlights.h"
 
+#include "Shared1/fonts/Font.h"
 #include "shared/datasets/Gages.h"
 #include "shared/datasets/fdgridrecord.h"
 #include "shared/feature/coveragerec.h"
@@ -180,11 +181,16 @@ class TreeAndDrawingObjectHighlightTest : public SelectionHighlightTest {
     ~TreeAndDrawingObjectHighlightTest() override {
         flTinDrainage().reset();
         mwFreeAllMapObjects();
-        g_displaymapline = g_displaymaprect = g_displaymapoval = g_displaymaptext = false;
+        g_displaymapline = switches[0];
+        g_displaymaprect = switches[1];
+        g_displaymapoval = switches[2];
+        g_displaymaptext = switches[3];
     }
     static constexpr int kSquareSymbol = 1;
     static constexpr int kPlainPointSymbol = 15;
 
+    const bool switches[4] = {g_displaymapline, g_displaymaprect, g_displaymapoval,
+                              g_displaymaptext};
     yvd_test::SavedDisplayAttributes saved{&g_outlettreeatt, &g_basintreeatt, &g_diversiontreeatt,
                                            &g_drainageunitsatt};
     yvd_test::HydroTreeFixture tree;
@@ -226,6 +232,7 @@ TEST_F(TreeAndDrawingObjectHighlightTest, HighlightsOfTreeElementsAndDrawingObje
     text.selected = true;
     text.location = Pt3d(100, 85, 0);
     text.text = "text";
+    text.font = std::make_shared<zyl::Font>();
 
     const yvd_test::ViewportPicture before = BackPicture();
     dpBuildSelectionList();
