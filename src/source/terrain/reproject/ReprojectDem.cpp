@@ -65,16 +65,15 @@ ReprojectDem(std::shared_ptr<zyl::dem::demrecord> &a_out, const zyl::LaCoordinat
 
     // A conversion that fails must not leave a DEM of unconverted points.
     const bool allConverted = ConvertLatticeCells(
-        lattice, a_from, a_to,
+        lattice, target, a_from, a_to,
         [&source](std::int32_t a_col, std::int32_t a_row, double &a_z) {
             const zyl::dem::demcell &cell = source.cells[a_col][a_row];
             a_z = cell.elevation;
             return cell.IsActive();
         },
-        [&target, &converted](std::int32_t, std::int32_t, const Pt3d &a_point) {
-            std::int32_t col = 0, row = 0;
-            if (target.FindCell(a_point.x, a_point.y, col, row))
-                converted->cells[col][row].SetElevation(static_cast<float>(a_point.z));
+        [&converted](std::int32_t, std::int32_t, std::int32_t a_col, std::int32_t a_row,
+                     const Pt3d &a_point) {
+            converted->cells[a_col][a_row].SetElevation(static_cast<float>(a_point.z));
         },
         [&progress](double a_fraction) { progress.Update(a_fraction); });
     if (!allConverted) {

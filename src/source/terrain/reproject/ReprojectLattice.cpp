@@ -49,18 +49,20 @@ bool ConvertPointBlock(std::vector<Pt3d> &a_points, const zyl::LaCoordinateSyste
     }
 }
 
-// The taken cells of a run of columns, converted.
+// The taken cells of a run of columns that land in the target, converted,
+// with their source and target cells.
 struct LatticeTile {
     std::int32_t firstCol = 0, endCol = 0;
     std::vector<Pt3d> points;
-    std::vector<std::int32_t> cols, rows;
+    std::vector<std::int32_t> cols, rows, targetCols, targetRows;
     bool converted = false;
 };
 
 class LatticeTileConverter {
   public:
-    LatticeTileConverter(const GridLattice &a_source, const LatticeCellTaker &a_take)
-        : m_source(a_source), m_take(a_take),
+    LatticeTileConverter(const GridLattice &a_source, const GridLattice &a_target,
+                         const LatticeCellTaker &a_take)
+        : m_source(a_source), m_target(a_target), m_take(a_take),
           m_colsPerTile(std::max<std::int32_t>(
               1, kPointsPerLatticeTile / std::max<std::int32_t>(1, a_source.numRows))) {}
 
@@ -86,10 +88,33 @@ class LatticeTileConverter {
                 a_out.rows.push_back(row);
             }
         a_out.converted = a_out.points.empty() || ConvertPointBlock(a_out.points, a_from, a_to);
+        if (a_out.converted)
+            KeepPointsInTarget(a_out);
     }
 
   private:
+    // Finding the target cells here keeps that work off the thread that puts.
+    void KeepPointsInTarget(LatticeTile &a_tile) const {
+        a_tile.targetCols.resize(a_tile.points.size());
+        a_tile.targetRows.resize(a_tile.points.size());
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < a_tile.points.size(); ++k) {
+            const Pt3d &point = a_tile.points[k];
+            if (!m_target.FindCell(point.x, point.y, a_tile.targetCols[kept],
+                                   a_tile.targetRows[kept]))
+                continue;
+            a_tile.points[kept] = point;
+            a_tile.cols[kept] = a_tile.cols[k];
+            a_tile.rows[kept] = a_tile.rows[k];
+            ++kept;
+        }
+        for (auto *values : {&a_tile.cols, &a_tile.rows, &a_tile.targetCols, &a_tile.targetRows})
+            values->resize(kept);
+        a_tile.points.resize(kept);
+    }
+
     const GridLattice &m_source;
+    const GridLattice &m_target;
     const LatticeCellTaker &m_take;
     std::int32_t m_colsPerTile;
 };
@@ -126,15 +151,16 @@ bool ReprojectLatticeCorners(const GridLattice &a_source, double a_countSlack,
     return true;
 }
 
-bool ConvertLatticeCells(const GridLattice &a_source, const zyl::LaCoordinateSystem &a_from,
-                         const zyl::LaCoordinateSystem &a_to, const LatticeCellTaker &a_take,
-                         const LatticeCellPutter &a_put,
+bool ConvertLatticeCells(const GridLattice &a_source, const GridLattice &a_target,
+                         const zyl::LaCoordinateSystem &a_from, const zyl::LaCoordinateSystem &a_to,
+                         const LatticeCellTaker &a_take, const LatticeCellPutter &a_put,
                          const std::function<void(double a_fraction)> &a_progress) {
-    const LatticeTileConverter converter(a_source, a_take);
+    const LatticeTileConverter converter(a_source, a_target, a_take);
     const std::int32_t tileCount = converter.TileCount();
     const auto putTile = [&](const LatticeTile &a_tile) {
         for (std::size_t k = 0; k < a_tile.points.size(); ++k)
-            a_put(a_tile.cols[k], a_tile.rows[k], a_tile.points[k]);
+            a_put(a_tile.cols[k], a_tile.rows[k], a_tile.targetCols[k], a_tile.targetRows[k],
+                  a_tile.points[k]);
         a_progress(static_cast<double>(a_tile.endCol) / a_source.numCols);
     };
     const std::int32_t threads = std::min<std::int32_t>(

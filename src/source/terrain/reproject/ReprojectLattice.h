@@ -32,17 +32,19 @@ bool ReprojectLatticeCorners(const GridLattice &a_source, double a_countSlack,
 
 // Converts the centres of the cells a_take accepts (it may set the z to
 // carry, and runs on worker threads, so it only reads) and hands each
-// converted centre with its source column and row to a_put, on the calling
-// thread and in the order of the source columns and rows, so a later cell
-// overwrites an earlier one landing in the same place. Columns are
+// converted centre that lies in a cell of a_target, with its source column
+// and row and that target cell, to a_put, on the calling thread and in the
+// order of the source columns and rows, so a later cell overwrites an
+// earlier one landing in the same place. Columns are
 // converted in tiles on several threads while earlier tiles are put, so a
 // grid of any size needs memory for a few tiles only. a_progress gets the
 // share of columns put. False when the systems cannot be combined; a_put
 // may then have had some cells, so the caller drops what it filled.
 using LatticeCellTaker = std::function<bool(std::int32_t a_col, std::int32_t a_row, double &a_z)>;
 using LatticeCellPutter =
-    std::function<void(std::int32_t a_col, std::int32_t a_row, const Pt3d &a_converted)>;
-bool ConvertLatticeCells(const GridLattice &a_source, const zyl::LaCoordinateSystem &a_from,
-                         const zyl::LaCoordinateSystem &a_to, const LatticeCellTaker &a_take,
-                         const LatticeCellPutter &a_put,
+    std::function<void(std::int32_t a_col, std::int32_t a_row, std::int32_t a_targetCol,
+                       std::int32_t a_targetRow, const Pt3d &a_converted)>;
+bool ConvertLatticeCells(const GridLattice &a_source, const GridLattice &a_target,
+                         const zyl::LaCoordinateSystem &a_from, const zyl::LaCoordinateSystem &a_to,
+                         const LatticeCellTaker &a_take, const LatticeCellPutter &a_put,
                          const std::function<void(double a_fraction)> &a_progress);

@@ -92,15 +92,13 @@ void ReprojectValueGrid(const ValueGridKind<Grid> &a_kind, const zyl::LaCoordina
 
     // A conversion that fails must not leave a grid of unconverted points.
     const bool allConverted = ConvertLatticeCells(
-        lattice, a_from, a_to,
+        lattice, target, a_from, a_to,
         [&grid](std::int32_t a_col, std::int32_t a_row, double &) {
             return grid.values[a_col][a_row] >= 0;
         },
-        [&](std::int32_t a_col, std::int32_t a_row, const Pt3d &a_point) {
-            std::int32_t col = 0, row = 0;
-            if (target.FindCell(a_point.x, a_point.y, col, row))
-                values[col][row] = grid.values[a_col][a_row];
-        },
+        [&](std::int32_t a_col, std::int32_t a_row, std::int32_t a_targetCol,
+            std::int32_t a_targetRow,
+            const Pt3d &) { values[a_targetCol][a_targetRow] = grid.values[a_col][a_row]; },
         [&](double a_fraction) {
             if (showProgress)
                 progress.Update(a_fraction);

@@ -12,8 +12,12 @@ namespace {
 const GridLattice kManyUtmCells{
     500000, 500000 + 999 * 100.0, 4000000, 4000000 + 299 * 100.0, 100, 100, 1000, 300};
 
+// Geographic cells of a degree over the whole earth: every converted centre
+// lands in one.
+const GridLattice kWholeEarth{-179.5, 179.5, -89.5, 89.5, 1, 1, 360, 180};
+
 struct PutCell {
-    std::int32_t col, row;
+    std::int32_t col, row, targetCol, targetRow;
     Pt3d point;
 };
 
@@ -28,9 +32,10 @@ TEST(ConvertLatticeCells, TakenCellsArePutOnceInColumnOrderAsPointByPoint) {
     std::vector<PutCell> put;
     std::vector<double> progress;
     ASSERT_TRUE(ConvertLatticeCells(
-        kManyUtmCells, utm, geographic, take,
-        [&put](std::int32_t a_col, std::int32_t a_row, const Pt3d &a_point) {
-            put.push_back({a_col, a_row, a_point});
+        kManyUtmCells, kWholeEarth, utm, geographic, take,
+        [&put](std::int32_t a_col, std::int32_t a_row, std::int32_t a_targetCol,
+               std::int32_t a_targetRow, const Pt3d &a_point) {
+            put.push_back({a_col, a_row, a_targetCol, a_targetRow, a_point});
         },
         [&progress](double a_fraction) { progress.push_back(a_fraction); }));
 
@@ -52,6 +57,10 @@ TEST(ConvertLatticeCells, TakenCellsArePutOnceInColumnOrderAsPointByPoint) {
             EXPECT_EQ(cell.point.x, single.x) << col << "," << row;
             EXPECT_EQ(cell.point.y, single.y) << col << "," << row;
             EXPECT_EQ(cell.point.z, single.z) << col << "," << row;
+            std::int32_t targetCol = -1, targetRow = -1;
+            ASSERT_TRUE(kWholeEarth.FindCell(single.x, single.y, targetCol, targetRow));
+            EXPECT_EQ(cell.targetCol, targetCol);
+            EXPECT_EQ(cell.targetRow, targetRow);
         }
     EXPECT_EQ(next, put.size());
     ASSERT_FALSE(progress.empty());
@@ -63,12 +72,35 @@ TEST(ConvertLatticeCells, SystemsThatCannotBeCombinedFail) {
     for (const GridLattice &lattice : {kManyUtmCells, GridLattice{0, 10, 0, 10, 10, 10, 2, 2}}) {
         bool anyPut = false;
         EXPECT_FALSE(ConvertLatticeCells(
-            lattice, yvd_test::LocalSystem(GM_PRJ_UNIT_US_FEET), yvd_test::Geographic(),
-            [](std::int32_t, std::int32_t, double &) { return true; },
-            [&anyPut](std::int32_t, std::int32_t, const Pt3d &) { anyPut = true; }, [](double) {}))
+            lattice, kWholeEarth, yvd_test::LocalSystem(GM_PRJ_UNIT_US_FEET),
+            yvd_test::Geographic(), [](std::int32_t, std::int32_t, double &) { return true; },
+            [&anyPut](std::int32_t, std::int32_t, std::int32_t, std::int32_t, const Pt3d &) {
+                anyPut = true;
+            },
+            [](double) {}))
             << lattice.numCols;
         EXPECT_FALSE(anyPut);
     }
+}
+
+TEST(ConvertLatticeCells, CentresOutsideTheTargetAreNotPut) {
+    // Feet to metres over a 4 x 1 lattice 10 feet apart; the target's two
+    // cells hold only the first two converted centres.
+    const GridLattice source{0, 30, 0, 0, 10, 10, 4, 1};
+    const GridLattice target{0, 3.048, 0, 0, 3.048, 3.048, 2, 1};
+    std::vector<std::int32_t> putColumns, targetColumns;
+    ASSERT_TRUE(ConvertLatticeCells(
+        source, target, yvd_test::LocalSystem(GM_PRJ_UNIT_US_FEET),
+        yvd_test::LocalSystem(GM_PRJ_UNIT_METERS),
+        [](std::int32_t, std::int32_t, double &) { return true; },
+        [&](std::int32_t a_col, std::int32_t, std::int32_t a_targetCol, std::int32_t,
+            const Pt3d &) {
+            putColumns.push_back(a_col);
+            targetColumns.push_back(a_targetCol);
+        },
+        [](double) {}));
+    EXPECT_EQ(putColumns, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(targetColumns, (std::vector<std::int32_t>{0, 1}));
 }
 
 } // namespace
