@@ -1,6 +1,8 @@
 #include "source/display/dpDataExtents.h"
 
+#include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/fdgridrecord.h"
+#include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItemCadFile.h"
 #include "shared/feature/ArcEditing.h"
 #include "shared/feature/coveragerec.h"
@@ -97,11 +99,23 @@ void DataExtentsWalk::AddCoverages() {
     feSetCoincidenceTolerance(xMin, xMax, yMin, yMax);
 }
 
+// Shown contours are those of the dataset's own options, else of the general
+// record.
+bool ContoursShown(const cnContourOptions *a_options) {
+    return a_options && a_options->contoursatt.on;
+}
+
 void DataExtentsWalk::AddDem() {
     const auto dem = zyl::dem::GetActiveDem();
-    const bool shown = g_dempointatt.on || g_demflatcellatt.on || g_demnodatacellatt.on ||
-                       g_demdepressioncellatt.on || g_demwatershedatt.on || g_demstreamatt.on;
-    if (!dem || !shown || dem->cells.empty())
+    if (!dem || dem->cells.empty())
+        return;
+    const bool shown =
+        g_dempointatt.on || ContoursShown(cnGetGlobalContourOptions()) || g_demflatcellatt.on ||
+        g_demnodatacellatt.on || g_demdepressioncellatt.on || g_demwatershedatt.on ||
+        g_demstreamatt.on ||
+        (dem->HasCellData() &&
+         (g_demflowdirectionatt.on || g_demflowaccumulationatt.on || g_demcolorfillbasinsatt));
+    if (!shown)
         return;
     empty = false;
     for (std::int32_t col = 0; col < dem->NumCols(); ++col)
@@ -136,10 +150,16 @@ void DataExtentsWalk::AddValueGrids() {
 // Inactive elements count only while inactive cells are shown.
 void DataExtentsWalk::AddActive2DGrid() {
     const fdgridrecord *grid = fdGetActiveGrid();
-    const bool shown = g_2Dgridnodeatt.on || g_2Dgridcellatt.on || g_2Dgridboundaryatt.on ||
-                       g_2Dgridinactivecellatt.on || g_2Dgridnodalelevationsatt.on ||
-                       g_2Dgridorientationindicesatt.on;
-    if (!grid || grid->cells.empty() || !shown)
+    if (!grid || grid->cells.empty())
+        return;
+    const functionrec *dataset = grid->scalarlist.GetActiveFunction();
+    const bool contoursShown =
+        dataset && ContoursShown(dataset->contourOptions ? dataset->contourOptions.get()
+                                                         : cnGetGeneralContourOptions());
+    const bool shown = contoursShown || g_2Dgridnodeatt.on || g_2Dgridcellatt.on ||
+                       g_2Dgridboundaryatt.on || g_2Dgridinactivecellatt.on ||
+                       g_2Dgridnodalelevationsatt.on || g_2Dgridorientationindicesatt.on;
+    if (!shown)
         return;
     empty = false;
     const bool all = g_2Dgridinactivecellatt.on;

@@ -1,22 +1,28 @@
 #include "source/display/dpFrameImage.h"
 
 #include "Shared1/settings/SettingsAccess.h"
+#include "shared/contours/cnContourOptions.h"
 #include "shared/feature/coveragerec.h"
 #include "shared/plot/hgHydrographIcons.h"
 #include "shared/view/vwViewTransform.h"
 #include "source/display/dpDataExtents.h"
+#include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
 #include "source/display/dpFrameAll.h"
 #include "source/display/dpTreeDisplayAttributes.h"
+#include "source/terrain/dem/DemList.h"
+#include "source/terrain/dem/demrecord.h"
 #include "source/terrain/reproject/YvdLatlonCallbacks.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/FeatureCoverage.h"
+#include "support/SavedDisplayAttributes.h"
 #include "support/ScratchProfile.h"
 #include "support/TinFixtures.h"
 #include "zylng/geometry/geoms.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -207,4 +213,38 @@ TEST_F(FrameImageTest, WithoutAViewOnlyTheExtentsAreComputed) {
     dpResetViewBox();
     dpGetViewBox(boxMin, boxMax);
     ExpectBox(boxMin, boxMax, {0, 0, -1000}, {0, 0, 1000});
+}
+
+// A DEM counts while its contours are shown, or while its drainage shows
+// for a DEM that has drainage.
+TEST_F(FrameImageTest, ADemCountsByItsContoursOrItsDrainage) {
+    auto dem = zyl::dem::AddDem(
+        std::make_shared<zyl::dem::demrecord>(2, 2, 40.0, 0.0, 30.0, 0.0, 40.0, 30.0, "dem", false),
+        false);
+    zyl::dem::SetActiveDem(dem);
+    dem->cells[1][1].SetElevation(5.0f);
+    cnContourOptions &contours = *cnGetGlobalContourOptions();
+    const bool contoursWereOn = contours.contoursatt.on;
+    yvd_test::SavedDisplayAttributes saved{
+        &g_dempointatt,     &g_demflatcellatt, &g_demnodatacellatt,    &g_demdepressioncellatt,
+        &g_demwatershedatt, &g_demstreamatt,   &g_demflowdirectionatt, &g_demflowaccumulationatt};
+    for (zyl::displayattribute *attribute :
+         {&g_dempointatt, &g_demflatcellatt, &g_demnodatacellatt, &g_demdepressioncellatt,
+          &g_demwatershedatt, &g_demstreamatt, &g_demflowaccumulationatt})
+        attribute->on = false;
+    g_demflowdirectionatt.on = true;
+    struct Case {
+        bool contours, cellData, counts;
+    };
+    for (const Case c :
+         {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+        contours.contoursatt.on = c.contours;
+        if (c.cellData)
+            dem->AllocCellData();
+        bool empty = false;
+        dpComputeDataExtents(empty, false);
+        EXPECT_EQ(empty, !c.counts) << c.contours << c.cellData;
+    }
+    contours.contoursatt.on = contoursWereOn;
+    zyl::dem::DeleteAllDems();
 }
