@@ -3,6 +3,7 @@
 #include "Shared1/mfc/controls/ButtonJUVL.h"
 #include "Shared1/mfc/controls/ComboBoxJUVL.h"
 #include "Shared1/mfc/controls/DataExchange.h"
+#include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/spreadsheet/GridCellStyleCtrls.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
@@ -13,9 +14,11 @@
 #include "source/display/dpDispOptsPageActions.h"
 #include "source/display/dpDisplayFlags.h"
 #include "source/display/dpFeatureDisplayAttributes.h"
+#include "source/display/dpMapDisplaySwitches.h"
 #include "source/display/gl/ESymbolTableLegends.h"
 #include "source/display/ui/CDlgDisplayChoices.h"
 #include "source/display/ui/CDlgGeneralLegend.h"
+#include "source/display/ui/CDlgTransparencyOptionsYVD.h"
 #include "source/display/ui/dpDispOptsPageControls.h"
 
 #include <QGridLayout>
@@ -82,11 +85,8 @@ CDlgDispOptsMap::CDlgDispOptsMap(QWidget *parent) : CPropertyPageJUVL(kTemplateI
     legendLayout->addWidget(m_landUseLegendOptions, 1, 1);
     layout->addWidget(legendBox, 1, 1);
 
-    // The transparency dialog is not yet in the program: the button stays
-    // disabled until it is.
     auto *transparency =
         Control(kTransparencyId, new zyl::CButtonJUVL("Set Polygon Transparency..."));
-    transparency->setEnabled(false);
     layout->addWidget(transparency, 2, 1, Qt::AlignTop);
     layout->setColumnStretch(0, 1);
 
@@ -97,6 +97,13 @@ CDlgDispOptsMap::CDlgDispOptsMap(QWidget *parent) : CPropertyPageJUVL(kTemplateI
             [] { dpEditGeneralLegend(dpGetSoilGroupLegend()); });
     connect(m_landUseLegendOptions, &QPushButton::clicked, this,
             [] { dpEditGeneralLegend(dpGetLandUseLegend()); });
+    // Stored at once, not on the page's OK.
+    connect(transparency, &QPushButton::clicked, this, [] {
+        CDlgTransparencyOptionsYVD dialog(dpFeaturePolygonTransparency(0, false),
+                                          "Set Feature Polygon Transparency");
+        if (dialog.DoModal() == zyl::mfc::IDOK)
+            dpFeaturePolygonTransparency(dialog.GetTransparency(), true);
+    });
 }
 
 void CDlgDispOptsMap::DoDataExchange(CDataExchange *pDX) {

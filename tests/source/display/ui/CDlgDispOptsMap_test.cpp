@@ -3,6 +3,7 @@
 #include "Shared1/mfc/controls/MessageIds.h"
 #include "Shared1/mfc/controls/MessageRoutines.h"
 #include "Shared1/mfc/controls/ModalDialog.h"
+#include "Shared1/mfc/controls/SliderCtrlJUVL.h"
 #include "Shared1/mfc/controls/TabDialogJUVL.h"
 #include "Shared1/mfc/spreadsheet/GridCellStyleCtrls.h"
 #include "Shared1/mfc/spreadsheet/SpreadSheetJUVL.h"
@@ -15,8 +16,11 @@
 #include "source/display/ui/CDlgDispOptsMap.h"
 #include "source/display/ui/CDlgDisplayChoices.h"
 #include "source/display/ui/CDlgDisplayOptions.h"
+#include "source/display/ui/CDlgTransparencyOptionsYVD.h"
 
+#include "support/DialogScript.h"
 #include "support/IdGridFixtures.h"
+#include "support/PressOk.h"
 #include "support/SavedDisplayAttributes.h"
 
 #include <gtest/gtest.h>
@@ -232,3 +236,30 @@ TEST_F(MapPage, ButtonRowsOpenTheirDialogsOrSayThereIsNothingToSet) {
     EXPECT_EQ(messages.back(), "There are no land use attributes to display");
     EXPECT_EQ(opened.size(), 2u);
 }
+
+namespace {
+
+// The chosen transparency is stored when its dialog ends with OK, before the
+// page's own OK; Cancel keeps the old one.
+TEST_F(MapPage, SetPolygonTransparencyStoresTheChosenPercentageAtOnce) {
+    const int before = dpFeaturePolygonTransparency(25, true);
+    CDlgDispOptsMap page;
+    ASSERT_TRUE(page.Create(nullptr));
+    auto *button = static_cast<QPushButton *>(page.GetDlgItem(CDlgDispOptsMap::kTransparencyId));
+    for (const bool ok : {false, true}) {
+        zyl::mfc::ModalDialogScript() = [ok](QDialog &shown) {
+            EXPECT_EQ(shown.windowTitle(), "Set Feature Polygon Transparency");
+            auto *slider = yvd_test::DialogItem<zyl::CSliderCtrlJUVL>(
+                shown, zyl::CDlgArcGISTransparency::kSliderId);
+            EXPECT_EQ(slider->value(), 25);
+            slider->setValue(60);
+            if (ok)
+                yvd_test::PressOk(shown);
+        };
+        button->click();
+        EXPECT_EQ(dpFeaturePolygonTransparency(0, false), ok ? 60 : 25) << ok;
+    }
+    dpFeaturePolygonTransparency(before, true);
+}
+
+} // namespace
