@@ -11,9 +11,11 @@
 #include "source/Hydrology/HydroTree.h"
 #include "source/Hydrology/ValueGrids.h"
 #include "source/Hydrology/tiGetTreeExtents.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dp2DGridDisplayAttributes.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpTinDisplayAttributes.h"
 #include "source/scatter/scDisplaySwitches.h"
 #include "source/scatter/scatterrec.h"
@@ -58,6 +60,7 @@ struct DataExtentsWalk {
     void AddValueGrids();
     void AddActive2DGrid();
     void AddCadDrawings();
+    void AddDrawingObjects();
     void AddScatterSets();
     void AddGisLayers();
     void AddImages();
@@ -188,6 +191,24 @@ void DataExtentsWalk::AddCadDrawings() {
         empty = false;
 }
 
+// Shown lines add their vertices, shapes their corners and texts their
+// places; any drawing object counts, shown or not.
+void DataExtentsWalk::AddDrawingObjects() {
+    if (g_displaymapline)
+        for (const MapDrawObject &line : g_maplines)
+            for (const MapLineVertex &vertex : line.vertices)
+                Add(vertex.location);
+    if (g_displaymaprect)
+        for (const MapDrawObject &shape : g_maprects)
+            for (const Pt3d &corner : shape.corners)
+                Add(corner);
+    if (g_displaymaptext)
+        for (const MapDrawObject &text : g_maptexts)
+            Add(text.location);
+    if (!g_maplines.empty() || !g_maprects.empty() || !g_maptexts.empty())
+        empty = false;
+}
+
 // A scatter set counts once the switches allow it, even without points.
 void DataExtentsWalk::AddScatterSets() {
     if (!scGetDisplaySwitches().AnyOn())
@@ -287,6 +308,7 @@ void dpComputeDataExtents(bool &a_empty, bool /*a_skipLinkedMap: no map view is 
     walk.AddValueGrids();
     walk.AddActive2DGrid();
     walk.AddCadDrawings();
+    walk.AddDrawingObjects();
     walk.AddScatterSets();
     walk.AddGisLayers();
     walk.AddImages();

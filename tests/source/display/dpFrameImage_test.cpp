@@ -5,9 +5,11 @@
 #include "shared/feature/coveragerec.h"
 #include "shared/plot/hgHydrographIcons.h"
 #include "shared/view/vwViewTransform.h"
+#include "source/display/MapDrawObjects.h"
 #include "source/display/dpDataExtents.h"
 #include "source/display/dpDemDisplayAttributes.h"
 #include "source/display/dpDisplayAttributes.h"
+#include "source/display/dpFeatureDisplayAttributes.h"
 #include "source/display/dpFrameAll.h"
 #include "source/display/dpTreeDisplayAttributes.h"
 #include "source/terrain/dem/DemList.h"
@@ -247,4 +249,27 @@ TEST_F(FrameImageTest, ADemCountsByItsContoursOrItsDrainage) {
     }
     contours.contoursatt.on = contoursWereOn;
     zyl::dem::DeleteAllDems();
+}
+
+// Shown drawing objects widen the extents; a hidden one still makes the data
+// not empty.
+TEST_F(FrameImageTest, DrawingObjectsCountAndShownOnesAddTheirPoints) {
+    const bool lineShown = g_displaymapline, rectShown = g_displaymaprect;
+    MapDrawObject &rectangle = g_maprects.emplace_back();
+    rectangle.corners = {Pt3d(10, 20, 0), Pt3d(10, 60, 0), Pt3d(50, 60, 0), Pt3d(50, 20, 0)};
+    MapDrawObject &line = g_maplines.emplace_back();
+    line.vertices = {{Pt3d(-100, -100, 0), false}, {Pt3d(0, 0, 0), false}};
+    g_displaymaprect = true;
+    g_displaymapline = false;
+    bool empty = true;
+    dpComputeDataExtents(empty, false);
+    EXPECT_FALSE(empty);
+    ExpectBox(dpDataExtents().min, dpDataExtents().max, Pt3d(10, 20, 0), Pt3d(50, 60, 0));
+
+    g_displaymaprect = false;
+    dpComputeDataExtents(empty, false);
+    EXPECT_FALSE(empty) << "hidden objects still count";
+    mwFreeAllMapObjects();
+    g_displaymapline = lineShown;
+    g_displaymaprect = rectShown;
 }
