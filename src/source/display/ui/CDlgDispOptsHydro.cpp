@@ -78,11 +78,19 @@ CDlgDispOptsHydro::CDlgDispOptsHydro(QWidget *parent)
     layout->addWidget(allOn, 1, 1);
 
     connect(static_cast<QCheckBox *>(GetDlgItem(hp::kHydrographIcons)), &QCheckBox::clicked, this,
-            [this] { RunRule(dpHydroPage::HydrographIconsRule); });
+            [this] { dpRunPageRule(*this, dpHydroPage::HydrographIconsRule); });
     connect(static_cast<QCheckBox *>(GetDlgItem(hp::kSquareIcons)), &QCheckBox::clicked, this,
-            [this] { RunRule(dpHydroPage::SquareIconsRule); });
-    connect(allOff, &QPushButton::clicked, this, [this] { SetAllChecks(false); });
-    connect(allOn, &QPushButton::clicked, this, [this] { SetAllChecks(true); });
+            [this] { dpRunPageRule(*this, dpHydroPage::SquareIconsRule); });
+    connect(allOff, &QPushButton::clicked, this, [this] {
+        dpRunPageRule(*this, [](DispOptsPageControls &controls) {
+            dpHydroPage::SetAllChecks(controls, false);
+        });
+    });
+    connect(allOn, &QPushButton::clicked, this, [this] {
+        dpRunPageRule(*this, [](DispOptsPageControls &controls) {
+            dpHydroPage::SetAllChecks(controls, true);
+        });
+    });
 }
 
 bool CDlgDispOptsHydro::OnInitDialog() {
@@ -129,18 +137,6 @@ void CDlgDispOptsHydro::DoDataExchange(CDataExchange *pDX) {
     DDX_IntEdit(pDX, hp::kHeight, m_record.m_hydroboxheight);
     DDX_IntEdit(pDX, hp::kArrowSize, m_record.m_diversionarrowsize);
     DDX_CheckBool(pDX, hp::kAutoscale, m_record.m_autoscaletreeicons);
-}
-
-void CDlgDispOptsHydro::RunRule(void (*rule)(DispOptsPageControls &)) {
-    DispOptsPageControls controls = dpReadPageChecks(*this);
-    rule(controls);
-    dpShowPageControls(*this, controls);
-}
-
-void CDlgDispOptsHydro::SetAllChecks(bool on) {
-    DispOptsPageControls controls = dpReadPageChecks(*this);
-    dpHydroPage::SetAllChecks(controls, on);
-    dpShowPageControls(*this, controls);
 }
 
 void CDlgDispOptsHydro::OnOK() {

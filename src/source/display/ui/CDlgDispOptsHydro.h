@@ -3,8 +3,6 @@
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
 #include "source/display/EDispOptsHydro.h"
 
-struct DispOptsPageControls;
-
 // The "Hydrologic Modeling" page: how the hydrologic tree and the
 // hydrograph icons are drawn. The page edits its own copy; OK makes it the
 // program's.
@@ -24,9 +22,5 @@ class CDlgDispOptsHydro : public zyl::CPropertyPageJUVL {
     void DoDataExchange(CDataExchange *pDX) override;
 
   private:
-    // Runs a rule on the page's check boxes and shows the result.
-    void RunRule(void (*rule)(DispOptsPageControls &));
-    void SetAllChecks(bool on);
-
     EDispOptsHydro m_record;
 };

@@ -53,16 +53,24 @@ CDlgDispOptsRiver::CDlgDispOptsRiver(QWidget *parent)
     layout->addWidget(allOn, row, 1);
 
     connect(static_cast<QCheckBox *>(GetDlgItem(dpRiverPage::kSchematic)), &QCheckBox::clicked,
-            this, [this] { RunRule(dpRiverPage::SchematicRule); });
+            this, [this] { dpRunPageRule(*this, dpRiverPage::SchematicRule); });
     connect(static_cast<QCheckBox *>(GetDlgItem(dpRiverPage::kIcons)), &QCheckBox::clicked, this,
-            [this] { RunRule(dpRiverPage::IconsRule); });
-    connect(allOff, &QPushButton::clicked, this, [this] { SetAllChecks(false); });
-    connect(allOn, &QPushButton::clicked, this, [this] { SetAllChecks(true); });
+            [this] { dpRunPageRule(*this, dpRiverPage::IconsRule); });
+    connect(allOff, &QPushButton::clicked, this, [this] {
+        dpRunPageRule(*this, [](DispOptsPageControls &controls) {
+            dpRiverPage::SetAllChecks(controls, false);
+        });
+    });
+    connect(allOn, &QPushButton::clicked, this, [this] {
+        dpRunPageRule(*this, [](DispOptsPageControls &controls) {
+            dpRiverPage::SetAllChecks(controls, true);
+        });
+    });
 }
 
 bool CDlgDispOptsRiver::OnInitDialog() {
     CPropertyPageJUVL::OnInitDialog();
-    RunRule(dpRiverPage::StartRules);
+    dpRunPageRule(*this, dpRiverPage::StartRules);
     return true;
 }
 
@@ -84,18 +92,6 @@ void CDlgDispOptsRiver::DoDataExchange(CDataExchange *pDX) {
     DDX_DispAttSymbol(pDX, dpRiverPage::kCrossSectionIcon, -1, m_record.m_rivhydxsecicon);
     DDX_DispAttSymbol(pDX, dpRiverPage::kLinkIcon, -1, m_record.m_rivhydlinkicon);
     DDX_DispAttSymbol(pDX, dpRiverPage::kNodeIcon, -1, m_record.m_rivhydnodeicon);
-}
-
-void CDlgDispOptsRiver::RunRule(void (*rule)(DispOptsPageControls &)) {
-    DispOptsPageControls controls = dpReadPageChecks(*this);
-    rule(controls);
-    dpShowPageControls(*this, controls);
-}
-
-void CDlgDispOptsRiver::SetAllChecks(bool on) {
-    DispOptsPageControls controls = dpReadPageChecks(*this);
-    dpRiverPage::SetAllChecks(controls, on);
-    dpShowPageControls(*this, controls);
 }
 
 void CDlgDispOptsRiver::OnOK() {

@@ -3,8 +3,6 @@
 #include "Shared1/mfc/controls/PropertyPageJUVL.h"
 #include "source/display/EDispOptsRiver.h"
 
-struct DispOptsPageControls;
-
 // The "1-D Hydraulic River " page: how the river schematic is drawn. The
 // page edits its own copy; OK makes it the program's.
 class CDlgDispOptsRiver : public zyl::CPropertyPageJUVL {
@@ -23,9 +21,5 @@ class CDlgDispOptsRiver : public zyl::CPropertyPageJUVL {
     void DoDataExchange(CDataExchange *pDX) override;
 
   private:
-    // Runs a rule on the page's check boxes and shows the result.
-    void RunRule(void (*rule)(DispOptsPageControls &));
-    void SetAllChecks(bool on);
-
     EDispOptsRiver m_record;
 };

@@ -21,3 +21,9 @@ void dpShowPageControls(QWidget &page, const DispOptsPageControls &controls) {
     for (const auto &[id, on] : controls.visible)
         ShowDlgItem(&page, id, on);
 }
+
+void dpRunPageRule(QWidget &page, const std::function<void(DispOptsPageControls &)> &rule) {
+    DispOptsPageControls controls = dpReadPageChecks(page);
+    rule(controls);
+    dpShowPageControls(page, controls);
+}
