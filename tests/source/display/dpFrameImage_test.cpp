@@ -17,6 +17,7 @@
 #include "source/terrain/reproject/YvdLatlonCallbacks.h"
 #include "source/terrain/tin/tinrecord.h"
 #include "support/FeatureCoverage.h"
+#include "support/HydroTreeFixture.h"
 #include "support/SavedDisplayAttributes.h"
 #include "support/ScratchProfile.h"
 #include "support/TinFixtures.h"
@@ -272,4 +273,29 @@ TEST_F(FrameImageTest, DrawingObjectsCountAndShownOnesAddTheirPoints) {
     mwFreeAllMapObjects();
     g_displaymapline = lineShown;
     g_displaymaprect = rectShown;
+}
+
+// A drawn tree adds the places of its shown elements; a hidden element and
+// one without a place add nothing.
+TEST_F(FrameImageTest, ADrawnTreeAddsItsShownElements) {
+    yvd_test::HydroTreeFixture tree;
+    Terminus *top = tree.Outlet();
+    Terminus *below = tree.Outlet(top);
+    Terminus *hidden = tree.Outlet(top);
+    tree.Outlet(below);
+    for (const auto &[outlet, place] :
+         {std::pair{top, Pt3d(10, 20, 0)}, std::pair{below, Pt3d(40, 5, 0)},
+          std::pair{hidden, Pt3d(500, 500, 0)}}) {
+        TreeObject &element = *tree.Node(outlet)->object;
+        element.hasLocation = true;
+        element.location = place;
+    }
+    tree.Node(hidden)->visible = false;
+    bool empty = true;
+    dpComputeDataExtents(empty, false);
+    EXPECT_TRUE(empty) << "the tree is not drawn";
+    g_displaytree = 1;
+    dpComputeDataExtents(empty, false);
+    EXPECT_FALSE(empty);
+    ExpectBox(dpDataExtents().min, dpDataExtents().max, Pt3d(10, 5, 0), Pt3d(40, 20, 0));
 }
