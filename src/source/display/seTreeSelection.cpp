@@ -199,6 +199,22 @@ bool sePickTreeBasin(DrainageUnit *&a_basin, const Pt2i &a_click, bool a_remove)
     return true;
 }
 
+bool sePickDiversion(diversionrec *&a_diversion, const Pt2i &a_click, bool a_remove) {
+    HydroTree *tree = tiGetActiveTree();
+    if (!tree || !g_diversiontreeatt.on)
+        return false;
+    double halfX = 0, halfY = 0;
+    StHalfSizes(a_click, g_diversiontreeatt.u.symbol.size, halfX, halfY);
+    diversionrec *found = nullptr;
+    double best = std::numeric_limits<double>::max();
+    if (!tnFindDiversionIcon(&tree->root, seClickWorld(a_click), halfX, halfY, found, best))
+        return false;
+    a_diversion = found;
+    seToggleSelectedItem(found, a_remove);
+    dpSetRedrawNeeded();
+    return true;
+}
+
 void sePickBasinAtTriangle(const Pt2i &a_click, bool a_add) {
     tinrecord *tin = tnGetActiveTin();
     if (vwGetProjectionKind() != vwPlanViewKind || !tin) {
