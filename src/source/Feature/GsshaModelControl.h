@@ -3,7 +3,10 @@
 // job control options, its coverage and the first cell width of the active
 // 2-D grid. Settable until the GSSHA model and the grids arrive; null or
 // empty: none.
+#include "zylng/geometry/Pt.h"
+
 #include <functional>
+#include <vector>
 
 namespace zyl {
 class coveragerec;
@@ -19,10 +22,28 @@ struct gsshajobcontrolrecord {
     functionrec *groundwaterElevation = nullptr;
 };
 
+// Where the active GSSHA project's output hydrographs are: its output
+// hydrograph locations (from its coverage, else its storm-drain coverage),
+// and its single outlet location.
+struct gsshaoutputlocations {
+    std::vector<Pt3d> locations;
+    bool hasOutlet = false;
+    Pt3d outlet;
+};
+
 namespace gssha {
 
 class EModelControl {
   public:
+    // False without an active GSSHA project; answered by the GSSHA models
+    // when they arrive.
+    static bool GetOutputLocations(gsshaoutputlocations &a_locations) {
+        return OutputLocationsHook() && OutputLocationsHook()(a_locations);
+    }
+    static std::function<bool(gsshaoutputlocations &)> &OutputLocationsHook() {
+        static std::function<bool(gsshaoutputlocations &)> hook;
+        return hook;
+    }
     static gsshajobcontrolrecord *GetActiveJobControl() { return ActiveJobControlSlot(); }
     static gsshajobcontrolrecord *&ActiveJobControlSlot() {
         static gsshajobcontrolrecord *active = nullptr;

@@ -35,6 +35,15 @@ void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_object
             a_objects.push_back(basin.get());
 }
 
+void tiGetOutletDiversions(const Terminus &a_outlet, std::vector<diversionrec *> &a_diversions) {
+    a_diversions.clear();
+    for (const auto &diversion : a_outlet.leavingDiversions)
+        a_diversions.push_back(diversion.get());
+    for (const auto &basin : a_outlet.basins)
+        for (const auto &diversion : basin->diversions)
+            a_diversions.push_back(diversion.get());
+}
+
 void tiCollectAllTreeBasins(std::vector<DrainageUnit *> &a_basins) {
     a_basins.clear();
     for (const auto &tree : tiTreeList())

@@ -13,6 +13,17 @@
 struct DrainageUnit;
 struct Terminus;
 
+// One hydrograph of a tree element: whether the element has it, and the
+// rectangle its icon was last drawn in, in window pixels (rows running
+// down).
+struct TreeHydrographIcon {
+    bool present = false;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 // A diversion: flow taken away by a rating table (diverted flows against
 // inflows, two XY series), drawn at its icon position. An arriving diversion
 // names where its water comes from: a basin or an outlet.
@@ -22,6 +33,7 @@ struct diversionrec {
     Pt3d iconPos;
     DrainageUnit *sourceBasin = nullptr;
     Terminus *sourceOutlet = nullptr;
+    TreeHydrographIcon hydrograph;
 };
 
 // A basin: its id (the basin number), which the DEM cells it drains name,
@@ -68,6 +80,7 @@ struct DrainageUnit {
     double weightedParameters[2] = {0, 0};
     int methodSelector = 0;
     double methodParameters[5] = {0, 0, 0, 0, 0};
+    TreeHydrographIcon hydrograph;
 };
 
 inline void tiGetBasinColor(const DrainageUnit &basin, zyl::Color4 &colour) {
@@ -93,6 +106,8 @@ struct Terminus {
     double nodeTotal = 0;
     // The contributing drainage area once computed; 0 until then.
     double contributingArea = 0;
+    // The outlet's first and second hydrographs.
+    TreeHydrographIcon hydrographs[2];
 };
 
 // A thing of the tree that can be shown at a place: a node's object, an
@@ -171,6 +186,9 @@ void tiSetActiveTree(const std::shared_ptr<HydroTree> &a_tree, bool a_selectItem
 bool tiTreeHasDrainageData(const HydroTree *a_tree);
 // The basins of each outlet, outlet by outlet.
 void tiGetOutlets(const HydroTree *a_tree, std::vector<DrainageUnit *> &a_objects, bool a_clear);
+// The diversions of the outlet: those leaving it, then those of each of its
+// basins; the vector is emptied first.
+void tiGetOutletDiversions(const Terminus &a_outlet, std::vector<diversionrec *> &a_diversions);
 // The basins of every tree of the program's list, tree by tree; the vector
 // is emptied first.
 void tiCollectAllTreeBasins(std::vector<DrainageUnit *> &a_basins);

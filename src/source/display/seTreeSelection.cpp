@@ -30,14 +30,20 @@ void StHalfSizes(const Pt2i &a_click, int a_pixels, double &a_halfX, double &a_h
     a_halfY = std::fabs(vwScreenToWorldY(a_click.y + a_pixels) - click.y);
 }
 
-// The nearest outlet icon within the symbol size, or null.
-Terminus *StNearestOutletIcon(HydroTree &a_tree, const Pt2i &a_click, int a_symbolSize) {
+// The nearest icon that the search `a_find` meets within the symbol size,
+// or null.
+template <typename Item, typename Find>
+Item *StNearestIcon(HydroTree &a_tree, const Pt2i &a_click, int a_symbolSize, Find a_find) {
     double halfX = 0, halfY = 0;
     StHalfSizes(a_click, a_symbolSize, halfX, halfY);
-    Terminus *found = nullptr;
+    Item *found = nullptr;
     double best = std::numeric_limits<double>::max();
-    tnFindOutletIcon(&a_tree.root, seClickWorld(a_click), halfX, halfY, found, best);
+    a_find(&a_tree.root, seClickWorld(a_click), halfX, halfY, found, best);
     return found;
+}
+
+Terminus *StNearestOutletIcon(HydroTree &a_tree, const Pt2i &a_click, int a_symbolSize) {
+    return StNearestIcon<Terminus>(a_tree, a_click, a_symbolSize, tnFindOutletIcon);
 }
 
 DrainageUnit *StBasinNumbered(const HydroTree &a_tree, std::int32_t a_number) {
@@ -186,15 +192,27 @@ bool sePickTreeBasin(DrainageUnit *&a_basin, const Pt2i &a_click, bool a_remove)
     HydroTree *tree = tiGetActiveTree();
     if (!tree || !g_basintreeatt.on)
         return false;
-    double halfX = 0, halfY = 0;
-    StHalfSizes(a_click, g_basintreeatt.u.symbol.size, halfX, halfY);
-    DrainageUnit *found = nullptr;
-    double best = std::numeric_limits<double>::max();
-    if (!tnFindBasinIcon(&tree->root, seClickWorld(a_click), halfX, halfY, found, best))
+    DrainageUnit *found =
+        StNearestIcon<DrainageUnit>(*tree, a_click, g_basintreeatt.u.symbol.size, tnFindBasinIcon);
+    if (!found)
         return false;
     a_basin = found;
     seToggleSelectedBasin(found, a_remove);
     seSyncBasinPolygons(found, a_remove);
+    dpSetRedrawNeeded();
+    return true;
+}
+
+bool sePickDiversion(diversionrec *&a_diversion, const Pt2i &a_click, bool a_remove) {
+    HydroTree *tree = tiGetActiveTree();
+    if (!tree || !g_diversiontreeatt.on)
+        return false;
+    diversionrec *found = StNearestIcon<diversionrec>(
+        *tree, a_click, g_diversiontreeatt.u.symbol.size, tnFindDiversionIcon);
+    if (!found)
+        return false;
+    a_diversion = found;
+    seToggleSelectedItem(found, a_remove);
     dpSetRedrawNeeded();
     return true;
 }

@@ -8,6 +8,7 @@
 
 struct DrainageUnit;
 struct Terminus;
+struct diversionrec;
 struct vertexrec;
 
 // Bring the drainage coverage (the active coverage) in step with a toggled
@@ -29,6 +30,9 @@ void seSetNodeOutletSelection(vertexrec *a_vertex, bool a_remove);
 // outlet and its drainage vertex are toggled.
 bool sePickTreeOutlet(Terminus *&a_outlet, const Pt2i &a_click, bool a_remove);
 bool sePickTreeBasin(DrainageUnit *&a_basin, const Pt2i &a_click, bool a_remove);
+// While diversions are shown: the nearest diversion icon within the
+// diversion symbol size is toggled in the diversion list.
+bool sePickDiversion(diversionrec *&a_diversion, const Pt2i &a_click, bool a_remove);
 // The basin of the active TIN's triangle under the click (plan view only).
 // Without `a_add` every selection is cleared first and the basin selected;
 // with it a selected basin is unselected. Basin 0 is never selected.

@@ -4,6 +4,7 @@
 #include "source/display/seScreenGeometry.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,18 @@ template <typename Item> struct TnNearestIcon {
     }
 };
 
+template <typename Offer> void TnOfferDiversions(const Terminus &a_outlet, Offer &a_offer) {
+    std::vector<diversionrec *> diversions;
+    tiGetOutletDiversions(a_outlet, diversions);
+    for (diversionrec *diversion : diversions)
+        a_offer(*diversion);
+}
+
+bool TnIconHolds(const TreeHydrographIcon &a_icon, const Pt2i &a_pixel) {
+    return a_icon.present && a_pixel.x >= a_icon.left && a_pixel.x <= a_icon.right &&
+           a_pixel.y >= a_icon.top && a_pixel.y <= a_icon.bottom;
+}
+
 } // namespace
 
 bool tnFindOutletIcon(TreeNode *a_node, const Pt3d &a_point, double a_halfX, double a_halfY,
@@ -64,4 +77,47 @@ bool tnFindBasinIcon(TreeNode *a_node, const Pt3d &a_point, double a_halfX, doub
     };
     TnWalkIcons(a_node, offer);
     return nearest.found;
+}
+
+bool tnFindDiversionIcon(TreeNode *a_node, const Pt3d &a_point, double a_halfX, double a_halfY,
+                         diversionrec *&a_result, double &a_best) {
+    TnNearestIcon<diversionrec> nearest{a_point, a_halfX, a_halfY, a_result, a_best};
+    auto consider = [&nearest](diversionrec &a_diversion) {
+        nearest.Consider(a_diversion.iconPos, &a_diversion);
+    };
+    auto offer = [&consider](Terminus &a_outlet) { TnOfferDiversions(a_outlet, consider); };
+    TnWalkIcons(a_node, offer);
+    return nearest.found;
+}
+
+DrainageUnit *tnFindBasinHydrographIcon(TreeNode *a_node, const Pt2i &a_pixel) {
+    DrainageUnit *found = nullptr;
+    auto offer = [&found, &a_pixel](Terminus &a_outlet) {
+        for (const auto &basin : a_outlet.basins)
+            if (!found && TnIconHolds(basin->hydrograph, a_pixel))
+                found = basin.get();
+    };
+    TnWalkIcons(a_node, offer);
+    return found;
+}
+
+diversionrec *tnFindDiversionHydrographIcon(TreeNode *a_node, const Pt2i &a_pixel) {
+    diversionrec *found = nullptr;
+    auto consider = [&found, &a_pixel](diversionrec &a_diversion) {
+        if (!found && TnIconHolds(a_diversion.hydrograph, a_pixel))
+            found = &a_diversion;
+    };
+    auto offer = [&consider](Terminus &a_outlet) { TnOfferDiversions(a_outlet, consider); };
+    TnWalkIcons(a_node, offer);
+    return found;
+}
+
+Terminus *tnFindOutletHydrographIcon(TreeNode *a_node, const Pt2i &a_pixel, bool a_second) {
+    Terminus *found = nullptr;
+    auto offer = [&found, &a_pixel, a_second](Terminus &a_outlet) {
+        if (!found && TnIconHolds(a_outlet.hydrographs[a_second ? 1 : 0], a_pixel))
+            found = &a_outlet;
+    };
+    TnWalkIcons(a_node, offer);
+    return found;
 }
