@@ -23,6 +23,14 @@ cnContourOptions *cnGetGeneralContourOptions() {
     return &general;
 }
 
+bool cnDatasetContoursShown(const functionrec *dataset) {
+    if (!dataset)
+        return false;
+    const cnContourOptions *options =
+        dataset->contourOptions ? dataset->contourOptions.get() : cnGetGeneralContourOptions();
+    return options->contoursatt.on;
+}
+
 void cnSetGeneralContourOptions(const cnContourOptions &options) {
     cnCopyContourOptions(*cnGetGeneralContourOptions(), options);
 }

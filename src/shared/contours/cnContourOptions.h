@@ -76,6 +76,9 @@ extern double cnContourTolerance;
 // The record of every dataset without options of its own, titled
 // "General Contour Options".
 cnContourOptions *cnGetGeneralContourOptions();
+// Whether the contours of a dataset are shown: by its own record, else by
+// the general record; false without a dataset.
+bool cnDatasetContoursShown(const functionrec *dataset);
 // Copies the options given into the general record.
 void cnSetGeneralContourOptions(const cnContourOptions &options);
 // The record the contour drawing reads; the general record at first.

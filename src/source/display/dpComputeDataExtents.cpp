@@ -2,7 +2,6 @@
 
 #include "shared/contours/cnContourOptions.h"
 #include "shared/datasets/fdgridrecord.h"
-#include "shared/datasets/functionrec.h"
 #include "shared/etree/ETreeItemCadFile.h"
 #include "shared/feature/ArcEditing.h"
 #include "shared/feature/coveragerec.h"
@@ -102,18 +101,12 @@ void DataExtentsWalk::AddCoverages() {
     feSetCoincidenceTolerance(xMin, xMax, yMin, yMax);
 }
 
-// Shown contours are those of the dataset's own options, else of the general
-// record.
-bool ContoursShown(const cnContourOptions *a_options) {
-    return a_options && a_options->contoursatt.on;
-}
-
 void DataExtentsWalk::AddDem() {
     const auto dem = zyl::dem::GetActiveDem();
     if (!dem || dem->cells.empty())
         return;
     const bool shown =
-        g_dempointatt.on || ContoursShown(cnGetGlobalContourOptions()) || g_demflatcellatt.on ||
+        g_dempointatt.on || cnGetGlobalContourOptions()->contoursatt.on || g_demflatcellatt.on ||
         g_demnodatacellatt.on || g_demdepressioncellatt.on || g_demwatershedatt.on ||
         g_demstreamatt.on ||
         (dem->HasCellData() &&
@@ -155,13 +148,10 @@ void DataExtentsWalk::AddActive2DGrid() {
     const fdgridrecord *grid = fdGetActiveGrid();
     if (!grid || grid->cells.empty())
         return;
-    const functionrec *dataset = grid->scalarlist.GetActiveFunction();
-    const bool contoursShown =
-        dataset && ContoursShown(dataset->contourOptions ? dataset->contourOptions.get()
-                                                         : cnGetGeneralContourOptions());
-    const bool shown = contoursShown || g_2Dgridnodeatt.on || g_2Dgridcellatt.on ||
-                       g_2Dgridboundaryatt.on || g_2Dgridinactivecellatt.on ||
-                       g_2Dgridnodalelevationsatt.on || g_2Dgridorientationindicesatt.on;
+    const bool shown = cnDatasetContoursShown(grid->scalarlist.GetActiveFunction()) ||
+                       g_2Dgridnodeatt.on || g_2Dgridcellatt.on || g_2Dgridboundaryatt.on ||
+                       g_2Dgridinactivecellatt.on || g_2Dgridnodalelevationsatt.on ||
+                       g_2Dgridorientationindicesatt.on;
     if (!shown)
         return;
     empty = false;

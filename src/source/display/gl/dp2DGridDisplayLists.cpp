@@ -103,12 +103,7 @@ std::function<void(fdgridframe *, bool &)> dpUnstoppable(void (*draw)(const fdgr
 // The grid's active dataset has contour options (its own, else the general
 // record) whose contours are shown.
 bool dpGridContoursShown(const fdgridframe *frame) {
-    const functionrec *dataset = frame->grid->scalarlist.GetActiveFunction();
-    if (!dataset)
-        return false;
-    const cnContourOptions *options =
-        dataset->contourOptions ? dataset->contourOptions.get() : cnGetGeneralContourOptions();
-    return options && options->contoursatt.on;
+    return cnDatasetContoursShown(frame->grid->scalarlist.GetActiveFunction());
 }
 
 bool dpGridDatasetIsIndexMap(const fdgridframe *frame) {

@@ -63,18 +63,8 @@ grDisplayCallback dpEachTinList(const std::string &name, const std::function<boo
     };
 }
 
-// The contour options of the TIN's active dataset: its own, else the
-// general record; none without an active dataset.
-const cnContourOptions *dpTinDatasetContourOptions(const tinrecord &tin) {
-    const functionrec *dataset = tin.vertices.scalarDatasets.GetActiveFunction();
-    if (!dataset)
-        return nullptr;
-    return dataset->contourOptions ? dataset->contourOptions.get() : cnGetGeneralContourOptions();
-}
-
 bool dpTinContoursShown(const tinrecord &tin) {
-    const cnContourOptions *options = dpTinDatasetContourOptions(tin);
-    return options && options->contoursatt.on;
+    return cnDatasetContoursShown(tin.vertices.scalarDatasets.GetActiveFunction());
 }
 
 // Returns whether a colour fill was aborted.

@@ -14,6 +14,7 @@
 #include "source/display/dpTreeLabels.h"
 #include "source/display/gl/dpSceneDraw.h"
 #include "support/GlCanvasTest.h"
+#include "support/NamedListShown.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,7 @@ class AlwaysRunListsTest : public yvd_test::GlCanvasTest {
     }
 
     bool ListShown(const std::string &name) {
-        for (const auto &list : canvas.device.DisplayLists())
-            if (list->GetName() == name)
-                return list->IsShown();
-        return false;
+        return yvd_test::NamedListShown(canvas.device, name);
     }
 };
 

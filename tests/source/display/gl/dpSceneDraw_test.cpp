@@ -7,6 +7,7 @@
 #include "source/display/gl/dpSelectionHighlights.h"
 #include "support/CapturedMessages.h"
 #include "support/GlCanvasTest.h"
+#include "support/NamedListShown.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,7 @@ class SceneRebuildTest : public yvd_test::GlCanvasTest {
     }
 
     bool ListShown(const std::string &name) {
-        for (const auto &list : canvas.device.DisplayLists())
-            if (list->GetName() == name)
-                return list->IsShown();
-        return false;
+        return yvd_test::NamedListShown(canvas.device, name);
     }
 
     std::vector<std::string> AllShownLists() {

@@ -11,6 +11,7 @@
 #include "source/terrain/tin/tinrecord.h"
 #include "support/CapturedMessages.h"
 #include "support/GlCanvasTest.h"
+#include "support/NamedListShown.h"
 #include "support/TinFixtures.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,7 @@ class TinDisplayListTest : public yvd_test::GlCanvasTest {
         dpClearDisplayFlags();
     }
 
-    bool IsShown(const std::string &name) {
-        for (const auto &list : canvas.device.DisplayLists())
-            if (list->GetName() == name)
-                return list->IsShown();
-        return false;
-    }
+    bool IsShown(const std::string &name) { return yvd_test::NamedListShown(canvas.device, name); }
 
     // The pixel at a world point, y from the bottom.
     std::array<unsigned char, 4> PixelAt(const Pt3d &point) {
