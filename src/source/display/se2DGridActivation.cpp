@@ -3,8 +3,6 @@
 #include "shared/datasets/fdgridrecord.h"
 #include "source/terrain/grid2d/fdActiveGrid.h"
 #include "source/terrain/grid2d/fdGridActivity.h"
-#include "source/terrain/grid2d/fdGridFrames.h"
-#include "source/terrain/grid2d/fdGridLattice.h"
 
 namespace {
 
@@ -17,10 +15,6 @@ void UnselectAndUnmark(const fdgridrecord &a_grid, bool &a_selected, int a_index
     a_selected = false;
     if (const auto &unmark = seUnmark2DGridElementHook())
         unmark(a_grid, a_index);
-}
-
-void RebuildActivityLattice(fdgridrecord *a_grid) {
-    fdReinitLattice(fdSetCurrentGridFrame(nullptr), a_grid);
 }
 
 } // namespace
@@ -48,7 +42,7 @@ void seActivateSelected2DGridCells() {
                 UnselectAndUnmark(*grid, node->selected, int(k) + 1);
             }
     }
-    RebuildActivityLattice(grid);
+    fdRefreshActivityLattice();
 }
 
 void seInactivateSelected2DGridCells() {
@@ -70,5 +64,5 @@ void seInactivateSelected2DGridCells() {
                 UnselectAndUnmark(*grid, node->selected, int(k) + 1);
             }
     }
-    RebuildActivityLattice(grid);
+    fdRefreshActivityLattice();
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-void RefreshActivityLattice() { fdReinitLattice(fdSetCurrentGridFrame(nullptr), fdCurrentGrid); }
-
 int ActivityNodeCount(const fdgridrecord &grid) {
     int cells = 0;
     int nodes = 0;
@@ -110,7 +108,7 @@ void fdActivateInsidePolygon(const std::vector<Pt3d> &polygon) {
                 fdInactivateNodeCells(node);
         }
     }
-    RefreshActivityLattice();
+    fdRefreshActivityLattice();
 }
 
 void fdActivateInsideBoundary(const fpolyrec *polygon) {
@@ -142,7 +140,7 @@ void fdActivateInsideBoundary(const fpolyrec *polygon) {
             }
         }
     }
-    RefreshActivityLattice();
+    fdRefreshActivityLattice();
 }
 
 void fdActivateStreamCells() {
@@ -150,7 +148,7 @@ void fdActivateStreamCells() {
     if (fdGetArcCells(cells, feGetActiveCoverage(), true))
         for (fdcellrec *cell : cells)
             cell->active = true;
-    RefreshActivityLattice();
+    fdRefreshActivityLattice();
 }
 
 void fdActivateInsideWatershed(const std::vector<fpolyrec *> *polygons) {
@@ -184,3 +182,5 @@ void fdActivateInsideWatershed(const std::vector<fpolyrec *> *polygons) {
     SetProjectModifiedFlag(1, true);
     RequestGraphicsRefresh();
 }
+
+void fdRefreshActivityLattice() { fdReinitLattice(fdSetCurrentGridFrame(nullptr), fdCurrentGrid); }

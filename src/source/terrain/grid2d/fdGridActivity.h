@@ -12,6 +12,8 @@ struct fpolyrec;
 // between the two and set from polygons. Each change refreshes the current
 // grid frame's lattice.
 
+// Rebuilds the current grid frame's lattice after the activity changed.
+void fdRefreshActivityLattice();
 // Every cell of a cell-centred grid, or node of a mesh-centred one.
 void fdInactivateAll();
 // The cells around the node.
